@@ -1,0 +1,41 @@
+#pragma once
+// Everything a run works on, owned by one object that lives as long as the
+// process (or the test). No mutable globals.
+#include <string>
+#include <string_view>
+
+#include "app/airport_databases.h"
+#include "app/out_file.h"
+#include "app/path_layer.h"
+#include "app/settings.h"
+#include "app/stage_flags.h"
+#include "dafif/dafif_tables.h"
+#include "scenery/scenery_tables.h"
+
+namespace kvt {
+
+struct AppState {
+  // Absolute path text of the program folder, without a trailing separator.
+  std::string ProgramFolder;
+  PathLayer paths;
+  Settings settings;
+  StageFlags flags;
+  OutFile log;  // LogFile
+  AirportDatabases airport_dbs;
+  OutFile AirspaceOutFile;  // the new airspace.kvt while its stage runs
+  scenery::SceneryTables scenery;
+  dafif::DafifTables dafif;
+
+  std::string ProgramFile(std::string_view name) const { return ProgramFolder + "/" + std::string(name); }
+  std::string DatabaseFolder() const { return ProgramFolder + "/Database/"; }
+  std::string DatabaseFile(std::string_view name) const { return DatabaseFolder() + std::string(name); }
+  std::string DafifFolder() const { return ProgramFolder + "/Dafif/"; }
+  std::string DafifFile(std::string_view name) const { return DafifFolder() + std::string(name); }
+};
+
+// Creates `Database` in the program folder unless a folder of that name
+// exists in any letter case; false when there is none afterwards or it
+// cannot be written to.
+bool EnsureDatabaseFolder(AppState& state);
+
+}  // namespace kvt

@@ -1,0 +1,53 @@
+#pragma once
+// The system builds paths as texts ("\database\", "C:\FS9\Scenery\World")
+// and compares them as texts. This layer turns such a text into a native
+// path whenever a file is opened, listed, renamed or deleted: both
+// separators are accepted, each name is matched without regard to case
+// against what exists, and drive letters go through the Wine prefix that
+// holds the simulator folder.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvt {
+
+class PathLayer {
+ public:
+  // Wine prefix for drive-letter paths; empty path = none ("not found").
+  void SetWinePrefix(std::filesystem::path prefix) { wine_prefix_ = std::move(prefix); }
+  const std::filesystem::path& wine_prefix() const { return wine_prefix_; }
+  // Looks upward from the simulator folder for a folder holding drive_c or
+  // dosdevices and takes it as the prefix; none found leaves no prefix.
+  void FindWinePrefix(std::string_view sim_folder_text);
+
+  // Native path for a path text. Names that exist in another letter case
+  // resolve to the existing spelling; missing names keep the given one.
+  std::filesystem::path Native(std::string_view text) const;
+
+  bool FileExists(std::string_view text) const;
+  bool FolderExists(std::string_view text) const;
+  std::optional<std::uintmax_t> FileLength(std::string_view text) const;
+
+  // Normal files of a folder matching a wildcard ("*.bgl") without regard
+  // to case; hidden names (leading ".") are skipped. Ascending by the
+  // upper-cased name, byte-wise; equal ones by their own bytes.
+  std::vector<std::string> ListFiles(std::string_view folder_text, std::string_view pattern) const;
+
+  bool Remove(std::string_view text) const;
+  // Fails when the target exists already (unless it is the same file).
+  bool Rename(std::string_view from_text, std::string_view to_text) const;
+  // Creates the folder unless one of that name exists in any letter case.
+  bool CreateFolder(std::string_view text) const;
+
+  std::optional<std::vector<std::uint8_t>> ReadAll(std::string_view text) const;
+
+ private:
+  std::filesystem::path wine_prefix_;
+};
+
+bool WildcardMatch(std::string_view pattern, std::string_view name);
+
+}  // namespace kvt

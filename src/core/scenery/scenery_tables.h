@@ -1,0 +1,132 @@
+#pragma once
+// Tables of the airport update, filled while the scenery is read and
+// post-processed afterwards. Text fields are bytes; a text that was never
+// assigned is std::nullopt and is written as NUL bytes.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace kvt::scenery {
+
+using OptText = std::optional<std::string>;
+
+struct IlsEntry {
+  std::int32_t Link = 0;   // -1 or an airport index, set by post-processing
+  OptText Ident;           // 5
+  OptText Name;            // 40
+  OptText Spare;           // 5, never assigned
+  float Lat = 0, Lon = 0;  // localizer transmitter
+  float GsLat = 0, GsLon = 0;
+  float GsPitch = 0;
+  float Freq = 0;
+  float LocHeading = 0;
+  std::int32_t Elevation = 0;
+  OptText FileName;   // 15
+  OptText RunwayEnd;  // 5, only in copies attached to airports
+  OptText Kind;       // 1: "I" with glide slope, "L" without
+};
+
+struct RunwayEntry {
+  OptText Icao;          // 5
+  OptText PrimaryEnd;    // 5
+  OptText SecondaryEnd;  // 5
+  float Lat = 0, Lon = 0;
+  float Heading = 0;
+  std::int32_t Elevation = 0;
+  std::int16_t Length = 0;
+  std::int16_t Width = 0;
+  std::int16_t Surface = 0;
+  OptText PrimaryIls;    // 5
+  OptText SecondaryIls;  // 5
+  OptText Kind;          // 1, "R"
+};
+
+struct ComEntry {
+  OptText Icao;  // 5
+  OptText Name;  // 40, NUL when the file gives none
+  float Lat = 0, Lon = 0;
+  float Freq = 0;
+  std::uint8_t ComType = 0;
+};
+
+struct ParkingEntry {
+  OptText Icao;  // 5
+  float Lat = 0, Lon = 0;
+  std::int32_t Number = 0;
+  std::int32_t ParkType = 0;
+  std::int32_t ParkName = 0;
+  float Heading = 0;
+};
+
+struct AirportEntry {
+  std::int32_t Index = 0;
+  OptText Icao;     // 5
+  OptText Name;     // 40
+  OptText Country;  // 40
+  OptText State;    // 40, "0" when none
+  OptText City;     // 40
+  float Lat = 0, Lon = 0;
+  float AtisFreq = 0;
+  std::int32_t Elevation = 0;
+  OptText FileName;  // 15
+  std::int32_t RunwayCount = 0;
+  std::int32_t ComCount = 0;
+  std::int32_t IlsCount = 0;
+  std::int32_t ParkingCount = 0;
+  std::vector<RunwayEntry> Runways;
+  std::vector<ComEntry> Coms;
+  std::vector<IlsEntry> IlsList;
+  std::vector<ParkingEntry> Parkings;
+};
+
+struct NameListEntry {
+  std::string Region, Country, State, City, Name, Icao;
+};
+
+struct TaxiPoint {
+  float Lon = 0, Lat = 0;
+};
+
+struct SceneryTables {
+  // Airport table: AirportLast = size - 1.
+  std::vector<AirportEntry> AirportTable;
+  std::int32_t AirportLast() const { return static_cast<std::int32_t>(AirportTable.size()) - 1; }
+  std::vector<IlsEntry> IlsTable;  // IlsTableCount = size
+
+  // Name list of the last file that had one (kept between files).
+  std::vector<NameListEntry> NameList;
+  // First position of each trimmed, upper-cased Icao in NameList.
+  std::unordered_map<std::string, std::size_t> NameListIndex;
+
+  // Layering rule: the add-on area that supplied an identifier first,
+  // keyed by the trimmed, upper-cased identifier.
+  std::unordered_map<std::string, std::int32_t> SeenAreas;
+  std::vector<std::string> DoubleAirports;  // DoubleAirportCount = size
+  std::unordered_map<std::string, bool> DoubleAirportKeys;
+
+  std::int32_t PolygonCount = 0;
+
+  // Carried for the whole process, not per run or file.
+  bool AcceptAirport = false;
+  std::string CurrentIcao;  // 5 characters
+  std::vector<TaxiPoint> TaxiPoints;
+  struct IlsCarry {
+    float LocHeading = 0;
+    float GsLat = 0, GsLon = 0, GsPitch = 0;
+    OptText Name;
+  } Carried;
+
+  // Empties what an airport update rebuilds.
+  void ResetForRun() {
+    AirportTable.clear();
+    IlsTable.clear();
+    SeenAreas.clear();
+    DoubleAirports.clear();
+    DoubleAirportKeys.clear();
+    PolygonCount = 0;
+  }
+};
+
+}  // namespace kvt::scenery
