@@ -25,6 +25,8 @@ struct AppState {
   OutFile AirspaceOutFile;  // the new airspace.kvt while its stage runs
   scenery::SceneryTables scenery;
   dafif::DafifTables dafif;
+  // Database files of this process that could not be created or written.
+  int IoFailures = 0;
 
   std::string ProgramFile(std::string_view name) const { return ProgramFolder + "/" + std::string(name); }
   std::string DatabaseFolder() const { return ProgramFolder + "/Database/"; }

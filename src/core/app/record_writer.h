@@ -22,6 +22,8 @@ class RecordWriter {
   void Text(std::string_view text, std::size_t width);
   // A text field that was never assigned: NUL bytes.
   void Nul(std::size_t width) { bytes_.insert(bytes_.end(), width, 0); }
+  void Text(const char* text, std::size_t width) { Text(std::string_view(text), width); }
+  void Text(const std::string& text, std::size_t width) { Text(std::string_view(text), width); }
   void Text(const std::optional<std::string>& text, std::size_t width) {
     if (text) Text(std::string_view(*text), width); else Nul(width);
   }

@@ -1,0 +1,21 @@
+#pragma once
+// The subcommands. Each returns the process's exit status: 0 when the run or
+// merge completed (warnings or not), 1 when it was refused, could not start
+// or an I/O failure stopped it, 130 when Ctrl-C stopped it.
+#include <string>
+
+namespace kvt {
+struct AppState;
+}
+
+namespace kvt::cli {
+
+class TerminalUi;
+
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitFailed = 1;
+inline constexpr int kExitInterrupted = 130;
+
+int RunAirports(AppState& state, TerminalUi& ui, const std::string& fs_path, bool fs_path_given);
+
+}  // namespace kvt::cli

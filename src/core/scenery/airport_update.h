@@ -1,0 +1,20 @@
+#pragma once
+// The airport update: the scenery library, every BGL file of the active
+// areas from the highest layer down, then post-processing and the writers.
+#include "app/run_end.h"
+
+namespace kvt {
+struct AppState;
+class Ui;
+}
+
+namespace kvt::scenery {
+
+RunEnd RunAirportUpdate(AppState& state, Ui& ui);
+
+// Opens one BGL file and hands it to the reader; logs the path and an empty
+// line when the reader took the file.
+void ReadBglFile(AppState& state, Ui& ui, const std::string& path, const std::string& file_name,
+                 std::int32_t area_number, bool is_stock_area);
+
+}  // namespace kvt::scenery

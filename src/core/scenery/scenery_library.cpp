@@ -1,0 +1,87 @@
+#include "scenery/scenery_library.h"
+
+#include "app/app_state.h"
+#include "app/field_input.h"
+#include "app/run_log.h"
+#include "app/text.h"
+#include "app/ui.h"
+#include "geo/numeric.h"
+
+namespace kvt::scenery {
+
+namespace {
+
+std::int16_t LayerNumber(std::string_view rest) { return geo::RoundToInt16(geo::NumericValue(rest)); }
+
+// The word true or false in any case, or a number (0 false, other true).
+bool ActiveValue(std::string_view rest) {
+  std::string_view v = Trim(rest);
+  if (EqualsIgnoreCase(v, "true")) return true;
+  if (EqualsIgnoreCase(v, "false")) return false;
+  return geo::NumericValue(v) != 0;
+}
+
+std::string Slashes(std::string s) {
+  for (char& c : s)
+    if (c == '\\') c = '/';
+  return s;
+}
+
+}  // namespace
+
+std::string AreaFolder(const std::string& fs_path, const std::string& folder) {
+  bool drive = folder.size() >= 3 && folder[1] == ':' && folder[2] == '\\';
+  return (drive ? std::string() : fs_path) + Slashes(folder) + "/scenery/";
+}
+
+AreaList ReadSceneryCfg(AppState& state, Ui& ui) {
+  AreaList list;
+  WriteLog(state, "===== start of scenery.cfg =====");
+  WriteLog(state, "");
+  std::string cfg = state.settings.FSPath + "scenery.cfg";
+  auto bytes = state.paths.ReadAll(cfg);
+  if (!bytes) ui.Warn("Cannot read the scenery library " + cfg + ": no scenery area is read.");
+  std::vector<std::string> fields = bytes ? ReadAllFields(*bytes) : std::vector<std::string>{};
+
+  for (const std::string& f : fields) {
+    WriteLog(state, f);
+    if (StartsWithIgnoreCase(f, "LAYER=")) {
+      std::int16_t layer = LayerNumber(std::string_view(f).substr(6));
+      if (layer > list.AreaCount) list.AreaCount = layer;
+    }
+  }
+  WriteLog(state, "===== end of scenery.cfg =====");
+  WriteLog(state, "");
+  WriteLog(state, "===== now all bgl files  =====");
+  WriteLog(state, "");
+
+  list.AreaFolders.assign(static_cast<std::size_t>(list.AreaCount), std::string());
+  list.AreaTitles.assign(static_cast<std::size_t>(list.AreaCount), std::string());
+
+  std::int16_t layer = 0;
+  std::string folder, title;
+  bool active = false;
+  auto store = [&] {
+    if (layer < 1) return;
+    auto slot = static_cast<std::size_t>(layer - 1);
+    list.AreaTitles[slot] = title;
+    list.AreaFolders[slot] = AreaFolder(state.settings.FSPath, folder);
+  };
+  for (const std::string& f : fields) {
+    std::string_view v(f);
+    if (StartsWithIgnoreCase(v, "LAYER=")) layer = LayerNumber(v.substr(6));
+    else if (StartsWithIgnoreCase(v, "LOCAL=") && v.size() > 6) folder = f.substr(6);
+    else if (StartsWithIgnoreCase(v, "REMOTE=") && v.size() > 7) folder = f.substr(7);
+    else if (StartsWithIgnoreCase(v, "ACTIVE=")) active = ActiveValue(v.substr(7));
+    else if (StartsWithIgnoreCase(v, "TITLE=")) title = f.substr(6);
+    else if (StartsWithIgnoreCase(v, "[AREA.") && layer != 0 && active && !folder.empty()) {
+      store();
+      folder.clear();
+      title.clear();
+    }
+  }
+  if (!folder.empty() && layer != 0 && active) store();
+  return list;
+}
+
+}  // namespace kvt::scenery

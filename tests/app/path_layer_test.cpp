@@ -1,0 +1,89 @@
+#include "app/path_layer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/text.h"
+#include "support/temp_folder.h"
+
+namespace kvt {
+namespace {
+
+using test::TempFolder;
+using test::WriteFile;
+
+TEST(PathLayer, MatchesEachNameWithoutRegardToCase) {
+  TempFolder t;
+  WriteFile(t / "Database/UserWP.udb", "x");
+  PathLayer p;
+  EXPECT_EQ(p.Native(t.str() + "/database/userwp.udb"), t / "Database/UserWP.udb");
+  EXPECT_EQ(p.Native(t.str() + "\\DATABASE\\USERWP.UDB"), t / "Database/UserWP.udb");
+  EXPECT_TRUE(p.FileExists(t.str() + "\\database\\userwp.udb"));
+  EXPECT_TRUE(p.FolderExists(t.str() + "/DataBase/"));
+  // Missing names keep the spelling given, below what exists.
+  EXPECT_EQ(p.Native(t.str() + "/database/New/File.kvt"), t / "Database/New/File.kvt");
+}
+
+TEST(PathLayer, ListsMatchingFilesInUpperCaseOrderSkippingHidden) {
+  TempFolder t;
+  for (const char* n : {"b.BGL", "A.bgl", "a_.bgl", "_z.bgl", ".hidden.bgl", "c.txt", "B.bgl"}) WriteFile(t / n, "x");
+  std::filesystem::create_directories(t / "dir.bgl");
+  PathLayer p;
+  // Upper-cased bytes: "A.BGL" < "A_.BGL" ('.'=0x2E < '_'=0x5F), "B.bgl" == "b.BGL" ordered by own bytes.
+  std::vector<std::string> expected{"A.bgl", "B.bgl", "b.BGL", "_z.bgl", "a_.bgl"};
+  std::sort(expected.begin(), expected.end(), [](auto& a, auto& b) { return NameLess(a, b); });
+  EXPECT_EQ(p.ListFiles(t.str(), "*.bgl"), (std::vector<std::string>{"A.bgl", "a_.bgl", "B.bgl", "b.BGL", "_z.bgl"}));
+  EXPECT_EQ(p.ListFiles(t.str() + "/", "*.BGL"), expected);
+  EXPECT_TRUE(p.ListFiles(t.str() + "/missing", "*.bgl").empty());
+}
+
+TEST(PathLayer, WildcardMatchesWithoutCase) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool match;
+  };
+  const Case cases[] = {{"*.bgl", "X.BGL", true}, {"*.bgl", "x.bgl.old", false}, {"*.udb", "userwp.udb", true},
+                        {"*.bgl", ".bgl", true},   {"a?c", "ABC", true},            {"*", "", true},
+                        {"*.bgl", "bgl", false}};
+  for (const auto& c : cases) EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+TEST(PathLayer, DriveLettersGoThroughTheWinePrefix) {
+  TempFolder t;
+  WriteFile(t / "prefix/drive_c/Program Files/FS9/scenery.cfg", "x");
+  WriteFile(t / "elsewhere/Addons/Town/scenery/a.bgl", "x");
+  std::filesystem::create_directories(t / "prefix/dosdevices");
+  std::filesystem::create_symlink(t / "elsewhere", t / "prefix/dosdevices/d:");
+  PathLayer p;
+  EXPECT_FALSE(p.FileExists("C:\\Program Files\\FS9\\scenery.cfg"));  // no prefix yet: not found
+  p.FindWinePrefix(t.str() + "/prefix/drive_c/Program Files/FS9/");
+  EXPECT_EQ(p.wine_prefix(), t / "prefix");
+  EXPECT_TRUE(p.FileExists("C:\\Program Files\\FS9\\scenery.cfg"));
+  EXPECT_TRUE(p.FileExists("c:/program files/fs9/SCENERY.CFG"));
+  EXPECT_TRUE(p.FileExists("D:\\Addons\\Town\\scenery\\A.BGL"));
+  EXPECT_FALSE(p.FileExists("E:\\x"));
+}
+
+TEST(PathLayer, RenameRemoveAndCreateFolder) {
+  TempFolder t;
+  WriteFile(t / "Database/Airport.kvt", "new");
+  WriteFile(t / "Database/airportkvt.old", "old");
+  PathLayer p;
+  std::string db = t.str() + "/Database/";
+  EXPECT_FALSE(p.Rename(db + "Airport.kvt", db + "Airportkvt.old")) << "target exists in another case";
+  EXPECT_TRUE(p.Remove(db + "Airportkvt.old"));
+  EXPECT_TRUE(p.Rename(db + "airport.KVT", db + "Airportkvt.old"));
+  EXPECT_EQ(test::ReadFile(t / "Database/Airportkvt.old"), "new");
+  EXPECT_FALSE(p.Remove(db + "Airport.kvt"));
+  // A case-only rename takes the spelling asked for.
+  EXPECT_TRUE(p.Rename(db + "Airportkvt.old", db + "AIRPORTKVT.OLD"));
+  EXPECT_TRUE(std::filesystem::exists(t / "Database/AIRPORTKVT.OLD"));
+  EXPECT_FALSE(p.CreateFolder(t.str() + "/DATABASE"));
+  EXPECT_TRUE(p.CreateFolder(t.str() + "/DAFIF"));
+  EXPECT_TRUE(std::filesystem::is_directory(t / "DAFIF"));
+}
+
+}  // namespace
+}  // namespace kvt

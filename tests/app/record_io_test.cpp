@@ -1,0 +1,47 @@
+// The record file image and the bounds-checked reader.
+#include <gtest/gtest.h>
+
+#include "app/byte_cursor.h"
+#include "app/record_writer.h"
+
+namespace kvt {
+namespace {
+
+TEST(RecordWriter, WritesTheRecordFileImage) {
+  RecordWriter w;
+  w.U8(0xAB);
+  w.I16(-2);
+  w.I32(0x01020304);
+  w.F32(1.0f);
+  w.Text("KSEA", 5);
+  w.Text("TOOLONG", 3);
+  w.Text(std::optional<std::string>{}, 2);
+  const std::vector<std::uint8_t> expected{0xAB, 0xFE, 0xFF, 0x04, 0x03, 0x02, 0x01, 0x00, 0x00, 0x80, 0x3F,
+                                           'K',  'S',  'E',  'A',  ' ',  'T',  'O',  'O',  0,    0};
+  EXPECT_EQ(w.bytes(), expected);
+}
+
+TEST(ByteCursor, ReadsLittleEndianAndRefusesToReadPastTheEnd) {
+  const std::uint8_t data[] = {0x01, 0x02, 0xFF, 0xFF, 0xFF, 0xFF, 0x00};
+  ByteCursor c(data);
+  EXPECT_EQ(c.U16(), 0x0201);
+  EXPECT_EQ(c.I32(), -1);
+  EXPECT_THROW(c.U16("runway subrecord"), ReadError);
+  EXPECT_EQ(c.pos(), 6u) << "a failed read does not move";
+  EXPECT_EQ(c.U8(), 0);
+  EXPECT_THROW(c.U8(), ReadError);
+  c.Seek(7);
+  EXPECT_THROW(c.Seek(8), ReadError);
+  c.Seek(0);
+  EXPECT_THROW(c.Skip(8), ReadError);
+  try {
+    c.Seek(4);
+    c.Bytes(46, "runway subrecord");
+    FAIL();
+  } catch (const ReadError& e) {
+    EXPECT_STREQ(e.what(), "runway subrecord at 0x4: 46 bytes wanted, 3 left");
+  }
+}
+
+}  // namespace
+}  // namespace kvt

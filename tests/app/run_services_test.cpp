@@ -1,0 +1,127 @@
+// Run log, backup and reopening of the airport databases, restore and cancel.
+#include <gtest/gtest.h>
+
+#include "app/airport_databases.h"
+#include "app/app_state.h"
+#include "app/cancel.h"
+#include "app/run_log.h"
+#include "support/recording_ui.h"
+#include "support/temp_folder.h"
+
+namespace kvt {
+namespace {
+
+using test::ReadFile;
+using test::ReadLines;
+using test::RecordingUi;
+using test::TempFolder;
+using test::WriteFile;
+
+struct Home {
+  TempFolder t;
+  AppState state;
+  Home() {
+    state.ProgramFolder = t.str();
+    std::filesystem::create_directories(t / "Database");
+  }
+  std::filesystem::path Db(const char* name) const { return t / "Database" / name; }
+};
+
+TEST(RunLog, RecreatedWithItsFirstLineAndCrLfLines) {
+  Home h;
+  WriteFile(h.t / "KVTDBMGR_Airport.LOG", "old run\r\n");
+  OpenLogFile(h.state, kAirportLogName);
+  WriteLog(h.state, "AssignIls2Airport successfull");
+  WriteLog(h.state, "");
+  CloseLog(h.state);
+  auto lines = ReadLines(h.t / "KVTDBMGR_Airport.LOG");
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].rfind("Database Manager for Korvanta 7.73 (Build: 191106) ", 0), 0u) << lines[0];
+  EXPECT_GT(lines[0].size(), std::string("Database Manager for Korvanta 7.73 (Build: 191106) ").size());
+  EXPECT_EQ(lines[1], "AssignIls2Airport successfull");
+  EXPECT_EQ(lines[2], "");
+  EXPECT_EQ(ReadFile(h.t / "KVTDBMGR_Airport.LOG").substr(ReadFile(h.t / "KVTDBMGR_Airport.LOG").size() - 2), "\r\n");
+}
+
+TEST(AirportDatabases, BackupNames) {
+  EXPECT_EQ(BackupName("Airport.kvt"), "Airportkvt.old");
+  EXPECT_EQ(BackupName("fixes.kvt"), "fixeskvt.old");
+  EXPECT_EQ(BackupName("msa.dat"), "msadat.old");
+}
+
+TEST(AirportDatabases, FirstRunCreatesNineEmptyFilesAndCancelDeletesThem) {
+  Home h;
+  BackupAndOpenAirportDatabases(h.state);
+  for (const auto& n : kAirportDbNames) {
+    EXPECT_TRUE(std::filesystem::exists(h.Db(n.file))) << n.file;
+    EXPECT_EQ(std::filesystem::file_size(h.Db(n.file)), 0u);
+  }
+  h.state.flags.AirportInProgress = true;
+  RecordingUi ui;
+  ui.answers = {true};
+  EXPECT_TRUE(cmdCancel(h.state, ui));
+  EXPECT_TRUE(std::filesystem::is_empty(h.t / "Database"));
+  EXPECT_FALSE(h.state.flags.AirportInProgress);
+}
+
+TEST(AirportDatabases, CancelRestoresTheFormerFilesByteForByte) {
+  Home h;
+  for (const auto& n : kAirportDbNames) {
+    WriteFile(h.Db(n.file), std::string("former ") + n.file);
+    WriteFile(h.Db(n.backup), "generation before");
+  }
+  h.state.flags.AirportInProgress = true;
+  BackupAndOpenAirportDatabases(h.state);
+  for (const auto& n : kAirportDbNames) EXPECT_EQ(ReadFile(h.Db(n.backup)), std::string("former ") + n.file);
+  h.state.airport_dbs[kAirport].Write(std::string_view("half written"));
+
+  RecordingUi ui;
+  ui.answers = {true};
+  ui.SetBarVisible(true);
+  ASSERT_TRUE(cmdCancel(h.state, ui));
+  EXPECT_EQ(ui.questions.at(0),
+            "WARNING!\rCancelling this process will restore the old database files!\rDo you wish to cancel this process?");
+  EXPECT_FALSE(ui.bar_visible);
+  for (const auto& n : kAirportDbNames) {
+    EXPECT_EQ(ReadFile(h.Db(n.file)), std::string("former ") + n.file);
+    EXPECT_FALSE(std::filesystem::exists(h.Db(n.backup))) << n.backup;
+  }
+}
+
+TEST(Cancel, AnsweredNoChangesNothingButTheBar) {
+  Home h;
+  WriteFile(h.Db("Airport.kvt"), "former");
+  h.state.flags.AirportInProgress = true;
+  BackupAndOpenAirportDatabases(h.state);
+  RecordingUi ui;
+  ui.answers = {false};
+  ui.SetBarVisible(true);
+  EXPECT_FALSE(cmdCancel(h.state, ui));
+  EXPECT_FALSE(ui.bar_visible);
+  EXPECT_TRUE(h.state.flags.AirportInProgress);
+  EXPECT_EQ(ReadFile(h.Db("Airportkvt.old")), "former");
+  EXPECT_TRUE(h.state.airport_dbs[kAirport].IsOpen());
+}
+
+TEST(Cancel, DafifFlagsCloseFilesAndRestoreOnlyTheAirspace) {
+  Home h;
+  WriteFile(h.Db("Airport.kvt"), "completed earlier");
+  WriteFile(h.Db("airspacekvt.old"), "former airspace");
+  h.state.AirspaceOutFile.Create(h.Db("airspace.kvt"));
+  h.state.AirspaceOutFile.Write(std::string_view("partial"));
+  OpenLogFile(h.state, kDafifLogName);
+  h.state.flags.AirspaceInProgress = true;
+  h.state.flags.VorNdbGroupInProgress = true;
+  RunCancelActions(h.state);
+  EXPECT_FALSE(h.state.flags.Any());
+  EXPECT_EQ(ReadFile(h.Db("airspace.kvt")), "former airspace");
+  EXPECT_FALSE(std::filesystem::exists(h.Db("airspacekvt.old")));
+  EXPECT_EQ(ReadFile(h.Db("Airport.kvt")), "completed earlier");
+  EXPECT_FALSE(h.state.log.IsOpen());
+  // Nothing set: a further cancel changes nothing.
+  RunCancelActions(h.state);
+  EXPECT_EQ(ReadFile(h.Db("airspace.kvt")), "former airspace");
+}
+
+}  // namespace
+}  // namespace kvt
