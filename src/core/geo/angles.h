@@ -14,8 +14,11 @@ double Deg2Rad(double value);
 double ModPositive(double y, double x);
 double GetCourseAngle(double y, double x);
 double Normalize360(double a);
+// 0 on an arithmetic fault (a latitude beyond a pole, values too large).
 float GetRhumbCourse(double lat1, double lon1, double lat2, double lon2);
+// NaN on an arithmetic fault: it compares false against any limit.
 double GetRhumbDistance(double lat1, double lon1, double lat2, double lon2);
+// NaN for a position that is not a finite 32-bit value.
 double GetGreatCircleDistance(double lat1, double lon1, double lat2, double lon2);
 double ArcCos(double x);
 double MinValue(double a, double b);
