@@ -1,0 +1,79 @@
+#include "scenery/double_airports.h"
+
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/text.h"
+#include "scenery/field_image.h"
+#include "scenery/list_counts.h"
+
+namespace kvt::scenery {
+
+namespace {
+
+constexpr std::int32_t kLowestElevation = -500;
+
+template <typename T>
+void AppendUsed(std::vector<T>& to, const std::vector<T>& from, std::int32_t count) {
+  to.insert(to.end(), from.begin(), from.begin() + static_cast<std::ptrdiff_t>(UsedCount(count, from.size())));
+}
+
+void MergeInto(AirportEntry& merged, const AirportEntry& source) {
+  merged.Name = source.Name;
+  merged.City = source.City;
+  merged.State = source.State;
+  merged.Country = source.Country;
+  merged.FileName = source.FileName;
+  if (source.Lat != 0 || source.Lon != 0) {
+    merged.Lat = source.Lat;
+    merged.Lon = source.Lon;
+  }
+  if (source.Elevation > merged.Elevation) merged.Elevation = source.Elevation;
+  if (source.AtisFreq != 0) merged.AtisFreq = source.AtisFreq;
+  AppendUsed(merged.Runways, source.Runways, source.RunwayCount);
+  AppendUsed(merged.IlsList, source.IlsList, source.IlsCount);
+  AppendUsed(merged.Parkings, source.Parkings, source.ParkingCount);
+  AppendUsed(merged.Coms, source.Coms, source.ComCount);
+  merged.RunwayCount = static_cast<std::int32_t>(merged.Runways.size());
+  merged.IlsCount = static_cast<std::int32_t>(merged.IlsList.size());
+  merged.ParkingCount = static_cast<std::int32_t>(merged.Parkings.size());
+  merged.ComCount = static_cast<std::int32_t>(merged.Coms.size());
+}
+
+}  // namespace
+
+void MergeDoubleAirports(AppState& state, Ui& /*ui*/) {
+  SceneryTables& t = state.scenery;
+  const auto source_count = static_cast<std::int32_t>(t.AirportTable.size());
+
+  // Positions of the source entries by identifier (trimmed, upper case), in
+  // table order; a marked entry moves to its new identifier.
+  std::unordered_map<std::string, std::set<std::int32_t>> by_icao;
+  for (std::int32_t a = 0; a < source_count; ++a)
+    by_icao[FieldKey(t.AirportTable[static_cast<std::size_t>(a)].Icao, kIcaoWidth)].insert(a);
+
+  for (const std::string& double_icao : t.DoubleAirports) {
+    AirportEntry merged;
+    merged.Index = static_cast<std::int32_t>(t.AirportTable.size());
+    merged.Icao = double_icao;
+    merged.Elevation = kLowestElevation;
+
+    auto found = by_icao.find(UpperCase(Trim(double_icao)));
+    if (found != by_icao.end()) {
+      const std::vector<std::int32_t> sources(found->second.begin(), found->second.end());
+      for (std::int32_t a : sources) {
+        AirportEntry& source = t.AirportTable[static_cast<std::size_t>(a)];
+        MergeInto(merged, source);
+        std::string old_key = FieldKey(source.Icao, kIcaoWidth);
+        source.Icao = ("#" + FieldImage(source.Icao, kIcaoWidth)).substr(0, kIcaoWidth);
+        by_icao[old_key].erase(a);
+        by_icao[FieldKey(source.Icao, kIcaoWidth)].insert(a);
+      }
+    }
+    t.AirportTable.push_back(std::move(merged));
+  }
+}
+
+}  // namespace kvt::scenery

@@ -1,0 +1,15 @@
+#pragma once
+// Attaches every ILS to the runway ends that name it and writes the ILS that
+// no runway end claims to Ils.kvt.
+#include "app/app_state.h"
+#include "app/ui.h"
+
+namespace kvt::scenery {
+
+// A runway end claims an ILS of the same identifier lying less than 20 nm
+// from the runway centre; the airport gets a copy with the end's designator,
+// the ILS's Link becomes the airport's index. Unclaimed ILS (Link -1) go to
+// Ils.kvt in table order.
+void AssignIls2Airport(AppState& state, Ui& ui);
+
+}  // namespace kvt::scenery

@@ -1,0 +1,31 @@
+#include "scenery/ils_doubles.h"
+
+#include <string>
+#include <unordered_set>
+
+#include "app/text.h"
+#include "scenery/field_image.h"
+#include "scenery/list_counts.h"
+
+namespace kvt::scenery {
+
+void Check4ILSDoubles(AppState& state, Ui& /*ui*/) {
+  std::unordered_set<std::string> seen;
+  for (AirportEntry& a : state.scenery.AirportTable) {
+    std::size_t used = UsedCount(a.IlsCount, a.IlsList.size());
+    seen.clear();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < used; ++i) {
+      // Both fields have a fixed width, so their concatenation is unambiguous.
+      std::string key = UpperCase(FieldImage(a.IlsList[i].Ident, kIlsIdentWidth)) +
+                        FieldImage(a.IlsList[i].RunwayEnd, kRunwayEndWidth);
+      if (!seen.insert(std::move(key)).second) continue;
+      if (kept != i) a.IlsList[kept] = std::move(a.IlsList[i]);
+      ++kept;
+    }
+    a.IlsList.resize(kept);
+    a.IlsCount = static_cast<std::int32_t>(kept);
+  }
+}
+
+}  // namespace kvt::scenery
