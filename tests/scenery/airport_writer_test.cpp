@@ -1,0 +1,142 @@
+#include "scenery/airport_writer.h"
+
+#include <gtest/gtest.h>
+
+#include "post_fixture.h"
+#include "scenery/airport_records.h"
+
+namespace kvt::scenery {
+namespace {
+
+using namespace test;
+
+TEST(WriteAirports2File, NoAirportGivesTheHeaderOnly) {
+  PostFixture f;
+  WriteAirports2File(f.state, f.ui);
+  EXPECT_EQ(f.File(kAirport).bytes, std::string("\xFF\xFF\xFF\xFF", 4));
+}
+
+TEST(WriteAirports2File, BlockHoldsItsRecordsInFileOrder) {
+  PostFixture f;
+  AirportEntry a = Airport("KSEA");
+  a.Index = 99;
+  AddRunway(a, Runway("KSEA", "16L", "34R", 1, 2));
+  AddRunway(a, Runway("KSEA", "16R", "34L", 3, 4));
+  for (int k = 0; k < 3; ++k) {
+    ComEntry c;
+    c.Icao = "KSEA";
+    c.Name = "COM" + std::to_string(k);
+    c.Freq = 118.0f + static_cast<float>(k);
+    a.Coms.push_back(c);
+  }
+  a.ComCount = 3;
+  AddIls(a, Ils("ISNQ", 5, 6));
+  a.IlsList[0].RunwayEnd = "16R";
+  a.IlsList[0].Link = -1;
+  for (int k = 0; k < 4; ++k) {
+    ParkingEntry p;
+    p.Icao = "KSEA";
+    p.Number = 10 + k;
+    a.Parkings.push_back(p);
+  }
+  a.ParkingCount = 4;
+  f.airports() = {Airport("KBFI"), a};
+
+  WriteAirports2File(f.state, f.ui);
+
+  Image img = f.File(kAirport);
+  const std::size_t first = 4;
+  const std::size_t block = first + kAirportRecordSize;  // KBFI has nothing else
+  ASSERT_EQ(img.size(), block + 709);
+  EXPECT_EQ(img.I32(0), 1);
+  EXPECT_EQ(img.I32(first), 0);
+  EXPECT_EQ(img.I32(first + 200) + img.I32(first + 204) + img.I32(first + 208) + img.I32(first + 212), 0);
+  EXPECT_EQ(img.I32(block), 1) << "renumbered";
+  EXPECT_EQ(f.airports()[1].Index, 1);
+  EXPECT_EQ(img.I32(block + 200), 2);
+  EXPECT_EQ(img.I32(block + 204), 3);
+  EXPECT_EQ(img.I32(block + 208), 1);
+  EXPECT_EQ(img.I32(block + 212), 4);
+  std::size_t at = block + 216;
+  EXPECT_EQ(img.Text(at + 5, 5), "16L  ");
+  EXPECT_EQ(img.Text(at + 48 + 5, 5), "16R  ");
+  at += 2 * 48;
+  EXPECT_EQ(img.Text(at + 5, 40), Padded("COM0", 40));
+  EXPECT_EQ(img.Text(at + 2 * 58 + 5, 40), Padded("COM2", 40));
+  at += 3 * 58;
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(img.I32(at + static_cast<std::size_t>(k) * 29 + 13), 10 + k);
+  at += 4 * 29;
+  EXPECT_EQ(img.I32(at), -1);
+  EXPECT_EQ(img.Text(at + 4, 5), "ISNQ ");
+  EXPECT_EQ(img.Text(at + 101, 5), "16R  ");
+  EXPECT_EQ(at + 107, img.size());
+}
+
+TEST(WriteAirports2File, MergedEntriesAreNotWrittenAndTakeNoNumber) {
+  PostFixture f;
+  AirportEntry merged = Airport("#KSEA");
+  AddRunway(merged, Runway("KSEA", "16L", "34R", 0, 0));
+  AirportEntry bare;  // made for a double that had no source
+  bare.Icao = "KXYZ";
+  bare.Elevation = -500;
+  f.airports() = {Airport("KBFI"), merged, Airport("KPAE"), bare};
+
+  WriteAirports2File(f.state, f.ui);
+
+  Image img = f.File(kAirport);
+  ASSERT_EQ(img.size(), 4 + 3 * kAirportRecordSize);
+  EXPECT_EQ(img.I32(0), 2);
+  EXPECT_EQ(img.Text(4 + 4, 5), "KBFI ");
+  std::size_t pae = 4 + kAirportRecordSize;
+  EXPECT_EQ(img.I32(pae), 1);
+  EXPECT_EQ(img.Text(pae + 4, 5), "KPAE ");
+  std::size_t xyz = pae + kAirportRecordSize;
+  EXPECT_EQ(img.I32(xyz), 2);
+  EXPECT_EQ(img.Text(xyz + 9, 40), Nuls(40));
+  EXPECT_EQ(img.Text(xyz + 89, 40), Nuls(40));
+  EXPECT_EQ(img.I32(xyz + 181), -500);
+  EXPECT_EQ(img.Text(xyz + 185, 15), Nuls(15));
+  EXPECT_EQ(f.airports()[1].Index, 0) << "a merged entry keeps its number";
+}
+
+TEST(WriteAirports2File, ExactBytesOfASmallAirport) {
+  PostFixture f;
+  AirportEntry a;
+  a.Index = 0;
+  a.Icao = "LOWW";
+  a.Name = "WIEN";
+  a.Country = "Austria";
+  a.State = "0";
+  a.City = "Vienna";
+  a.Lat = 48.0f;
+  a.Lon = 16.5f;
+  a.AtisFreq = 0;
+  a.Elevation = 600;
+  a.FileName = "AP.bgl";
+  ComEntry c;
+  c.Icao = "LOWW";
+  c.Lat = 48.0f;
+  c.Lon = 16.5f;
+  c.Freq = 121.5f;
+  c.ComType = 1;
+  a.Coms.push_back(c);
+  a.ComCount = 1;
+  f.airports().push_back(a);
+
+  WriteAirports2File(f.state, f.ui);
+
+  auto le32 = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 24)};
+  };
+  // 48.0f = 0x42400000, 16.5f = 0x41840000, 121.5f = 0x42F30000.
+  std::string expected = le32(0) + le32(0) + Padded("LOWW", 5) + Padded("WIEN", 40) + Padded("Austria", 40) +
+                         Padded("0", 40) + Padded("Vienna", 40) + le32(0x42400000) + le32(0x41840000) + le32(0) +
+                         le32(600) + Padded("AP.bgl", 15) + le32(0) + le32(1) + le32(0) + le32(0) +
+                         Padded("LOWW", 5) + Nuls(40) + le32(0x42400000) + le32(0x41840000) + le32(0x42F30000) +
+                         std::string(1, '\x01');
+  EXPECT_EQ(f.File(kAirport).bytes, expected);
+}
+
+}  // namespace
+}  // namespace kvt::scenery

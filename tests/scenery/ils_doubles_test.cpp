@@ -1,0 +1,56 @@
+#include "scenery/ils_doubles.h"
+
+#include <gtest/gtest.h>
+
+#include "post_fixture.h"
+
+namespace kvt::scenery {
+namespace {
+
+using namespace test;
+
+struct IlsKey {
+  OptText ident, end;
+  std::string tag;  // tells equal entries apart
+};
+
+std::vector<std::string> TagsAfter(const std::vector<IlsKey>& list) {
+  PostFixture f;
+  AirportEntry a = Airport("KSEA");
+  for (const IlsKey& k : list) {
+    IlsEntry i = Ils("", 0, 0, k.tag);
+    i.Ident = k.ident;
+    i.RunwayEnd = k.end;
+    AddIls(a, i);
+  }
+  f.airports() = {Airport("KBFI"), a};
+  Check4ILSDoubles(f.state, f.ui);
+  const AirportEntry& r = f.airports()[1];
+  EXPECT_EQ(r.IlsCount, static_cast<std::int32_t>(r.IlsList.size()));
+  std::vector<std::string> tags;
+  for (const auto& i : r.IlsList) tags.push_back(*i.Name);
+  return tags;
+}
+
+TEST(Check4ILSDoubles, KeepsTheFirstOfEveryIdentAndRunwayEnd) {
+  struct Case {
+    const char* name;
+    std::vector<IlsKey> input;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"X X X Y", {{"IX", "16R", "x1"}, {"IX", "16R", "x2"}, {"IX", "16R", "x3"}, {"IY", "34L", "y"}}, {"x1", "y"}},
+      {"X X Y X", {{"IX", "16R", "x1"}, {"IX", "16R", "x2"}, {"IY", "34L", "y"}, {"IX", "16R", "x3"}}, {"x1", "y"}},
+      {"ident case and padding ignored", {{"isnq", "16R", "a"}, {"ISNQ ", "16R", "b"}}, {"a"}},
+      {"ident compared as its 5-character field", {{"IABCDE", "16R", "a"}, {"IABCD", "16R", "b"}}, {"a"}},
+      {"runway ends compared exactly", {{"IX", "16R", "a"}, {"IX", "16r", "b"}, {"IX", "34L", "c"}}, {"a", "b", "c"}},
+      {"unassigned end differs from blank", {{"IX", std::nullopt, "a"}, {"IX", "", "b"}, {"IX", std::nullopt, "c"}},
+       {"a", "b"}},
+      {"different idents on one end stay", {{"IX", "16R", "a"}, {"IY", "16R", "b"}}, {"a", "b"}},
+      {"empty list", {}, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TagsAfter(c.input), c.expected) << c.name;
+}
+
+}  // namespace
+}  // namespace kvt::scenery

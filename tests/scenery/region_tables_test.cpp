@@ -1,0 +1,139 @@
+#include "scenery/region_tables.h"
+
+#include <gtest/gtest.h>
+
+#include "post_fixture.h"
+#include "scenery/region_records.h"
+
+namespace kvt::scenery {
+namespace {
+
+using namespace test;
+
+void AddPlace(PostFixture& f, OptText city, OptText state, OptText country) {
+  AirportEntry a = Airport("XXXX");
+  a.City = std::move(city);
+  a.State = std::move(state);
+  a.Country = std::move(country);
+  f.airports().push_back(a);
+}
+
+std::vector<std::string> Records(const Image& img, std::size_t size) {
+  std::vector<std::string> r;
+  for (std::size_t at = 4; at + size <= img.size(); at += size) r.push_back(img.Text(at, size));
+  EXPECT_EQ((img.size() - 4) % size, 0u);
+  return r;
+}
+
+TEST(PlaceTables, RegionIsOneWorld) {
+  PostFixture f;
+  FillRegionTable(f.state, f.ui);
+  EXPECT_EQ(f.File(kRegion).bytes, std::string("\x01\0\0\0", 4) + Padded("World", 30));
+}
+
+TEST(PlaceTables, NoAirportGivesEmptyTables) {
+  PostFixture f;
+  FillCountryTable(f.state, f.ui);
+  FillStateTable(f.state, f.ui);
+  FillCityTable(f.state, f.ui);
+  const std::string minus_one("\xFF\xFF\xFF\xFF", 4);
+  EXPECT_EQ(f.File(kCountry).bytes, minus_one);
+  EXPECT_EQ(f.File(kState).bytes, minus_one);
+  EXPECT_EQ(f.File(kCity).bytes, minus_one);
+  EXPECT_TRUE(f.ui.bar_values.empty());
+}
+
+TEST(PlaceTables, CountriesInOrderOfFirstAppearanceAsFirstSpelt) {
+  PostFixture f;
+  AddPlace(f, "Berlin", "0", "Germany");
+  AddPlace(f, "Munich", "0", "GERMANY ");
+  AddPlace(f, "Paris", "0", "France");
+  AddPlace(f, "Bonn", "0", " germany");
+  AddPlace(f, "X", "0", std::nullopt);
+  AddPlace(f, "Y", "0", "");
+  AddPlace(f, "Z", "0", std::nullopt);
+  f.airports()[2].Icao = "#LFPG";  // merged-away entries count too
+
+  FillCountryTable(f.state, f.ui);
+
+  Image img = f.File(kCountry);
+  EXPECT_EQ(img.I32(0), 3);
+  const std::vector<std::string> expected = {
+      Padded("Germany", 40) + Padded("World", 30), Padded("France", 40) + Padded("World", 30),
+      Nuls(40) + Padded("World", 30), Padded("", 40) + Padded("World", 30)};
+  EXPECT_EQ(Records(img, kCountryRecordSize), expected);
+  EXPECT_EQ(f.ui.calls, (std::vector<std::string>{"status:   ...filling country table!  ",
+                                                  "status:   ...writing results! "}));
+}
+
+TEST(PlaceTables, StatesCountTheirZeroPairsButDoNotWriteThem) {
+  PostFixture f;
+  for (int k = 0; k < 3; ++k) AddPlace(f, "Cairns", "Queensland", "Australia");
+  for (int k = 0; k < 3; ++k) AddPlace(f, "Paris", "0", "France");
+  for (int k = 0; k < 2; ++k) AddPlace(f, "Berlin", "0", "Germany");
+
+  FillStateTable(f.state, f.ui);
+
+  Image img = f.File(kState);
+  EXPECT_EQ(img.I32(0), 2);
+  EXPECT_EQ(Records(img, kStateRecordSize),
+            (std::vector<std::string>{Padded("Queensland", 40) + Padded("Australia", 40)}));
+  EXPECT_EQ(f.ui.status, "   ...filling state table!   ");
+}
+
+TEST(PlaceTables, StatePairsCompareBothSidesTrimmedAndIgnoringCase) {
+  PostFixture f;
+  AddPlace(f, "A", "Ontario", "Canada");
+  AddPlace(f, "B", "ONTARIO ", "canada");
+  AddPlace(f, "C", "Ontario", "Canada2");
+  AddPlace(f, "D", "Quebec", "Canada");
+  AddPlace(f, "E", " 0 ", "Canada");
+
+  FillStateTable(f.state, f.ui);
+
+  Image img = f.File(kState);
+  EXPECT_EQ(img.I32(0), 3);
+  EXPECT_EQ(Records(img, kStateRecordSize),
+            (std::vector<std::string>{Padded("Ontario", 40) + Padded("Canada", 40),
+                                      Padded("Ontario", 40) + Padded("Canada2", 40),
+                                      Padded("Quebec", 40) + Padded("Canada", 40)}));
+}
+
+TEST(PlaceTables, CitiesSortedOnceEachWithTheLastIndexAsHeader) {
+  PostFixture f;
+  AddPlace(f, "Seattle", "Washington", "United States");
+  AddPlace(f, "Cairns", "Queensland", "Australia");
+  AddPlace(f, "SEATTLE", "Washington", "United States");
+  AddPlace(f, "Seattle", "Washington", "United States");
+  AddPlace(f, std::nullopt, "0", "Nowhere");
+  AddPlace(f, "Cairns", "Queensland", "Australia");
+
+  FillCityTable(f.state, f.ui);
+
+  Image img = f.File(kCity);
+  EXPECT_EQ(img.I32(0), 5) << "AirportLast, not the record count";
+  const std::string seattle = Padded("Washington", 40) + Padded("United States", 40);
+  EXPECT_EQ(Records(img, kCityRecordSize),
+            (std::vector<std::string>{Nuls(40) + Padded("0", 40) + Padded("Nowhere", 40),
+                                      Padded("Cairns", 40) + Padded("Queensland", 40) + Padded("Australia", 40),
+                                      Padded("SEATTLE", 40) + seattle, Padded("Seattle", 40) + seattle}));
+  EXPECT_EQ(f.ui.status, "   ...writing city table ");
+  EXPECT_FALSE(f.ui.bar_visible);
+  EXPECT_EQ(f.ui.calls.back(), "bar:hide");
+}
+
+TEST(PlaceTables, ProgressRunsOverTheLastIndex) {
+  PostFixture f;
+  for (int k = 0; k < 26; ++k) AddPlace(f, "C" + std::to_string(k), "0", "Country");  // AirportLast 25
+
+  FillCountryTable(f.state, f.ui);
+  FillStateTable(f.state, f.ui);
+  FillCityTable(f.state, f.ui);
+
+  // 100 / (25 / 10) and 100 / (25 / 20), in each of the three stages.
+  EXPECT_EQ(f.ui.bar_values, (std::vector<int>{40, 80, 40, 80, 40, 80}));
+  EXPECT_EQ(f.File(kCity).size(), 4 + 26 * kCityRecordSize);
+}
+
+}  // namespace
+}  // namespace kvt::scenery
