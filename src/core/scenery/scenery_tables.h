@@ -1,6 +1,7 @@
 #pragma once
 // Tables of the airport update, filled while the scenery is read and
-// post-processed afterwards. Text fields are bytes; a text that was never
+// post-processed afterwards. Text fields are bytes, held cut to their field
+// width (the number beside them) but not padded; a text that was never
 // assigned is std::nullopt and is written as NUL bytes.
 #include <cstdint>
 #include <optional>
@@ -112,10 +113,11 @@ struct SceneryTables {
   bool AcceptAirport = false;
   std::string CurrentIcao;  // 5 characters
   std::vector<TaxiPoint> TaxiPoints;
+  // Values an ILS record takes from the last ILS record that had them.
   struct IlsCarry {
     float LocHeading = 0;
     float GsLat = 0, GsLon = 0, GsPitch = 0;
-    OptText Name;
+    std::string Name;  // empty (written as blanks) before the first name
   } Carried;
 
   // Empties what an airport update rebuilds.

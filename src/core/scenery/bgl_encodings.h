@@ -1,0 +1,77 @@
+#pragma once
+// Value encodings of compiled scenery files, shared by every record decoder.
+// Pure functions: no state, no input reading.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace kvt::scenery {
+
+// Feet per metre as the map program has always used it (not 3.28084).
+inline constexpr double kFeetPerMetre = 3.2809;
+
+// Packed latitude: 0 is the north pole, 2^29 the south pole.
+inline double DecodeLat(std::int32_t raw) { return 90.0 - static_cast<double>(raw) * 180.0 / 536870912.0; }
+
+// Packed longitude: 0 is -180, 3 * 2^28 is +180.
+inline double DecodeLon(std::int32_t raw) { return static_cast<double>(raw) * 360.0 / 805306368.0 - 180.0; }
+
+// Five base-38 digits, lowest first; the shifted form carries 5 more bits
+// below them. Read unsigned: a shifted identifier starting with U to Z has
+// bit 31 set. Digits 0 and 1 give no character, wherever they stand.
+inline std::string DecodeIdent(std::uint32_t raw, bool shifted) {
+  std::uint32_t v = shifted ? raw >> 5 : raw;
+  std::uint32_t digits[5];
+  for (auto& d : digits) {
+    d = v % 38;
+    v /= 38;
+  }
+  std::string text;
+  for (int k = 4; k >= 0; --k) {
+    std::uint32_t d = digits[k];
+    if (d >= 2 && d <= 11) text += static_cast<char>('0' + (d - 2));
+    else if (d >= 12) text += static_cast<char>('A' + (d - 12));
+  }
+  return text;
+}
+
+// Nearest integer, halves to even (the default rounding mode).
+inline double RoundHalfEvenValue(double x) { return std::nearbyint(x); }
+
+// Whole metres (rounded down) in feet, rounded halves to even: airport, ILS
+// and marker elevations.
+inline std::int32_t FeetRounded(std::int32_t millimetres) {
+  std::int64_t metres = millimetres / 1000;
+  if (millimetres % 1000 < 0) --metres;
+  return static_cast<std::int32_t>(RoundHalfEvenValue(static_cast<double>(metres) * kFeetPerMetre));
+}
+
+// Feet rounded down: runway elevation, length and width. Empty when the
+// value does not fit 32 bits (or is not a number).
+inline std::optional<std::int32_t> FeetFloored(double metres) {
+  double feet = std::floor(metres * kFeetPerMetre);
+  if (!(feet >= -2147483648.0 && feet <= 2147483647.0)) return std::nullopt;
+  return static_cast<std::int32_t>(feet);
+}
+
+// Hertz to megahertz through the decimal text: its first six characters,
+// read as a number, divided by 1000.
+inline float FrequencyMHz(std::int32_t hertz) {
+  std::string text = std::to_string(hertz).substr(0, 6);
+  double value = std::strtod(text.c_str(), nullptr);
+  return static_cast<float>(value / 1000.0);
+}
+
+// A name subrecord's bytes: every byte that is not NUL, one character each.
+inline std::string SubrecordText(std::span<const std::uint8_t> bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (std::uint8_t b : bytes)
+    if (b != 0) text += static_cast<char>(b);
+  return text;
+}
+
+}  // namespace kvt::scenery

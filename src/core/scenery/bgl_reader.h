@@ -1,0 +1,32 @@
+#pragma once
+// The scenery reader: one compiled scenery file (BGL) at a time.
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace kvt {
+struct AppState;
+class Ui;
+}  // namespace kvt
+
+namespace kvt::scenery {
+
+// What the caller knows about the file being read.
+struct BglFileInfo {
+  std::string BglFileName;  // name without folder
+  std::int32_t AreaNumber = 0;  // layer of the area
+  bool IsStockArea = false;
+};
+
+// The file's format mark, first 16 bits of the file.
+inline constexpr std::uint16_t kBglFormatMark = 0x0201;
+
+// Reads the file's name lists, then its airport, VOR/ILS and marker
+// sections, into state.scenery and the airport databases.
+// 0 when the file was read (also when a fault ended its reading early: what
+// was read stays and the file is named through ui.Warn), -1 for a wrong
+// format mark (nothing read). `path` only names the file in warnings.
+int ReadBglSections(AppState& state, Ui& ui, const BglFileInfo& info, const std::string& path,
+                    std::span<const std::uint8_t> bytes);
+
+}  // namespace kvt::scenery

@@ -1,0 +1,33 @@
+#include "scenery/marker_record.h"
+
+#include "app/app_state.h"
+#include "scenery/bgl_encodings.h"
+#include "scenery/bgl_guard.h"
+#include "scenery/bgl_read_context.h"
+#include "scenery/scenery_db_records.h"
+
+namespace kvt::scenery {
+
+void ReadMarkers(BglReadContext& ctx, std::size_t offset, std::uint32_t count, std::uint32_t /*size*/) {
+  ByteCursor c(ctx.bytes);
+  c.Seek(offset, "marker records");
+  for (std::uint32_t i = 0; i < count; ++i) {
+    RecordHeader h = ReadRecordHeader(c, "marker record");  // its size is not used
+    c.U8("marker record");
+    std::uint8_t type = c.U8("marker record");
+    std::int32_t lon = c.I32("marker record");
+    std::int32_t lat = c.I32("marker record");
+    std::int32_t altitude = c.I32("marker record");
+    c.Skip(8, "marker record");  // identifier and region
+    if (h.id != kMarkerRecordId) return;
+
+    MarkerRecord r;
+    r.Kind = type == 0 ? "IM" : type == 1 ? "MM" : "OM";
+    r.Lat = static_cast<float>(DecodeLat(lat));
+    r.Lon = static_cast<float>(DecodeLon(lon));
+    r.Elevation = FeetRounded(altitude);
+    if (ctx.state.scenery.AcceptAirport) AppendMarker(ctx.state, ctx.record, r);
+  }
+}
+
+}  // namespace kvt::scenery

@@ -1,0 +1,32 @@
+#include "scenery/polygon_subrecord.h"
+
+#include "app/app_state.h"
+#include "app/byte_cursor.h"
+#include "scenery/bgl_encodings.h"
+#include "scenery/bgl_guard.h"
+#include "scenery/bgl_read_context.h"
+#include "scenery/scenery_db_records.h"
+
+namespace kvt::scenery {
+
+void ReadPolygon(BglReadContext& ctx, ByteCursor& body) {
+  SceneryTables& t = ctx.state.scenery;
+  body.U8("polygon subrecord");
+  std::int32_t vertices = ReadCount16(body, "polygon vertex count");
+  // Counts every polygon read, written or not.
+  ++t.PolygonCount;
+  for (std::int32_t k = 0; k < vertices; ++k) {
+    std::int32_t lon = body.I32("polygon vertex");
+    std::int32_t lat = body.I32("polygon vertex");
+    if (!t.AcceptAirport) continue;
+    PolyRecord r;
+    r.Kind = k == 0 ? "M" : "L";
+    r.Number = t.PolygonCount;
+    r.Lat = static_cast<float>(DecodeLat(lat));
+    r.Lon = static_cast<float>(DecodeLon(lon));
+    AppendPolyVertex(ctx.state, ctx.record, r);
+  }
+  body.Skip(body.left(), "polygon subrecord");  // the rest of the body is not used
+}
+
+}  // namespace kvt::scenery

@@ -1,0 +1,21 @@
+#pragma once
+// Runway subrecord (0x04) of an airport record.
+#include <cstdint>
+#include <string>
+
+namespace kvt {
+class ByteCursor;
+}
+
+namespace kvt::scenery {
+
+struct BglReadContext;
+
+// `body` starts just after the subrecord header and ends with the subrecord.
+void ReadRunway(BglReadContext& ctx, ByteCursor& body);
+
+// "04", "22R", "118C": the number with at least two digits, then L, R or C
+// for designator 1, 2 or 3.
+std::string RunwayEndDesignator(std::uint8_t number, std::uint8_t designator);
+
+}  // namespace kvt::scenery

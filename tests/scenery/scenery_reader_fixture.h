@@ -1,0 +1,58 @@
+#pragma once
+// A program folder with the run log and the three databases the reader
+// writes open, and a way to hand it built BGL files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/airport_databases.h"
+#include "app/app_state.h"
+#include "app/run_log.h"
+#include "scenery/bgl_reader.h"
+#include "support/bgl_builder.h"
+#include "support/recording_ui.h"
+#include "support/temp_folder.h"
+
+namespace kvt::test {
+
+class SceneryReaderTest : public ::testing::Test {
+ protected:
+  SceneryReaderTest() {
+    state.ProgramFolder = tmp.str();
+    EnsureDatabaseFolder(state);
+    OpenLogFile(state, kAirportLogName);
+    BackupAndOpenAirportDatabases(state);
+  }
+
+  int Read(const Bytes& bytes, const std::string& name = "TEST.BGL", std::int32_t area = 1, bool stock = false) {
+    scenery::BglFileInfo info{name, area, stock};
+    return scenery::ReadBglSections(state, ui, info, "/scenery/" + name, bytes);
+  }
+  int Read(const BglFileDesc& file, const std::string& name = "TEST.BGL", std::int32_t area = 1,
+           bool stock = false) {
+    return Read(BuildBgl(file), name, area, stock);
+  }
+
+  // Log lines after the first (the program's banner); closes the log.
+  std::vector<std::string> LogLines() {
+    CloseLog(state);
+    auto lines = ReadLines(tmp / kAirportLogName);
+    if (!lines.empty()) lines.erase(lines.begin());
+    return lines;
+  }
+
+  // The bytes of one database; closes the databases.
+  std::string Database(AirportDb db) {
+    state.airport_dbs.CloseAll();
+    return ReadFile(tmp / "Database" / kAirportDbNames[db].file);
+  }
+
+  scenery::SceneryTables& tables() { return state.scenery; }
+
+  TempFolder tmp;
+  AppState state;
+  RecordingUi ui;
+};
+
+}  // namespace kvt::test
