@@ -217,6 +217,46 @@ Bytes AirportRecord(const AirportDesc& a) {
   return b;
 }
 
+AirportDesc AirportAt(const std::string& ident, double lat, double lon, std::vector<BglSubrecord> subrecords,
+                      std::int32_t altitude_mm) {
+  AirportDesc a;
+  a.ident = ident;
+  a.lat = lat;
+  a.lon = lon;
+  a.altitude_mm = altitude_mm;
+  a.subrecords = std::move(subrecords);
+  return a;
+}
+
+VorIlsDesc Ils(const std::string& ident, std::int32_t hertz, double lat, double lon,
+               std::vector<BglSubrecord> subrecords, std::int32_t altitude_mm) {
+  VorIlsDesc v;
+  v.type = 4;
+  v.ident = ident;
+  v.hertz = hertz;
+  v.lat = lat;
+  v.lon = lon;
+  v.altitude_mm = altitude_mm;
+  v.subrecords = std::move(subrecords);
+  return v;
+}
+
+VorIlsDesc Vor(std::uint8_t type, const std::string& ident, std::int32_t hertz, double lat, double lon,
+               std::vector<BglSubrecord> subrecords) {
+  VorIlsDesc v = Ils(ident, hertz, lat, lon, std::move(subrecords));
+  v.type = type;
+  return v;
+}
+
+MarkerDesc Marker(std::uint8_t type, double lat, double lon, std::int32_t altitude_mm) {
+  MarkerDesc m;
+  m.type = type;
+  m.lat = lat;
+  m.lon = lon;
+  m.altitude_mm = altitude_mm;
+  return m;
+}
+
 Bytes VorIlsRecord(const VorIlsDesc& v) {
   Bytes subs = Subrecords(v.subrecords);
   Bytes b;

@@ -7,9 +7,9 @@
 //
 //   BglFileDesc file;
 //   file.NameList(NameListDesc().Add("KSEA", "SEATTLE-TACOMA INTL", "SEATTLE", "WASHINGTON", "UNITED STATES"))
-//       .Airports({{.ident = "KSEA", .lat = 47.45, .lon = -122.31, .subrecords = {Runway({...}), Com(1, 118000000, "ATIS")}}})
-//       .VorIls({{.hertz = 110300000, .ident = "ISEA", .subrecords = {Localizer(163.0f), GlideSlope(47.4, -122.3, 0, 10, 3)}}})
-//       .Markers({{.type = 0, .lat = 47.4, .lon = -122.3}});
+//       .Airports({AirportAt("KSEA", 47.45, -122.31, {Runway(runway), Com(1, 118000000, "ATIS")})})
+//       .VorIls({Ils("ISEA", 110300000, 47.4, -122.3, {Localizer(163.0f), GlideSlope(47.4, -122.3, 0, 10, 3)})})
+//       .Markers({Marker(0, 47.4, -122.3)});
 //   std::vector<std::uint8_t> bytes = BuildBgl(file);
 #include <cstdint>
 #include <optional>
@@ -111,6 +111,8 @@ struct AirportDesc {
   std::optional<std::uint32_t> size;  // overrides 52 + subrecords
 };
 Bytes AirportRecord(const AirportDesc& a);
+AirportDesc AirportAt(const std::string& ident, double lat, double lon, std::vector<BglSubrecord> subrecords = {},
+                      std::int32_t altitude_mm = 0);
 
 struct VorIlsDesc {
   std::uint8_t type = 4;  // 4 ILS, others VOR
@@ -124,6 +126,11 @@ struct VorIlsDesc {
   std::optional<std::uint32_t> size;  // overrides 40 + subrecords
 };
 Bytes VorIlsRecord(const VorIlsDesc& v);
+VorIlsDesc Ils(const std::string& ident, std::int32_t hertz, double lat, double lon,
+               std::vector<BglSubrecord> subrecords = {}, std::int32_t altitude_mm = 0);
+// type 1, 2 or 3 (any but 4)
+VorIlsDesc Vor(std::uint8_t type, const std::string& ident, std::int32_t hertz, double lat, double lon,
+               std::vector<BglSubrecord> subrecords = {});
 
 struct MarkerDesc {
   std::uint8_t type = 0;  // 0 inner, 1 middle, other outer
@@ -133,6 +140,7 @@ struct MarkerDesc {
   std::uint16_t id = 0x0018;
 };
 Bytes MarkerRecordBytes(const MarkerDesc& m);
+MarkerDesc Marker(std::uint8_t type, double lat, double lon, std::int32_t altitude_mm = 0);
 
 struct NameListDesc {
   std::vector<std::string> regions, countries, states, cities, names;

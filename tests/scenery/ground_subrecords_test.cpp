@@ -1,0 +1,209 @@
+// Parking spots, taxiway points, paths and names, polygons.
+#include <cstring>
+
+#include "scenery/scenery_db_records.h"
+#include "scenery_reader_fixture.h"
+
+namespace kvt::test {
+namespace {
+
+using GroundSubrecords = SceneryReaderTest;
+
+NameListDesc Names() { return NameListDesc().Add("KSEA", "SEATTLE").Add("KBFI", "BOEING").Add("KPAE", "PAINE"); }
+
+float F32At(const std::string& bytes, std::size_t at) {
+  float v;
+  std::memcpy(&v, bytes.data() + at, 4);
+  return v;
+}
+std::int32_t I32At(const std::string& bytes, std::size_t at) {
+  std::int32_t v;
+  std::memcpy(&v, bytes.data() + at, 4);
+  return v;
+}
+
+struct TaxiRow {
+  float start_lat, start_lon, end_lat, end_lon;
+  std::string name;
+  int name_index, type;
+};
+std::vector<TaxiRow> TaxiRows(const std::string& b) {
+  std::vector<TaxiRow> rows;
+  for (std::size_t at = 0; at + 26 <= b.size(); at += 26)
+    rows.push_back({F32At(b, at), F32At(b, at + 4), F32At(b, at + 8), F32At(b, at + 12), b.substr(at + 16, 8),
+                    static_cast<std::uint8_t>(b[at + 24]), static_cast<std::uint8_t>(b[at + 25])});
+  return rows;
+}
+
+struct PolyRow {
+  std::string kind;
+  std::int32_t number;
+  float lat, lon;
+  std::string tail;  // the 16-bit 0 and "P"
+};
+std::vector<PolyRow> PolyRows(const std::string& b) {
+  std::vector<PolyRow> rows;
+  for (std::size_t at = 0; at + 16 <= b.size(); at += 16)
+    rows.push_back({b.substr(at, 1), I32At(b, at + 1), F32At(b, at + 5), F32At(b, at + 9), b.substr(at + 13, 3)});
+  return rows;
+}
+
+TEST_F(GroundSubrecords, ParkingFlagsAndAirlineCodes) {
+  ParkingDesc gate;
+  gate.name_code = 12;
+  gate.type_code = 3;
+  gate.number = 1292;
+  gate.heading = 271.5f;
+  gate.lat = 47.44;
+  gate.lon = -122.30;
+  gate.airlines = {"ASA", "QXE"};
+  ParkingDesc ramp;
+  ramp.name_code = 63;
+  ramp.type_code = 15;
+  ramp.number = 4095;
+  ramp.lat = 47.45;
+  Bytes body = Parkings({gate, ramp}).body;
+  std::uint32_t flags;
+  std::memcpy(&flags, body.data() + 2, 4);
+  ASSERT_EQ(flags, 0x0250C30Cu);  // the builder packs what the reader unpacks
+  Read(BglFileDesc().NameList(Names()).Airports({AirportAt("KSEA", 1, 1, {Parkings({gate, ramp})})}));
+  const auto& a = tables().AirportTable.at(0);
+  ASSERT_EQ(a.ParkingCount, 2);
+  ASSERT_EQ(a.Parkings.size(), 2u);
+  const auto& p = a.Parkings[0];
+  EXPECT_EQ(*p.Icao, "KSEA ");
+  EXPECT_EQ(p.Number, 1292);
+  EXPECT_EQ(p.ParkType, 3);
+  EXPECT_EQ(p.ParkName, 12);
+  EXPECT_EQ(p.Heading, 271.5f);
+  EXPECT_NEAR(p.Lat, 47.44, 1e-5);
+  EXPECT_NEAR(p.Lon, -122.30, 1e-5);
+  EXPECT_EQ(a.Parkings[1].Number, 4095);
+  EXPECT_EQ(a.Parkings[1].ParkType, 15);
+  EXPECT_EQ(a.Parkings[1].ParkName, 63);
+  EXPECT_NEAR(a.Parkings[1].Lat, 47.45, 1e-5);
+}
+
+TEST_F(GroundSubrecords, TaxiwayPathsWithNamesAndTypes) {
+  std::vector<PointDesc> points;
+  for (int i = 0; i < 310; ++i) points.push_back({47.0 + i * 0.001, -122.0 - i * 0.001});
+  std::vector<TaxiPathDesc> paths = {
+      {.start = 0, .end = 1, .end_junk = 0, .type = 1, .name_index = 1},
+      {.start = 2, .end = 0x134, .end_junk = 0xA, .type = 2, .name_index = 0},  // end bytes 0x34, 0xA1: point 308
+      {.start = 3, .end = 4, .end_junk = 0, .type = 3, .name_index = 0},        // not written
+      {.start = 3, .end = 4, .end_junk = 0, .type = 0x63, .name_index = 0},     // not written
+      {.start = -1, .end = 4000, .end_junk = 0, .type = 4, .name_index = 2},    // both ends outside: zeros
+      {.start = 5, .end = 6, .end_junk = 0, .type = 1, .name_index = 3},        // name index past the names
+  };
+  Read(BglFileDesc().NameList(Names()).Airports(
+      {AirportAt("KSEA", 1, 1, {TaxiPoints(points), TaxiPaths(paths), TaxiNames({"A", std::string("B1\0\0X", 5), "  C  "})})}));
+  EXPECT_EQ(state.airport_dbs.TaxiCount, 4);
+  auto rows = TaxiRows(Database(kTaxi));
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_NEAR(rows[0].start_lat, 47.0, 1e-5);
+  EXPECT_NEAR(rows[0].start_lon, -122.0, 1e-5);
+  EXPECT_NEAR(rows[0].end_lat, 47.001, 1e-5);
+  EXPECT_NEAR(rows[0].end_lon, -122.001, 1e-5);
+  EXPECT_EQ(rows[0].name, "B1X     ");  // NULs dropped wherever they stand, then trimmed
+  EXPECT_EQ(rows[0].name_index, 1);
+  EXPECT_EQ(rows[0].type, 1);
+  EXPECT_NEAR(rows[1].end_lat, 47.308, 1e-5);
+  EXPECT_EQ(rows[1].name, "A       ");
+  EXPECT_EQ(rows[2].start_lat, 0.0f);
+  EXPECT_EQ(rows[2].end_lon, 0.0f);
+  EXPECT_EQ(rows[2].name, "C       ");
+  EXPECT_EQ(rows[2].type, 4);
+  EXPECT_EQ(rows[3].name, "        ");
+  EXPECT_EQ(rows[3].name_index, 3);
+}
+
+TEST_F(GroundSubrecords, PathsWithoutANamesSubrecordKeepBlankNames) {
+  RunwayDesc r;
+  r.length_m = 100;
+  std::vector<PointDesc> points = {{1, 1}, {2, 2}};
+  Read(BglFileDesc().NameList(Names()).Airports({AirportAt(
+      "KSEA", 1, 1, {TaxiPoints(points), TaxiPaths({{.start = 0, .end = 1, .end_junk = 0, .type = 1, .name_index = 0}}),
+                     Runway(r)})}));
+  EXPECT_EQ(tables().AirportTable.at(0).RunwayCount, 1);  // the walk reads the following subrecord
+  auto rows = TaxiRows(Database(kTaxi));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].name, "        ");
+}
+
+TEST_F(GroundSubrecords, PathsAsTheLastSubrecordOfTheLastRecord) {
+  // Nothing follows: no names header is looked for beyond the record.
+  Read(BglFileDesc().NameList(Names()).Airports({AirportAt(
+      "KSEA", 1, 1, {TaxiPoints({{1, 1}, {2, 2}}), TaxiPaths({{.start = 0, .end = 1, .end_junk = 0, .type = 1, .name_index = 0}})})}));
+  EXPECT_TRUE(ui.warnings.empty());
+  EXPECT_EQ(TaxiRows(Database(kTaxi)).size(), 1u);
+}
+
+TEST_F(GroundSubrecords, TaxiPointsCarryToLaterAirportsAndFiles) {
+  TaxiPathDesc path{.start = 0, .end = 1, .end_junk = 0, .type = 1, .name_index = 0};
+  Read(BglFileDesc().NameList(Names()).Airports({AirportAt("KSEA", 1, 1, {TaxiPoints({{10, 20}, {11, 21}})})}),
+       "A.BGL");
+  Read(BglFileDesc().NameList(Names()).Airports({AirportAt("KBFI", 1, 1, {TaxiPaths({path})})}), "B.BGL");
+  auto rows = TaxiRows(Database(kTaxi));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_NEAR(rows[0].start_lat, 10, 1e-5);
+  EXPECT_NEAR(rows[0].end_lon, 21, 1e-5);
+}
+
+TEST_F(GroundSubrecords, PolygonsAreNumberedAcrossTheRunAndWrittenWhenAccepted) {
+  std::vector<PointDesc> square = {{1, 1}, {1, 2}, {2, 2}, {2, 1}};
+  // The first polygon belongs to an airport the layering rule rejects.
+  Read(BglFileDesc().NameList(Names()).Airports({AirportAt("KSEA", 1, 1)}), "A.BGL", 5);
+  Read(BglFileDesc().NameList(Names()).Airports(
+           {AirportAt("KSEA", 1, 1, {Polygon(square, 5)}), AirportAt("KBFI", 1, 1, {Polygon(square, 0)}),
+            AirportAt("KXXX", 1, 1, {Polygon({{3, 3}})})}),  // a blind airport's polygon is written too
+       "B.BGL", 4);
+  EXPECT_EQ(tables().PolygonCount, 3);
+  EXPECT_EQ(state.airport_dbs.PolyCount, 5);
+  auto rows = PolyRows(Database(kPoly));
+  ASSERT_EQ(rows.size(), 5u);
+  const char* kinds[] = {"M", "L", "L", "L", "M"};
+  const std::int32_t numbers[] = {2, 2, 2, 2, 3};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].kind, kinds[i]) << i;
+    EXPECT_EQ(rows[i].number, numbers[i]) << i;
+    EXPECT_EQ(rows[i].tail, std::string("\0\0P", 3)) << i;
+  }
+  EXPECT_NEAR(rows[1].lat, 1, 1e-5);
+  EXPECT_NEAR(rows[1].lon, 2, 1e-5);
+  EXPECT_NEAR(rows[4].lat, 3, 1e-5);
+}
+
+TEST_F(GroundSubrecords, BlindAirportWritesItsPathsButStoresNoParkings) {
+  Read(BglFileDesc().NameList(Names()).Airports(
+      {AirportAt("KXXX", 1, 1, {TaxiPoints({{1, 1}, {2, 2}}), Parkings({ParkingDesc{}}),
+                                TaxiPaths({{.start = 0, .end = 1, .end_junk = 0, .type = 1, .name_index = 0}})})}));
+  EXPECT_TRUE(tables().AirportTable.empty());
+  EXPECT_EQ(TaxiRows(Database(kTaxi)).size(), 1u);
+}
+
+TEST(SceneryDbRecords, RecordImages) {
+  using namespace scenery;
+  RecordWriter w;
+  WriteMarkerRecord(w, MarkerRecord{"OM", 1.0f, -2.0f, -3});
+  ASSERT_EQ(w.size(), kMarkerRecordSize);
+  EXPECT_EQ(w.bytes(), (Bytes{'O', 'M', 0, 0, 0x80, 0x3F, 0, 0, 0, 0xC0, 0xFD, 0xFF, 0xFF, 0xFF}));
+
+  w.clear();
+  WriteTaxiRecord(w, TaxiPathEntry{1.0f, 2.0f, 0.0f, -1.0f, "A1", 7, 0x63});
+  ASSERT_EQ(w.size(), kTaxiRecordSize);
+  EXPECT_EQ(w.bytes(), (Bytes{0, 0, 0x80, 0x3F, 0, 0, 0, 0x40, 0, 0, 0, 0, 0, 0, 0x80, 0xBF,  //
+                             'A', '1', ' ', ' ', ' ', ' ', ' ', ' ', 7, 0x63}));
+
+  w.clear();
+  PolyRecord p;
+  p.Kind = "M";
+  p.Number = 258;
+  p.Lat = 1.0f;
+  p.Lon = 2.0f;
+  WritePolyRecord(w, p);
+  ASSERT_EQ(w.size(), kPolyRecordSize);
+  EXPECT_EQ(w.bytes(), (Bytes{'M', 2, 1, 0, 0, 0, 0, 0x80, 0x3F, 0, 0, 0, 0x40, 0, 0, 'P'}));
+}
+
+}  // namespace
+}  // namespace kvt::test
