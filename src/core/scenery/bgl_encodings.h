@@ -8,6 +8,8 @@
 #include <span>
 #include <string>
 
+#include "geo/numeric.h"
+
 namespace kvt::scenery {
 
 // Feet per metre as the map program has always used it (not 3.28084).
@@ -38,15 +40,12 @@ inline std::string DecodeIdent(std::uint32_t raw, bool shifted) {
   return text;
 }
 
-// Nearest integer, halves to even (the default rounding mode).
-inline double RoundHalfEvenValue(double x) { return std::nearbyint(x); }
-
 // Whole metres (rounded down) in feet, rounded halves to even: airport, ILS
 // and marker elevations.
 inline std::int32_t FeetRounded(std::int32_t millimetres) {
   std::int64_t metres = millimetres / 1000;
   if (millimetres % 1000 < 0) --metres;
-  return static_cast<std::int32_t>(RoundHalfEvenValue(static_cast<double>(metres) * kFeetPerMetre));
+  return geo::RoundToInt32(static_cast<double>(metres) * kFeetPerMetre);
 }
 
 // Feet rounded down: runway elevation, length and width. Empty when the

@@ -8,6 +8,11 @@
 
 namespace kvt::scenery {
 
+namespace {
+// 0 inner, 1 middle, any other value outer.
+std::string MarkerKind(std::uint8_t type) { return type == 0 ? "IM" : type == 1 ? "MM" : "OM"; }
+}  // namespace
+
 void ReadMarkers(BglReadContext& ctx, std::size_t offset, std::uint32_t count, std::uint32_t /*size*/) {
   ByteCursor c(ctx.bytes);
   c.Seek(offset, "marker records");
@@ -21,11 +26,8 @@ void ReadMarkers(BglReadContext& ctx, std::size_t offset, std::uint32_t count, s
     c.Skip(8, "marker record");  // identifier and region
     if (h.id != kMarkerRecordId) return;
 
-    MarkerRecord r;
-    r.Kind = type == 0 ? "IM" : type == 1 ? "MM" : "OM";
-    r.Lat = static_cast<float>(DecodeLat(lat));
-    r.Lon = static_cast<float>(DecodeLon(lon));
-    r.Elevation = FeetRounded(altitude);
+    MarkerRecord r{MarkerKind(type), static_cast<float>(DecodeLat(lat)), static_cast<float>(DecodeLon(lon)),
+                   FeetRounded(altitude)};
     if (ctx.state.scenery.AcceptAirport) AppendMarker(ctx.state, ctx.record, r);
   }
 }

@@ -19,11 +19,8 @@ void ReadPolygon(BglReadContext& ctx, ByteCursor& body) {
     std::int32_t lon = body.I32("polygon vertex");
     std::int32_t lat = body.I32("polygon vertex");
     if (!t.AcceptAirport) continue;
-    PolyRecord r;
-    r.Kind = k == 0 ? "M" : "L";
-    r.Number = t.PolygonCount;
-    r.Lat = static_cast<float>(DecodeLat(lat));
-    r.Lon = static_cast<float>(DecodeLon(lon));
+    PolyRecord r{std::string(k == 0 ? "M" : "L"), t.PolygonCount, static_cast<float>(DecodeLat(lat)),
+                 static_cast<float>(DecodeLon(lon))};
     AppendPolyVertex(ctx.state, ctx.record, r);
   }
   body.Skip(body.left(), "polygon subrecord");  // the rest of the body is not used

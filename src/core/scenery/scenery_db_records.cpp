@@ -5,7 +5,7 @@
 namespace kvt::scenery {
 
 void WriteMarkerRecord(RecordWriter& w, const MarkerRecord& r) {
-  w.Text(std::string_view(r.Kind), 2);
+  w.Text(r.Kind, 2);
   w.F32(r.Lat);
   w.F32(r.Lon);
   w.I32(r.Elevation);
@@ -16,18 +16,18 @@ void WriteTaxiRecord(RecordWriter& w, const TaxiPathEntry& r) {
   w.F32(r.StartLon);
   w.F32(r.EndLat);
   w.F32(r.EndLon);
-  w.Text(std::string_view(r.Name), 8);
+  w.Text(r.Name, 8);
   w.U8(r.NameIndex);
   w.U8(r.PathType);
 }
 
 void WritePolyRecord(RecordWriter& w, const PolyRecord& r) {
-  w.Text(std::string_view(r.Kind), 1);
+  w.Text(r.Kind, 1);
   w.I32(r.Number);
   w.F32(r.Lat);
   w.F32(r.Lon);
   w.I16(r.Zero);
-  w.Text(std::string_view(r.Tag), 1);
+  w.Text(r.Tag, 1);
 }
 
 void AppendMarker(AppState& state, RecordWriter& w, const MarkerRecord& r) {

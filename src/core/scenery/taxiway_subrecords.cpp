@@ -2,7 +2,7 @@
 
 #include "app/app_state.h"
 #include "app/byte_cursor.h"
-#include "app/text.h"
+#include "geo/dafif_fields.h"
 #include "scenery/bgl_encodings.h"
 #include "scenery/bgl_guard.h"
 #include "scenery/bgl_read_context.h"
@@ -20,14 +20,6 @@ constexpr std::uint8_t kPathTypeNotWritten2 = 0x63;
 const TaxiPoint* PointAt(const std::vector<TaxiPoint>& points, std::int32_t index) {
   if (index < 0 || static_cast<std::size_t>(index) >= points.size()) return nullptr;
   return &points[static_cast<std::size_t>(index)];
-}
-
-// NUL characters dropped, blanks trimmed.
-std::string StripNulls(std::string_view text) {
-  std::string kept;
-  for (char ch : text)
-    if (ch != '\0') kept += ch;
-  return std::string(Trim(kept));
 }
 
 }  // namespace
@@ -91,7 +83,7 @@ void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body, ByteCursor& rec) {
   rec.Seek(body.pos());
   if (auto names = ReadTaxiNames(rec)) {
     for (auto& path : paths)
-      if (path.NameIndex < names->size()) path.Name = StripNulls((*names)[path.NameIndex]);
+      if (path.NameIndex < names->size()) path.Name = geo::StripNulls((*names)[path.NameIndex]);
   }
 
   if (!t.AcceptAirport) return;
