@@ -1,1 +1,72 @@
-int main() { return 0; }
+// kvtdb: the database manager's updates from the command line.
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <clocale>
+#include <cstdio>
+#include <filesystem>
+#include <fmt/core.h>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/cancel.h"
+#include "app/settings.h"
+#include "commands.h"
+#include "terminal_ui.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ExecutableFolder() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.parent_path().string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::setlocale(LC_ALL, "");
+  CLI::App app{"kvtdb - Korvanta database manager: builds the moving map's databases"};
+  app.require_subcommand(1);
+  std::string home;
+  bool quiet = false;
+  app.add_option("--home", home, "Program folder (holds Database, Dafif, magvar.swf, the settings and the logs); default: the folder of this program");
+  app.add_flag("-q,--quiet", quiet, "Print no status texts or progress");
+
+  std::string fs_path;
+  auto* airports = app.add_subcommand("airports", "Update the airport databases from the simulator's scenery");
+  airports->add_option("--fs-path", fs_path, "Simulator folder (the one that holds scenery.cfg); default: the stored folder");
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    int code = app.exit(e);
+    return code == 0 ? 0 : 1;
+  }
+
+  kvt::AppState state;
+  if (home.empty()) home = ExecutableFolder();
+  std::error_code ec;
+  fs::path home_path = fs::absolute(home, ec);
+  if (ec || !fs::is_directory(home_path, ec)) {
+    fmt::print(stderr, "kvtdb: program folder not found: {}\n", home);
+    return 1;
+  }
+  std::string folder = home_path.lexically_normal().string();
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  state.ProgramFolder = folder;
+
+  kvt::cli::TerminalUi ui(quiet, isatty(STDERR_FILENO) != 0);
+  kvt::cli::TerminalUi::InstallInterruptHandler();
+  ui.OnInterrupt([&] {
+    ui.SetBarVisible(false);
+    kvt::RunCancelActions(state);
+  });
+
+  int rc = 1;
+  if (airports->parsed()) rc = kvt::cli::RunAirports(state, ui, fs_path, airports->count("--fs-path") > 0);
+  ui.Finish();
+  return rc;
+}

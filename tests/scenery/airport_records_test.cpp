@@ -16,7 +16,7 @@ Image Written(const RecordWriter& out) {
   return {std::string(reinterpret_cast<const char*>(out.bytes().data()), out.size())};
 }
 
-TEST(AirportRecords, SizesOfEveryRecordImage) {
+TEST(AirportRecordImages, SizesOfEveryRecordImage) {
   struct Case {
     const char* name;
     std::size_t size;
@@ -49,7 +49,7 @@ TEST(AirportRecords, SizesOfEveryRecordImage) {
   EXPECT_EQ(kCityRecordSize, 120u);
 }
 
-TEST(AirportRecords, AirportRecordFieldsAtTheirOffsets) {
+TEST(AirportRecordImages, AirportRecordFieldsAtTheirOffsets) {
   AirportEntry a;
   a.Index = 7;
   a.Icao = "KSEA";
@@ -97,7 +97,7 @@ TEST(AirportRecords, AirportRecordFieldsAtTheirOffsets) {
   EXPECT_EQ(r.Text(185, 15), Nuls(15));
 }
 
-TEST(AirportRecords, RunwayComAndParkingFieldsAtTheirOffsets) {
+TEST(AirportRecordImages, RunwayComAndParkingFieldsAtTheirOffsets) {
   RunwayEntry rw;
   rw.Icao = "KSEA";
   rw.PrimaryEnd = "16R";
@@ -165,7 +165,7 @@ TEST(AirportRecords, RunwayComAndParkingFieldsAtTheirOffsets) {
   EXPECT_EQ(r.F32(25), 271.5f);
 }
 
-TEST(AirportRecords, IlsFieldsAtTheirOffsets) {
+TEST(AirportRecordImages, IlsFieldsAtTheirOffsets) {
   IlsEntry i;
   i.Link = -1;
   i.Ident = "ISNQ";
@@ -200,7 +200,7 @@ TEST(AirportRecords, IlsFieldsAtTheirOffsets) {
   EXPECT_EQ(r.Text(106, 1), "L");
 }
 
-TEST(AirportRecords, PlaceRecordsAtTheirOffsets) {
+TEST(AirportRecordImages, PlaceRecordsAtTheirOffsets) {
   RecordWriter out;
   WriteRegionRecord(out, {1, "World"});
   EXPECT_EQ(Written(out).bytes, std::string("\x01\x00\x00\x00", 4) + Padded("World", 30));

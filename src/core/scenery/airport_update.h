@@ -1,6 +1,9 @@
 #pragma once
 // The airport update: the scenery library, every BGL file of the active
 // areas from the highest layer down, then post-processing and the writers.
+#include <cstdint>
+#include <string>
+
 #include "app/run_end.h"
 
 namespace kvt {

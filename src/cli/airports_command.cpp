@@ -1,0 +1,36 @@
+#include <fmt/core.h>
+
+#include "app/app_state.h"
+#include "app/settings.h"
+#include "commands.h"
+#include "scenery/airport_update.h"
+#include "terminal_ui.h"
+
+namespace kvt::cli {
+
+int RunAirports(AppState& state, TerminalUi& ui, const std::string& fs_path, bool fs_path_given) {
+  ReadSettings(state);
+  std::string folder = fs_path_given ? fs_path : state.settings.IniFSPath;
+  std::string checked = folder;
+  if (!checked.empty() && (checked.back() == '/' || checked.back() == '\\')) checked.pop_back();
+  int rc = kExitFailed;
+  if (folder.empty()) {
+    fmt::print(stderr, "kvtdb: no simulator folder: give --fs-path DIR (the folder that holds scenery.cfg)\n");
+  } else if (!state.paths.FileExists(checked + "/scenery.cfg")) {
+    fmt::print(stderr, "kvtdb: {} holds no scenery.cfg: not a simulator folder\n", folder);
+  } else {
+    AcceptSimulatorFolder(state, folder);
+    if (!EnsureDatabaseFolder(state)) {
+      fmt::print(stderr, "kvtdb: cannot write to the Database folder in {}\n", state.ProgramFolder);
+    } else {
+      RunEnd end = scenery::RunAirportUpdate(state, ui);
+      if (end == RunEnd::Cancelled) rc = kExitInterrupted;
+      else if (state.IoFailures > 0) fmt::print(stderr, "kvtdb: the airport databases could not be written\n");
+      else rc = kExitOk;
+    }
+  }
+  if (!WriteSettings(state)) fmt::print(stderr, "kvtdb: cannot write {}\n", state.ProgramFile(kSettingsFileName));
+  return rc;
+}
+
+}  // namespace kvt::cli
