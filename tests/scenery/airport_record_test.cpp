@@ -8,7 +8,7 @@
 namespace kvt::test {
 namespace {
 
-using AirportRecords = SceneryReaderTest;
+using AirportRecordReading = SceneryReaderTest;
 
 NameListDesc Names() {
   return NameListDesc()
@@ -26,7 +26,7 @@ BglFileDesc FileWith(std::vector<std::string> icaos, bool with_names = true) {
   return file;
 }
 
-TEST_F(AirportRecords, LayeringRule) {
+TEST_F(AirportRecordReading, LayeringRule) {
   struct FileRead {
     std::string file;
     std::int32_t area;
@@ -80,7 +80,7 @@ TEST_F(AirportRecords, LayeringRule) {
   }
 }
 
-TEST_F(AirportRecords, LogLinesForNamedAndBlindAirports) {
+TEST_F(AirportRecordReading, LogLinesForNamedAndBlindAirports) {
   // KXXX is not in the name list: blind; its index is given back.
   Read(FileWith({"KSEA", "KXXX", "KBFI"}), "A.BGL", 12);
   Read(FileWith({"KSEA"}), "B.BGL", 7);  // rejected by layering: no line at all
@@ -96,7 +96,7 @@ TEST_F(AirportRecords, LogLinesForNamedAndBlindAirports) {
   for (int i = 0; i <= 2; ++i) EXPECT_EQ(tables().AirportTable[static_cast<std::size_t>(i)].Index, i);
 }
 
-TEST_F(AirportRecords, LogLineOfAnAirportFarDownTheTable) {
+TEST_F(AirportRecordReading, LogLineOfAnAirportFarDownTheTable) {
   tables().AirportTable.resize(42);
   NameListDesc n;
   n.Add("W7", "  LONE PINE  ");
@@ -104,7 +104,7 @@ TEST_F(AirportRecords, LogLineOfAnAirportFarDownTheTable) {
   EXPECT_EQ(LogLines(), (std::vector<std::string>{"00042 , 1234 , W7    - LONE PINE"}));
 }
 
-TEST_F(AirportRecords, AirportEntryFields) {
+TEST_F(AirportRecordReading, AirportEntryFields) {
   NameListDesc n;
   n.Add("KSEA", "  SEATTLE-TACOMA INTL  ", " SEATTLE ", " WA", " UNITED STATES ", "NA");
   n.Add("KBFI", "BOEING FIELD", "SEATTLE", "", "UNITED STATES");  // empty state: held as one blank
@@ -132,7 +132,7 @@ TEST_F(AirportRecords, AirportEntryFields) {
   EXPECT_EQ(*t[2].Name, std::string(40, 'N'));
 }
 
-TEST_F(AirportRecords, RunwaysAndTheirOwnSubrecords) {
+TEST_F(AirportRecordReading, RunwaysAndTheirOwnSubrecords) {
   RunwayDesc r;
   r.surface = 4;
   r.primary_number = 4;
@@ -179,7 +179,7 @@ TEST_F(AirportRecords, RunwaysAndTheirOwnSubrecords) {
   EXPECT_TRUE(ui.warnings.empty());
 }
 
-TEST_F(AirportRecords, RunwayLengthBeyondSixteenBitsIsHeldAtTheLimit) {
+TEST_F(AirportRecordReading, RunwayLengthBeyondSixteenBitsIsHeldAtTheLimit) {
   RunwayDesc r;
   r.length_m = 11917;  // 39,098 ft
   r.width_m = std::nanf("");
@@ -190,7 +190,7 @@ TEST_F(AirportRecords, RunwayLengthBeyondSixteenBitsIsHeldAtTheLimit) {
   EXPECT_EQ(ui.warnings.size(), 2u);
 }
 
-TEST_F(AirportRecords, FrequenciesAndAtis) {
+TEST_F(AirportRecordReading, FrequenciesAndAtis) {
   BglFileDesc file;
   file.NameList(Names()).Airports({AirportAt("KSEA", 47.449, -122.309,
                                              {Com(5, 119900000, "  SEATTLE TOWER "), Com(1, 127600000, "ATIS"),
@@ -212,7 +212,7 @@ TEST_F(AirportRecords, FrequenciesAndAtis) {
   EXPECT_EQ(*a.Coms[3].Name, "ATIS 2");
 }
 
-TEST_F(AirportRecords, RejectedAndBlindAirportsStoreNothingOfTheirSubrecords) {
+TEST_F(AirportRecordReading, RejectedAndBlindAirportsStoreNothingOfTheirSubrecords) {
   RunwayDesc r;
   r.length_m = 1000;
   std::vector<BglSubrecord> subs = {Runway(r), Com(1, 127600000, "ATIS"), NameSubrecord("NAME"),
@@ -231,7 +231,7 @@ TEST_F(AirportRecords, RejectedAndBlindAirportsStoreNothingOfTheirSubrecords) {
   EXPECT_EQ(bfi.AtisFreq, 0.0f);
 }
 
-TEST_F(AirportRecords, RecordWithoutRoomForASubrecordReadsNoHeader) {
+TEST_F(AirportRecordReading, RecordWithoutRoomForASubrecordReadsNoHeader) {
   // The first airport ends right after its 52 bytes; the next one must not
   // be taken for its subrecord.
   Read(FileWith({"KSEA", "KBFI", "KPAE"}));
@@ -239,7 +239,7 @@ TEST_F(AirportRecords, RecordWithoutRoomForASubrecordReadsNoHeader) {
   EXPECT_EQ(*tables().AirportTable[1].Icao, "KBFI");
 }
 
-TEST_F(AirportRecords, UnknownSubrecordsAreSkippedBySize) {
+TEST_F(AirportRecordReading, UnknownSubrecordsAreSkippedBySize) {
   RunwayDesc r;
   r.length_m = 100;
   Read(BglFileDesc().NameList(Names()).Airports(
@@ -251,7 +251,7 @@ TEST_F(AirportRecords, UnknownSubrecordsAreSkippedBySize) {
   EXPECT_EQ(tables().AirportTable[0].ComCount, 1);
 }
 
-TEST_F(AirportRecords, ARecordWithAnotherIdEndsItsSubsectionOnly) {
+TEST_F(AirportRecordReading, ARecordWithAnotherIdEndsItsSubsectionOnly) {
   AirportDesc other = AirportAt("KBFI", 1, 1);
   other.id = 0x00AB;
   BglFileDesc file;
