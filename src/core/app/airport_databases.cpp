@@ -42,8 +42,10 @@ void RestoreAirportDatabases(AppState& state) {
 
 void RestoreAirspaceDatabase(AppState& state) {
   state.AirspaceOutFile.Close();
-  state.paths.Remove(state.DatabaseFile("airspace.kvt"));
-  state.paths.Rename(state.DatabaseFile("airspacekvt.old"), state.DatabaseFile("airspace.kvt"));
+  if (!state.AirspaceUntouched) {
+    state.paths.Remove(state.DatabaseFile("airspace.kvt"));
+    state.paths.Rename(state.DatabaseFile("airspacekvt.old"), state.DatabaseFile("airspace.kvt"));
+  }
   state.flags.AirspaceInProgress = false;
 }
 

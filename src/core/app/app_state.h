@@ -23,6 +23,9 @@ struct AppState {
   OutFile log;  // LogFile
   AirportDatabases airport_dbs;
   OutFile AirspaceOutFile;  // the new airspace.kvt while its stage runs
+  // The airspace stage of this run could not read its input and left
+  // airspace.kvt as it was: a cancel has nothing to put back.
+  bool AirspaceUntouched = false;
   scenery::SceneryTables scenery;
   dafif::DafifTables dafif;
   // Database files of this process that could not be created or written.

@@ -1,0 +1,28 @@
+#pragma once
+// airspace.dat -> airspace.kvt: per airspace a 132-byte header record, then
+// its outline points, 8 bytes each.
+#include <cstddef>
+
+namespace kvt {
+struct AppState;
+class Ui;
+class RecordWriter;
+}  // namespace kvt
+
+namespace kvt::dafif {
+
+struct AirspaceHeader;
+struct LatLon;
+
+inline constexpr std::size_t kAirspaceHeaderSize = 132;
+inline constexpr std::size_t kAirspacePointSize = 8;
+void WriteAirspaceHeader(RecordWriter& w, const AirspaceHeader& h);
+void WriteAirspacePoint(RecordWriter& w, const LatLon& p);
+
+// The airspace stage. Polls AirspaceInProgress twice per record and returns
+// at once when a cancel cleared it (the cancel action puts the previous
+// airspace.kvt back). An airspace.dat that cannot be read leaves
+// airspace.kvt as it is.
+void CreateAirspaceFile(AppState& state, Ui& ui);
+
+}  // namespace kvt::dafif

@@ -1,0 +1,36 @@
+#pragma once
+// Access to the fixed-length records of the DAFIF files and to the files
+// themselves.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvt {
+struct AppState;
+class Ui;
+}  // namespace kvt
+
+namespace kvt::dafif {
+
+// Record length of every DAFIF file the converters read but navaid.dat.
+inline constexpr std::size_t kRecordLength = 142;
+inline constexpr std::size_t kNavaidRecordLength = 202;
+
+// Columns are 1-based and count the record-type pair as columns 1-2. A
+// field beyond the record's end is cut (or empty).
+std::string_view Column(std::string_view record, std::size_t first, std::size_t width);
+
+// Numeric value of a field, rounded halves to even.
+std::int16_t FieldInt16(std::string_view field);
+std::int32_t FieldInt32(std::string_view field);
+
+std::string_view AsText(const std::vector<std::uint8_t>& bytes);
+
+// Reads a working file of the DAFIF folder. A file that is missing or cannot
+// be read gives one warning naming the file and what is left undone.
+std::optional<std::vector<std::uint8_t>> ReadDafifInput(AppState& state, Ui& ui, std::string_view name,
+                                                        std::string_view left_undone);
+
+}  // namespace kvt::dafif

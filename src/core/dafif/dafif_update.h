@@ -1,0 +1,17 @@
+#pragma once
+// The DAFIF update: the converters in their fixed order, in three groups
+// each guarded by its stage flag, with the run log and the progress bar.
+#include "app/run_end.h"
+
+namespace kvt {
+struct AppState;
+class Ui;
+}  // namespace kvt
+
+namespace kvt::dafif {
+
+// The run of the DAFIF update button. Cancelled when a confirmed cancel
+// cleared the flag of the running stage.
+RunEnd RunDafifUpdate(AppState& state, Ui& ui);
+
+}  // namespace kvt::dafif

@@ -1,0 +1,90 @@
+#include "dafif/msa.h"
+
+#include <string>
+
+#include "app/app_state.h"
+#include "app/out_file.h"
+#include "app/record_writer.h"
+#include "app/ui.h"
+#include "dafif/dafif_record.h"
+#include "dafif/dafif_tables.h"
+#include "dafif/database_backup.h"
+#include "geo/dafif_fields.h"
+#include "geo/numeric.h"
+
+namespace kvt::dafif {
+
+namespace {
+
+MsaEntry ParseMsaRecord(std::string_view rec) {
+  MsaEntry e;
+  e.TextA = std::string(Column(rec, 4, 6));
+  e.TextB = std::string(Column(rec, 10, 5));
+  for (std::size_t i = 0; i < 4; ++i) {
+    std::size_t col = 15 + 19 * i;
+    e.Points[i].Lat = geo::ParseDafifLat(Column(rec, col, 9));
+    e.Points[i].Lon = geo::ParseDafifLon(Column(rec, col + 9, 10));
+  }
+  e.TextC = std::string(Column(rec, 91, 7));
+  return e;
+}
+
+void WriteMsaFile(AppState& state, Ui& ui) {
+  auto fail = [&](const char* why) {
+    ui.Warn(std::string("msa.kvt could not be written: ") + why);
+    ++state.IoFailures;
+  };
+  if (!BackupDatabase(state, "msa.kvt")) return fail("the previous msa.kvt cannot be moved to msakvt.old");
+  OutFile out;
+  if (!out.Create(state.paths.Native(state.DatabaseFile("msa.kvt")))) return fail("it cannot be created");
+  ui.SetStatus("Writing MSA File....");
+  RecordWriter w;
+  for (const MsaEntry& e : state.dafif.MsaTable) WriteMsaRecord(w, e);
+  out.Write(w);
+  if (!out.Close()) return fail("a write to the Database folder failed");
+  ui.SetStatus("Done!");
+}
+
+}  // namespace
+
+void WriteMsaRecord(RecordWriter& w, const MsaEntry& e) {
+  w.Text(e.TextA, 6);
+  w.Text(e.TextB, 5);
+  for (const LatLon& p : e.Points) {
+    w.F32(p.Lat);
+    w.F32(p.Lon);
+  }
+  w.Text(e.TextC, 7);
+}
+
+bool ReadMsaRecords(std::vector<MsaEntry>& table, std::string_view bytes, const bool& in_progress, Ui& ui) {
+  table.clear();
+  std::size_t at = 0;
+  while (bytes.size() - at >= 2) {
+    std::string_view type = bytes.substr(at, 2);
+    if (table.size() % 1000 == 0) ui.SetStatus("Reading MSA File...\rRecord: " + std::to_string(table.size()));
+    if (geo::NumericValue(type) == 1) {
+      if (bytes.size() - at < kRecordLength) break;  // a last, incomplete record
+      table.push_back(ParseMsaRecord(bytes.substr(at, kRecordLength)));
+      at += kRecordLength;
+    } else if (type == "^^") {
+      break;
+    } else {
+      at += 2;
+    }
+    ui.Yield();
+    if (!in_progress) return false;
+  }
+  return true;
+}
+
+void MakeMSAFile(AppState& state, Ui& ui) {
+  state.flags.MsaInProgress = true;
+  state.dafif.MsaTable.clear();
+  auto bytes = ReadDafifInput(state, ui, "msa.dat", "msa.kvt is left as it is");
+  if (!bytes) return;
+  if (!ReadMsaRecords(state.dafif.MsaTable, AsText(*bytes), state.flags.MsaInProgress, ui)) return;
+  WriteMsaFile(state, ui);
+}
+
+}  // namespace kvt::dafif

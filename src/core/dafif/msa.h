@@ -1,0 +1,31 @@
+#pragma once
+// msa.dat -> msa.kvt.
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace kvt {
+struct AppState;
+class Ui;
+class RecordWriter;
+}  // namespace kvt
+
+namespace kvt::dafif {
+
+struct MsaEntry;
+
+// msa.kvt record, 50 bytes: the MsaEntry fields in order.
+inline constexpr std::size_t kMsaRecordSize = 50;
+void WriteMsaRecord(RecordWriter& w, const MsaEntry& e);
+
+// Reads the records of value 01 up to the first "^^" pair, stepping two
+// characters at a time over anything else. Each step is a check point; false
+// when a cancel cleared `in_progress` (the table is then incomplete).
+bool ReadMsaRecords(std::vector<MsaEntry>& table, std::string_view bytes, const bool& in_progress, Ui& ui);
+
+// The MSA stage: sets MsaInProgress, reads msa.dat, then replaces msa.kvt. A
+// cancel while reading, or a msa.dat that cannot be read, leaves msa.kvt
+// as it is.
+void MakeMSAFile(AppState& state, Ui& ui);
+
+}  // namespace kvt::dafif

@@ -1,0 +1,33 @@
+#pragma once
+// navaid.dat: 202-byte records read into the navaid table, and the lookup
+// by country, type, identifier and region.
+#include <cstdint>
+#include <string_view>
+
+namespace kvt {
+struct AppState;
+class Ui;
+}  // namespace kvt
+
+namespace kvt::dafif {
+
+struct DafifTables;
+
+// Rebuilds Navaids, NavaidRegions and their index from navaid.dat. A file
+// that cannot be read leaves the table empty (with a warning).
+void ReadNavaid(AppState& state, Ui& ui);
+
+// Fills the navaid table from the bytes of navaid.dat.
+void ReadNavaidBytes(DafifTables& tables, std::string_view bytes, Ui& ui);
+
+// 8-character frequency field: characters 1-4 whole part, 5-7 thousandths.
+float ParseNavaidFreq(std::string_view text);
+
+// Index of the first entry of the run with `key` (country + type) whose
+// trimmed identifier is `ident` and, with `checkRegion`, whose trimmed
+// region code is `region`; -1 when there is none. The search relies on
+// navaid.dat being in ascending key order.
+std::int32_t FindNavaid(const DafifTables& tables, std::string_view key, std::string_view ident,
+                        std::string_view region, bool checkRegion);
+
+}  // namespace kvt::dafif

@@ -1,0 +1,57 @@
+#pragma once
+// vor.kvt and ndb.kvt, written from the navaid table.
+#include <cstdint>
+#include <string>
+
+namespace kvt {
+struct AppState;
+class Ui;
+class RecordWriter;
+}  // namespace kvt
+
+namespace kvt::dafif {
+
+struct NavaidEntry;
+
+// vor.kvt record, 56 bytes.
+struct VorRecord {
+  std::string Ident;  // 10: identifier and 6 blanks
+  std::string Name;   // 20
+  float Lat = 0, Lon = 0;
+  float Freq = 0;
+  float MagVar = 0;
+  std::int32_t Elevation = 0;
+  std::int16_t TypeCode = 0;
+  std::int16_t Spare1 = 0;
+  std::int16_t Spare2 = 0;
+};
+inline constexpr std::size_t kVorRecordSize = 56;
+
+// ndb.kvt record, 53 bytes.
+struct NdbRecord {
+  std::string Ident;  // 10
+  std::string Name;   // 20
+  float Lat = 0, Lon = 0;
+  float Freq = 0;
+  float MagVar = 0;
+  std::int32_t Elevation = 0;
+  std::string Type;  // 3: type character and 2 blanks
+};
+inline constexpr std::size_t kNdbRecordSize = 53;
+
+VorRecord MakeVorRecord(const NavaidEntry& e);
+NdbRecord MakeNdbRecord(const NavaidEntry& e);
+void WriteVorRecord(RecordWriter& w, const VorRecord& r);
+void WriteNdbRecord(RecordWriter& w, const NdbRecord& r);
+
+// Which file a navaid type goes to: TACAN (3) and DME (9) to neither, NDB (5,
+// 7) to ndb.kvt, every other value to vor.kvt.
+enum class NavaidFile { None, Vor, Ndb };
+NavaidFile FileForType(const std::string& type);
+
+// Writes both databases from Navaids, each after moving the previous one to
+// its backup. A navaid table left empty for want of navaid.dat touches
+// neither file.
+void WriteVorNdbFiles(AppState& state, Ui& ui);
+
+}  // namespace kvt::dafif

@@ -1,0 +1,31 @@
+#pragma once
+// A program folder for DAFIF tests: Dafif/ and Database/ below a fresh
+// folder, an AppState pointing at it and a recording Ui.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "app/app_state.h"
+#include "support/recording_ui.h"
+#include "support/temp_folder.h"
+
+namespace kvt::test {
+
+struct DafifHome {
+  TempFolder folder;
+  AppState state;
+  RecordingUi ui;
+
+  DafifHome() {
+    state.ProgramFolder = folder.str();
+    std::filesystem::create_directories(folder / "Dafif");
+    std::filesystem::create_directories(folder / "Database");
+  }
+  std::filesystem::path Dafif(std::string_view name) const { return folder / "Dafif" / name; }
+  std::filesystem::path Db(std::string_view name) const { return folder / "Database" / name; }
+  void WriteDafif(std::string_view name, std::string_view bytes) const { WriteFile(Dafif(name), bytes); }
+  std::string ReadDb(std::string_view name) const { return ReadFile(Db(name)); }
+  bool DbExists(std::string_view name) const { return std::filesystem::exists(Db(name)); }
+};
+
+}  // namespace kvt::test
