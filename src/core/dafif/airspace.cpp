@@ -135,9 +135,9 @@ class AirspaceReader {
                  "\" have no header record ahead of them and are left out");
         return;
       }
+      if (found % 100 == 0) ui_.SetStatus("Reading airspaces... " + std::to_string(found) + " found!");
+      WritePending();  // the airspace at the old index
       index_ = found;
-      if (index_ % 100 == 0) ui_.SetStatus("Reading airspaces... " + std::to_string(index_) + " found!");
-      WritePending();
       AirspaceHeader& h = t_.AirspaceTable[index_];
       h.Label = (segment_.Centre.Lat != 0 && segment_.Centre.Lon != 0) ? segment_.Centre : segment_.First;
       pending_ = true;

@@ -1,0 +1,198 @@
+// The start-up check of the DAFIF folder and the DAFIF update run.
+#include "dafif/dafif_update.h"
+
+#include <gtest/gtest.h>
+
+#include "app/cancel.h"
+#include "app/run_log.h"
+#include "dafif/dafif_files.h"
+#include "support/dafif_builder.h"
+#include "support/dafif_home.h"
+
+namespace kvt::dafif {
+namespace {
+
+using test::DafifHome;
+using test::ReadLines;
+using test::WriteFile;
+
+bool Exists(const DafifHome& h, const char* name) { return std::filesystem::exists(h.Dafif(name)); }
+
+TEST(CheckDafifFiles, ExtractedFilesBecomeWorkingFiles) {
+  DafifHome h;
+  for (const char* n : {"file0", "FILE3", "file4", "file5", "file12"}) h.WriteDafif(n, std::string("new ") + n);
+  h.WriteDafif("navaid.dat", "navaids");
+  h.WriteDafif("airport.dat", "older airports");
+  h.WriteDafif("MSA.DAT", "older msa");
+  h.WriteDafif("msadat.old", "oldest msa");
+  EXPECT_TRUE(CheckDafifFiles(h.state));
+  EXPECT_EQ(test::ReadFile(h.Dafif("airport.dat")), "new file0");
+  EXPECT_EQ(test::ReadFile(h.Dafif("intersection.dat")), "new FILE3");
+  EXPECT_EQ(test::ReadFile(h.Dafif("airway.dat")), "new file4");
+  EXPECT_EQ(test::ReadFile(h.Dafif("airspace.dat")), "new file5");
+  EXPECT_EQ(test::ReadFile(h.Dafif("msa.dat")), "new file12");
+  EXPECT_FALSE(Exists(h, "MSA.DAT"));
+  EXPECT_EQ(test::ReadFile(h.Dafif("airportdat.old")), "older airports");
+  EXPECT_EQ(test::ReadFile(h.Dafif("msadat.old")), "older msa");
+  for (const char* n : {"file0", "FILE3", "file4", "file5", "file12", "airspacedat.old"}) EXPECT_FALSE(Exists(h, n)) << n;
+}
+
+TEST(CheckDafifFiles, CompleteOnlyWithAllSixWorkingFiles) {
+  struct Case {
+    const char* name;
+    std::vector<const char*> files;
+    bool complete;
+  };
+  const Case cases[] = {
+      {"working files", {"airport.dat", "airspace.dat", "airway.dat", "intersection.dat", "msa.dat", "navaid.dat"}, true},
+      {"any letter case", {"AIRPORT.DAT", "Airspace.dat", "airway.DAT", "Intersection.Dat", "msa.dat", "NAVAID.DAT"}, true},
+      {"no msa.dat, no file12", {"airport.dat", "airspace.dat", "airway.dat", "intersection.dat", "navaid.dat"}, false},
+      {"no navaid.dat", {"file0", "file5", "file4", "file3", "file12"}, false},
+      {"a folder is no file", {"airport.dat", "airspace.dat", "airway.dat", "intersection.dat", "msa.dat"}, false},
+      {"empty folder", {}, false},
+  };
+  for (const auto& c : cases) {
+    DafifHome h;
+    for (const char* n : c.files) h.WriteDafif(n, "x");
+    if (std::string(c.name) == "a folder is no file") std::filesystem::create_directory(h.Dafif("navaid.dat"));
+    EXPECT_EQ(CheckDafifFiles(h.state), c.complete) << c.name;
+  }
+  DafifHome no_folder;
+  std::filesystem::remove_all(no_folder.folder / "Dafif");
+  EXPECT_FALSE(CheckDafifFiles(no_folder.state));
+}
+
+test::DafifSet SmallSet() {
+  test::DafifSet s;
+  test::NavaidSpec vor{"FFM", '4', "GM", "FRANKFURT", "ED  ", "0114200M", 50.05, 8.64, "00364"};
+  test::NavaidSpec ndb{"FW", '5', "GM", "FRANKFURT NDB", "ED  ", "0349000K", 50.0, 8.5, "00300"};
+  s.navaids = {vor, ndb};
+  test::MsaSpec m;
+  m.textA = "EDDF01";
+  s.msas = {m, m};
+  test::AirspaceSpec a;
+  a.ident = "ED00001";
+  test::BoundarySpec circle;
+  circle.shape = 'C';
+  circle.centre = test::Point{50, 8};
+  circle.radius = 5;
+  a.segments = {circle};
+  s.airspaces = {a};
+  return s;
+}
+
+struct RunHome : DafifHome {
+  RunHome() {
+    test::WriteDafifFolder((folder / "Dafif").string(), SmallSet());
+    for (const char* db : {"airspace.kvt", "msa.kvt", "vor.kvt", "ndb.kvt"}) WriteFile(Db(db), std::string("previous ") + db);
+  }
+  std::vector<std::string> LogLines() const {
+    auto lines = ReadLines(folder / kDafifLogName);
+    if (!lines.empty()) lines.erase(lines.begin());  // the first line: program and time
+    return lines;
+  }
+  // Confirms a cancel at the first check point where `when` holds.
+  void CancelWhen(std::function<bool()> when) {
+    ui.on_yield = [this, when](int) {
+      if (!cancelled && when()) {
+        cancelled = true;
+        ui.answers.push_back(true);
+        cmdCancel(state, ui);
+      }
+    };
+  }
+  bool cancelled = false;
+};
+
+TEST(RunDafifUpdate, CompleteRunLogsEveryStageAndWritesTheDatabases) {
+  RunHome h;
+  EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
+  EXPECT_EQ(h.LogLines(), (std::vector<std::string>{"CreateAirspaceFile successfull", "MakeMSAFile successfull",
+                                                    "ReadNavaid successfull", "ReadNavaid successfull",
+                                                    "WriteVorNdbFiles successfull"}));
+  EXPECT_EQ(h.ui.bar_values, (std::vector<int>{25, 50, 75, 100}));
+  EXPECT_TRUE(h.ui.bar_visible);
+  EXPECT_EQ(h.ui.status, "Update of Files from DAFIF done!");
+  EXPECT_FALSE(h.ui.IsEnabled(Button::Cancel));
+  EXPECT_TRUE(h.ui.IsEnabled(Button::Exit));
+  EXPECT_TRUE(h.ui.WasSet(Button::AllDafif));
+  EXPECT_FALSE(h.ui.IsEnabled(Button::AllDafif));
+  EXPECT_FALSE(h.state.flags.Any());
+  EXPECT_FALSE(h.state.log.IsOpen());
+  EXPECT_EQ(h.ReadDb("airspace.kvt").size(), 132u + 36 * 8);
+  EXPECT_EQ(h.ReadDb("msa.kvt").size(), 2 * 50u);
+  EXPECT_EQ(h.ReadDb("vor.kvt").size(), 56u);
+  EXPECT_EQ(h.ReadDb("ndb.kvt").size(), 53u);
+  for (const char* db : {"airspace", "msa", "vor", "ndb"})
+    EXPECT_EQ(h.ReadDb(std::string(db) + "kvt.old"), std::string("previous ") + db + ".kvt");
+  EXPECT_TRUE(h.ui.warnings.empty());
+  // The run's cancel was enabled first and Exit disabled.
+  auto first_cancel = std::find(h.ui.calls.begin(), h.ui.calls.end(), "enable:3=1");
+  auto first_exit = std::find(h.ui.calls.begin(), h.ui.calls.end(), "enable:4=0");
+  EXPECT_NE(first_cancel, h.ui.calls.end());
+  EXPECT_EQ(first_exit, first_cancel + 1);
+}
+
+TEST(RunDafifUpdate, CancelWhileTheMsaFileIsReadLeavesMsaKvtUntouched) {
+  RunHome h;
+  h.CancelWhen([&] { return h.state.flags.MsaInProgress; });
+  EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Cancelled);
+  EXPECT_EQ(h.LogLines(), (std::vector<std::string>{"CreateAirspaceFile successfull"}));
+  EXPECT_EQ(h.ReadDb("msa.kvt"), "previous msa.kvt");
+  EXPECT_FALSE(h.DbExists("msakvt.old"));
+  // The airspace flag is still set: its cancel action puts airspace.kvt back too.
+  EXPECT_EQ(h.ReadDb("airspace.kvt"), "previous airspace.kvt");
+  EXPECT_EQ(h.ui.status, " ");
+  EXPECT_TRUE(h.ui.IsEnabled(Button::Exit));
+  EXPECT_TRUE(h.ui.IsEnabled(Button::Cancel));
+  EXPECT_FALSE(h.ui.WasSet(Button::AllDafif));
+  EXPECT_FALSE(h.state.flags.Any());
+  EXPECT_EQ(h.ui.bar_values, (std::vector<int>{25}));
+}
+
+TEST(RunDafifUpdate, CancelDuringTheAirspaceStage) {
+  RunHome h;
+  h.CancelWhen([&] { return h.ui.yields == 3; });
+  EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Cancelled);
+  EXPECT_TRUE(h.LogLines().empty());
+  EXPECT_EQ(h.ReadDb("airspace.kvt"), "previous airspace.kvt");
+  EXPECT_FALSE(h.DbExists("airspacekvt.old"));
+  EXPECT_EQ(h.ReadDb("msa.kvt"), "previous msa.kvt");
+}
+
+TEST(RunDafifUpdate, CancelAtTheCheckAfterTheSecondNavaidReadKeepsVorAndNdb) {
+  RunHome h;
+  h.CancelWhen([&] { return h.state.flags.VorNdbGroupInProgress; });
+  EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Cancelled);
+  EXPECT_EQ(h.ReadDb("vor.kvt"), "previous vor.kvt");
+  EXPECT_EQ(h.ReadDb("ndb.kvt"), "previous ndb.kvt");
+  EXPECT_EQ(h.LogLines().back(), "ReadNavaid successfull");
+  EXPECT_EQ(h.LogLines().size(), 3u);
+  EXPECT_EQ(h.ReadDb("msakvt.old"), "previous msa.kvt");  // MSA was complete: not undone
+}
+
+TEST(RunDafifUpdate, CancelAnsweredNoGoesOnWithoutTheBar) {
+  RunHome h;
+  h.ui.on_yield = [&](int n) {
+    if (n == 2) cmdCancel(h.state, h.ui);  // no answer queued: No
+  };
+  EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
+  EXPECT_FALSE(h.ui.bar_visible);
+  EXPECT_EQ(h.LogLines().size(), 5u);
+}
+
+TEST(RunDafifUpdate, FilesThatVanishedAfterTheCheckAreWarnedAboutAndTheirDatabasesKept) {
+  RunHome h;
+  for (const char* f : {"airspace.dat", "msa.dat", "navaid.dat"}) std::filesystem::remove(h.Dafif(f));
+  WriteFile(h.Db("airspacekvt.old"), "older airspace");
+  EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
+  EXPECT_EQ(h.LogLines().size(), 5u);
+  EXPECT_EQ(h.ui.warnings.size(), 1u + 1u + 3u);  // each read of navaid.dat warns
+  for (const char* db : {"airspace", "msa", "vor", "ndb"})
+    EXPECT_EQ(h.ReadDb(std::string(db) + ".kvt"), std::string("previous ") + db + ".kvt") << db;
+  EXPECT_EQ(h.ReadDb("airspacekvt.old"), "older airspace");
+  EXPECT_FALSE(h.DbExists("msakvt.old"));
+}
+
+}  // namespace
+}  // namespace kvt::dafif
