@@ -1,0 +1,86 @@
+// The DAFIF update on world-size generated data: the whole run and its
+// stages one by one.
+#include <benchmark/benchmark.h>
+
+#include "app/app_state.h"
+#include "app/ui.h"
+#include "dafif/airspace.h"
+#include "dafif/dafif_update.h"
+#include "dafif/msa.h"
+#include "dafif/navaid.h"
+#include "dafif/vor_ndb.h"
+#include "dafif_world.h"
+#include "support/temp_folder.h"
+
+namespace kvt::bench {
+namespace {
+
+class QuietUi : public Ui {
+ public:
+  void SetStatus(std::string_view) override {}
+  void SetBarVisible(bool) override {}
+  void SetBar(int) override {}
+  void MessageOk(std::string_view, std::string_view) override {}
+  bool AskYesNoCritical(std::string_view) override { return false; }
+  void Yield() override {}
+  void SetEnabled(Button, bool) override {}
+  void Warn(std::string_view) override {}
+};
+
+// One program folder with the world's DAFIF files, made once.
+const test::TempFolder& WorldHome() {
+  static test::TempFolder* home = [] {
+    auto* t = new test::TempFolder;
+    test::WriteDafifFolder((*t / "Dafif").string(), WorldDafifSet());
+    test::WriteFile(*t / "magvar.swf", test::MagVarGridFile());
+    std::filesystem::create_directories(*t / "Database");
+    return t;
+  }();
+  return *home;
+}
+
+AppState WorldState() {
+  AppState s;
+  s.ProgramFolder = WorldHome().str();
+  return s;
+}
+
+void BM_DafifUpdateWorld(benchmark::State& st) {
+  QuietUi ui;
+  WorldHome();
+  for (auto _ : st) {
+    AppState state = WorldState();
+    benchmark::DoNotOptimize(dafif::RunDafifUpdate(state, ui));
+  }
+}
+BENCHMARK(BM_DafifUpdateWorld)->Unit(benchmark::kMillisecond);
+
+void BM_CreateAirspaceFileWorld(benchmark::State& st) {
+  QuietUi ui;
+  AppState state = WorldState();
+  for (auto _ : st) {
+    state.flags.AirspaceInProgress = true;
+    dafif::CreateAirspaceFile(state, ui);
+  }
+}
+BENCHMARK(BM_CreateAirspaceFileWorld)->Unit(benchmark::kMillisecond);
+
+void BM_MakeMSAFileWorld(benchmark::State& st) {
+  QuietUi ui;
+  AppState state = WorldState();
+  for (auto _ : st) dafif::MakeMSAFile(state, ui);
+}
+BENCHMARK(BM_MakeMSAFileWorld)->Unit(benchmark::kMillisecond);
+
+void BM_ReadNavaidAndWriteVorNdbWorld(benchmark::State& st) {
+  QuietUi ui;
+  AppState state = WorldState();
+  for (auto _ : st) {
+    dafif::ReadNavaid(state, ui);
+    dafif::WriteVorNdbFiles(state, ui);
+  }
+}
+BENCHMARK(BM_ReadNavaidAndWriteVorNdbWorld)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kvt::bench

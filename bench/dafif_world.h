@@ -1,0 +1,19 @@
+#pragma once
+// A world-size DAFIF set, generated: counts as in a full DAFIF cycle,
+// positions, shapes and types spread like the real data.
+#include <cstddef>
+
+#include "support/dafif_builder.h"
+
+namespace kvt::bench {
+
+struct WorldSize {
+  std::size_t navaids = 11200;
+  std::size_t airspaces = 11200;
+  std::size_t boundarySegments = 128000;
+  std::size_t msas = 19500;
+};
+
+test::DafifSet WorldDafifSet(const WorldSize& size = {});
+
+}  // namespace kvt::bench

@@ -1,0 +1,52 @@
+// The sample program folder examples/home: its DAFIF files and magvar.swf
+// are those the sample description gives, and the DAFIF update converts them.
+#include <gtest/gtest.h>
+
+#include "dafif/dafif_files.h"
+#include "dafif/dafif_update.h"
+#include "support/dafif_home.h"
+#include "support/sample_dafif.h"
+
+namespace kvt::dafif {
+namespace {
+
+const std::filesystem::path kSampleHome = std::filesystem::path(KVT_SOURCE_DIR) / "examples" / "home";
+
+TEST(SampleDafif, CommittedFilesMatchTheirDescription) {
+  test::TempFolder t;
+  test::WriteSampleProgramFiles(t.str());
+  for (const char* name : {"Dafif/airport.dat", "Dafif/airspace.dat", "Dafif/airway.dat", "Dafif/intersection.dat",
+                           "Dafif/msa.dat", "Dafif/navaid.dat", "magvar.swf"}) {
+    EXPECT_TRUE(test::ReadFile(kSampleHome / name) == test::ReadFile(t / name))
+        << name << " differs from the sample description: rebuild it with bench/make_sample_dafif";
+  }
+  EXPECT_EQ(test::ReadFile(kSampleHome / "magvar.swf").size(), 8u + 360 * 181 * 2);
+}
+
+TEST(SampleDafif, UpdateConvertsTheSample) {
+  test::DafifHome h;
+  for (const auto& e : std::filesystem::directory_iterator(kSampleHome / "Dafif"))
+    std::filesystem::copy_file(e.path(), h.Dafif(e.path().filename().string()));
+  std::filesystem::copy_file(kSampleHome / "magvar.swf", h.folder / "magvar.swf");
+  ASSERT_TRUE(CheckDafifFiles(h.state));
+  EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
+  EXPECT_TRUE(h.ui.warnings.empty()) << h.ui.warnings.front();
+  // Five airspaces with boundaries; the one without is not written.
+  EXPECT_EQ(h.state.dafif.AirspaceTable.size(), 6u);
+  std::string airspaces = h.ReadDb("airspace.kvt");
+  std::vector<std::string> written;
+  for (std::size_t at = 0; at + 132 <= airspaces.size();) {
+    written.push_back(airspaces.substr(at + 2, 7));
+    auto count = static_cast<std::uint16_t>(static_cast<std::uint8_t>(airspaces[at + 130]) |
+                                            (static_cast<std::uint8_t>(airspaces[at + 131]) << 8));
+    at += 132 + 8 * static_cast<std::size_t>(static_cast<std::uint16_t>(count + 1));
+  }
+  EXPECT_EQ(written, (std::vector<std::string>{"SZ00001", "SZ00002", "SZ00003", "SZ00004", "SZ00006"}));
+  EXPECT_EQ(h.ReadDb("msa.kvt").size(), 6 * 50u);
+  EXPECT_EQ(h.ReadDb("vor.kvt").size(), 5 * 56u);  // types 1, 2, 4
+  EXPECT_EQ(h.ReadDb("ndb.kvt").size(), 3 * 53u);  // types 5, 7
+  EXPECT_NE(h.state.dafif.Navaids[0].MagVar, 0.0f);
+}
+
+}  // namespace
+}  // namespace kvt::dafif
