@@ -7,6 +7,7 @@
 
 #include "app/airport_databases.h"
 #include "app/app_state.h"
+#include "app/byte_cursor.h"
 #include "app/record_writer.h"
 #include "app/text.h"
 #include "app/ui.h"
@@ -207,24 +208,22 @@ void CreateAirspaceFile(AppState& state, Ui& ui) {
     ++state.IoFailures;
   }
 
-  std::string_view in = AsText(*bytes);
   const bool& in_progress = state.flags.AirspaceInProgress;
   AirspaceReader reader(state, ui);
-  std::size_t at = 0;
-  while (at < in.size()) {
+  ByteCursor in(*bytes);
+  while (in.left() > 0) {
     ui.Yield();
     if (!in_progress) return;
-    if (in.size() - at < 2) break;  // a lone last byte is no record type
-    std::string_view type = in.substr(at, 2);
-    at += 2;
+    if (in.left() < 2) break;  // a lone last byte is no record type
+    std::size_t start = in.pos();
+    std::string_view type = AsText(in.Bytes(2, "airspace record type"));
     ui.Yield();
     if (!in_progress) return;
     double v = geo::NumericValue(type);
     if (v != 1 && v != 2 && v != 3 && v != 4) break;
-    if (in.size() - at < kRecordLength - 2) break;  // a last, incomplete record
-    bool go_on = reader.ProcessRecord(in.substr(at - 2, kRecordLength));
-    at += kRecordLength - 2;
-    if (!go_on) break;
+    if (in.left() < kRecordLength - 2) break;  // a last, incomplete record
+    in.Skip(kRecordLength - 2, "airspace record");
+    if (!reader.ProcessRecord(AsText(in.bytes().subspan(start, kRecordLength)))) break;
   }
   reader.Finish();
   if (!state.AirspaceOutFile.Close()) {

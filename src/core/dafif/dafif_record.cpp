@@ -15,7 +15,7 @@ std::string_view Column(std::string_view record, std::size_t first, std::size_t 
 std::int16_t FieldInt16(std::string_view field) { return geo::RoundToInt16(geo::NumericValue(field)); }
 std::int32_t FieldInt32(std::string_view field) { return geo::RoundToInt32(geo::NumericValue(field)); }
 
-std::string_view AsText(const std::vector<std::uint8_t>& bytes) {
+std::string_view AsText(std::span<const std::uint8_t> bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 

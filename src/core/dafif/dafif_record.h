@@ -3,6 +3,7 @@
 // themselves.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,7 @@ std::string_view Column(std::string_view record, std::size_t first, std::size_t 
 std::int16_t FieldInt16(std::string_view field);
 std::int32_t FieldInt32(std::string_view field);
 
-std::string_view AsText(const std::vector<std::uint8_t>& bytes);
+std::string_view AsText(std::span<const std::uint8_t> bytes);
 
 // Reads a working file of the DAFIF folder. A file that is missing or cannot
 // be read gives one warning naming the file and what is left undone.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/byte_cursor.h"
 #include "app/out_file.h"
 #include "app/record_writer.h"
 #include "app/ui.h"
@@ -57,20 +58,19 @@ void WriteMsaRecord(RecordWriter& w, const MsaEntry& e) {
   w.Text(e.TextC, 7);
 }
 
-bool ReadMsaRecords(std::vector<MsaEntry>& table, std::string_view bytes, const bool& in_progress, Ui& ui) {
+bool ReadMsaRecords(std::vector<MsaEntry>& table, std::span<const std::uint8_t> bytes, const bool& in_progress, Ui& ui) {
   table.clear();
-  std::size_t at = 0;
-  while (bytes.size() - at >= 2) {
-    std::string_view type = bytes.substr(at, 2);
+  ByteCursor in(bytes);
+  while (in.left() >= 2) {
+    std::size_t start = in.pos();
+    std::string_view type = AsText(in.Bytes(2, "MSA record type"));
     if (table.size() % 1000 == 0) ui.SetStatus("Reading MSA File...\rRecord: " + std::to_string(table.size()));
     if (geo::NumericValue(type) == 1) {
-      if (bytes.size() - at < kRecordLength) break;  // a last, incomplete record
-      table.push_back(ParseMsaRecord(bytes.substr(at, kRecordLength)));
-      at += kRecordLength;
+      if (in.left() < kRecordLength - 2) break;  // a last, incomplete record
+      in.Skip(kRecordLength - 2, "MSA record");
+      table.push_back(ParseMsaRecord(AsText(bytes.subspan(start, kRecordLength))));
     } else if (type == "^^") {
       break;
-    } else {
-      at += 2;
     }
     ui.Yield();
     if (!in_progress) return false;
@@ -83,7 +83,7 @@ void MakeMSAFile(AppState& state, Ui& ui) {
   state.dafif.MsaTable.clear();
   auto bytes = ReadDafifInput(state, ui, "msa.dat", "msa.kvt is left as it is");
   if (!bytes) return;
-  if (!ReadMsaRecords(state.dafif.MsaTable, AsText(*bytes), state.flags.MsaInProgress, ui)) return;
+  if (!ReadMsaRecords(state.dafif.MsaTable, *bytes, state.flags.MsaInProgress, ui)) return;
   WriteMsaFile(state, ui);
 }
 

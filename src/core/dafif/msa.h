@@ -1,6 +1,8 @@
 #pragma once
 // msa.dat -> msa.kvt.
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +23,7 @@ void WriteMsaRecord(RecordWriter& w, const MsaEntry& e);
 // Reads the records of value 01 up to the first "^^" pair, stepping two
 // characters at a time over anything else. Each step is a check point; false
 // when a cancel cleared `in_progress` (the table is then incomplete).
-bool ReadMsaRecords(std::vector<MsaEntry>& table, std::string_view bytes, const bool& in_progress, Ui& ui);
+bool ReadMsaRecords(std::vector<MsaEntry>& table, std::span<const std::uint8_t> bytes, const bool& in_progress, Ui& ui);
 
 // The MSA stage: sets MsaInProgress, reads msa.dat, then replaces msa.kvt. A
 // cancel while reading, or a msa.dat that cannot be read, leaves msa.kvt

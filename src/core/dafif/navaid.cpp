@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/byte_cursor.h"
 #include "app/text.h"
 #include "app/ui.h"
 #include "dafif/dafif_record.h"
@@ -52,14 +53,15 @@ float ParseNavaidFreq(std::string_view text) {
   return static_cast<float>(whole + thousandths / 1000.0);
 }
 
-void ReadNavaidBytes(DafifTables& t, std::string_view bytes, Ui& ui) {
+void ReadNavaidBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui) {
   t.Navaids.clear();
   t.NavaidRegions.clear();
   t.Navaids.reserve(bytes.size() / kNavaidRecordLength);
   t.NavaidRegions.reserve(bytes.size() / kNavaidRecordLength);
   std::size_t n = 0;
-  for (std::size_t at = 0; bytes.size() - at >= kNavaidRecordLength; at += kNavaidRecordLength) {
-    std::string_view rec = bytes.substr(at, kNavaidRecordLength);
+  ByteCursor in(bytes);
+  while (in.left() >= kNavaidRecordLength) {  // bytes after the last complete record are ignored
+    std::string_view rec = AsText(in.Bytes(kNavaidRecordLength, "navaid record"));
     std::string_view ident = Trim(Column(rec, 1, 4));
     std::string_view name = Trim(Column(rec, 10, 38));
     ui.SetStatus(std::to_string(n) + " " + std::string(ident) + std::string(name));
@@ -88,7 +90,7 @@ void ReadNavaid(AppState& state, Ui& ui) {
   t.MagVar.Load(state.paths, state.ProgramFile("magvar.swf"));
   auto bytes = ReadDafifInput(state, ui, "navaid.dat", "the navaid table is empty; vor.kvt and ndb.kvt are left as they are");
   t.NavaidFileRead = bytes.has_value();
-  ReadNavaidBytes(t, bytes ? AsText(*bytes) : std::string_view(), ui);
+  ReadNavaidBytes(t, bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>(), ui);
 }
 
 std::int32_t FindNavaid(const DafifTables& t, std::string_view key, std::string_view ident, std::string_view region,

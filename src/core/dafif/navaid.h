@@ -2,6 +2,7 @@
 // navaid.dat: 202-byte records read into the navaid table, and the lookup
 // by country, type, identifier and region.
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace kvt {
@@ -18,7 +19,7 @@ struct DafifTables;
 void ReadNavaid(AppState& state, Ui& ui);
 
 // Fills the navaid table from the bytes of navaid.dat.
-void ReadNavaidBytes(DafifTables& tables, std::string_view bytes, Ui& ui);
+void ReadNavaidBytes(DafifTables& tables, std::span<const std::uint8_t> bytes, Ui& ui);
 
 // 8-character frequency field: characters 1-4 whole part, 5-7 thousandths.
 float ParseNavaidFreq(std::string_view text);
