@@ -27,16 +27,18 @@ class QuietUi : public Ui {
   void Warn(std::string_view) override {}
 };
 
-// One program folder with the world's DAFIF files, made once.
+// One program folder with the world's DAFIF files, made once and removed
+// at exit.
 const test::TempFolder& WorldHome() {
-  static test::TempFolder* home = [] {
-    auto* t = new test::TempFolder;
-    test::WriteDafifFolder((*t / "Dafif").string(), WorldDafifSet());
-    test::WriteFile(*t / "magvar.swf", test::MagVarGridFile());
-    std::filesystem::create_directories(*t / "Database");
-    return t;
+  static test::TempFolder home;
+  static const bool made = [] {
+    test::WriteDafifFolder((home / "Dafif").string(), WorldDafifSet());
+    test::WriteFile(home / "magvar.swf", test::MagVarGridFile());
+    std::filesystem::create_directories(home / "Database");
+    return true;
   }();
-  return *home;
+  (void)made;
+  return home;
 }
 
 AppState WorldState() {
