@@ -24,8 +24,8 @@ namespace {
 std::string Trimmed(std::string_view field) { return std::string(Trim(field)); }
 std::string FirstSix(std::string_view field) { return std::string(Trim(field).substr(0, 6)); }
 
-// Errors in the three steps are ignored, as in the cancel action's restore;
-// false when the new file could not be created.
+// A missing backup or database is no error, nor is a failed rename; false
+// when the new file could not be created.
 bool BackupAndOpenAirspaceDatabase(AppState& state) {
   std::string file = state.DatabaseFile("airspace.kvt");
   std::string backup = state.DatabaseFile(BackupName("airspace.kvt"));
