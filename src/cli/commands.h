@@ -17,5 +17,6 @@ inline constexpr int kExitFailed = 1;
 inline constexpr int kExitInterrupted = 130;
 
 int RunAirports(AppState& state, TerminalUi& ui, const std::string& fs_path, bool fs_path_given);
+int RunDafif(AppState& state, TerminalUi& ui);
 
 }  // namespace kvt::cli

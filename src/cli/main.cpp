@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
   std::string fs_path;
   auto* airports = app.add_subcommand("airports", "Update the airport databases from the simulator's scenery");
   airports->add_option("--fs-path", fs_path, "Simulator folder (the one that holds scenery.cfg); default: the stored folder");
+  auto* dafif = app.add_subcommand("dafif", "Update airspaces, navaids, fixes, airways, SIDs and STARs from the DAFIF files");
 
   try {
     app.parse(argc, argv);
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
 
   int rc = 1;
   if (airports->parsed()) rc = kvt::cli::RunAirports(state, ui, fs_path, airports->count("--fs-path") > 0);
+  else if (dafif->parsed()) rc = kvt::cli::RunDafif(state, ui);
   ui.Finish();
   return rc;
 }

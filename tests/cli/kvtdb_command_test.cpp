@@ -119,3 +119,27 @@ TEST(KvtdbCommand, CtrlCCancelsAtTheNextCheckPointAndRestoresTheDatabases) {
 
 }  // namespace
 }  // namespace kvt::test
+
+namespace kvt::test {
+namespace {
+
+TEST(KvtdbCommand, DafifNeedsAllSixFilesAndLeavesTheSettingsAlone) {
+  TempFolder t;
+  fs::create_directories(t / "home/Dafif");
+  fs::copy(fs::path(KVT_SOURCE_DIR) / "examples/home", t / "home", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::remove(t / "home/Dafif/msa.dat");
+  Result missing = RunKvtdb({"--home", (t / "home").string(), "dafif"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.err.find("msa.dat (or file12)"), std::string::npos) << missing.err;
+
+  fs::copy_file(fs::path(KVT_SOURCE_DIR) / "examples/home/Dafif/msa.dat", t / "home/Dafif/file12");
+  Result r = RunKvtdb({"--home", (t / "home").string(), "dafif"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(fs::exists(t / "home/Dafif/msa.dat")) << "the extracted file took the working name";
+  EXPECT_TRUE(fs::exists(t / "home/Database/vor.kvt"));
+  EXPECT_TRUE(fs::exists(t / "home/KVTDBMGR_Dafif.LOG"));
+  EXPECT_FALSE(fs::exists(t / "home/kvtdbmanager.ini"));
+}
+
+}  // namespace
+}  // namespace kvt::test

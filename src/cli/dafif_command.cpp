@@ -1,0 +1,42 @@
+#include <fmt/core.h>
+
+#include <string>
+
+#include "app/app_state.h"
+#include "commands.h"
+#include "dafif/dafif_files.h"
+#include "dafif/dafif_update.h"
+#include "terminal_ui.h"
+
+namespace kvt::cli {
+
+int RunDafif(AppState& state, TerminalUi& ui) {
+  if (!state.paths.FolderExists(state.DafifFolder())) {
+    fmt::print(stderr, "kvtdb: no Dafif folder in {}: put the DAFIF files there\n", state.ProgramFolder);
+    return kExitFailed;
+  }
+  if (!dafif::CheckDafifFiles(state)) {
+    std::string missing;
+    for (const auto& f : dafif::kDafifWorkingFiles) {
+      if (state.paths.FileExists(state.DafifFile(f.working))) continue;
+      missing += missing.empty() ? "" : ", ";
+      missing += f.working;
+      if (f.extracted) missing += std::string(" (or ") + f.extracted + ")";
+    }
+    fmt::print(stderr, "kvtdb: the DAFIF files are not complete in {}: missing {}\n", state.DafifFolder(), missing);
+    return kExitFailed;
+  }
+  if (!EnsureDatabaseFolder(state)) {
+    fmt::print(stderr, "kvtdb: cannot write to the Database folder in {}\n", state.ProgramFolder);
+    return kExitFailed;
+  }
+  RunEnd end = dafif::RunDafifUpdate(state, ui);
+  if (end == RunEnd::Cancelled) return kExitInterrupted;
+  if (state.IoFailures > 0) {
+    fmt::print(stderr, "kvtdb: some DAFIF databases could not be written\n");
+    return kExitFailed;
+  }
+  return kExitOk;
+}
+
+}  // namespace kvt::cli
