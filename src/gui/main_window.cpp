@@ -53,6 +53,7 @@ MainWindow::MainWindow(AppState& state, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), state_(state), dialogs_(dialogs) {
   setObjectName("frmMain");
   setWindowTitle("Korvanta Database Manager");
+  setMinimumWidth(620);
 
   Intro1Label = MakeLabel(this, "Intro1Label", 2);
   Label1 = MakeLabel(this, "Label1", 2);
@@ -85,6 +86,7 @@ MainWindow::MainWindow(AppState& state, Dialogs& dialogs, QWidget* parent)
   cmdHelp = MakeButton(this, "cmdHelp", "&Help", true);
 
   auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(14, 12, 14, 14);
   layout->addWidget(Intro1Label);
   layout->addWidget(Label1);
   layout->addWidget(Build);
