@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <optional>
 
 #include "app/app_state.h"
 #include "app/cancel.h"
@@ -166,13 +167,15 @@ void MainWindow::StartRun(QPushButton* own, QPushButton* other, const Run& run) 
   warnings_.clear();
 
   RunEnd end = RunEnd::Cancelled;
-  std::string failure;
+  std::optional<std::string> failure;
   try {
     end = run(state_, *this);
   } catch (const std::exception& e) {
     failure = e.what();
+  } catch (...) {
+    failure = "unknown error";
   }
-  if (!failure.empty()) {
+  if (failure) {
     // What the run wrote is put back as a cancel would.
     RunCancelActions(state_);
     CloseLog(state_);
@@ -185,7 +188,7 @@ void MainWindow::StartRun(QPushButton* own, QPushButton* other, const Run& run) 
   own->setEnabled(end == RunEnd::Cancelled);
   other->setEnabled(other_was_enabled);
 
-  if (!failure.empty()) MessageOk("The update stopped on an error: " + failure);
+  if (failure) MessageOk("The update stopped on an error: " + *failure);
   if (!warnings_.empty()) {
     constexpr std::size_t kShown = 30;
     std::string text = std::to_string(warnings_.size()) + (warnings_.size() == 1 ? " warning:" : " warnings:");
