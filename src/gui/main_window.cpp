@@ -256,6 +256,7 @@ void MainWindow::FlushStatus() {
 void MainWindow::SetBarVisible(bool visible) {
   FlushStatus();
   ShowBar->setVisible(visible);
+  if (visible) ShowBar->repaint();
 }
 
 void MainWindow::SetBar(int percent) {
