@@ -10,6 +10,7 @@
 #include "app/app_state.h"
 #include "dialogs.h"
 #include "main_window.h"
+#include "scenery/airport_update.h"
 #include "texts.h"
 #include "wine_registry.h"
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
   state.ProgramFolder = folder_text;
   kvt::gui::Dialogs dialogs;
   kvt::gui::MainWindow window(state, dialogs);
+  window.SetAirportRun(kvt::scenery::RunAirportUpdate);
   window.SetDefaultFolder([](kvt::AppState&) { return kvt::gui::WineSimulatorFolder(kvt::gui::DefaultWinePrefix()); });
 
   if (parser.isSet(screenshot)) return Screenshot(window, parser.value(screenshot));

@@ -158,6 +158,10 @@ void MainWindow::cmdAllDafifClick() { StartRun(cmdAllDafif, cmdWorld, dafif_run_
 
 void MainWindow::StartRun(QPushButton* own, QPushButton* other, const Run& run) {
   if (running_ || !run) return;
+  if (!EnsureDatabaseFolder(state_)) {
+    MessageOk("The Database folder in " + state_.ProgramFolder + " cannot be created or written to.");
+    return;
+  }
   // One run at a time: neither update button can start another until this
   // one has ended.
   running_ = true;
