@@ -11,6 +11,7 @@
 #include "app/stage_flags.h"
 #include "dafif/dafif_tables.h"
 #include "scenery/scenery_tables.h"
+#include "userwp/userwp_tables.h"
 
 namespace kvt {
 
@@ -28,6 +29,7 @@ struct AppState {
   bool AirspaceUntouched = false;
   scenery::SceneryTables scenery;
   dafif::DafifTables dafif;
+  userwp::UserWpTables userwp;
   // Database files of this process that could not be created or written.
   int IoFailures = 0;
 

@@ -1,0 +1,51 @@
+#include "userwp_command.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/app_state.h"
+#include "app/text.h"
+#include "commands.h"
+#include "terminal_ui.h"
+#include "userwp/userwp_merge.h"
+
+namespace kvt::cli {
+
+int ListUserFilesCommand(AppState& state, TerminalUi& ui) {
+  auto names = userwp::ListUserFiles(state);
+  if (names.empty()) ui.MessageOk("No mergeable files found!", {});
+  for (const auto& n : names) std::printf("%s\n", n.c_str());
+  std::fflush(stdout);
+  return kExitOk;
+}
+
+int MergeUserFileCommand(AppState& state, TerminalUi& ui, const std::string& name) {
+  if (name.empty() || name.find_first_of("/\\") != std::string::npos) {
+    std::fprintf(stderr, "'%s' is not a file name: give one of the files that 'kvtdb userwp list' prints.\n",
+                 name.c_str());
+    return kExitFailed;
+  }
+  if (EqualsIgnoreCase(name, userwp::kUserWpDatabaseName)) {
+    std::fprintf(stderr, "%s is the User Waypoint Database itself; give one of the files to merge into it.\n",
+                 name.c_str());
+    return kExitFailed;
+  }
+  if (!EnsureDatabaseFolder(state)) {
+    std::fprintf(stderr, "The Database folder %s cannot be created or written to.\n", state.DatabaseFolder().c_str());
+    return kExitFailed;
+  }
+  auto names = userwp::ListUserFiles(state);
+  // Names match without regard to case; the listing's spelling is merged.
+  auto it = std::find(names.begin(), names.end(), name);
+  if (it == names.end())
+    it = std::find_if(names.begin(), names.end(), [&](const std::string& n) { return EqualsIgnoreCase(n, name); });
+  if (it == names.end()) {
+    std::fprintf(stderr, "%s is not a mergeable file in %s (see 'kvtdb userwp list').\n", name.c_str(),
+                 state.DatabaseFolder().c_str());
+    return kExitFailed;
+  }
+  if (userwp::LoadUserWaypoints(state, ui) == userwp::LoadResult::Unreadable) return kExitFailed;
+  return userwp::MergeUserFile(state, ui, *it) == userwp::MergeResult::Merged ? kExitOk : kExitFailed;
+}
+
+}  // namespace kvt::cli

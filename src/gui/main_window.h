@@ -1,0 +1,124 @@
+#pragma once
+// frmMain: the six buttons, the status line and the progress bar; start-up,
+// the two update runs, Cancel, Help and Exit. The window is the Ui of the
+// runs it starts.
+#include <QWidget>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/run_end.h"
+#include "app/ui.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+namespace kvt {
+struct AppState;
+}
+
+namespace kvt::gui {
+
+class Dialogs;
+class HelpDialog;
+
+inline const char* const kIntroText = "Korvanta 7.73";
+inline const char* const kBuildText = "Copyright (C) the Korvanta authors (Build: 191106)";
+inline const char* const kExplainText =
+    "This program reads Flight Simulator's Airport and Facility Data files"
+    " as well as DAFIF files and updates the Korvanta databases."
+    " Run this program after you have installed new scenery files or if"
+    " you have downloaded new DAFIF files.";
+inline const char* const kAskForFolder = "Please specify path for FS2004 manually!";
+
+class MainWindow : public QWidget, public Ui {
+  Q_OBJECT
+
+ public:
+  using Run = std::function<RunEnd(AppState&, Ui&)>;
+  using DafifCheck = std::function<bool(AppState&)>;
+  // The folder the folder dialog starts in when no stored folder is valid.
+  using DefaultFolder = std::function<std::string(AppState&)>;
+
+  MainWindow(AppState& state, Dialogs& dialogs, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  void SetAirportRun(Run run) { airport_run_ = std::move(run); }
+  void SetDafifRun(Run run) { dafif_run_ = std::move(run); }
+  void SetDafifCheck(DafifCheck check) { dafif_check_ = std::move(check); }
+  void SetDefaultFolder(DefaultFolder folder) { default_folder_ = std::move(folder); }
+  // Drives offered by the folder dialog; empty = the machine's.
+  void SetDrives(std::vector<QString> drives) { drives_ = std::move(drives); }
+
+  // The start-up texts alone (what the window shows before the settings are read).
+  void SetStartUpTexts();
+  // Start-up from the texts to the end of the folder dialog or question.
+  void StartUp();
+
+  bool RunInProgress() const { return running_; }
+  // Status texts closer together than this wait for the next check point.
+  void SetRepaintInterval(std::chrono::milliseconds interval) { repaint_interval_ = interval; }
+
+  // Ui
+  void SetStatus(std::string_view text) override;
+  void SetBarVisible(bool visible) override;
+  void SetBar(int percent) override;
+  void MessageOk(std::string_view text, std::string_view title = {}) override;
+  bool AskYesNoCritical(std::string_view text) override;
+  void Yield() override;
+  void SetEnabled(Button button, bool enabled) override;
+  void Warn(std::string_view text) override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void cmdWorldClick();
+  void cmdAllDafifClick();
+  void cmdUserWPClick();
+  void cmdCancelClick();
+  void cmdExitClick();
+  void cmdHelpClick();
+
+  void StartRun(QPushButton* own, QPushButton* other, const Run& run);
+  void ShowFolderDialog(const std::string& start_folder);
+  void PaintStatus();
+  void FlushStatus();
+  QPushButton* ButtonFor(Button button) const;
+  QWidget* MessageParent();
+
+  AppState& state_;
+  Dialogs& dialogs_;
+  Run airport_run_;
+  Run dafif_run_;
+  DafifCheck dafif_check_;
+  DefaultFolder default_folder_;
+  std::vector<QString> drives_;
+
+  QLabel* Intro1Label;
+  QLabel* Label1;
+  QLabel* Build;
+  QLabel* lblExplain;
+  QPushButton* cmdWorld;
+  QPushButton* cmdAllDafif;
+  QPushButton* cmdUserWP;
+  QPushButton* cmdCancel;
+  QPushButton* cmdExit;
+  QPushButton* cmdHelp;
+  QProgressBar* ShowBar;
+  HelpDialog* HelpBox = nullptr;
+
+  bool running_ = false;
+  bool close_after_run_ = false;
+  std::vector<std::string> warnings_;
+
+  QString status_;
+  bool status_pending_ = false;
+  std::chrono::milliseconds repaint_interval_{30};
+  std::chrono::steady_clock::time_point last_repaint_{};
+};
+
+}  // namespace kvt::gui

@@ -1,0 +1,82 @@
+#include "userwp_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/app_state.h"
+#include "app/ui.h"
+#include "texts.h"
+#include "userwp/userwp_merge.h"
+
+namespace kvt::gui {
+
+UserWpDialog::UserWpDialog(AppState& state, Ui& ui, QWidget* parent) : QDialog(parent), state_(state), ui_(ui) {
+  setObjectName("frmUserWP");
+  setWindowTitle("Korvanta - User Waypoints");
+
+  lblMessage = new QLabel(this);
+  lblMessage->setObjectName("lblMessage");
+  lblMessage->setWordWrap(true);
+  lstUserFile = new QListWidget(this);
+  lstUserFile->setObjectName("lstUserFile");
+  lstUserFile->setSelectionMode(QAbstractItemView::SingleSelection);
+  lstUserFile->setMinimumSize(300, 200);
+  cmdOK = new QPushButton("&OK", this);
+  cmdOK->setObjectName("cmdOK");
+  cmdOK->setAutoDefault(false);
+  cmdCancel = new QPushButton("&Cancel", this);
+  cmdCancel->setObjectName("cmdCancel");
+  cmdCancel->setAutoDefault(false);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lblMessage);
+  layout->addWidget(lstUserFile, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdOK);
+  buttons->addWidget(cmdCancel);
+  layout->addLayout(buttons);
+
+  connect(lstUserFile, &QListWidget::itemSelectionChanged, this, &UserWpDialog::lstUserFileClick);
+  connect(cmdOK, &QPushButton::clicked, this, &UserWpDialog::cmdOKClick);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void UserWpDialog::Open() {
+  userwp::LoadUserWaypoints(state_, ui_);
+  ListUserFiles();
+  selected_file_ = -1;
+}
+
+void UserWpDialog::ListUserFiles() {
+  lstUserFile->blockSignals(true);
+  lstUserFile->clear();
+  names_ = userwp::ListUserFiles(state_);
+  for (const auto& name : names_) lstUserFile->addItem(FromPathText(name));
+  lstUserFile->blockSignals(false);
+  if (lstUserFile->count() == 0) {
+    cmdOK->setEnabled(false);
+    lstUserFile->setEnabled(false);
+    lblMessage->setText("No mergeable files found!");
+  } else {
+    lblMessage->setText("Select file to be merged with User Waypoint Database!");
+  }
+}
+
+void UserWpDialog::lstUserFileClick() {
+  const auto selected = lstUserFile->selectedItems();
+  selected_file_ = selected.isEmpty() ? -1 : lstUserFile->row(selected.front());
+}
+
+void UserWpDialog::cmdOKClick() {
+  if (selected_file_ < 0) {
+    ui_.MessageOk("Please select file to be merged", userwp::kUserWpMessageTitle);
+    return;
+  }
+  userwp::MergeUserFile(state_, ui_, names_.at(static_cast<std::size_t>(selected_file_)));
+}
+
+}  // namespace kvt::gui

@@ -1,0 +1,283 @@
+// What the window does around a run: button states, the cancel question
+// answered No and Yes, closing during a run, one run at a time, the status
+// line's repaints.
+#include <QLabel>
+#include <QtTest>
+
+#include "app/cancel.h"
+#include "scripted_run.h"
+#include "window_fixture.h"
+
+namespace kvt::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const QString kCancelText =
+    "WARNING!\nCancelling this process will restore the old database files!\nDo you wish to cancel this process?";
+
+// Both update buttons available: a confirmed folder and complete DAFIF files.
+void StartWithBothUpdates(WindowFixture& f) {
+  f.WriteSettings(f.Simulator() + "/");
+  f.window->SetDafifCheck([](AppState&) { return true; });
+  f.dialogs.scripts.push_back([](QDialog& d) { d.findChild<QPushButton*>("cmdOK")->click(); });
+  f.window->StartUp();
+  QVERIFY(f.Enabled("cmdWorld"));
+  QVERIFY(f.Enabled("cmdAllDafif"));
+}
+
+void Press(QPushButton* button) { QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection); }
+
+// Former databases and an older generation of backups.
+void WriteFormerDatabases(const WindowFixture& f) {
+  for (const auto& n : kAirportDbNames) {
+    WriteFile(f.home / "Database" / n.file, std::string("former ") + n.file);
+    WriteFile(f.home / "Database" / n.backup, "older");
+  }
+}
+
+}  // namespace
+
+class RunFlowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ButtonsAroundACompletedRun() {
+    WindowFixture f;
+    StartWithBothUpdates(f);
+    ScriptedRun run;
+    struct During {
+      bool world, dafif, cancel, exit, bar, running;
+    } during{};
+    run.at_check = [&](int n) {
+      if (n != 1) return;
+      during = {f.Enabled("cmdWorld"), f.Enabled("cmdAllDafif"), f.Enabled("cmdCancel"), f.Enabled("cmdExit"),
+                f.Control<QProgressBar>("ShowBar")->isVisible(), f.window->RunInProgress()};
+      // A click on the other update button finds it disabled: no second run.
+      Press(f.Control("cmdAllDafif"));
+    };
+    int dafif_runs = 0;
+    f.window->SetAirportRun(std::ref(run));
+    f.window->SetDafifRun([&](AppState&, Ui&) { ++dafif_runs; return RunEnd::Completed; });
+    f.Control("cmdWorld")->click();
+
+    QVERIFY(run.completed);
+    QCOMPARE(dafif_runs, 0);
+    QVERIFY(!during.world);
+    QVERIFY(!during.dafif);
+    QVERIFY(during.cancel);
+    QVERIFY(!during.exit);
+    QVERIFY(during.bar);
+    QVERIFY(during.running);
+    QVERIFY(!f.window->RunInProgress());
+    QVERIFY(!f.Enabled("cmdWorld"));
+    QVERIFY(f.Enabled("cmdAllDafif"));  // back to its former state
+    QVERIFY(!f.Enabled("cmdCancel"));
+    QVERIFY(f.Enabled("cmdExit"));
+    QCOMPARE(f.Status(), QString("Finished!"));
+    QVERIFY(f.dialogs.messages.empty());
+  }
+
+  void CancelAnsweredNoGoesOnWithoutTheBar() {
+    WindowFixture f;
+    StartWithBothUpdates(f);
+    WriteFormerDatabases(f);
+    ScriptedRun run;
+    run.at_check = [&](int n) {
+      if (n == 1) Press(f.Control("cmdCancel"));
+    };
+    bool bar_at_end = true;
+    run.before_end = [&](Ui&) { bar_at_end = f.Control<QProgressBar>("ShowBar")->isVisible(); };
+    f.window->SetAirportRun(std::ref(run));
+    f.dialogs.answers = {false};
+    f.Control("cmdWorld")->click();
+
+    QCOMPARE(f.dialogs.questions.size(), std::size_t(1));
+    QCOMPARE(f.dialogs.questions[0].text, kCancelText);
+    QVERIFY(run.completed);
+    QCOMPARE(run.checks, 2);
+    QVERIFY(!bar_at_end);
+    for (const auto& n : kAirportDbNames) {
+      QCOMPARE(ReadFile(f.home / "Database" / n.file), std::string("newnewnew"));
+      QCOMPARE(ReadFile(f.home / "Database" / n.backup), std::string("former ") + n.file);
+    }
+    QVERIFY(!f.Enabled("cmdWorld"));
+  }
+
+  void CancelAnsweredYesRestoresTheDatabases() {
+    WindowFixture f;
+    StartWithBothUpdates(f);
+    WriteFormerDatabases(f);
+    ScriptedRun run;
+    run.at_check = [&](int n) {
+      if (n == 1) Press(f.Control("cmdCancel"));
+    };
+    f.window->SetAirportRun(std::ref(run));
+    f.dialogs.answers = {true};
+    f.Control("cmdWorld")->click();
+
+    QVERIFY(!run.completed);
+    QCOMPARE(run.checks, 1);
+    for (const auto& n : kAirportDbNames) {
+      QCOMPARE(ReadFile(f.home / "Database" / n.file), std::string("former ") + n.file);
+      QVERIFY(!fs::exists(f.home / "Database" / n.backup));
+    }
+    QVERIFY(!f.state.flags.Any());
+    QCOMPARE(f.Status(), QString(" "));
+    QVERIFY(f.Enabled("cmdWorld"));      // a cancelled run can be run again
+    QVERIFY(f.Enabled("cmdCancel"));     // unchanged
+    QVERIFY(f.Enabled("cmdExit"));
+    QVERIFY(f.Enabled("cmdAllDafif"));   // former state
+    QVERIFY(f.Control<QProgressBar>("ShowBar")->isHidden());
+
+    // A further Cancel finds no run: the databases stay as they are.
+    f.dialogs.answers = {true};
+    f.Control("cmdCancel")->click();
+    QCOMPARE(ReadFile(f.home / "Database" / "Airport.kvt"), std::string("former Airport.kvt"));
+
+    // The same run again, to its end.
+    ScriptedRun again;
+    f.window->SetAirportRun(std::ref(again));
+    f.Control("cmdWorld")->click();
+    QVERIFY(again.completed);
+    QCOMPARE(ReadFile(f.home / "Database" / "Airport.kvt"), std::string("newnewnew"));
+  }
+
+  void DafifRunKeepsTheAirportButtonAsItWas() {
+    for (bool folder_confirmed : {false, true}) {
+      WindowFixture f;
+      if (folder_confirmed) {
+        StartWithBothUpdates(f);
+      } else {
+        f.window->SetDafifCheck([](AppState&) { return true; });
+        f.window->StartUp();  // question answered No
+      }
+      ScriptedRun run;
+      run.at_check = [&](int n) {
+        if (n == 1) Press(f.Control("cmdCancel"));
+      };
+      f.window->SetDafifRun(std::ref(run));
+      f.dialogs.answers = {true};
+      f.Control("cmdAllDafif")->click();
+      QVERIFY(!run.completed);
+      QVERIFY(f.Enabled("cmdAllDafif"));
+      QCOMPARE(f.Enabled("cmdWorld"), folder_confirmed);
+
+      ScriptedRun to_end;
+      f.window->SetDafifRun(std::ref(to_end));
+      f.Control("cmdAllDafif")->click();
+      QVERIFY(to_end.completed);
+      QVERIFY(!f.Enabled("cmdAllDafif"));
+      QCOMPARE(f.Enabled("cmdWorld"), folder_confirmed);
+    }
+  }
+
+  void ClosingDuringARunAsksTheCancelQuestion() {
+    // No: the window stays and the run goes on to its end.
+    {
+      WindowFixture f;
+      StartWithBothUpdates(f);
+      ScriptedRun run;
+      run.at_check = [&](int n) {
+        if (n == 1) QMetaObject::invokeMethod(f.window.get(), &QWidget::close, Qt::QueuedConnection);
+      };
+      f.window->SetAirportRun(std::ref(run));
+      f.dialogs.answers = {false};
+      f.Control("cmdWorld")->click();
+      QCOMPARE(f.dialogs.questions.size(), std::size_t(1));
+      QCOMPARE(f.dialogs.questions[0].text, kCancelText);
+      QVERIFY(run.completed);
+      QVERIFY(f.window->isVisible());
+    }
+    // Yes: the cancel actions, then the window closes and writes the settings.
+    {
+      WindowFixture f;
+      StartWithBothUpdates(f);
+      WriteFormerDatabases(f);
+      fs::remove(f.home / "kvtdbmanager.ini");
+      ScriptedRun run;
+      bool open_at_check = false;
+      run.at_check = [&](int n) {
+        if (n == 1) QMetaObject::invokeMethod(f.window.get(), &QWidget::close, Qt::QueuedConnection);
+        if (n == 2) open_at_check = true;
+      };
+      f.window->SetAirportRun(std::ref(run));
+      f.dialogs.answers = {true};
+      f.Control("cmdWorld")->click();
+      QVERIFY(!run.completed);
+      QVERIFY(!open_at_check);  // stopped at the check point that followed
+      QVERIFY(!f.window->isVisible());
+      QCOMPARE(ReadFile(f.home / "Database" / "Airport.kvt"), std::string("former Airport.kvt"));
+      QVERIFY(f.Settings().ends_with("\r\nFSPATH=" + f.state.settings.IniFSPath + "\r\n"));
+      QVERIFY(!f.state.settings.IniFSPath.empty());
+    }
+  }
+
+  void StatusRepaintsAtOnceOrAtTheNextCheckPoint() {
+    WindowFixture f;
+    f.window->show();
+    // Far apart: every text is shown at once.
+    f.window->SetRepaintInterval(std::chrono::milliseconds(0));
+    f.window->SetStatus("first");
+    QCOMPARE(f.Status(), QString("first"));
+    f.window->SetStatus("area\r ... reading:  a.bgl");
+    QCOMPARE(f.Status(), QString("area\n ... reading:  a.bgl"));
+
+    // Close together: a text waits for the next check point or stage end.
+    f.window->SetRepaintInterval(std::chrono::hours(1));
+    f.window->SetStatus("second");
+    QCOMPARE(f.Status(), QString("area\n ... reading:  a.bgl"));
+    f.window->Yield();
+    QCOMPARE(f.Status(), QString("second"));
+    f.window->SetStatus("third");
+    f.window->SetBar(50);
+    QCOMPARE(f.Status(), QString("third"));
+    f.window->SetStatus("fourth");
+    f.window->MessageOk("a message");
+    QCOMPARE(f.Status(), QString("fourth"));
+
+    // The last text of a run always shows.
+    ScriptedRun run;
+    f.window->SetAirportRun(std::ref(run));
+    f.window->SetEnabled(Button::World, true);
+    f.Control("cmdWorld")->click();
+    QCOMPARE(f.Status(), QString("Finished!"));
+  }
+
+  void WarningsAndErrorsAreShownAfterTheRun() {
+    WindowFixture f;
+    StartWithBothUpdates(f);
+    WriteFormerDatabases(f);
+    ScriptedRun run;
+    run.at_check = [&](int n) {
+      if (n == 1) f.window->Warn("a.bgl: read up to 0x40 only");
+    };
+    run.before_end = [](Ui& ui) { ui.Warn("b.bgl: 2 records passed over"); };
+    f.window->SetAirportRun(std::ref(run));
+    f.Control("cmdWorld")->click();
+    QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+    QCOMPARE(f.dialogs.messages[0].text,
+             QString("2 warnings:\na.bgl: read up to 0x40 only\nb.bgl: 2 records passed over"));
+
+    // A run that fails is undone as a cancel would undo it.
+    WindowFixture g;
+    StartWithBothUpdates(g);
+    WriteFormerDatabases(g);
+    ScriptedRun failing;
+    failing.at_check = [](int) { throw std::runtime_error("out of memory"); };
+    g.window->SetAirportRun(std::ref(failing));
+    g.Control("cmdWorld")->click();
+    QCOMPARE(g.dialogs.messages.size(), std::size_t(1));
+    QVERIFY(g.dialogs.messages[0].text.contains("out of memory"));
+    QCOMPARE(ReadFile(g.home / "Database" / "Airport.kvt"), std::string("former Airport.kvt"));
+    QVERIFY(!g.state.flags.Any());
+    QVERIFY(g.Enabled("cmdExit"));
+    QVERIFY(g.Enabled("cmdWorld"));
+  }
+};
+
+}  // namespace kvt::test
+
+QTEST_MAIN(kvt::test::RunFlowTest)
+#include "run_flow_test.moc"

@@ -1,0 +1,132 @@
+// frmUserWP opened from the main window: its list, its messages and merges.
+#include <QLabel>
+#include <QListWidget>
+#include <QtTest>
+
+#include "support/udb_builder.h"
+#include "window_fixture.h"
+
+namespace kvt::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct UserWpFixture : WindowFixture {
+  explicit UserWpFixture(bool files = true) {
+    fs::create_directories(home / "Database");
+    if (files) WriteUdbFixture(home / "Database");
+  }
+  fs::path Db(const char* name) const { return home / "Database" / name; }
+  // Opens the dialog from the main window; script runs while it is shown.
+  void Open(std::function<void(QDialog&)> script) {
+    dialogs.scripts.push_back(std::move(script));
+    Control("cmdUserWP")->click();
+  }
+  std::vector<QString> Messages() const {
+    std::vector<QString> out;
+    for (const auto& m : dialogs.messages) out.push_back(m.text);
+    return out;
+  }
+};
+
+QListWidget* List(QDialog& d) { return d.findChild<QListWidget*>("lstUserFile"); }
+QPushButton* Ok(QDialog& d) { return d.findChild<QPushButton*>("cmdOK"); }
+QString Message(QDialog& d) { return d.findChild<QLabel*>("lblMessage")->text(); }
+
+void ClickRow(QDialog& d, int row) {
+  QListWidget* list = List(d);
+  QRect r = list->visualItemRect(list->item(row));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+}  // namespace
+
+class UserWpDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ListsAndMergesTwoFilesInOneOpening() {
+    UserWpFixture f;
+    std::vector<QString> names;
+    QString caption, message;
+    f.Open([&](QDialog& d) {
+      caption = d.windowTitle();
+      message = Message(d);
+      for (int i = 0; i < List(d)->count(); ++i) names.push_back(List(d)->item(i)->text());
+      Ok(d)->click();  // nothing selected yet
+      ClickRow(d, 2);
+      Ok(d)->click();
+      ClickRow(d, 1);
+      Ok(d)->click();
+      QCOMPARE(List(d)->count(), 3);  // the list stays as it was
+      QVERIFY(d.isVisible());         // and the dialog open
+    });
+    QCOMPARE(f.dialogs.shown, std::vector<QString>{"frmUserWP"});
+    QCOMPARE(caption, QString("Korvanta - User Waypoints"));
+    QCOMPARE(message, QString("Select file to be merged with User Waypoint Database!"));
+    QCOMPARE(names, (std::vector<QString>{"Broken.udb", "Club.udb", "Friends.udb"}));
+    QCOMPARE(f.Messages(), (std::vector<QString>{"Please select file to be merged", "File successfully merged!",
+                                                 "File successfully merged!"}));
+    for (const auto& m : f.dialogs.messages) QCOMPARE(m.title, QString("Database Manager"));
+    QCOMPARE(ReadFile(f.Db("UserWP.udb")), "KVTUSERDB" + UdbOwnRecords() + UdbFriendsRecords() + UdbClubRecords());
+    QVERIFY(!fs::exists(f.Db("userwp.udb")));
+    QVERIFY(!fs::exists(f.Db("TMPUserWP.udb")));
+  }
+
+  void FileWithoutMagicIsRefused() {
+    UserWpFixture f;
+    std::string before = ReadFile(f.Db("userwp.udb"));
+    f.Open([&](QDialog& d) {
+      ClickRow(d, 0);
+      Ok(d)->click();
+    });
+    QCOMPARE(f.Messages(), std::vector<QString>{"The file Broken.udb is not a valid user waypoint file!"});
+    QCOMPARE(f.dialogs.messages[0].title, QString("Korvanta Database Manager"));
+    QCOMPARE(ReadFile(f.Db("userwp.udb")), before);
+  }
+
+  void NothingToMerge() {
+    struct Case {
+      const char* name;
+      std::function<void(UserWpFixture&)> setup;
+    };
+    const Case cases[] = {
+        {"only the database, in another case", [](UserWpFixture& f) { WriteFile(f.Db("USERWP.UDB"), "KVTUSERDB"); }},
+        {"no Database folder", [](UserWpFixture& f) { fs::remove(f.home / "Database"); }},
+    };
+    for (const auto& c : cases) {
+      UserWpFixture f(false);
+      c.setup(f);
+      bool list_enabled = true, ok_enabled = true;
+      QString message;
+      f.Open([&](QDialog& d) {
+        list_enabled = List(d)->isEnabled();
+        ok_enabled = Ok(d)->isEnabled();
+        message = Message(d);
+      });
+      QVERIFY2(!list_enabled, c.name);
+      QVERIFY2(!ok_enabled, c.name);
+      QCOMPARE(message, QString("No mergeable files found!"));
+      QVERIFY2(f.dialogs.messages.empty(), c.name);
+    }
+  }
+
+  void CorruptedDatabaseIsReportedThenReplaced() {
+    UserWpFixture f;
+    WriteFile(f.Db("userwp.udb"), "NOTKVTUDB" + UdbRecord("LOST", "gone"));
+    std::vector<QString> at_open;
+    f.Open([&](QDialog& d) {
+      at_open = f.Messages();
+      ClickRow(d, 1);
+      Ok(d)->click();
+    });
+    QCOMPARE(at_open, std::vector<QString>{"Corrupted User Waypoint File!"});
+    QCOMPARE(ReadFile(f.Db("UserWP.udb")), "KVTUSERDB" + UdbClubRecords());
+  }
+};
+
+}  // namespace kvt::test
+
+QTEST_MAIN(kvt::test::UserWpDialogTest)
+#include "userwp_dialog_test.moc"

@@ -1,0 +1,68 @@
+// User waypoint file images: records, empty slots, short and foreign files.
+#include "userwp/user_waypoint.h"
+
+#include <gtest/gtest.h>
+
+#include "support/udb_builder.h"
+
+namespace kvt::userwp {
+namespace {
+
+using test::UdbEmptySlot;
+using test::UdbFile;
+using test::UdbRecord;
+
+std::span<const std::uint8_t> Bytes(const std::string& s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+TEST(UserWaypoint, RecordIs62BytesAndWrittenAsRead) {
+  std::string rec = UdbRecord("WP1", "Home field", 0x7F);
+  rec[55] = '\0';  // data bytes are copied whatever they hold
+  ByteCursor in(Bytes(rec));
+  UserWaypoint wp = ReadUserWaypoint(in);
+  EXPECT_EQ(in.left(), 0u);
+  RecordWriter out;
+  WriteUserWaypoint(out, wp);
+  ASSERT_EQ(out.size(), kUserWaypointSize);
+  EXPECT_EQ(std::string(out.bytes().begin(), out.bytes().end()), rec);
+}
+
+TEST(UserWaypoint, FileImagesShortForeignAndPartial) {
+  struct Case {
+    const char* name;
+    std::string image;
+    bool valid;
+    std::vector<std::string> identifiers;
+  };
+  const std::string a = UdbRecord("A", "first"), b = UdbRecord("B", "second");
+  const Case cases[] = {
+      {"empty file", "", false, {}},
+      {"cut magic", "KVTUSERD", false, {}},
+      {"other magic", "KVTUSERDX" + a, false, {}},
+      {"lower-case magic", "kvtuserdb" + a, false, {}},
+      {"magic only", "KVTUSERDB", true, {}},
+      {"remainder shorter than a record", UdbFile({a}) + std::string(61, 'x'), true, {"A"}},
+      {"empty slots skipped", UdbFile({UdbEmptySlot(), a, UdbEmptySlot(), b}), true, {"A", "B"}},
+  };
+  for (const auto& c : cases) {
+    auto records = ReadUserWaypointFile(Bytes(c.image));
+    ASSERT_EQ(records.has_value(), c.valid) << c.name;
+    if (!records) continue;
+    std::vector<std::string> ids;
+    for (const auto& r : *records) ids.push_back(r.Identifier.substr(0, 1));
+    EXPECT_EQ(ids, c.identifiers) << c.name;
+  }
+}
+
+TEST(UserWaypoint, ImageIsMagicAndRecords) {
+  std::string a = UdbRecord("A", "first"), b = UdbRecord("B", "second", 0);
+  auto records = ReadUserWaypointFile(Bytes(UdbFile({a, b})));
+  ASSERT_TRUE(records);
+  auto image = UserWaypointFileImage(*records);
+  EXPECT_EQ(std::string(image.begin(), image.end()), UdbFile({a, b}));
+  EXPECT_EQ(UserWaypointFileImage({}).size(), 9u);
+}
+
+}  // namespace
+}  // namespace kvt::userwp

@@ -1,0 +1,198 @@
+// Loading, listing and merging user waypoint files in the Database folder.
+#include "userwp/userwp_merge.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "app/app_state.h"
+#include "support/recording_ui.h"
+#include "support/temp_folder.h"
+#include "support/udb_builder.h"
+
+namespace kvt::userwp {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ReadFile;
+using test::RecordingUi;
+using test::TempFolder;
+using test::UdbClubRecords;
+using test::UdbFriendsRecords;
+using test::UdbOwnRecords;
+using test::UdbRecord;
+using test::WriteFile;
+
+struct Home {
+  TempFolder t;
+  AppState state;
+  RecordingUi ui;
+  explicit Home(bool fixture = true) {
+    state.ProgramFolder = t.str();
+    fs::create_directories(t / "Database");
+    if (fixture) test::WriteUdbFixture(t / "Database");
+  }
+  fs::path Db(std::string_view name) const { return t / "Database" / name; }
+  // The names in the Database folder, sorted.
+  std::vector<std::string> Files() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(t / "Database")) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+const std::string kMerged = "File successfully merged!";
+
+TEST(UserWpMerge, AppendsTheNonEmptyRecordsAfterTheOldOnes) {
+  Home h;
+  EXPECT_EQ(LoadUserWaypoints(h.state, h.ui), LoadResult::Loaded);
+  EXPECT_EQ(h.state.userwp.UserWaypointTable.size(), 2u);
+  std::string friends_before = ReadFile(h.Db("Friends.udb"));
+
+  EXPECT_EQ(MergeUserFile(h.state, h.ui, "Friends.udb"), MergeResult::Merged);
+  std::string db = ReadFile(h.Db("UserWP.udb"));
+  EXPECT_EQ(db.size(), 9u + 4 * 62);  // 257
+  EXPECT_EQ(db, "KVTUSERDB" + UdbOwnRecords() + UdbFriendsRecords());
+  EXPECT_EQ(h.ui.messages, (std::vector<std::string>{kMerged}));
+  EXPECT_EQ(h.ui.message_titles, (std::vector<std::string>{"Database Manager"}));
+  // The merged file stays; no temporary file and no second database remain.
+  EXPECT_EQ(ReadFile(h.Db("Friends.udb")), friends_before);
+  EXPECT_EQ(h.Files(), (std::vector<std::string>{"Broken.udb", "Club.udb", "Friends.udb", "UserWP.udb"}));
+}
+
+TEST(UserWpMerge, MergesFromOneLoadAccumulate) {
+  Home h;
+  LoadUserWaypoints(h.state, h.ui);
+  ASSERT_EQ(MergeUserFile(h.state, h.ui, "Friends.udb"), MergeResult::Merged);
+  ASSERT_EQ(MergeUserFile(h.state, h.ui, "Club.udb"), MergeResult::Merged);
+  EXPECT_EQ(ReadFile(h.Db("UserWP.udb")), "KVTUSERDB" + UdbOwnRecords() + UdbFriendsRecords() + UdbClubRecords());
+  // No comparison with what is there: the same file twice is appended twice.
+  ASSERT_EQ(MergeUserFile(h.state, h.ui, "Club.udb"), MergeResult::Merged);
+  EXPECT_EQ(ReadFile(h.Db("UserWP.udb")),
+            "KVTUSERDB" + UdbOwnRecords() + UdbFriendsRecords() + UdbClubRecords() + UdbClubRecords());
+}
+
+TEST(UserWpMerge, ListsOtherUdbFilesButNeverTheDatabaseInAnyCase) {
+  Home h;
+  WriteFile(h.Db("USERWP.UDB"), "KVTUSERDB");
+  WriteFile(h.Db("UserWp.Udb"), "KVTUSERDB");
+  WriteFile(h.Db("notes.txt"), "x");
+  WriteFile(h.Db("Airport.kvt"), "x");
+  fs::create_directories(h.Db("folder.udb"));
+  EXPECT_EQ(ListUserFiles(h.state), (std::vector<std::string>{"Broken.udb", "Club.udb", "Friends.udb"}));
+
+  Home only(false);
+  WriteFile(only.Db("userwp.udb"), "KVTUSERDB");
+  EXPECT_TRUE(ListUserFiles(only.state).empty());
+
+  Home none(false);
+  fs::remove(none.t / "Database");
+  EXPECT_TRUE(ListUserFiles(none.state).empty());
+}
+
+TEST(UserWpMerge, MissingDatabaseIsEmptyAndTheMergeCreatesIt) {
+  Home h;
+  fs::remove(h.Db("userwp.udb"));
+  EXPECT_EQ(LoadUserWaypoints(h.state, h.ui), LoadResult::Missing);
+  EXPECT_TRUE(h.ui.messages.empty());
+  ASSERT_EQ(MergeUserFile(h.state, h.ui, "Club.udb"), MergeResult::Merged);
+  EXPECT_EQ(ReadFile(h.Db("UserWP.udb")), "KVTUSERDB" + UdbClubRecords());
+}
+
+TEST(UserWpMerge, CorruptedDatabaseIsReportedAndReplacedByTheMerge) {
+  Home h;
+  WriteFile(h.Db("userwp.udb"), "GARBAGE!!" + UdbRecord("LOST", "unreadable"));
+  EXPECT_EQ(LoadUserWaypoints(h.state, h.ui), LoadResult::Corrupted);
+  EXPECT_EQ(h.ui.messages, (std::vector<std::string>{"Corrupted User Waypoint File!"}));
+  EXPECT_EQ(h.ui.message_titles, (std::vector<std::string>{"Database Manager"}));
+  EXPECT_TRUE(h.state.userwp.UserWaypointTable.empty());
+  ASSERT_EQ(MergeUserFile(h.state, h.ui, "Friends.udb"), MergeResult::Merged);
+  EXPECT_EQ(ReadFile(h.Db("UserWP.udb")), "KVTUSERDB" + UdbFriendsRecords());
+  EXPECT_FALSE(fs::exists(h.Db("userwp.udb")));
+}
+
+TEST(UserWpMerge, FileWithoutMagicLeavesTheDatabaseAlone) {
+  Home h;
+  std::string before = ReadFile(h.Db("userwp.udb"));
+  LoadUserWaypoints(h.state, h.ui);
+  EXPECT_EQ(MergeUserFile(h.state, h.ui, "Broken.udb"), MergeResult::NotValid);
+  EXPECT_EQ(h.ui.messages, (std::vector<std::string>{"The file Broken.udb is not a valid user waypoint file!"}));
+  EXPECT_EQ(h.ui.message_titles, (std::vector<std::string>{""}));  // the default title
+  EXPECT_EQ(ReadFile(h.Db("userwp.udb")), before);
+  EXPECT_EQ(h.Files(), (std::vector<std::string>{"Broken.udb", "Club.udb", "Friends.udb", "userwp.udb"}));
+}
+
+TEST(UserWpMerge, DatabaseEndsAsUserWPWhateverCaseItHad) {
+  struct Case {
+    std::vector<std::string> present;  // case spellings of the database before the merge
+  };
+  const Case cases[] = {{{"userwp.udb"}}, {{"USERWP.UDB"}}, {{"UserWP.udb"}}, {{"UserWP.udb", "userwp.udb"}}};
+  for (const auto& c : cases) {
+    Home h(false);
+    for (const auto& n : c.present) WriteFile(h.Db(n), "KVTUSERDB" + UdbOwnRecords());
+    WriteFile(h.Db("Club.udb"), "KVTUSERDB" + UdbClubRecords());
+    LoadUserWaypoints(h.state, h.ui);
+    ASSERT_EQ(MergeUserFile(h.state, h.ui, "Club.udb"), MergeResult::Merged) << c.present[0];
+    EXPECT_EQ(h.Files(), (std::vector<std::string>{"Club.udb", "UserWP.udb"})) << c.present[0];
+    EXPECT_EQ(ReadFile(h.Db("UserWP.udb")), "KVTUSERDB" + UdbOwnRecords() + UdbClubRecords()) << c.present[0];
+  }
+}
+
+TEST(UserWpMerge, FailedWritesLeaveTheDatabaseWholeAndNoTemporaryFile) {
+  // The temporary file cannot be created: a folder with something in it holds its name.
+  Home h;
+  std::string before = ReadFile(h.Db("userwp.udb"));
+  WriteFile(h.Db("TMPUserWP.udb/inside"), "x");
+  LoadUserWaypoints(h.state, h.ui);
+  EXPECT_EQ(MergeUserFile(h.state, h.ui, "Friends.udb"), MergeResult::Failed);
+  EXPECT_EQ(ReadFile(h.Db("userwp.udb")), before);
+  ASSERT_EQ(h.ui.messages.size(), 1u);
+  EXPECT_NE(h.ui.messages[0], kMerged);
+
+  // The database cannot be replaced: its name is held by a folder.
+  Home d(false);
+  WriteFile(d.Db("Club.udb"), "KVTUSERDB" + UdbClubRecords());
+  WriteFile(d.Db("UserWP.udb/inside"), "x");
+  EXPECT_EQ(LoadUserWaypoints(d.state, d.ui), LoadResult::Missing);
+  EXPECT_EQ(MergeUserFile(d.state, d.ui, "Club.udb"), MergeResult::Failed);
+  EXPECT_FALSE(fs::exists(d.Db("TMPUserWP.udb")));
+  EXPECT_TRUE(fs::is_directory(d.Db("UserWP.udb")));
+}
+
+TEST(UserWpMerge, RefusesWhatWouldLoseRecords) {
+  // Without a load the table does not hold the database's records.
+  Home h;
+  std::string before = ReadFile(h.Db("userwp.udb"));
+  EXPECT_EQ(MergeUserFile(h.state, h.ui, "Friends.udb"), MergeResult::Failed);
+  EXPECT_EQ(ReadFile(h.Db("userwp.udb")), before);
+
+  // Names outside the listing, the database itself among them.
+  LoadUserWaypoints(h.state, h.ui);
+  for (const char* name : {"USERWP.UDB", "userwp.udb", "../Database/Club.udb", "Missing.udb", "friends.udb"})
+    EXPECT_EQ(MergeUserFile(h.state, h.ui, name), MergeResult::Failed) << name;
+  EXPECT_EQ(ReadFile(h.Db("userwp.udb")), before);
+}
+
+TEST(UserWpMerge, UnreadableDatabaseIsNotReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  Home h;
+  std::string before = ReadFile(h.Db("userwp.udb"));
+  fs::permissions(h.Db("userwp.udb"), fs::perms::none);
+  EXPECT_EQ(LoadUserWaypoints(h.state, h.ui), LoadResult::Unreadable);
+  EXPECT_EQ(MergeUserFile(h.state, h.ui, "Friends.udb"), MergeResult::Failed);
+  fs::permissions(h.Db("userwp.udb"), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadFile(h.Db("userwp.udb")), before);
+}
+
+TEST(UserWpMerge, LeftoverTemporaryFileCanBeMergedAndStays) {
+  Home h;
+  WriteFile(h.Db("TMPUserWP.udb"), "KVTUSERDB" + UdbClubRecords());
+  LoadUserWaypoints(h.state, h.ui);
+  ASSERT_EQ(MergeUserFile(h.state, h.ui, "TMPUserWP.udb"), MergeResult::Merged);
+  EXPECT_EQ(ReadFile(h.Db("TMPUserWP.udb")), "KVTUSERDB" + UdbClubRecords());
+  EXPECT_EQ(ReadFile(h.Db("UserWP.udb")), "KVTUSERDB" + UdbOwnRecords() + UdbClubRecords());
+  EXPECT_FALSE(fs::exists(h.Db("TMPUserWP.udb.tmp")));
+}
+
+}  // namespace
+}  // namespace kvt::userwp
