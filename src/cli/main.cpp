@@ -13,6 +13,7 @@
 #include "app/settings.h"
 #include "commands.h"
 #include "terminal_ui.h"
+#include "userwp_command.h"
 
 namespace fs = std::filesystem;
 
@@ -39,6 +40,12 @@ int main(int argc, char** argv) {
   auto* airports = app.add_subcommand("airports", "Update the airport databases from the simulator's scenery");
   airports->add_option("--fs-path", fs_path, "Simulator folder (the one that holds scenery.cfg); default: the stored folder");
   auto* dafif = app.add_subcommand("dafif", "Update airspaces, navaids, fixes, airways, SIDs and STARs from the DAFIF files");
+  auto* userwp = app.add_subcommand("userwp", "User waypoint databases");
+  userwp->require_subcommand(1);
+  auto* userwp_list = userwp->add_subcommand("list", "List the user waypoint files that can be merged");
+  std::string merge_name;
+  auto* userwp_merge = userwp->add_subcommand("merge", "Append the waypoints of NAME to the user waypoint database");
+  userwp_merge->add_option("NAME", merge_name, "One of the listed files")->required();
 
   try {
     app.parse(argc, argv);
@@ -69,6 +76,8 @@ int main(int argc, char** argv) {
   int rc = 1;
   if (airports->parsed()) rc = kvt::cli::RunAirports(state, ui, fs_path, airports->count("--fs-path") > 0);
   else if (dafif->parsed()) rc = kvt::cli::RunDafif(state, ui);
+  else if (userwp_list->parsed()) rc = kvt::cli::ListUserFilesCommand(state, ui);
+  else if (userwp_merge->parsed()) rc = kvt::cli::MergeUserFileCommand(state, ui, merge_name);
   ui.Finish();
   return rc;
 }
