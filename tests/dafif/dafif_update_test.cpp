@@ -107,9 +107,13 @@ struct RunHome : DafifHome {
 TEST(RunDafifUpdate, CompleteRunLogsEveryStageAndWritesTheDatabases) {
   RunHome h;
   EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
-  EXPECT_EQ(h.LogLines(), (std::vector<std::string>{"CreateAirspaceFile successfull", "MakeMSAFile successfull",
-                                                    "ReadNavaid successfull", "ReadNavaid successfull",
-                                                    "WriteVorNdbFiles successfull"}));
+  EXPECT_EQ(h.LogLines(), (std::vector<std::string>{
+                              "CreateAirspaceFile successfull", "MakeMSAFile successfull", "ReadNavaid successfull",
+                              "ReadDafifInterFile successfull", "ReadDafifAwyFileWithOneWays successfull",
+                              "SeparateIntersectionFromFixes successfull", "AssignAirways2Intersections successfull",
+                              "MakeDijkstraFile successfull", "MakeFixFile successfull", "GetDrawAirways successfull",
+                              "ReadNavaid successfull", "WriteVorNdbFiles successfull",
+                              "ReadDafifInterFile successfull"}));
   EXPECT_EQ(h.ui.bar_values, (std::vector<int>{25, 50, 75, 100}));
   EXPECT_TRUE(h.ui.bar_visible);
   EXPECT_EQ(h.ui.status, "Update of Files from DAFIF done!");
@@ -125,6 +129,11 @@ TEST(RunDafifUpdate, CompleteRunLogsEveryStageAndWritesTheDatabases) {
   EXPECT_EQ(h.ReadDb("ndb.kvt").size(), 53u);
   for (const char* db : {"airspace", "msa", "vor", "ndb"})
     EXPECT_EQ(h.ReadDb(std::string(db) + "kvt.old"), std::string("previous ") + db + ".kvt");
+  // No intersections, no airways: empty files.
+  for (const char* db : {"fixes.kvt", "dijinter.kvt", "vicways.kvt", "jetways.kvt"}) {
+    EXPECT_TRUE(h.DbExists(db)) << db;
+    EXPECT_EQ(h.ReadDb(db), "") << db;
+  }
   EXPECT_TRUE(h.ui.warnings.empty());
   // The run's cancel was enabled first and Exit disabled.
   auto first_cancel = std::find(h.ui.calls.begin(), h.ui.calls.end(), "enable:3=1");
@@ -166,8 +175,8 @@ TEST(RunDafifUpdate, CancelAtTheCheckAfterTheSecondNavaidReadKeepsVorAndNdb) {
   EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Cancelled);
   EXPECT_EQ(h.ReadDb("vor.kvt"), "previous vor.kvt");
   EXPECT_EQ(h.ReadDb("ndb.kvt"), "previous ndb.kvt");
-  EXPECT_EQ(h.LogLines().back(), "ReadNavaid successfull");
-  EXPECT_EQ(h.LogLines().size(), 3u);
+  EXPECT_EQ(h.LogLines().back(), "GetDrawAirways successfull");
+  EXPECT_EQ(h.LogLines().size(), 10u);
   EXPECT_EQ(h.ReadDb("msakvt.old"), "previous msa.kvt");  // MSA was complete: not undone
 }
 
@@ -178,7 +187,7 @@ TEST(RunDafifUpdate, CancelAnsweredNoGoesOnWithoutTheBar) {
   };
   EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
   EXPECT_FALSE(h.ui.bar_visible);
-  EXPECT_EQ(h.LogLines().size(), 5u);
+  EXPECT_EQ(h.LogLines().size(), 13u);
 }
 
 TEST(RunDafifUpdate, FilesThatVanishedAfterTheCheckAreWarnedAboutAndTheirDatabasesKept) {
@@ -186,7 +195,7 @@ TEST(RunDafifUpdate, FilesThatVanishedAfterTheCheckAreWarnedAboutAndTheirDatabas
   for (const char* f : {"airspace.dat", "msa.dat", "navaid.dat"}) std::filesystem::remove(h.Dafif(f));
   WriteFile(h.Db("airspacekvt.old"), "older airspace");
   EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
-  EXPECT_EQ(h.LogLines().size(), 5u);
+  EXPECT_EQ(h.LogLines().size(), 13u);
   EXPECT_EQ(h.ui.warnings.size(), 1u + 1u + 3u);  // each read of navaid.dat warns
   for (const char* db : {"airspace", "msa", "vor", "ndb"})
     EXPECT_EQ(h.ReadDb(std::string(db) + ".kvt"), std::string("previous ") + db + ".kvt") << db;
