@@ -22,6 +22,14 @@ using test::AirwaySegmentSpec;
 using test::DafifHome;
 using test::IntersectionSpec;
 
+// The readers on bytes built in the test.
+void ReadIntersections(DafifTables& t, const std::string& bytes, Ui& ui) {
+  ReadIntersectionBytes(t, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, ui);
+}
+void ReadAirways(DafifTables& t, const std::string& bytes, Ui& ui) {
+  ReadAirwayBytes(t, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, ui);
+}
+
 IntersectionSpec Point(std::string ident, double lat = 50, double lon = 8, std::string country = "GM") {
   IntersectionSpec p;
   p.ident = std::move(ident);
@@ -69,14 +77,14 @@ struct LinkHome : DafifHome {
 TEST(ReadAirwayBytes, FillsSegmentsFromTheirColumns) {
   test::RecordingUi ui;
   DafifTables t;
-  ReadIntersectionBytes(t, test::IntersectionFile(Points()), ui);
+  ReadIntersections(t, test::IntersectionFile(Points()), ui);
   AirwaySegmentSpec s = Segment("UN850", "P", "R", 'H');
   s.sequence = 9970;
   s.arrowCode = 'W';
   s.arrowFlag = 'Y';
   std::string blank_sequence = test::AirwayRecord(Segment(" J5", "Q", "P", 'B'));
   blank_sequence.replace(13, 4, "    ");
-  ReadAirwayBytes(t, test::AirwayRecord(s) + blank_sequence + test::AirwayFile({}), ui);
+  ReadAirways(t, test::AirwayRecord(s) + blank_sequence + test::AirwayFile({}), ui);
 
   ASSERT_EQ(t.AirwaySegmentLast(), 1);
   EXPECT_EQ(ui.status, "Total Number of Records: 1\rDone!");
@@ -110,11 +118,11 @@ TEST(ReadAirwayBytes, FillsSegmentsFromTheirColumns) {
 TEST(ReadAirwayBytes, SegmentWithAMissingPointIsPassedOverButItsFoundEndIsMarked) {
   test::RecordingUi ui;
   DafifTables t;
-  ReadIntersectionBytes(t, test::IntersectionFile(Points()), ui);
+  ReadIntersections(t, test::IntersectionFile(Points()), ui);
   t.IntersectionFileRead = true;
   AirwaySegmentSpec other_country = Segment("V2", "Q", "R", 'L');
   other_country.toCountry = "SZ";
-  ReadAirwayBytes(t,
+  ReadAirways(t,
                   test::AirwayFile({Segment("V1", "P", "GONE", 'L'), Segment("V1", "S", "Q", 'L'),
                                     Segment("V1", "NONE", "R", 'H'), other_country}),
                   ui);
@@ -147,9 +155,9 @@ TEST(ReadAirwayBytes, BadInputEndsCleanly) {
   for (const auto& c : cases) {
     test::RecordingUi ui;
     DafifTables t;
-    ReadIntersectionBytes(t, test::IntersectionFile(Points()), ui);
+    ReadIntersections(t, test::IntersectionFile(Points()), ui);
     t.IntersectionFileRead = true;
-    ReadAirwayBytes(t, c.bytes, ui);
+    ReadAirways(t, c.bytes, ui);
     EXPECT_EQ(t.AirwaySegmentLast(), c.last) << c.name;
     EXPECT_EQ(ui.warnings.size(), c.warnings) << c.name;
   }

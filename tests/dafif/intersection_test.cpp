@@ -22,6 +22,14 @@ using test::DafifHome;
 using test::IntersectionSpec;
 using test::WriteFile;
 
+// The readers on bytes built in the test.
+void ReadIntersections(DafifTables& t, const std::string& bytes, Ui& ui) {
+  ReadIntersectionBytes(t, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, ui);
+}
+void ReadNavaids(DafifTables& t, const std::string& bytes, Ui& ui) {
+  ReadNavaidBytes(t, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, ui);
+}
+
 IntersectionSpec Point(std::string ident, std::string country = "GM", double lat = 50, double lon = 8) {
   IntersectionSpec p;
   p.ident = std::move(ident);
@@ -41,7 +49,7 @@ TEST(ReadIntersectionBytes, FillsEntriesFromTheirColumns) {
   DafifTables t;
   std::string grid = test::MagVarGridFile();
   t.MagVar.LoadBytes({grid.begin(), grid.end()});
-  ReadNavaidBytes(t,
+  ReadNavaids(t,
                   test::NavaidFile({{"FFM", '4', "GM", "FRANKFURT", "ED  ", "0114200M", 50.05, 8.64, "00364"},
                                     {"FFM", '5', "GM", "FRANKFURT NDB", "ED  ", "0349000K", 50.0, 8.5, "00300"}}),
                   ui);
@@ -57,7 +65,7 @@ TEST(ReadIntersectionBytes, FillsEntriesFromTheirColumns) {
   lost.navIdent = "XXX";
   lost.navType = '4';
   lost.navCountry = "GM";
-  ReadIntersectionBytes(t, test::IntersectionFile({a, tied, lost}), ui);
+  ReadIntersections(t, test::IntersectionFile({a, tied, lost}), ui);
 
   ASSERT_EQ(t.IntersectionLast(), 2);
   EXPECT_EQ(ui.status, "Total Number of Records: 2\rDone!");
@@ -102,7 +110,7 @@ TEST(ReadIntersectionBytes, ReadingEndsAtTheFirstRecordOfAnotherType) {
   for (const auto& c : cases) {
     test::RecordingUi ui;
     DafifTables t;
-    ReadIntersectionBytes(t, c.bytes, ui);
+    ReadIntersections(t, c.bytes, ui);
     EXPECT_EQ(t.IntersectionLast(), c.last) << c.name;
     EXPECT_EQ(ui.warnings.size(), c.warnings) << c.name;
     if (!c.bytes.empty()) {
@@ -114,7 +122,7 @@ TEST(ReadIntersectionBytes, ReadingEndsAtTheFirstRecordOfAnotherType) {
 TEST(FindIntersection, BinarySearchOverTheFileOrder) {
   test::RecordingUi ui;
   DafifTables t;
-  ReadIntersectionBytes(t,
+  ReadIntersections(t,
                         test::IntersectionFile({Point("ABC", "GM"), Point("ABC", "SZ"), Point("ABCD", "AU"),
                                                 Point("MOLUS", "AU"), Point("MOLUS", "SZ"), Point("ZZZZZ", "XX")}),
                         ui);
@@ -142,7 +150,7 @@ TEST(FindIntersection, ReliesOnTheFileOrder) {
   // Out of order, a key can be missed; the table is not sorted to hide that.
   test::RecordingUi ui;
   DafifTables t;
-  ReadIntersectionBytes(t,
+  ReadIntersections(t,
                         test::IntersectionRecord(Point("ZULU")) + test::IntersectionRecord(Point("ALPHA")) +
                             test::IntersectionRecord(Point("MIKE")),
                         ui);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "app/byte_cursor.h"
 #include "app/text.h"
 #include "app/ui.h"
 #include "dafif/dafif_record.h"
@@ -46,20 +47,23 @@ bool AddLink(std::vector<AirwayLink>& links, const AirwayLink& link) {
 
 }  // namespace
 
-void ReadAirwayBytes(DafifTables& t, std::string_view bytes, Ui& ui) {
+void ReadAirwayBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui) {
   t.AirwaySegmentTable.clear();
   t.AirwaySegmentTable.reserve(bytes.size() / kRecordLength);
   std::size_t count = 0, passed_over = 0;
-  for (std::size_t at = 0; bytes.size() - at >= 2; at += kRecordLength) {
+  ByteCursor in(bytes);
+  while (in.left() >= 2) {  // a lone last byte is no record type
+    std::size_t start = in.pos();
     if (count % 1000 == 0) ui.SetStatus("Reading Airway File...\rRecord: " + std::to_string(count));
-    if (geo::NumericValue(bytes.substr(at, 2)) != 1) break;
-    if (bytes.size() - at < kRecordLength) {
-      ui.Warn("airway.dat ends inside a record; its last " + std::to_string(bytes.size() - at) +
+    if (geo::NumericValue(AsText(in.Bytes(2, "airway record type"))) != 1) break;
+    if (in.left() < kRecordLength - 2) {
+      ui.Warn("airway.dat ends inside a record; its last " + std::to_string(bytes.size() - start) +
               " bytes are passed over");
       break;
     }
+    in.Skip(kRecordLength - 2, "airway record");
     ++count;
-    AirwaySegment s = ParseAirwayRecord(bytes.substr(at, kRecordLength));
+    AirwaySegment s = ParseAirwayRecord(AsText(bytes.subspan(start, kRecordLength)));
     // Each end is marked on its own: a point that is found joins the route
     // graph even when the other end of its segment is missing.
     std::int32_t a = FindIntersection(t, PointKey(s.FromIdent, s.FromCountry));
@@ -90,7 +94,7 @@ void ReadDafifAwyFileWithOneWays(AppState& state, Ui& ui) {
                               "the airway table is empty; fixes.kvt, dijinter.kvt, vicways.kvt and jetways.kvt are "
                               "left as they are");
   t.AirwayFileRead = bytes.has_value();
-  ReadAirwayBytes(t, bytes ? AsText(*bytes) : std::string_view(), ui);
+  ReadAirwayBytes(t, bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>(), ui);
 }
 
 std::int32_t FindAirwayPoint(const DafifTables& t, std::string_view key) {

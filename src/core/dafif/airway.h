@@ -2,6 +2,7 @@
 // airway.dat: the airway segments, and the links they give the points of the
 // route graph.
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace kvt {
@@ -23,7 +24,7 @@ void ReadDafifAwyFileWithOneWays(AppState& state, Ui& ui);
 
 // Fills the segment table from the bytes of airway.dat: records of type 1
 // up to the first record of another type.
-void ReadAirwayBytes(DafifTables& tables, std::string_view bytes, Ui& ui);
+void ReadAirwayBytes(DafifTables& tables, std::span<const std::uint8_t> bytes, Ui& ui);
 
 // FindIntersection over AirwayPointTable.
 std::int32_t FindAirwayPoint(const DafifTables& tables, std::string_view key);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/byte_cursor.h"
 #include "app/text.h"
 #include "app/ui.h"
 #include "dafif/dafif_record.h"
@@ -45,19 +46,22 @@ IntersectionEntry ParseIntersectionRecord(const DafifTables& t, std::string_view
 
 }  // namespace
 
-void ReadIntersectionBytes(DafifTables& t, std::string_view bytes, Ui& ui) {
+void ReadIntersectionBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui) {
   t.IntersectionTable.clear();
   t.IntersectionTable.reserve(bytes.size() / kRecordLength);
   std::size_t count = 0;
-  for (std::size_t at = 0; bytes.size() - at >= 2; at += kRecordLength) {
+  ByteCursor in(bytes);
+  while (in.left() >= 2) {  // a lone last byte is no record type
+    std::size_t start = in.pos();
     if (count % 1000 == 0) ui.SetStatus("Reading Intersection File...\rRecord: " + std::to_string(count));
-    if (geo::NumericValue(bytes.substr(at, 2)) != 1) break;
-    if (bytes.size() - at < kRecordLength) {
-      ui.Warn("intersection.dat ends inside a record; its last " + std::to_string(bytes.size() - at) +
+    if (geo::NumericValue(AsText(in.Bytes(2, "intersection record type"))) != 1) break;
+    if (in.left() < kRecordLength - 2) {
+      ui.Warn("intersection.dat ends inside a record; its last " + std::to_string(bytes.size() - start) +
               " bytes are passed over");
       break;
     }
-    t.IntersectionTable.push_back(ParseIntersectionRecord(t, bytes.substr(at, kRecordLength)));
+    in.Skip(kRecordLength - 2, "intersection record");
+    t.IntersectionTable.push_back(ParseIntersectionRecord(t, AsText(bytes.subspan(start, kRecordLength))));
     ++count;
   }
   ui.SetStatus("Total Number of Records: " + std::to_string(t.IntersectionLast()) + "\rDone!");
@@ -69,7 +73,7 @@ void ReadDafifInterFile(AppState& state, Ui& ui) {
   auto bytes = ReadDafifInput(state, ui, "intersection.dat",
                               "the intersection table is empty; the databases built from it are left as they are");
   t.IntersectionFileRead = bytes.has_value();
-  ReadIntersectionBytes(t, bytes ? AsText(*bytes) : std::string_view(), ui);
+  ReadIntersectionBytes(t, bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>(), ui);
 }
 
 std::int32_t FindIntersection(const DafifTables& t, std::string_view key) {

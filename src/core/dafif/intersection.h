@@ -2,6 +2,7 @@
 // intersection.dat: the named points read into the intersection table, the
 // lookup by key, and the split into airway points and fixes.
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace kvt {
@@ -20,7 +21,7 @@ void ReadDafifInterFile(AppState& state, Ui& ui);
 
 // Fills the intersection table from the bytes of intersection.dat: records
 // of type 1 up to the first record of another type.
-void ReadIntersectionBytes(DafifTables& tables, std::string_view bytes, Ui& ui);
+void ReadIntersectionBytes(DafifTables& tables, std::span<const std::uint8_t> bytes, Ui& ui);
 
 // Index of the entry whose PointKey is `key`, or -1. A binary search that
 // relies on intersection.dat being in ascending key order.
