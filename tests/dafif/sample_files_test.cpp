@@ -46,6 +46,23 @@ TEST(SampleDafif, UpdateConvertsTheSample) {
   EXPECT_EQ(h.ReadDb("vor.kvt").size(), 5 * 56u);  // types 1, 2, 4
   EXPECT_EQ(h.ReadDb("ndb.kvt").size(), 3 * 53u);  // types 5, 7
   EXPECT_NE(h.state.dafif.Navaids[0].MagVar, 0.0f);
+
+  // Nine points on airways, three fixes (one tied to the VOR HOR).
+  std::string fixes = h.ReadDb("fixes.kvt");
+  ASSERT_EQ(fixes.size(), 3 * 48u);
+  EXPECT_EQ(fixes.substr(0, 7), "SZESTIN");
+  EXPECT_EQ(fixes.substr(48, 7), "SZHOREX");
+  EXPECT_EQ(fixes.substr(96, 7), "SZZX502");
+  EXPECT_FLOAT_EQ(h.state.dafif.FixTable[1].NavFreq, 112.1f);
+  EXPECT_EQ(h.ReadDb("dijinter.kvt").size(), 9 * 56u + 9 * 26u);
+  auto labels = [&](const char* db) {
+    std::string f = h.ReadDb(db);
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at + 30 <= f.size(); at += 30) out.push_back(f.substr(at, 8));
+    return out;
+  };
+  EXPECT_EQ(labels("vicways.kvt"), (std::vector<std::string>{"A9      ", "A9>>    ", "A9>>    ", "R17>>   "}));
+  EXPECT_EQ(labels("jetways.kvt"), (std::vector<std::string>{"UN850>> ", "UN850>> ", "A9>>    ", "<<Z50   "}));
 }
 
 }  // namespace

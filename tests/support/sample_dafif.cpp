@@ -134,7 +134,9 @@ std::vector<IntersectionSpec> SampleIntersections() {
       Fix("BELUS", "SZ", "BELUS", 'R', 47.6500, 8.7000),
       Fix("DEGES", "SZ", "DEGES", 'R', 47.3300, 9.0500, "ALB", '4'),
       Fix("EKRIT", "SZ", "EKRIT", 'R', 47.1500, 8.8000),
+      Fix("ESTIN", "SZ", "ESTIN", 'R', 47.3900, 8.3100),
       Fix("GIPOL", "SZ", "GIPOL", 'W', 47.4800, 8.4200),
+      Fix("HOREX", "SZ", "HORNWALD EXIT", 'R', 47.1000, 8.9000, "HOR", '1'),
       Fix("KOGAN", "SZ", "KOGAN", 'R', 47.0200, 9.4000, "WIL", '7'),
       Fix("MOLUS", "AU", "MOLUS", 'R', 47.2500, 9.8000),
       Fix("MOLUS", "SZ", "MOLUS", 'R', 46.9500, 8.3000),
@@ -151,6 +153,10 @@ std::vector<AirwaySegmentSpec> SampleAirways() {
       {"A9", 20, ' ', ' ', 'B', "DEGES", "SZ", "KOGAN", "SZ", "05000", "FL660"},
       {"A9", 30, ' ', ' ', 'L', "KOGAN", "SZ", "MOLUS", "AU", "07000", "FL195"},
       {"R17", 10, ' ', ' ', 'L', "EKRIT", "SZ", "MOLUS", "SZ", "06000", "FL195"},
+      // The way back of A9's first segment: a link in the route graph, not drawn.
+      {"A9", 9980, 'W', 'Y', 'L', "DEGES", "SZ", "GIPOL", "SZ", "05000", "FL195"},
+      // One way, drawn with its arrow before the name.
+      {"Z50", 10, 'W', 'N', 'H', "RILAX", "GM", "KOGAN", "SZ", "FL245", "FL460"},
   };
 }
 
