@@ -5,9 +5,14 @@
 #include "app/app_state.h"
 #include "app/ui.h"
 #include "dafif/airspace.h"
+#include "dafif/airway.h"
 #include "dafif/dafif_update.h"
+#include "dafif/draw_airways.h"
+#include "dafif/fix_file.h"
+#include "dafif/intersection.h"
 #include "dafif/msa.h"
 #include "dafif/navaid.h"
+#include "dafif/route_graph.h"
 #include "dafif/vor_ndb.h"
 #include "dafif_world.h"
 #include "support/temp_folder.h"
@@ -83,6 +88,26 @@ void BM_ReadNavaidAndWriteVorNdbWorld(benchmark::State& st) {
   }
 }
 BENCHMARK(BM_ReadNavaidAndWriteVorNdbWorld)->Unit(benchmark::kMillisecond);
+
+// The first group: intersections and airways read, linked and written.
+void BM_AirwayGroupWorld(benchmark::State& st) {
+  QuietUi ui;
+  AppState state = WorldState();
+  for (auto _ : st) {
+    dafif::ReadNavaid(state, ui);
+    dafif::ReadDafifInterFile(state, ui);
+    dafif::ReadDafifAwyFileWithOneWays(state, ui);
+    dafif::SeparateIntersectionFromFixes(state, ui);
+    dafif::AssignAirways2Intersections(state, ui);
+    dafif::MakeDijkstraFile(state, ui);
+    dafif::MakeFixFile(state, ui);
+    dafif::GetDrawAirways(state, ui);
+  }
+  st.counters["intersections"] = static_cast<double>(state.dafif.IntersectionTable.size());
+  st.counters["segments"] = static_cast<double>(state.dafif.AirwaySegmentTable.size());
+  st.counters["airway_points"] = static_cast<double>(state.dafif.AirwayPointTable.size());
+}
+BENCHMARK(BM_AirwayGroupWorld)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kvt::bench

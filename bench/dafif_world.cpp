@@ -141,6 +141,83 @@ std::vector<test::MsaSpec> Msas(Random& r, std::size_t n) {
   return out;
 }
 
+// Airways as chains of points a few dozen miles apart, most listed both ways
+// as DAFIF does (the way back flagged and numbered from 9990 down, so it is
+// linked but not drawn), some one way only. A point of a chain is now and
+// then one of an earlier chain: the junctions of the network. The points
+// that no airway uses fill the intersections up to their count; a few are
+// tied to a navaid.
+void AirwaysAndIntersections(Random& r, const WorldSize& size, const std::vector<test::NavaidSpec>& navaids,
+                             test::DafifSet& set) {
+  std::vector<test::IntersectionSpec>& points = set.intersections;
+  points.reserve(size.intersections);
+  auto new_point = [&](test::Point at) {
+    test::IntersectionSpec p;
+    p.ident = r.Letters(5);
+    p.country = Country(r);
+    p.name = p.ident;
+    p.pointType = r.Below(4) == 0 ? 'W' : 'R';
+    p.lat = at.lat;
+    p.lon = at.lon;
+    if (!navaids.empty() && r.Below(20) == 0) {
+      const test::NavaidSpec& n = navaids[r.Below(navaids.size())];
+      p.navIdent = n.ident;
+      p.navType = n.type;
+      p.navCountry = n.country;
+    }
+    points.push_back(p);
+    return points.size() - 1;
+  };
+
+  // Level shares of a real cycle: high, low, both.
+  const char kLevels[] = {'H', 'H', 'H', 'L', 'L', 'L', 'B', 'B'};
+  std::vector<std::size_t> on_airways;
+  std::size_t airway = 0;
+  while (set.airways.size() < size.airwaySegments) {
+    std::string name = std::string(1, "ABGRJVWUQ"[r.Below(9)]) + std::to_string(1 + airway++ % 999);
+    char level = kLevels[r.Below(8)];
+    bool one_way = r.Below(10) == 0;
+    std::size_t legs = 3 + r.Below(20);
+    std::vector<std::size_t> chain;
+    test::Point at = Somewhere(r);
+    double bearing = r.Uniform(0, 360);
+    for (std::size_t k = 0; k <= legs; ++k) {
+      if (k > 0 && !on_airways.empty() && r.Below(6) == 0) {
+        chain.push_back(on_airways[r.Below(on_airways.size())]);
+      } else {
+        chain.push_back(new_point(at));
+        on_airways.push_back(chain.back());
+      }
+      bearing += r.Uniform(-25, 25);
+      at = At(at, bearing, r.Uniform(20, 80));
+      if (std::fabs(at.lat) > 80) at.lat = r.Uniform(-60, 72);
+      if (std::fabs(at.lon) > 180) at.lon = r.Uniform(-180, 180);
+    }
+    auto segment = [&](std::size_t from, std::size_t to, int sequence, char code, char flag) {
+      test::AirwaySegmentSpec s;
+      s.airway = name;
+      s.sequence = sequence;
+      s.arrowCode = code;
+      s.arrowFlag = flag;
+      s.level = level;
+      s.fromIdent = points[from].ident;
+      s.fromCountry = points[from].country;
+      s.toIdent = points[to].ident;
+      s.toCountry = points[to].country;
+      s.segText1 = level == 'L' ? "05000" : "FL245";
+      s.segText2 = level == 'L' ? "FL195" : "FL460";
+      set.airways.push_back(s);
+    };
+    for (std::size_t k = 0; k < legs; ++k) {
+      segment(chain[k], chain[k + 1], static_cast<int>(10 * (k + 1)), 'E', one_way ? 'N' : 'Y');
+    }
+    if (!one_way) {
+      for (std::size_t k = legs; k > 0; --k) segment(chain[k], chain[k - 1], static_cast<int>(10000 - 10 * k), 'W', 'Y');
+    }
+  }
+  while (points.size() < size.intersections) new_point(Somewhere(r));
+}
+
 }  // namespace
 
 test::DafifSet WorldDafifSet(const WorldSize& size) {
@@ -149,6 +226,8 @@ test::DafifSet WorldDafifSet(const WorldSize& size) {
   set.navaids = Navaids(r, size.navaids);
   set.airspaces = Airspaces(r, size.airspaces, size.boundarySegments);
   set.msas = Msas(r, size.msas);
+  Random airways(20060113);
+  AirwaysAndIntersections(airways, size, set.navaids, set);
   return set;
 }
 
