@@ -14,6 +14,8 @@ struct WorldSize {
   std::size_t msas = 19500;
   std::size_t intersections = 78000;
   std::size_t airwaySegments = 110000;
+  std::size_t airportRecords = 555000;  // airport.dat, procedure legs included
+  std::size_t procedureLegs = 160000;
 };
 
 test::DafifSet WorldDafifSet(const WorldSize& size = {});

@@ -36,7 +36,7 @@ TEST(RealDafif, UpdateRunsToItsEnd) {
   }
   auto log = test::ReadLines(h.folder / "KVTDBMGR_Dafif.LOG");
   ASSERT_GE(log.size(), 2u);
-  EXPECT_EQ(log.back(), "ReadDafifInterFile successfull");
+  EXPECT_EQ(log.back(), "WriteSidStarFiles successfull");
 
   EXPECT_EQ(h.state.dafif.NavaidLast(), 11183);
   EXPECT_EQ(h.ReadDb("vor.kvt").size(), 3628u * 56);

@@ -135,6 +135,31 @@ struct AirwaySegment {
   float Distance = 0;  // nautical miles
 };
 
+// One leg of a terminal procedure (a type 12 record of airport.dat), and one
+// leg of a route built from them. Texts are fixed-width and blank-padded.
+struct ProcedureLeg {
+  std::string Airport = std::string(4, ' ');
+  std::string ProcType = std::string(1, ' ');
+  std::string ProcName = std::string(28, ' ');  // cut at the first inner blank
+  std::string Transition = std::string(5, ' ');
+  std::int16_t SeqNo = 0;
+  std::int16_t RouteType = 0;
+  std::string FixKind = std::string(5, ' ');  // V, N or I
+  std::string FixIdent = std::string(8, ' ');
+  std::string FixCountry = std::string(2, ' ');
+  std::string DescCode = std::string(4, ' ');
+  std::string FixName = std::string(20, ' ');
+  float Lat = 0;  // or a marker: the leg is not written
+  float Lon = 0;
+  float Freq = 0;
+  float MagVar = 0;
+};
+
+// Lat of a leg without a position to show.
+inline constexpr float NoFixMarker = -1000;
+// Lat of a leg whose fix was not found or repeats the fix before it.
+inline constexpr float SkipLegMarker = -2000;
+
 struct DafifTables {
   // Magnetic variation grid, read by the stages that attach variations.
   geo::MagVarGrid MagVar;
@@ -165,6 +190,19 @@ struct DafifTables {
   std::vector<AirwaySegment> AirwaySegmentTable;
   bool AirwayFileRead = false;  // as IntersectionFileRead
   std::int32_t AirwaySegmentLast() const { return static_cast<std::int32_t>(AirwaySegmentTable.size()) - 1; }
+
+  // Procedure legs of airport.dat, in file order: STARs and SIDs.
+  std::vector<ProcedureLeg> StarLegs, SidLegs;
+  bool AirportFileRead = false;  // as IntersectionFileRead
+  std::int32_t StarLegLast() const { return static_cast<std::int32_t>(StarLegs.size()) - 1; }
+  std::int32_t SidLegLast() const { return static_cast<std::int32_t>(SidLegs.size()) - 1; }
+
+  // The legs joined into complete routes, route after route, and the index
+  // of the first leg of each route.
+  std::vector<ProcedureLeg> StarRoutes, SidRoutes;
+  std::vector<std::int32_t> StarRouteStarts, SidRouteStarts;
+  std::int32_t StarRouteLast() const { return static_cast<std::int32_t>(StarRoutes.size()) - 1; }
+  std::int32_t SidRouteLast() const { return static_cast<std::int32_t>(SidRoutes.size()) - 1; }
 
   std::vector<MsaEntry> MsaTable;  // MSA count = size
 

@@ -12,7 +12,10 @@
 #include "dafif/intersection.h"
 #include "dafif/msa.h"
 #include "dafif/navaid.h"
+#include "dafif/procedure_legs.h"
+#include "dafif/procedure_routes.h"
 #include "dafif/route_graph.h"
+#include "dafif/sid_star_files.h"
 #include "dafif/vor_ndb.h"
 
 namespace kvt::dafif {
@@ -120,9 +123,11 @@ RunEnd RunDafifUpdate(AppState& state, Ui& ui) {
   f.SidStarGroupInProgress = true;
   if (!run.ThenCheck(ReadNavaid, nullptr, f.SidStarGroupInProgress)) return run.Stopped();
   if (!run.ThenCheck(ReadDafifInterFile, "ReadDafifInterFile", f.SidStarGroupInProgress)) return run.Stopped();
-  // Then, followed by a check: ReadSidStarFile.
+  if (!run.ThenCheck(ReadSidStarFile, "ReadSidStarFile", f.SidStarGroupInProgress)) return run.Stopped();
   ui.SetBar(100);
-  // Then without a check: RearrangeStars, RearrangeSids, WriteSidStarFiles.
+  run.Unchecked(RearrangeStars, "RearrangeStars");
+  run.Unchecked(RearrangeSids, "RearrangeSids");
+  run.Unchecked(WriteSidStarFiles, "WriteSidStarFiles");
 
   return run.Completed();
 }
