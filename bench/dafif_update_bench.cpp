@@ -5,9 +5,17 @@
 #include "app/app_state.h"
 #include "app/ui.h"
 #include "dafif/airspace.h"
+#include "dafif/airway.h"
 #include "dafif/dafif_update.h"
+#include "dafif/draw_airways.h"
+#include "dafif/fix_file.h"
+#include "dafif/intersection.h"
 #include "dafif/msa.h"
 #include "dafif/navaid.h"
+#include "dafif/procedure_legs.h"
+#include "dafif/procedure_routes.h"
+#include "dafif/route_graph.h"
+#include "dafif/sid_star_files.h"
 #include "dafif/vor_ndb.h"
 #include "dafif_world.h"
 #include "support/temp_folder.h"
@@ -83,6 +91,47 @@ void BM_ReadNavaidAndWriteVorNdbWorld(benchmark::State& st) {
   }
 }
 BENCHMARK(BM_ReadNavaidAndWriteVorNdbWorld)->Unit(benchmark::kMillisecond);
+
+// The first group: intersections and airways read, linked and written.
+void BM_AirwayGroupWorld(benchmark::State& st) {
+  QuietUi ui;
+  AppState state = WorldState();
+  for (auto _ : st) {
+    dafif::ReadNavaid(state, ui);
+    dafif::ReadDafifInterFile(state, ui);
+    dafif::ReadDafifAwyFileWithOneWays(state, ui);
+    dafif::SeparateIntersectionFromFixes(state, ui);
+    dafif::AssignAirways2Intersections(state, ui);
+    dafif::MakeDijkstraFile(state, ui);
+    dafif::MakeFixFile(state, ui);
+    dafif::GetDrawAirways(state, ui);
+  }
+  st.counters["intersections"] = static_cast<double>(state.dafif.IntersectionTable.size());
+  st.counters["segments"] = static_cast<double>(state.dafif.AirwaySegmentTable.size());
+  st.counters["airway_points"] = static_cast<double>(state.dafif.AirwayPointTable.size());
+}
+BENCHMARK(BM_AirwayGroupWorld)->Unit(benchmark::kMillisecond);
+
+// The third group: procedure legs read, joined into routes and written.
+void BM_SidStarGroupWorld(benchmark::State& st) {
+  QuietUi ui;
+  AppState state = WorldState();
+  for (auto _ : st) {
+    dafif::ReadNavaid(state, ui);
+    dafif::ReadDafifInterFile(state, ui);
+    dafif::ReadSidStarFile(state, ui);
+    dafif::RearrangeStars(state, ui);
+    dafif::RearrangeSids(state, ui);
+    dafif::WriteSidStarFiles(state, ui);
+  }
+  const dafif::DafifTables& t = state.dafif;
+  st.counters["star_legs"] = static_cast<double>(t.StarLegs.size());
+  st.counters["sid_legs"] = static_cast<double>(t.SidLegs.size());
+  st.counters["star_route_legs"] = static_cast<double>(t.StarRoutes.size());
+  st.counters["sid_route_legs"] = static_cast<double>(t.SidRoutes.size());
+  st.counters["routes"] = static_cast<double>(t.StarRouteStarts.size() + t.SidRouteStarts.size());
+}
+BENCHMARK(BM_SidStarGroupWorld)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kvt::bench

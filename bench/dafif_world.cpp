@@ -141,6 +141,164 @@ std::vector<test::MsaSpec> Msas(Random& r, std::size_t n) {
   return out;
 }
 
+// Airways as chains of points a few dozen miles apart, most listed both ways
+// as DAFIF does (the way back flagged and numbered from 9990 down, so it is
+// linked but not drawn), some one way only. A point of a chain is now and
+// then one of an earlier chain: the junctions of the network. The points
+// that no airway uses fill the intersections up to their count; a few are
+// tied to a navaid.
+void AirwaysAndIntersections(Random& r, const WorldSize& size, const std::vector<test::NavaidSpec>& navaids,
+                             test::DafifSet& set) {
+  std::vector<test::IntersectionSpec>& points = set.intersections;
+  points.reserve(size.intersections);
+  auto new_point = [&](test::Point at) {
+    test::IntersectionSpec p;
+    p.ident = r.Letters(5);
+    p.country = Country(r);
+    p.name = p.ident;
+    p.pointType = r.Below(4) == 0 ? 'W' : 'R';
+    p.lat = at.lat;
+    p.lon = at.lon;
+    if (!navaids.empty() && r.Below(20) == 0) {
+      const test::NavaidSpec& n = navaids[r.Below(navaids.size())];
+      p.navIdent = n.ident;
+      p.navType = n.type;
+      p.navCountry = n.country;
+    }
+    points.push_back(p);
+    return points.size() - 1;
+  };
+
+  // Level shares of a real cycle: high, low, both.
+  const char kLevels[] = {'H', 'H', 'H', 'L', 'L', 'L', 'B', 'B'};
+  std::vector<std::size_t> on_airways;
+  std::size_t airway = 0;
+  while (set.airways.size() < size.airwaySegments) {
+    std::string name = std::string(1, "ABGRJVWUQ"[r.Below(9)]) + std::to_string(1 + airway++ % 999);
+    char level = kLevels[r.Below(8)];
+    bool one_way = r.Below(10) == 0;
+    std::size_t legs = 3 + r.Below(20);
+    std::vector<std::size_t> chain;
+    test::Point at = Somewhere(r);
+    double bearing = r.Uniform(0, 360);
+    for (std::size_t k = 0; k <= legs; ++k) {
+      if (k > 0 && !on_airways.empty() && r.Below(6) == 0) {
+        chain.push_back(on_airways[r.Below(on_airways.size())]);
+      } else {
+        chain.push_back(new_point(at));
+        on_airways.push_back(chain.back());
+      }
+      bearing += r.Uniform(-25, 25);
+      at = At(at, bearing, r.Uniform(20, 80));
+      if (std::fabs(at.lat) > 80) at.lat = r.Uniform(-60, 72);
+      if (std::fabs(at.lon) > 180) at.lon = r.Uniform(-180, 180);
+    }
+    auto segment = [&](std::size_t from, std::size_t to, int sequence, char code, char flag) {
+      test::AirwaySegmentSpec s;
+      s.airway = name;
+      s.sequence = sequence;
+      s.arrowCode = code;
+      s.arrowFlag = flag;
+      s.level = level;
+      s.fromIdent = points[from].ident;
+      s.fromCountry = points[from].country;
+      s.toIdent = points[to].ident;
+      s.toCountry = points[to].country;
+      s.segText1 = level == 'L' ? "05000" : "FL245";
+      s.segText2 = level == 'L' ? "FL195" : "FL460";
+      set.airways.push_back(s);
+    };
+    for (std::size_t k = 0; k < legs; ++k) {
+      segment(chain[k], chain[k + 1], static_cast<int>(10 * (k + 1)), 'E', one_way ? 'N' : 'Y');
+    }
+    if (!one_way) {
+      for (std::size_t k = legs; k > 0; --k) segment(chain[k], chain[k - 1], static_cast<int>(10000 - 10 * k), 'W', 'Y');
+    }
+  }
+  while (points.size() < size.intersections) new_point(Somewhere(r));
+}
+
+// Terminal procedures at airports named after the region of a navaid near
+// them: STARs and SIDs built of transitions and common routes as DAFIF gives
+// them, and approaches, which the update passes over. Fixes are the home
+// navaid, other navaids (of another region: looked up as points), points
+// of the intersection file and now and then a point it lacks. The other
+// airport.dat records fill the file up to its size, before and after the
+// procedure legs.
+void Procedures(Random& r, const WorldSize& size, test::DafifSet& set) {
+  const std::vector<test::NavaidSpec>& navaids = set.navaids;
+  const std::vector<test::IntersectionSpec>& points = set.intersections;
+  std::vector<test::ProcedureLegSpec>& legs = set.legs;
+  legs.reserve(size.procedureLegs + 64);
+  while (legs.size() < size.procedureLegs) {
+    const test::NavaidSpec& home = navaids[r.Below(navaids.size())];
+    std::string icao = home.region.substr(0, 2) + r.Letters(2);
+    auto fix = [&](test::ProcedureLegSpec& l) {
+      std::size_t pick = r.Below(100);
+      const test::NavaidSpec* n = pick < 20 ? &home : pick < 30 ? &navaids[r.Below(navaids.size())] : nullptr;
+      if (n) {
+        bool lf = n->type == '5' || n->type == '7';
+        l.fixIdent = n->ident;
+        l.fixCountry = n->country;
+        l.descCode = lf ? "N   " : "VE  ";
+        l.navType = n->type;
+      } else if (pick < 92) {
+        const test::IntersectionSpec& p = points[r.Below(points.size())];
+        l.fixIdent = p.ident;
+        l.fixCountry = p.country;
+        l.descCode = "E  R";
+      } else if (pick < 97) {
+        l.fixIdent = r.Letters(5);
+        l.fixCountry = Country(r);
+        l.descCode = "E  R";
+      } else {
+        l.descCode = "G   ";
+      }
+    };
+    std::size_t procedures = 2 + r.Below(10);
+    for (std::size_t p = 0; p < procedures; ++p) {
+      std::size_t kind = r.Below(100);
+      char proc_type = kind < 25 ? '1' : kind < 55 ? '2' : '3';
+      std::string name = r.Letters(3 + r.Below(3)) + std::to_string(1 + r.Below(9)) + r.Letters(1);
+      if (r.Below(10) == 0) name += " RNAV";
+      auto piece = [&](char route_type, const std::string& transition, std::size_t n) {
+        for (std::size_t k = 0; k < n; ++k) {
+          test::ProcedureLegSpec l;
+          l.icao = icao;
+          l.procType = proc_type;
+          l.procName = name;
+          l.routeType = route_type;
+          l.transition = transition;
+          l.sequence = static_cast<int>(10 * (k + 1));
+          fix(l);
+          legs.push_back(std::move(l));
+        }
+      };
+      auto runway = [&] { return "RW" + std::to_string(1 + r.Below(36)) + (r.Below(3) == 0 ? "L" : ""); };
+      if (proc_type == '1') {  // STAR: enroute 1, common 2, runway 3
+        for (std::size_t k = 1 + r.Below(4); k > 0; --k) piece('1', r.Letters(5), 2 + r.Below(4));
+        piece('2', "", 2 + r.Below(5));
+        for (std::size_t k = r.Below(4); k > 0; --k) piece('3', r.Below(5) == 0 ? "ALL" : runway(), 1 + r.Below(3));
+      } else if (proc_type == '2') {  // SID: runway 1, common 2, enroute 3
+        for (std::size_t k = 1 + r.Below(3); k > 0; --k) piece('1', runway(), 1 + r.Below(4));
+        if (r.Below(2) == 0) piece('2', "ALL", 1 + r.Below(5));
+        for (std::size_t k = r.Below(4); k > 0; --k) piece('3', r.Letters(5), 2 + r.Below(3));
+      } else {
+        piece(static_cast<char>('4' + r.Below(3)), "", 4 + r.Below(8));
+      }
+    }
+  }
+  // The other records: airports, runways and the rest before the legs,
+  // the types after them.
+  std::size_t others = size.airportRecords > legs.size() ? size.airportRecords - legs.size() : 0;
+  set.airportRecords.reserve(others);
+  for (std::size_t i = 0; i < others; ++i) {
+    int type = i < others * 85 / 100 ? 1 + static_cast<int>(r.Below(11)) : 13 + static_cast<int>(r.Below(10));
+    char t[3] = {static_cast<char>('0' + type / 10), static_cast<char>('0' + type % 10), 0};
+    set.airportRecords.push_back(test::AirportRecord(t, r.Letters(4)));
+  }
+}
+
 }  // namespace
 
 test::DafifSet WorldDafifSet(const WorldSize& size) {
@@ -149,6 +307,10 @@ test::DafifSet WorldDafifSet(const WorldSize& size) {
   set.navaids = Navaids(r, size.navaids);
   set.airspaces = Airspaces(r, size.airspaces, size.boundarySegments);
   set.msas = Msas(r, size.msas);
+  Random airways(20060113);
+  AirwaysAndIntersections(airways, size, set.navaids, set);
+  Random procedures(20060114);
+  Procedures(procedures, size, set);
   return set;
 }
 

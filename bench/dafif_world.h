@@ -12,6 +12,10 @@ struct WorldSize {
   std::size_t airspaces = 11200;
   std::size_t boundarySegments = 128000;
   std::size_t msas = 19500;
+  std::size_t intersections = 78000;
+  std::size_t airwaySegments = 110000;
+  std::size_t airportRecords = 555000;  // airport.dat, procedure legs included
+  std::size_t procedureLegs = 160000;
 };
 
 test::DafifSet WorldDafifSet(const WorldSize& size = {});

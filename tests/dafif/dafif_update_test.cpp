@@ -78,13 +78,18 @@ test::DafifSet SmallSet() {
   circle.radius = 5;
   a.segments = {circle};
   s.airspaces = {a};
+  // A SID: a runway transition and a common route, both at the VOR.
+  s.legs = {{"EDDF", '2', "TAU1A", '1', "RW25L", 10, "FFM", "GM", "VE  ", '4'},
+            {"EDDF", '2', "TAU1A", '2', "ALL", 10, "FFM", "GM", "VE  ", '4'},
+            {"EDDF", '2', "TAU1A", '2', "ALL", 20, "", "", "G   ", ' '}};
   return s;
 }
 
 struct RunHome : DafifHome {
   RunHome() {
     test::WriteDafifFolder((folder / "Dafif").string(), SmallSet());
-    for (const char* db : {"airspace.kvt", "msa.kvt", "vor.kvt", "ndb.kvt"}) WriteFile(Db(db), std::string("previous ") + db);
+    for (const char* db : {"airspace.kvt", "msa.kvt", "vor.kvt", "ndb.kvt", "star.kvt", "sid.kvt"})
+      WriteFile(Db(db), std::string("previous ") + db);
   }
   std::vector<std::string> LogLines() const {
     auto lines = ReadLines(folder / kDafifLogName);
@@ -107,11 +112,17 @@ struct RunHome : DafifHome {
 TEST(RunDafifUpdate, CompleteRunLogsEveryStageAndWritesTheDatabases) {
   RunHome h;
   EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
-  EXPECT_EQ(h.LogLines(), (std::vector<std::string>{"CreateAirspaceFile successfull", "MakeMSAFile successfull",
-                                                    "ReadNavaid successfull", "ReadNavaid successfull",
-                                                    "WriteVorNdbFiles successfull"}));
+  EXPECT_EQ(h.LogLines(), (std::vector<std::string>{
+                              "CreateAirspaceFile successfull", "MakeMSAFile successfull", "ReadNavaid successfull",
+                              "ReadDafifInterFile successfull", "ReadDafifAwyFileWithOneWays successfull",
+                              "SeparateIntersectionFromFixes successfull", "AssignAirways2Intersections successfull",
+                              "MakeDijkstraFile successfull", "MakeFixFile successfull", "GetDrawAirways successfull",
+                              "ReadNavaid successfull", "WriteVorNdbFiles successfull",
+                              "ReadDafifInterFile successfull", "ReadSidStarFile successfull",
+                              "RearrangeStars successfull", "RearrangeSids successfull",
+                              "WriteSidStarFiles successfull"}));
   EXPECT_EQ(h.ui.bar_values, (std::vector<int>{25, 50, 75, 100}));
-  EXPECT_TRUE(h.ui.bar_visible);
+  EXPECT_FALSE(h.ui.bar_visible);  // the rearrangements hide it when they end
   EXPECT_EQ(h.ui.status, "Update of Files from DAFIF done!");
   EXPECT_FALSE(h.ui.IsEnabled(Button::Cancel));
   EXPECT_TRUE(h.ui.IsEnabled(Button::Exit));
@@ -123,8 +134,20 @@ TEST(RunDafifUpdate, CompleteRunLogsEveryStageAndWritesTheDatabases) {
   EXPECT_EQ(h.ReadDb("msa.kvt").size(), 2 * 50u);
   EXPECT_EQ(h.ReadDb("vor.kvt").size(), 56u);
   EXPECT_EQ(h.ReadDb("ndb.kvt").size(), 53u);
-  for (const char* db : {"airspace", "msa", "vor", "ndb"})
+  for (const char* db : {"airspace", "msa", "vor", "ndb", "star", "sid"})
     EXPECT_EQ(h.ReadDb(std::string(db) + "kvt.old"), std::string("previous ") + db + ".kvt");
+  EXPECT_EQ(h.ReadDb("star.kvt"), "");
+  // One route: the runway leg, the common route's repeat of its fix and its
+  // runway point left out.
+  std::string sid = h.ReadDb("sid.kvt");
+  ASSERT_EQ(sid.size(), 56u + 61u);
+  EXPECT_EQ(sid.substr(0, 56), "EDDF      25L  TAU1A" + std::string(35, ' ') + "\x01");
+  EXPECT_EQ(sid.substr(56, 15), "V    FFM       ");
+  // No intersections, no airways: empty files.
+  for (const char* db : {"fixes.kvt", "dijinter.kvt", "vicways.kvt", "jetways.kvt"}) {
+    EXPECT_TRUE(h.DbExists(db)) << db;
+    EXPECT_EQ(h.ReadDb(db), "") << db;
+  }
   EXPECT_TRUE(h.ui.warnings.empty());
   // The run's cancel was enabled first and Exit disabled.
   auto first_cancel = std::find(h.ui.calls.begin(), h.ui.calls.end(), "enable:3=1");
@@ -166,9 +189,21 @@ TEST(RunDafifUpdate, CancelAtTheCheckAfterTheSecondNavaidReadKeepsVorAndNdb) {
   EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Cancelled);
   EXPECT_EQ(h.ReadDb("vor.kvt"), "previous vor.kvt");
   EXPECT_EQ(h.ReadDb("ndb.kvt"), "previous ndb.kvt");
-  EXPECT_EQ(h.LogLines().back(), "ReadNavaid successfull");
-  EXPECT_EQ(h.LogLines().size(), 3u);
+  EXPECT_EQ(h.LogLines().back(), "GetDrawAirways successfull");
+  EXPECT_EQ(h.LogLines().size(), 10u);
   EXPECT_EQ(h.ReadDb("msakvt.old"), "previous msa.kvt");  // MSA was complete: not undone
+}
+
+TEST(RunDafifUpdate, CancelAtTheCheckAfterReadingProceduresKeepsSidAndStar) {
+  RunHome h;
+  h.CancelWhen([&] { return !h.state.dafif.SidLegs.empty(); });
+  EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Cancelled);
+  EXPECT_EQ(h.ReadDb("star.kvt"), "previous star.kvt");
+  EXPECT_EQ(h.ReadDb("sid.kvt"), "previous sid.kvt");
+  EXPECT_FALSE(h.DbExists("sidkvt.old"));
+  EXPECT_EQ(h.LogLines().back(), "ReadDafifInterFile successfull");
+  EXPECT_EQ(h.LogLines().size(), 13u);
+  EXPECT_EQ(h.ui.bar_values, (std::vector<int>{25, 50, 75}));
 }
 
 TEST(RunDafifUpdate, CancelAnsweredNoGoesOnWithoutTheBar) {
@@ -178,7 +213,7 @@ TEST(RunDafifUpdate, CancelAnsweredNoGoesOnWithoutTheBar) {
   };
   EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
   EXPECT_FALSE(h.ui.bar_visible);
-  EXPECT_EQ(h.LogLines().size(), 5u);
+  EXPECT_EQ(h.LogLines().size(), 17u);
 }
 
 TEST(RunDafifUpdate, FilesThatVanishedAfterTheCheckAreWarnedAboutAndTheirDatabasesKept) {
@@ -186,9 +221,9 @@ TEST(RunDafifUpdate, FilesThatVanishedAfterTheCheckAreWarnedAboutAndTheirDatabas
   for (const char* f : {"airspace.dat", "msa.dat", "navaid.dat"}) std::filesystem::remove(h.Dafif(f));
   WriteFile(h.Db("airspacekvt.old"), "older airspace");
   EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
-  EXPECT_EQ(h.LogLines().size(), 5u);
+  EXPECT_EQ(h.LogLines().size(), 17u);
   EXPECT_EQ(h.ui.warnings.size(), 1u + 1u + 3u);  // each read of navaid.dat warns
-  for (const char* db : {"airspace", "msa", "vor", "ndb"})
+  for (const char* db : {"airspace", "msa", "vor", "ndb", "star", "sid"})
     EXPECT_EQ(h.ReadDb(std::string(db) + ".kvt"), std::string("previous ") + db + ".kvt") << db;
   EXPECT_EQ(h.ReadDb("airspacekvt.old"), "older airspace");
   EXPECT_FALSE(h.DbExists("msakvt.old"));

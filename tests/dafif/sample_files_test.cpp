@@ -2,7 +2,9 @@
 // are those the sample description gives, and the DAFIF update converts them.
 #include <gtest/gtest.h>
 
+#include "app/text.h"
 #include "dafif/dafif_files.h"
+#include "dafif/dafif_tables.h"
 #include "dafif/dafif_update.h"
 #include "support/dafif_home.h"
 #include "support/sample_dafif.h"
@@ -46,6 +48,76 @@ TEST(SampleDafif, UpdateConvertsTheSample) {
   EXPECT_EQ(h.ReadDb("vor.kvt").size(), 5 * 56u);  // types 1, 2, 4
   EXPECT_EQ(h.ReadDb("ndb.kvt").size(), 3 * 53u);  // types 5, 7
   EXPECT_NE(h.state.dafif.Navaids[0].MagVar, 0.0f);
+
+  // Nine points on airways, three fixes (one tied to the VOR HOR).
+  std::string fixes = h.ReadDb("fixes.kvt");
+  ASSERT_EQ(fixes.size(), 3 * 48u);
+  EXPECT_EQ(fixes.substr(0, 7), "SZESTIN");
+  EXPECT_EQ(fixes.substr(48, 7), "SZHOREX");
+  EXPECT_EQ(fixes.substr(96, 7), "SZZX502");
+  EXPECT_FLOAT_EQ(h.state.dafif.FixTable[1].NavFreq, 112.1f);
+  EXPECT_EQ(h.ReadDb("dijinter.kvt").size(), 9 * 56u + 9 * 26u);
+  auto labels = [&](const char* db) {
+    std::string f = h.ReadDb(db);
+    std::vector<std::string> out;
+    for (std::size_t at = 0; at + 30 <= f.size(); at += 30) out.push_back(f.substr(at, 8));
+    return out;
+  };
+  EXPECT_EQ(labels("vicways.kvt"), (std::vector<std::string>{"A9      ", "A9>>    ", "A9>>    ", "R17>>   "}));
+  EXPECT_EQ(labels("jetways.kvt"), (std::vector<std::string>{"UN850>> ", "UN850>> ", "A9>>    ", "<<Z50   "}));
+
+  // Blocks: airport, runway, name and the idents of the legs written.
+  auto blocks = [&](const char* db) {
+    std::string f = h.ReadDb(db);
+    std::vector<std::string> out;
+    std::size_t at = 0;
+    while (at + 56 <= f.size()) {
+      std::string b = f.substr(at, 4) + " " + f.substr(at + 10, 5) + " " + std::string(Trim(f.substr(at + 15, 40))) + ":";
+      auto count = static_cast<std::uint8_t>(f[at + 55]);
+      at += 56;
+      for (int i = 0; i < count && at + 61 <= f.size(); ++i, at += 61) b += " " + std::string(Trim(f.substr(at + 5, 10)));
+      out.push_back(b);
+    }
+    EXPECT_EQ(at, f.size()) << db;
+    return out;
+  };
+  EXPECT_EQ(blocks("star.kvt"), (std::vector<std::string>{
+                                    "LSZX 14    BELUS1A.AMIKI: AMIKI GIPOL ZE ZX502",
+                                    "LSZX 28    BELUS1A.AMIKI: AMIKI GIPOL ZE TRA",
+                                    "LSZX 14    BELUS1A.BELUS: BELUS GIPOL ZE ZX502",
+                                    "LSZX 28    BELUS1A.BELUS: BELUS GIPOL ZE TRA",
+                                    "LSZX 00    KOGAN1B: KOGAN WIL HOR",
+                                    "LSZY 00    HOR1C: EKRIT HOR",
+                                }));
+  EXPECT_EQ(blocks("sid.kvt"), (std::vector<std::string>{
+                                   "LSZX 28    DEGES2K.KOGAN: ALB DEGES KOGAN",
+                                   "LSZX 28    DEGES2K.MOLUS: ALB DEGES MOLUS",
+                                   "LSZX 00    AMIKI3S.BELUS: GIPOL AMIKI BELUS",
+                                   "LSZY 07    HOR2Y: HOR",
+                                   "LSZY 25    HOR2Y: HOREX HOR",
+                               }));
+  // Kinds and positions of the fixes: a VOR, an NDB-DME, a point tied to a VOR.
+  const DafifTables& t = h.state.dafif;
+  ASSERT_EQ(t.StarRoutes.size(), 4 * 5u + 3 + 3);
+  std::string star = h.ReadDb("star.kvt");
+  std::size_t kogan = 4 * 56 + 16 * 61 + 56;
+  EXPECT_EQ(star.substr(kogan + 61, 35), "N    WIL       WILDHAUS NDB-DME    ");
+  EXPECT_EQ(star.substr(kogan + 122, 15), "V    HOR       ");
+
+  auto log = test::ReadLines(h.folder / "KVTDBMGR_Dafif.LOG");
+  log.erase(log.begin());
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "CreateAirspaceFile successfull", "MakeMSAFile successfull", "ReadNavaid successfull",
+                     "ReadDafifInterFile successfull", "ReadDafifAwyFileWithOneWays successfull",
+                     "SeparateIntersectionFromFixes successfull", "AssignAirways2Intersections successfull",
+                     "MakeDijkstraFile successfull", "MakeFixFile successfull", "GetDrawAirways successfull",
+                     "ReadNavaid successfull", "WriteVorNdbFiles successfull", "ReadDafifInterFile successfull",
+                     "ReadSidStarFile successfull", "RearrangeStars successfull", "RearrangeSids successfull",
+                     "WriteSidStarFiles successfull"}));
+  // All ten databases.
+  for (const char* db : {"airspace.kvt", "msa.kvt", "fixes.kvt", "dijinter.kvt", "vicways.kvt", "jetways.kvt",
+                         "vor.kvt", "ndb.kvt", "sid.kvt", "star.kvt"})
+    EXPECT_TRUE(h.DbExists(db)) << db;
 }
 
 }  // namespace

@@ -183,10 +183,20 @@ std::string ProcedureLegRecord(const ProcedureLegSpec& l) {
   return r.str();
 }
 
-std::string AirportFile(const std::vector<ProcedureLegSpec>& legs) {
+std::string AirportRecord(std::string_view type, std::string_view icao) {
+  return Record142(type).Put(4, PadTo(icao, 4)).str();
+}
+
+std::string AirportFile(const std::vector<ProcedureLegSpec>& legs, const std::vector<std::string>& others) {
+  std::vector<std::string> records = others;
+  records.reserve(others.size() + legs.size());
+  for (const ProcedureLegSpec& l : legs) records.push_back(ProcedureLegRecord(l));
+  std::stable_sort(records.begin(), records.end(),
+                   [](const std::string& a, const std::string& b) { return a.compare(0, 2, b, 0, 2) < 0; });
   std::string out;
-  for (const ProcedureLegSpec& l : legs) out += ProcedureLegRecord(l);
-  return WithFiller(out, kLen);
+  out.reserve((records.size() + 10) * kLen);
+  for (const std::string& r : records) out += r;
+  return WithFiller(std::move(out), kLen);
 }
 
 void WriteDafifFolder(const std::string& folder, const DafifSet& set) {
@@ -197,7 +207,7 @@ void WriteDafifFolder(const std::string& folder, const DafifSet& set) {
   WriteFile(f / "airspace.dat", AirspaceFile(set.airspaces));
   WriteFile(f / "intersection.dat", IntersectionFile(set.intersections));
   WriteFile(f / "airway.dat", AirwayFile(set.airways));
-  WriteFile(f / "airport.dat", AirportFile(set.legs));
+  WriteFile(f / "airport.dat", AirportFile(set.legs, set.airportRecords));
 }
 
 std::string MagVarGridFile() {

@@ -135,7 +135,11 @@ struct ProcedureLegSpec {
   char navType = ' ';      // 76
 };
 std::string ProcedureLegRecord(const ProcedureLegSpec& l);
-std::string AirportFile(const std::vector<ProcedureLegSpec>& legs);
+// Any other record of airport.dat: its type and airport, blank otherwise.
+std::string AirportRecord(std::string_view type, std::string_view icao);
+// The legs and the other records, stable-sorted by record type as
+// distributed (the legs keep their order among the type 12 records).
+std::string AirportFile(const std::vector<ProcedureLegSpec>& legs, const std::vector<std::string>& others = {});
 
 // A full DAFIF folder.
 struct DafifSet {
@@ -145,6 +149,7 @@ struct DafifSet {
   std::vector<IntersectionSpec> intersections;
   std::vector<AirwaySegmentSpec> airways;
   std::vector<ProcedureLegSpec> legs;
+  std::vector<std::string> airportRecords;  // airport.dat records other than legs
 };
 // Writes the six working files into `folder` (created when missing).
 void WriteDafifFolder(const std::string& folder, const DafifSet& set);

@@ -52,16 +52,16 @@ std::vector<BoundarySpec> Polygon(char shape, const std::vector<Point>& corners)
 
 std::vector<NavaidSpec> SampleNavaids() {
   return {
-      {"ALB", '4', "SZ", "ALBISTAL", "LSAS", NavaidFreq(114.85, 'M'), 47.2506, 8.5031, "02310"},
-      {"TRA", '2', "SZ", "TRASADINGEN", "LSAS", NavaidFreq(117.4, 'M'), 47.6844, 8.4372, "01470"},
-      {"HOR", '1', "SZ", "HORNWALD", "LSAS", NavaidFreq(112.1, 'M'), 47.0519, 8.9542, "03020"},
-      {"ZE", '5', "SZ", "ZELG", "LSAS", NavaidFreq(345, 'K'), 47.4022, 8.6011, "01510"},
-      {"WIL", '7', "SZ", "WILDHAUS NDB-DME", "LSAS", NavaidFreq(396.5, 'K'), 47.2033, 9.3019, "03350"},
-      {"DUR", '3', "SZ", "DURNTEN TACAN", "LSAS", NavaidFreq(1133, 'X'), 47.3217, 8.8550, "01640"},
-      {"ALD", '9', "SZ", "ALTDORF DME", "LSAS", NavaidFreq(108.6, 'M'), 46.8861, 8.6394, "01480"},
-      {"ARB", '4', "AU", "ARLBERG", "LOWW", NavaidFreq(115.7, 'M'), 47.1294, 10.2117, "05610"},
-      {"TAN", '4', "GM", "TANNHEIM", "EDMM", NavaidFreq(116.2, 'M'), 47.6400, 9.9903, "02260"},
-      {"LBN", '5', "GM", "LINDENBERG", "EDMM", NavaidFreq(401, 'K'), 47.5997, 9.8892, "02430"},
+      {"ALB", '4', "SZ", "ALBISTAL", "LS", NavaidFreq(114.85, 'M'), 47.2506, 8.5031, "02310"},
+      {"TRA", '2', "SZ", "TRASADINGEN", "LS", NavaidFreq(117.4, 'M'), 47.6844, 8.4372, "01470"},
+      {"HOR", '1', "SZ", "HORNWALD", "LS", NavaidFreq(112.1, 'M'), 47.0519, 8.9542, "03020"},
+      {"ZE", '5', "SZ", "ZELG", "LS", NavaidFreq(345, 'K'), 47.4022, 8.6011, "01510"},
+      {"WIL", '7', "SZ", "WILDHAUS NDB-DME", "LS", NavaidFreq(396.5, 'K'), 47.2033, 9.3019, "03350"},
+      {"DUR", '3', "SZ", "DURNTEN TACAN", "LS", NavaidFreq(1133, 'X'), 47.3217, 8.8550, "01640"},
+      {"ALD", '9', "SZ", "ALTDORF DME", "LS", NavaidFreq(108.6, 'M'), 46.8861, 8.6394, "01480"},
+      {"ARB", '4', "AU", "ARLBERG", "LO", NavaidFreq(115.7, 'M'), 47.1294, 10.2117, "05610"},
+      {"TAN", '4', "GM", "TANNHEIM", "ED", NavaidFreq(116.2, 'M'), 47.6400, 9.9903, "02260"},
+      {"LBN", '5', "GM", "LINDENBERG", "ED", NavaidFreq(401, 'K'), 47.5997, 9.8892, "02430"},
   };
 }
 
@@ -134,7 +134,9 @@ std::vector<IntersectionSpec> SampleIntersections() {
       Fix("BELUS", "SZ", "BELUS", 'R', 47.6500, 8.7000),
       Fix("DEGES", "SZ", "DEGES", 'R', 47.3300, 9.0500, "ALB", '4'),
       Fix("EKRIT", "SZ", "EKRIT", 'R', 47.1500, 8.8000),
+      Fix("ESTIN", "SZ", "ESTIN", 'R', 47.3900, 8.3100),
       Fix("GIPOL", "SZ", "GIPOL", 'W', 47.4800, 8.4200),
+      Fix("HOREX", "SZ", "HORNWALD EXIT", 'R', 47.1000, 8.9000, "HOR", '1'),
       Fix("KOGAN", "SZ", "KOGAN", 'R', 47.0200, 9.4000, "WIL", '7'),
       Fix("MOLUS", "AU", "MOLUS", 'R', 47.2500, 9.8000),
       Fix("MOLUS", "SZ", "MOLUS", 'R', 46.9500, 8.3000),
@@ -151,23 +153,65 @@ std::vector<AirwaySegmentSpec> SampleAirways() {
       {"A9", 20, ' ', ' ', 'B', "DEGES", "SZ", "KOGAN", "SZ", "05000", "FL660"},
       {"A9", 30, ' ', ' ', 'L', "KOGAN", "SZ", "MOLUS", "AU", "07000", "FL195"},
       {"R17", 10, ' ', ' ', 'L', "EKRIT", "SZ", "MOLUS", "SZ", "06000", "FL195"},
+      // The way back of A9's first segment: a link in the route graph, not drawn.
+      {"A9", 9980, 'W', 'Y', 'L', "DEGES", "SZ", "GIPOL", "SZ", "05000", "FL195"},
+      // One way, drawn with its arrow before the name.
+      {"Z50", 10, 'W', 'N', 'H', "RILAX", "GM", "KOGAN", "SZ", "FL245", "FL460"},
   };
 }
 
 std::vector<ProcedureLegSpec> SampleLegs() {
-  std::vector<ProcedureLegSpec> legs;
-  // A STAR with one enroute transition, a common route and a runway transition.
-  legs.push_back({"LSZX", '1', "BELUS1A", '1', "BELUS", 10, "BELUS", "SZ", "E  R", ' '});
-  legs.push_back({"LSZX", '1', "BELUS1A", '1', "BELUS", 20, "GIPOL", "SZ", "E  R", ' '});
-  legs.push_back({"LSZX", '1', "BELUS1A", '2', "", 10, "GIPOL", "SZ", "E  R", ' '});
-  legs.push_back({"LSZX", '1', "BELUS1A", '2', "", 20, "ZE", "SZ", "N   ", '5'});
-  legs.push_back({"LSZX", '1', "BELUS1A", '3', "RW14", 10, "ZX502", "SZ", "E  F", ' '});
-  // A SID: runway transition, common route.
-  legs.push_back({"LSZX", '2', "DEGES2K", '1', "RW28", 10, "", "", "G   ", ' '});
-  legs.push_back({"LSZX", '2', "DEGES2K", '1', "RW28", 20, "ALB", "SZ", "V   ", '4'});
-  legs.push_back({"LSZX", '2', "DEGES2K", '2', "", 10, "ALB", "SZ", "V   ", '4'});
-  legs.push_back({"LSZX", '2', "DEGES2K", '2', "", 20, "DEGES", "SZ", "E  R", ' '});
-  return legs;
+  return {
+      // A STAR with enroute transitions AMIKI and BELUS, a common route and
+      // runway transitions RW14 and RW28: four routes.
+      {"LSZX", '1', "BELUS1A", '1', "AMIKI", 10, "AMIKI", "SZ", "E  R", ' '},
+      {"LSZX", '1', "BELUS1A", '1', "AMIKI", 20, "GIPOL", "SZ", "E  R", ' '},
+      {"LSZX", '1', "BELUS1A", '1', "BELUS", 10, "BELUS", "SZ", "E  R", ' '},
+      {"LSZX", '1', "BELUS1A", '1', "BELUS", 20, "GIPOL", "SZ", "E  R", ' '},
+      {"LSZX", '1', "BELUS1A", '2', "", 10, "GIPOL", "SZ", "E  R", ' '},
+      {"LSZX", '1', "BELUS1A", '2', "", 20, "ZE", "SZ", "N   ", '5'},
+      {"LSZX", '1', "BELUS1A", '3', "RW14", 10, "ZX502", "SZ", "E  F", ' '},
+      {"LSZX", '1', "BELUS1A", '3', "RW28", 10, "TRA", "SZ", "VE  ", '2'},
+      // A common route and a runway transition for all runways.
+      {"LSZX", '1', "KOGAN1B", '2', "", 10, "KOGAN", "SZ", "E  R", ' '},
+      {"LSZX", '1', "KOGAN1B", '2', "", 20, "WIL", "SZ", "N   ", '7'},
+      {"LSZX", '1', "KOGAN1B", '3', "ALL", 10, "HOR", "SZ", "V   ", '1'},
+      // Runway transitions alone: no route.
+      {"LSZX", '1', "ZE1R", '3', "RW14", 10, "ZE", "SZ", "N   ", '5'},
+      // A common route alone. The Austrian VOR is none of a Swiss airport's
+      // region, and no point of that name exists: the leg is left out.
+      {"LSZY", '1', "HOR1C", '2', "", 10, "EKRIT", "SZ", "E  R", ' '},
+      {"LSZY", '1', "HOR1C", '2', "", 20, "ARB", "AU", "VE  ", '4'},
+      {"LSZY", '1', "HOR1C", '2', "", 30, "HOR", "SZ", "V   ", '1'},
+      // A SID: a runway transition from the runway point, a common route and
+      // enroute transitions KOGAN and MOLUS; the fix where pieces meet is shown once.
+      {"LSZX", '2', "DEGES2K", '1', "RW28", 10, "", "", "G   ", ' '},
+      {"LSZX", '2', "DEGES2K", '1', "RW28", 20, "ALB", "SZ", "V   ", '4'},
+      {"LSZX", '2', "DEGES2K", '2', "", 10, "ALB", "SZ", "V   ", '4'},
+      {"LSZX", '2', "DEGES2K", '2', "", 20, "DEGES", "SZ", "E  R", ' '},
+      {"LSZX", '2', "DEGES2K", '3', "KOGAN", 10, "DEGES", "SZ", "E  R", ' '},
+      {"LSZX", '2', "DEGES2K", '3', "KOGAN", 20, "KOGAN", "SZ", "E  R", ' '},
+      {"LSZX", '2', "DEGES2K", '3', "MOLUS", 10, "DEGES", "SZ", "E  R", ' '},
+      {"LSZX", '2', "DEGES2K", '3', "MOLUS", 20, "MOLUS", "AU", "E  R", ' '},
+      // A common route and an enroute transition; the name is cut at its
+      // blank and written in two letter cases; an unknown fix is left out.
+      {"LSZX", '2', "AMIKI3S RNAV", '2', "ALL", 10, "GIPOL", "SZ", "E  R", ' '},
+      {"LSZX", '2', "amiki3s", '2', "ALL", 20, "NOPE", "SZ", "E  R", ' '},
+      {"LSZX", '2', "AMIKI3S RNAV", '2', "ALL", 30, "AMIKI", "SZ", "E  R", ' '},
+      {"LSZX", '2', "AMIKI3S RNAV", '3', "BELUS", 10, "BELUS", "SZ", "E  R", ' '},
+      // Runway transitions alone: copied whole, two blocks.
+      {"LSZY", '2', "HOR2Y", '1', "RW07", 10, "HOR", "SZ", "V   ", '1'},
+      {"LSZY", '2', "HOR2Y", '1', "RW25", 10, "HOREX", "SZ", "E  R", ' '},
+      {"LSZY", '2', "HOR2Y", '1', "RW25", 20, "HOR", "SZ", "V   ", '1'},
+      // An approach leg: not read.
+      {"LSZX", '3', "I14", '5', "", 10, "ZX502", "SZ", "E  F", ' '},
+  };
+}
+
+// The other records of airport.dat that the reader passes over.
+std::vector<std::string> SampleAirportRecords() {
+  return {AirportRecord("01", "LSZX"), AirportRecord("01", "LSZY"), AirportRecord("03", "LSZX"),
+          AirportRecord("13", "LSZX"), AirportRecord("14", "LSZY")};
 }
 
 }  // namespace
@@ -180,6 +224,7 @@ DafifSet SampleDafifSet() {
   set.intersections = SampleIntersections();
   set.airways = SampleAirways();
   set.legs = SampleLegs();
+  set.airportRecords = SampleAirportRecords();
   return set;
 }
 

@@ -69,6 +69,97 @@ struct AirspaceHeader {
   std::int16_t PointCount = 0;  // points written, minus one
 };
 
+// One type 01 record of intersection.dat.
+struct IntersectionEntry {
+  std::string Ident;    // 5: the first 5 characters of the point identifier
+  std::string Name;     // 25, trimmed and blank-padded
+  std::string Country;  // 2
+  float NavFreq = 0;    // Freq of the tied navaid, or 0
+  float MagVar = 0;
+  float Lat = 0, Lon = 0;
+  std::string PointType;  // 1
+  bool OnAirway = false;  // an airway segment starts or ends here
+};
+
+// An outgoing airway link of a point in the route graph.
+struct AirwayLink {
+  std::int32_t ToNumber = 0;  // Number of the target point
+  std::string Airway;         // 8
+  float Distance = 0;         // nautical miles
+  std::string SegText2;       // 5
+  std::string SegText1;       // 5
+};
+
+// The node record holds each link count in one byte.
+inline constexpr std::size_t kMaxLinksPerLevel = 255;
+
+// A point that an airway touches: a node of the route graph.
+struct AirwayPointEntry {
+  std::int32_t Number = 0;  // index + 1
+  std::string Ident;        // 5
+  std::string Name;         // 25
+  std::string Country;      // 2
+  float NavFreq = 0;
+  float Lat = 0, Lon = 0;
+  float MagVar = 0;
+  // At most kMaxLinksPerLevel each; the counts are their sizes.
+  std::vector<AirwayLink> LowLinks, HighLinks;
+  std::string Level = "X";  // X none yet, L low, H high, B both
+  std::uint8_t LowCount() const { return static_cast<std::uint8_t>(LowLinks.size()); }
+  std::uint8_t HighCount() const { return static_cast<std::uint8_t>(HighLinks.size()); }
+};
+
+// A point that no airway touches.
+struct FixEntry {
+  std::string Country;  // 2
+  std::string Ident;    // 5
+  std::string Name;     // 25
+  float NavFreq = 0;
+  float Lat = 0, Lon = 0;
+  float MagVar = 0;
+};
+
+// One type 01 record of airway.dat whose two points were both found.
+struct AirwaySegment {
+  std::string Airway;       // trimmed
+  std::string FromIdent;    // 5
+  std::string FromCountry;  // 2
+  std::string ToIdent;      // 5
+  std::string ToCountry;    // 2
+  std::string ArrowCode;    // 1
+  std::string ArrowFlag;    // 1
+  std::string SegText1;     // 5
+  std::string SegText2;     // 5
+  std::int16_t Sequence = 0;
+  std::string Level;  // 1: L low, H high, B both
+  float Distance = 0;  // nautical miles
+};
+
+// One leg of a terminal procedure (a type 12 record of airport.dat), and one
+// leg of a route built from them. Texts are fixed-width and blank-padded.
+struct ProcedureLeg {
+  std::string Airport = std::string(4, ' ');
+  std::string ProcType = std::string(1, ' ');
+  std::string ProcName = std::string(28, ' ');  // cut at the first inner blank
+  std::string Transition = std::string(5, ' ');
+  std::int16_t SeqNo = 0;
+  std::int16_t RouteType = 0;
+  std::string FixKind = std::string(5, ' ');  // V, N or I
+  std::string FixIdent = std::string(8, ' ');
+  std::string FixCountry = std::string(2, ' ');
+  std::string DescCode = std::string(4, ' ');
+  std::string FixName = std::string(20, ' ');
+  float Lat = 0;  // or a marker: the leg is not written
+  float Lon = 0;
+  float Freq = 0;
+  float MagVar = 0;
+};
+
+// Lat of a leg without a position to show.
+inline constexpr float NoFixMarker = -1000;
+// Lat of a leg whose fix was not found or repeats the fix before it.
+inline constexpr float SkipLegMarker = -2000;
+
 struct DafifTables {
   // Magnetic variation grid, read by the stages that attach variations.
   geo::MagVarGrid MagVar;
@@ -81,6 +172,37 @@ struct DafifTables {
   // a file, and nothing is written from it.
   bool NavaidFileRead = false;
   std::int32_t NavaidLast() const { return static_cast<std::int32_t>(Navaids.size()) - 1; }
+
+  // intersection.dat, in file order (the order FindIntersection relies on).
+  std::vector<IntersectionEntry> IntersectionTable;
+  // False when intersection.dat could not be read: nothing is written from
+  // the empty table.
+  bool IntersectionFileRead = false;
+  std::int32_t IntersectionLast() const { return static_cast<std::int32_t>(IntersectionTable.size()) - 1; }
+
+  // The intersection table split by OnAirway, each in its order.
+  std::vector<AirwayPointEntry> AirwayPointTable;
+  std::vector<FixEntry> FixTable;
+  std::int32_t AirwayPointLast() const { return static_cast<std::int32_t>(AirwayPointTable.size()) - 1; }
+  std::int32_t FixLast() const { return static_cast<std::int32_t>(FixTable.size()) - 1; }
+
+  // airway.dat, in file order.
+  std::vector<AirwaySegment> AirwaySegmentTable;
+  bool AirwayFileRead = false;  // as IntersectionFileRead
+  std::int32_t AirwaySegmentLast() const { return static_cast<std::int32_t>(AirwaySegmentTable.size()) - 1; }
+
+  // Procedure legs of airport.dat, in file order: STARs and SIDs.
+  std::vector<ProcedureLeg> StarLegs, SidLegs;
+  bool AirportFileRead = false;  // as IntersectionFileRead
+  std::int32_t StarLegLast() const { return static_cast<std::int32_t>(StarLegs.size()) - 1; }
+  std::int32_t SidLegLast() const { return static_cast<std::int32_t>(SidLegs.size()) - 1; }
+
+  // The legs joined into complete routes, route after route, and the index
+  // of the first leg of each route.
+  std::vector<ProcedureLeg> StarRoutes, SidRoutes;
+  std::vector<std::int32_t> StarRouteStarts, SidRouteStarts;
+  std::int32_t StarRouteLast() const { return static_cast<std::int32_t>(StarRoutes.size()) - 1; }
+  std::int32_t SidRouteLast() const { return static_cast<std::int32_t>(SidRoutes.size()) - 1; }
 
   std::vector<MsaEntry> MsaTable;  // MSA count = size
 

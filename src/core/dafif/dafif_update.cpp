@@ -6,8 +6,16 @@
 #include "app/run_log.h"
 #include "app/ui.h"
 #include "dafif/airspace.h"
+#include "dafif/airway.h"
+#include "dafif/draw_airways.h"
+#include "dafif/fix_file.h"
+#include "dafif/intersection.h"
 #include "dafif/msa.h"
 #include "dafif/navaid.h"
+#include "dafif/procedure_legs.h"
+#include "dafif/procedure_routes.h"
+#include "dafif/route_graph.h"
+#include "dafif/sid_star_files.h"
 #include "dafif/vor_ndb.h"
 
 namespace kvt::dafif {
@@ -93,9 +101,17 @@ RunEnd RunDafifUpdate(AppState& state, Ui& ui) {
   // Airways and fixes. Each group starts from a fresh read of navaid.dat.
   f.AirwayGroupInProgress = true;
   if (!run.ThenCheck(ReadNavaid, "ReadNavaid", f.AirwayGroupInProgress)) return run.Stopped();
-  // Then, each followed by a check: ReadDafifInterFile, ReadDafifAwyFileWithOneWays,
-  // SeparateIntersectionFromFixes, AssignAirways2Intersections; and without
-  // one: MakeDijkstraFile, MakeFixFile, GetDrawAirways.
+  if (!run.ThenCheck(ReadDafifInterFile, "ReadDafifInterFile", f.AirwayGroupInProgress)) return run.Stopped();
+  if (!run.ThenCheck(ReadDafifAwyFileWithOneWays, "ReadDafifAwyFileWithOneWays", f.AirwayGroupInProgress))
+    return run.Stopped();
+  if (!run.ThenCheck(SeparateIntersectionFromFixes, "SeparateIntersectionFromFixes", f.AirwayGroupInProgress))
+    return run.Stopped();
+  if (!run.ThenCheck(AssignAirways2Intersections, "AssignAirways2Intersections", f.AirwayGroupInProgress))
+    return run.Stopped();
+  // The writers run without a check point: no cancel leaves them half-written.
+  run.Unchecked(MakeDijkstraFile, "MakeDijkstraFile");
+  run.Unchecked(MakeFixFile, "MakeFixFile");
+  run.Unchecked(GetDrawAirways, "GetDrawAirways");
   ui.SetBar(75);
 
   // VOR and NDB.
@@ -106,9 +122,12 @@ RunEnd RunDafifUpdate(AppState& state, Ui& ui) {
   // SIDs and STARs. This read of navaid.dat has no log line.
   f.SidStarGroupInProgress = true;
   if (!run.ThenCheck(ReadNavaid, nullptr, f.SidStarGroupInProgress)) return run.Stopped();
-  // Then, each followed by a check: ReadDafifInterFile, ReadSidStarFile.
+  if (!run.ThenCheck(ReadDafifInterFile, "ReadDafifInterFile", f.SidStarGroupInProgress)) return run.Stopped();
+  if (!run.ThenCheck(ReadSidStarFile, "ReadSidStarFile", f.SidStarGroupInProgress)) return run.Stopped();
   ui.SetBar(100);
-  // Then without a check: RearrangeStars, RearrangeSids, WriteSidStarFiles.
+  run.Unchecked(RearrangeStars, "RearrangeStars");
+  run.Unchecked(RearrangeSids, "RearrangeSids");
+  run.Unchecked(WriteSidStarFiles, "WriteSidStarFiles");
 
   return run.Completed();
 }

@@ -1,0 +1,41 @@
+#pragma once
+// vicways.kvt (low airways) and jetways.kvt (high airways): one record per
+// airway segment, for drawing the airways on the map.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace kvt {
+struct AppState;
+class Ui;
+class RecordWriter;
+}  // namespace kvt
+
+namespace kvt::dafif {
+
+struct AirwaySegment;
+
+// Drawing record, 30 bytes. SegText1 comes before SegText2 here; the link
+// records of dijinter.kvt hold them the other way round.
+struct DrawAirwayRecord {
+  std::string Label;  // 8
+  std::int32_t FromNumber = 0;
+  std::int32_t ToNumber = 0;
+  float Distance = 0;
+  std::string SegText1;  // 5
+  std::string SegText2;  // 5
+};
+inline constexpr std::size_t kDrawAirwayRecordSize = 30;
+
+// The airway identifier; for a segment that is not flagged "Y", with "<<"
+// before it (arrow code "W") or ">>" after it.
+std::string DrawLabel(const AirwaySegment& s);
+void WriteDrawAirwayRecord(RecordWriter& w, const DrawAirwayRecord& r);
+
+// Replaces vicways.kvt and jetways.kvt (the previous ones become
+// vicwayskvt.old and jetwayskvt.old) with the segment table: "L" segments
+// to vicways.kvt, "H" to jetways.kvt, "B" to both. Left as they are when
+// intersection.dat or airway.dat could not be read.
+void GetDrawAirways(AppState& state, Ui& ui);
+
+}  // namespace kvt::dafif

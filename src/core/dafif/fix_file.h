@@ -1,0 +1,24 @@
+#pragma once
+// fixes.kvt: the points that no airway touches.
+#include <cstddef>
+
+namespace kvt {
+struct AppState;
+class Ui;
+class RecordWriter;
+}  // namespace kvt
+
+namespace kvt::dafif {
+
+struct FixEntry;
+
+// fixes.kvt record, 48 bytes: the FixEntry fields in order.
+inline constexpr std::size_t kFixRecordSize = 48;
+void WriteFixRecord(RecordWriter& w, const FixEntry& e);
+
+// Replaces fixes.kvt (the previous one becomes fixeskvt.old) with FixTable.
+// Without intersection.dat or airway.dat this run cannot tell fixes from
+// airway points, and fixes.kvt is left as it is.
+void MakeFixFile(AppState& state, Ui& ui);
+
+}  // namespace kvt::dafif

@@ -1,0 +1,34 @@
+#pragma once
+// intersection.dat: the named points read into the intersection table, the
+// lookup by key, and the split into airway points and fixes.
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace kvt {
+struct AppState;
+class Ui;
+}  // namespace kvt
+
+namespace kvt::dafif {
+
+struct DafifTables;
+
+// Rebuilds IntersectionTable from intersection.dat, tying points to their
+// navaids through FindNavaid (the navaid table must be read). A file that
+// cannot be read leaves the table empty (with a warning).
+void ReadDafifInterFile(AppState& state, Ui& ui);
+
+// Fills the intersection table from the bytes of intersection.dat: records
+// of type 1 up to the first record of another type.
+void ReadIntersectionBytes(DafifTables& tables, std::span<const std::uint8_t> bytes, Ui& ui);
+
+// Index of the entry whose PointKey is `key`, or -1. A binary search that
+// relies on intersection.dat being in ascending key order.
+std::int32_t FindIntersection(const DafifTables& tables, std::string_view key);
+
+// Splits the intersection table by OnAirway into AirwayPointTable (numbered
+// from 1, Level "X", no links yet) and FixTable, each in table order.
+void SeparateIntersectionFromFixes(AppState& state, Ui& ui);
+
+}  // namespace kvt::dafif

@@ -1,0 +1,249 @@
+#include "dafif/procedure_routes.h"
+
+#include <array>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/text.h"
+#include "app/ui.h"
+#include "dafif/dafif_tables.h"
+#include "dafif/procedure_legs.h"
+
+namespace kvt::dafif {
+
+namespace {
+
+// Legs [first, end) of the input.
+struct Span {
+  std::size_t first = 0, end = 0;
+  bool empty() const { return first == end; }
+};
+
+const std::string kAll = PadRight("ALL", 5);
+
+enum class TransitionChange { Keep, Previous, Set };
+enum class NameChange { Keep, Previous, Dotted };
+
+// What happens to each leg of a piece as it is appended to a route.
+// "Previous" is the output leg appended just before.
+struct LegChanges {
+  bool renumber = false;  // SeqNo = previous SeqNo + 10
+  TransitionChange transition = TransitionChange::Keep;
+  std::string transitionText;  // with Set
+  NameChange name = NameChange::Keep;
+  std::string dottedTail;  // with Dotted: ".", the enroute identifier, a STAR's runway suffix
+};
+
+LegChanges None() { return {}; }
+LegChanges SetTransition(std::string text) { return {false, TransitionChange::Set, std::move(text), NameChange::Keep, {}}; }
+LegChanges Dotted(std::string tail) { return {false, TransitionChange::Keep, {}, NameChange::Dotted, std::move(tail)}; }
+// A piece after the first of a route: numbering and transition go on.
+LegChanges Continued() { return {true, TransitionChange::Previous, {}, NameChange::Keep, {}}; }
+LegChanges ContinuedWithName() { return {true, TransitionChange::Previous, {}, NameChange::Previous, {}}; }
+LegChanges ContinuedDotted(std::string tail) {
+  return {true, TransitionChange::Previous, {}, NameChange::Dotted, std::move(tail)};
+}
+
+// Every leg's dotted name is built from its own ProcName.
+std::string DottedName(const ProcedureLeg& leg, std::string_view tail) {
+  return PadRight(std::string(Trim(leg.ProcName)).append(tail), 28);
+}
+
+class RouteBuilder {
+ public:
+  RouteBuilder(ProcedureKind kind, const std::vector<ProcedureLeg>& legs, std::vector<ProcedureLeg>& routes,
+               std::vector<std::int32_t>& starts)
+      : kind_(kind), in_(legs), out_(routes), starts_(starts) {}
+
+  void Build(const std::array<Span, 3>& ranges) {
+    const Span& et = ranges[static_cast<int>(PieceGroup::Enroute)];
+    const Span& cr = ranges[static_cast<int>(PieceGroup::Common)];
+    const Span& rt = ranges[static_cast<int>(PieceGroup::Runway)];
+    if (kind_ == ProcedureKind::Star) {
+      BuildStar(et, cr, rt);
+    } else {
+      BuildSid(et, cr, rt);
+    }
+  }
+
+ private:
+  void BuildStar(const Span& et, const Span& cr, const Span& rt) {
+    if (cr.empty()) return;  // runway or enroute transitions alone make no route
+    if (et.empty() && rt.empty()) {
+      Route({{cr, SetTransition(kAll)}});
+    } else if (et.empty()) {
+      for (Span c : Pieces(cr))
+        for (Span r : Pieces(rt)) Route({{c, SetTransition(Ident(r))}, {r, Continued()}});
+    } else if (rt.empty()) {
+      for (Span e : Pieces(et))
+        for (Span c : Pieces(cr)) Route({{e, Dotted(Tail(e))}, {c, ContinuedWithName()}});
+    } else {
+      for (Span e : Pieces(et))
+        for (Span c : Pieces(cr))
+          for (Span r : Pieces(rt)) {
+            LegChanges first = Dotted(Tail(e) + RunwaySuffix(Ident(r)));
+            first.transition = TransitionChange::Set;
+            first.transitionText = Ident(r);
+            LegChanges last = ContinuedWithName();
+            last.transition = TransitionChange::Keep;
+            Route({{e, first}, {c, ContinuedWithName()}, {r, last}});
+          }
+    }
+  }
+
+  void BuildSid(const Span& et, const Span& cr, const Span& rt) {
+    if (!rt.empty()) {
+      if (cr.empty() && et.empty()) {
+        Route({{rt, None()}});
+      } else if (et.empty()) {
+        for (Span r : Pieces(rt))
+          for (Span c : Pieces(cr)) Route({{r, None()}, {c, Continued()}});
+      } else if (cr.empty()) {
+        for (Span r : Pieces(rt))
+          for (Span e : Pieces(et)) Route({{r, Dotted(Tail(e))}, {e, ContinuedDotted(Tail(e))}});
+      } else {
+        for (Span r : Pieces(rt))
+          for (Span c : Pieces(cr))
+            for (Span e : Pieces(et))
+              Route({{r, Dotted(Tail(e))}, {c, ContinuedDotted(Tail(e))}, {e, ContinuedDotted(Tail(e))}});
+      }
+    } else if (!cr.empty()) {
+      if (et.empty()) {
+        Route({{cr, SetTransition(kAll)}});
+      } else {
+        for (Span c : Pieces(cr))
+          for (Span e : Pieces(et)) {
+            LegChanges first = Dotted(Tail(e));
+            first.transition = TransitionChange::Set;
+            first.transitionText = kAll;
+            Route({{c, first}, {e, ContinuedDotted(Tail(e))}});
+          }
+      }
+    }
+    // Enroute transitions alone make no route.
+  }
+
+  // A range split where SeqNo does not rise.
+  std::vector<Span> Pieces(const Span& range) const {
+    std::vector<Span> pieces;
+    Span p{range.first, range.first};
+    for (std::size_t k = range.first; k < range.end; ++k) {
+      if (k > range.first && in_[k].SeqNo <= in_[k - 1].SeqNo) {
+        p.end = k;
+        pieces.push_back(p);
+        p.first = k;
+      }
+    }
+    p.end = range.end;
+    pieces.push_back(p);
+    return pieces;
+  }
+
+  // The transition identifier of a piece: its first leg's, all 5 characters.
+  const std::string& Ident(const Span& piece) const { return in_[piece.first].Transition; }
+  std::string Tail(const Span& enroute) const { return "." + Ident(enroute); }
+
+  struct Part {
+    Span piece;
+    LegChanges changes;
+  };
+  void Route(std::initializer_list<Part> parts) {
+    starts_.push_back(static_cast<std::int32_t>(out_.size()));
+    for (const Part& part : parts) {
+      for (std::size_t k = part.piece.first; k < part.piece.end; ++k) Append(in_[k], part.changes);
+    }
+  }
+
+  void Append(ProcedureLeg leg, const LegChanges& c) {
+    // Rules that use the previous leg come only after a route's first piece.
+    const ProcedureLeg* prev = out_.empty() ? nullptr : &out_.back();
+    if (c.renumber && prev) leg.SeqNo = static_cast<std::int16_t>(prev->SeqNo + 10);
+    if (c.transition == TransitionChange::Set) leg.Transition = c.transitionText;
+    if (c.transition == TransitionChange::Previous && prev) leg.Transition = prev->Transition;
+    if (c.name == NameChange::Dotted) leg.ProcName = DottedName(leg, c.dottedTail);
+    if (c.name == NameChange::Previous && prev) leg.ProcName = prev->ProcName;
+    out_.push_back(std::move(leg));
+  }
+
+  ProcedureKind kind_;
+  const std::vector<ProcedureLeg>& in_;
+  std::vector<ProcedureLeg>& out_;
+  std::vector<std::int32_t>& starts_;
+};
+
+// Legs of one procedure share their name, trimmed and in any letter case,
+// and their airport: two airports' procedures of one name that meet in the
+// file stay apart.
+bool SameProcedure(const ProcedureLeg& a, const ProcedureLeg& b) {
+  return a.Airport == b.Airport && EqualsIgnoreCase(Trim(a.ProcName), Trim(b.ProcName));
+}
+
+}  // namespace
+
+PieceGroup GroupOf(ProcedureKind kind, std::int16_t route_type) {
+  if (kind == ProcedureKind::Star) {
+    switch (route_type) {
+      case 1: case 4: case 7: return PieceGroup::Enroute;
+      case 2: case 5: case 8: return PieceGroup::Common;
+      case 3: case 6: case 9: return PieceGroup::Runway;
+      default: return PieceGroup::None;
+    }
+  }
+  switch (route_type) {
+    case 3: case 6: return PieceGroup::Enroute;
+    case 2: case 5: return PieceGroup::Common;
+    case 1: case 4: return PieceGroup::Runway;
+    default: return PieceGroup::None;
+  }
+}
+
+std::string RunwaySuffix(std::string_view transition) {
+  if (transition.substr(0, 2) == "RW") return {};
+  return " (" + std::string(Trim(transition)) + ")";
+}
+
+void RearrangeLegs(ProcedureKind kind, const std::vector<ProcedureLeg>& legs, std::vector<ProcedureLeg>& routes,
+                   std::vector<std::int32_t>& starts, Ui& ui) {
+  ui.SetBarVisible(true);
+  ui.SetStatus(kind == ProcedureKind::Star ? "Rearranging STARs..." : "Rearranging SIDs...");
+  routes.clear();
+  starts.clear();
+  RouteBuilder builder(kind, legs, routes, starts);
+
+  // Each group's range runs from its first leg to its last in the input,
+  // whatever lies between.
+  std::array<Span, 3> ranges{};
+  auto forget = [&] { ranges = {}; };
+  const auto last = static_cast<std::int64_t>(legs.size()) - 1;
+  for (std::size_t i = 0; i < legs.size(); ++i) {
+    if (i > 0 && i % 10 == 0) ui.SetBar(BarPercent(100.0 / (static_cast<double>(last) / static_cast<double>(i))));
+    if (i > 0 && !SameProcedure(legs[i - 1], legs[i])) {
+      builder.Build(ranges);
+      forget();
+    }
+    PieceGroup g = GroupOf(kind, legs[i].RouteType);
+    if (g == PieceGroup::None) continue;
+    Span& r = ranges[static_cast<std::size_t>(g)];
+    if (r.empty()) r.first = i;
+    r.end = i + 1;
+  }
+  if (!legs.empty()) builder.Build(ranges);
+
+  // A fix that ends one piece and starts the next is shown once.
+  for (std::size_t k = 1; k < routes.size(); ++k) {
+    if (RepeatsFix(routes[k], routes[k - 1])) routes[k].Lat = SkipLegMarker;
+  }
+  ui.SetBarVisible(false);
+}
+
+void RearrangeStars(AppState& state, Ui& ui) {
+  DafifTables& t = state.dafif;
+  RearrangeLegs(ProcedureKind::Star, t.StarLegs, t.StarRoutes, t.StarRouteStarts, ui);
+}
+
+void RearrangeSids(AppState& state, Ui& ui) {
+  DafifTables& t = state.dafif;
+  RearrangeLegs(ProcedureKind::Sid, t.SidLegs, t.SidRoutes, t.SidRouteStarts, ui);
+}
+
+}  // namespace kvt::dafif

@@ -1,0 +1,39 @@
+#pragma once
+// The pieces of every STAR and SID (enroute transitions, common route,
+// runway transitions) joined into complete routes: one route for every
+// combination of a procedure's pieces, route after route.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace kvt {
+struct AppState;
+class Ui;
+}  // namespace kvt
+
+namespace kvt::dafif {
+
+struct ProcedureLeg;
+
+// Builds StarRoutes from StarLegs, route order enroute, common, runway.
+void RearrangeStars(AppState& state, Ui& ui);
+// Builds SidRoutes from SidLegs, route order runway, common, enroute.
+void RearrangeSids(AppState& state, Ui& ui);
+
+enum class ProcedureKind { Star, Sid };
+
+// The routes of a leg table. `routes` receives the legs of all routes,
+// `starts` the index of the first leg of each route (a route copied whole
+// from one range may hold several runs of rising SeqNo).
+void RearrangeLegs(ProcedureKind kind, const std::vector<ProcedureLeg>& legs, std::vector<ProcedureLeg>& routes,
+                   std::vector<std::int32_t>& starts, Ui& ui);
+
+// Piece groups by route type.
+enum class PieceGroup { Enroute, Common, Runway, None };
+PieceGroup GroupOf(ProcedureKind kind, std::int16_t route_type);
+
+// A STAR name's runway suffix: " (ident)" for a runway transition whose
+// identifier does not start with RW, else empty.
+std::string RunwaySuffix(std::string_view transition);
+
+}  // namespace kvt::dafif

@@ -1,0 +1,47 @@
+#pragma once
+// dijinter.kvt: the airway graph for the route search. Per airway point a
+// node record, then its low links, then its high links.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace kvt {
+struct AppState;
+class Ui;
+class RecordWriter;
+}  // namespace kvt
+
+namespace kvt::dafif {
+
+struct AirwayPointEntry;
+struct AirwayLink;
+
+// Node record, 56 bytes.
+struct RouteNodeRecord {
+  std::int32_t Number = 0;  // position of the node in the file, from 1
+  std::string Country;      // 2
+  std::string Ident;        // 5
+  std::string Name;         // 25
+  float NavFreq = 0;
+  float Lat = 0, Lon = 0;
+  float MagVar = 0;
+  std::uint8_t LowCount = 0;   // low link records that follow
+  std::uint8_t HighCount = 0;  // high link records that follow the low ones
+  std::string LinkMarker;      // 1: V low only, J high only, X both, blank none
+  std::string Level;           // 1
+};
+inline constexpr std::size_t kRouteNodeRecordSize = 56;
+
+// Link record, 26 bytes: the AirwayLink fields in order.
+inline constexpr std::size_t kRouteLinkRecordSize = 26;
+
+RouteNodeRecord MakeRouteNodeRecord(const AirwayPointEntry& p);
+void WriteRouteNodeRecord(RecordWriter& w, const RouteNodeRecord& r);
+void WriteRouteLinkRecord(RecordWriter& w, const AirwayLink& l);
+
+// Replaces dijinter.kvt (the previous one becomes dijinterkvt.old) with the
+// airway point table. Left as it is when intersection.dat or airway.dat
+// could not be read.
+void MakeDijkstraFile(AppState& state, Ui& ui);
+
+}  // namespace kvt::dafif

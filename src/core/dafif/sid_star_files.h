@@ -1,0 +1,71 @@
+#pragma once
+// star.kvt and sid.kvt: one block per route, a route header followed by the
+// route's legs that have a position.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvt {
+struct AppState;
+class Ui;
+class RecordWriter;
+}  // namespace kvt
+
+namespace kvt::dafif {
+
+struct ProcedureLeg;
+
+// Route header, 56 bytes.
+struct RouteHeaderRecord {
+  std::string Airport;   // 10: ICAO code and 6 blanks
+  std::string Runway;    // 5: 27L and 2 blanks, or 00 and 3 blanks
+  std::string ProcName;  // 40: name and 12 blanks
+  std::uint8_t LegCount = 0;
+};
+inline constexpr std::size_t kRouteHeaderRecordSize = 56;
+
+// Leg record, 61 bytes.
+struct RouteLegRecord {
+  std::string FixKind;   // 5
+  std::string FixIdent;  // 10: identifier and 2 blanks
+  std::string FixName;   // 20
+  float Lat = 0, Lon = 0;
+  float Freq = 0;
+  float MagVar = 0;
+  std::int32_t Spare1 = 0;
+  std::int16_t Spare2 = 0;
+  std::int32_t Spare3 = 0;
+};
+inline constexpr std::size_t kRouteLegRecordSize = 61;
+
+// The count is one byte: a route writes at most this many legs.
+inline constexpr std::size_t kMaxRouteLegs = 100;
+
+// The runway field from a route's transition: the last 3 characters of
+// RWxxx and 2 blanks, otherwise 00 and 3 blanks.
+std::string RunwayField(std::string_view transition);
+// Header fields from the route's last leg.
+RouteHeaderRecord MakeRouteHeader(const ProcedureLeg& last, std::uint8_t count);
+RouteLegRecord MakeRouteLeg(const ProcedureLeg& leg);
+void WriteRouteHeader(RecordWriter& w, const RouteHeaderRecord& r);
+void WriteRouteLeg(RecordWriter& w, const RouteLegRecord& r);
+
+// A route with more legs to write than a block holds.
+struct CappedRoute {
+  std::string Airport, ProcName, Transition;  // of its last leg, trimmed
+  std::size_t Legs = 0;                       // legs it had to write
+};
+
+// The blocks of one route table. A route ends where SeqNo does not rise and
+// where `starts` begins the next one. Legs marked NoFixMarker or
+// SkipLegMarker are left out; past kMaxRouteLegs the rest of a route is.
+void WriteRouteBlocks(RecordWriter& w, const std::vector<ProcedureLeg>& routes,
+                      const std::vector<std::int32_t>& starts, std::vector<CappedRoute>& capped);
+
+// Writes star.kvt from StarRoutes and sid.kvt from SidRoutes, each after
+// moving the previous one to its backup. When navaid.dat, intersection.dat
+// or airport.dat could not be read, both databases are left as they are.
+void WriteSidStarFiles(AppState& state, Ui& ui);
+
+}  // namespace kvt::dafif

@@ -1,0 +1,308 @@
+// The pieces of STARs and SIDs joined into routes: every row of both
+// tables, the order of combinations, renumbering, "ALL" transitions and the
+// procedure boundaries.
+#include "dafif/procedure_routes.h"
+
+#include <gtest/gtest.h>
+
+#include "app/text.h"
+#include "dafif/dafif_tables.h"
+#include "support/recording_ui.h"
+
+namespace kvt::dafif {
+namespace {
+
+ProcedureLeg Leg(std::string name, std::int16_t route_type, std::string transition, std::int16_t seq, std::string fix,
+                 std::string airport = "EDDF") {
+  ProcedureLeg l;
+  l.Airport = PadRight(airport, 4);
+  l.ProcName = PadRight(name, 28);
+  l.RouteType = route_type;
+  l.Transition = PadRight(transition, 5);
+  l.SeqNo = seq;
+  l.FixIdent = PadRight(fix, 8);
+  l.Lat = 50;
+  return l;
+}
+
+// name (trailing blanks cut) | transition (5 characters) | SeqNo | fix
+std::string Show(const ProcedureLeg& l) {
+  return std::string(TrimRight(l.ProcName)) + "|" + l.Transition + "|" + std::to_string(l.SeqNo) + "|" +
+         std::string(Trim(l.FixIdent));
+}
+
+struct Result {
+  std::vector<std::string> legs;
+  std::vector<std::int32_t> starts;
+  std::vector<ProcedureLeg> routes;
+};
+
+Result Rearrange(ProcedureKind kind, const std::vector<ProcedureLeg>& in) {
+  test::RecordingUi ui;
+  Result r;
+  RearrangeLegs(kind, in, r.routes, r.starts, ui);
+  for (const ProcedureLeg& l : r.routes) r.legs.push_back(Show(l));
+  return r;
+}
+
+using Lines = std::vector<std::string>;
+
+// STAR route types: 1 enroute, 2 common, 3 runway.
+TEST(RearrangeStars, EnrouteCommonAndRunwayCombineInThatOrder) {
+  auto r = Rearrange(ProcedureKind::Star, {
+                                              Leg("ABC1A", 1, "ALPHA", 10, "A1"),
+                                              Leg("ABC1A", 1, "ALPHA", 20, "A2"),
+                                              Leg("ABC1A", 1, "BRAVO", 10, "B1"),
+                                              Leg("ABC1A", 2, "", 10, "C1"),
+                                              Leg("ABC1A", 2, "", 20, "C2"),
+                                              Leg("ABC1A", 3, "RW09", 10, "R9"),
+                                              Leg("ABC1A", 3, "RW27", 10, "R27"),
+                                          });
+  EXPECT_EQ(r.legs, (Lines{
+                        "ABC1A.ALPHA|RW09 |10|A1", "ABC1A.ALPHA|RW09 |20|A2", "ABC1A.ALPHA|RW09 |30|C1",
+                        "ABC1A.ALPHA|RW09 |40|C2", "ABC1A.ALPHA|RW09 |50|R9",  //
+                        "ABC1A.ALPHA|RW27 |10|A1", "ABC1A.ALPHA|RW27 |20|A2", "ABC1A.ALPHA|RW27 |30|C1",
+                        "ABC1A.ALPHA|RW27 |40|C2", "ABC1A.ALPHA|RW27 |50|R27",  //
+                        "ABC1A.BRAVO|RW09 |10|B1", "ABC1A.BRAVO|RW09 |20|C1", "ABC1A.BRAVO|RW09 |30|C2",
+                        "ABC1A.BRAVO|RW09 |40|R9",  //
+                        "ABC1A.BRAVO|RW27 |10|B1", "ABC1A.BRAVO|RW27 |20|C1", "ABC1A.BRAVO|RW27 |30|C2",
+                        "ABC1A.BRAVO|RW27 |40|R27",
+                    }));
+  EXPECT_EQ(r.starts, (std::vector<std::int32_t>{0, 5, 10, 14}));
+}
+
+TEST(RearrangeStars, RunwaySuffixOnlyWithEnrouteTransitions) {
+  // The enroute identifier stays blank-padded before the suffix.
+  auto full = Rearrange(ProcedureKind::Star, {
+                                                 Leg("ABC1A", 1, "AB", 10, "A1"),
+                                                 Leg("ABC1A", 2, "", 10, "C1"),
+                                                 Leg("ABC1A", 3, "ALL", 10, "R1"),
+                                             });
+  EXPECT_EQ(full.legs, (Lines{"ABC1A.AB    (ALL)|ALL  |10|A1", "ABC1A.AB    (ALL)|ALL  |20|C1",
+                              "ABC1A.AB    (ALL)|ALL  |30|R1"}));
+  // Cut to 28 characters.
+  auto cut = Rearrange(ProcedureKind::Star, {
+                                                Leg("LONGNAME1234567890", 1, "ALPHA", 10, "A1"),
+                                                Leg("LONGNAME1234567890", 2, "", 10, "C1"),
+                                                Leg("LONGNAME1234567890", 3, "BRAVO", 10, "R1"),
+                                            });
+  EXPECT_EQ(cut.routes[0].ProcName, "LONGNAME1234567890.ALPHA (BR");
+  EXPECT_EQ(cut.routes[2].ProcName, cut.routes[0].ProcName);
+
+  // Common and runway: the name stays, the runway's identifier goes on every leg.
+  auto cr_rt = Rearrange(ProcedureKind::Star, {
+                                                  Leg("ABC1A", 2, "", 10, "C1"),
+                                                  Leg("ABC1A", 2, "", 20, "C2"),
+                                                  Leg("ABC1A", 3, "ALL", 10, "R1"),
+                                                  Leg("ABC1A", 3, "ALL", 20, "R2"),
+                                                  Leg("ABC1A", 3, "RW27", 30, "R3"),
+                                                  Leg("ABC1A", 3, "RW27", 10, "R4"),
+                                              });
+  EXPECT_EQ(cr_rt.legs, (Lines{"ABC1A|ALL  |10|C1", "ABC1A|ALL  |20|C2", "ABC1A|ALL  |30|R1", "ABC1A|ALL  |40|R2",
+                               "ABC1A|ALL  |50|R3",  //
+                               "ABC1A|RW27 |10|C1", "ABC1A|RW27 |20|C2", "ABC1A|RW27 |30|R4"}));
+}
+
+TEST(RearrangeStars, EnrouteAndCommonWithoutRunway) {
+  auto r = Rearrange(ProcedureKind::Star, {
+                                              Leg("ABC1A", 4, "ALPHA", 10, "A1"),
+                                              Leg("ABC1A", 7, "BRAVO", 30, "B1"),
+                                              Leg("ABC1A", 5, "", 10, "C1"),
+                                              Leg("ABC1A", 8, "", 20, "C2"),
+                                          });
+  // ALPHA and BRAVO are one piece: BRAVO's SeqNo rises.
+  EXPECT_EQ(r.legs, (Lines{"ABC1A.ALPHA|ALPHA|10|A1", "ABC1A.ALPHA|BRAVO|30|B1", "ABC1A.ALPHA|BRAVO|40|C1",
+                           "ABC1A.ALPHA|BRAVO|50|C2"}));
+}
+
+TEST(RearrangeStars, CommonRouteAloneIsCopiedWholeAsAll) {
+  auto r = Rearrange(ProcedureKind::Star, {
+                                              Leg("ABC1A", 2, "", 10, "C1"),
+                                              Leg("ABC1A", 2, "X", 20, "C2"),
+                                              Leg("ABC1A", 2, "", 10, "C3"),  // a second run, not split
+                                          });
+  EXPECT_EQ(r.legs, (Lines{"ABC1A|ALL  |10|C1", "ABC1A|ALL  |20|C2", "ABC1A|ALL  |10|C3"}));
+  EXPECT_EQ(r.starts, (std::vector<std::int32_t>{0}));
+}
+
+TEST(RearrangeStars, NoCommonRouteNoRoute) {
+  const std::vector<std::vector<ProcedureLeg>> cases = {
+      {Leg("ABC1A", 3, "RW09", 10, "R1"), Leg("ABC1A", 3, "RW27", 10, "R2")},
+      {Leg("ABC1A", 1, "ALPHA", 10, "A1")},
+      {Leg("ABC1A", 1, "ALPHA", 10, "A1"), Leg("ABC1A", 3, "RW27", 10, "R2")},
+      {Leg("ABC1A", 0, "", 10, "X"), Leg("ABC1A", 10, "", 20, "Y")},
+  };
+  for (const auto& c : cases) EXPECT_TRUE(Rearrange(ProcedureKind::Star, c).legs.empty()) << Show(c[0]);
+}
+
+// SID route types: 1 runway, 2 common, 3 enroute.
+TEST(RearrangeSids, RunwayTransitionsThenCommonRoute) {
+  auto r = Rearrange(ProcedureKind::Sid, {
+                                             Leg("DEF2K", 1, "RW09", 10, "R1"),
+                                             Leg("DEF2K", 1, "RW09", 20, "R2"),
+                                             Leg("DEF2K", 4, "RW27", 10, "R3"),
+                                             Leg("DEF2K", 2, "ALL", 10, "C1"),
+                                             Leg("DEF2K", 5, "ALL", 20, "C2"),
+                                         });
+  EXPECT_EQ(r.legs, (Lines{"DEF2K|RW09 |10|R1", "DEF2K|RW09 |20|R2", "DEF2K|RW09 |30|C1", "DEF2K|RW09 |40|C2",
+                           "DEF2K|RW27 |10|R3", "DEF2K|RW27 |20|C1", "DEF2K|RW27 |30|C2"}));
+  EXPECT_EQ(r.starts, (std::vector<std::int32_t>{0, 4}));
+}
+
+TEST(RearrangeSids, RunwayTransitionsAloneAreCopiedWholeUnchanged) {
+  auto r = Rearrange(ProcedureKind::Sid, {
+                                             Leg("DEF2K", 1, "RW09", 10, "R1"),
+                                             Leg("DEF2K", 1, "RW27", 10, "R2"),
+                                             Leg("DEF2K", 4, "RW27", 20, "R3"),
+                                         });
+  EXPECT_EQ(r.legs, (Lines{"DEF2K|RW09 |10|R1", "DEF2K|RW27 |10|R2", "DEF2K|RW27 |20|R3"}));
+  EXPECT_EQ(r.starts, (std::vector<std::int32_t>{0}));
+}
+
+TEST(RearrangeSids, RunwayAndEnrouteTransitionsGetDottedNames) {
+  auto r = Rearrange(ProcedureKind::Sid, {
+                                             Leg("DEF2K", 1, "RW09", 10, "R1"),
+                                             Leg("DEF2K", 3, "ALPHA", 10, "E1"),
+                                             Leg("DEF2K", 6, "ALPHA", 20, "E2"),
+                                             Leg("DEF2K", 3, "BRAV", 10, "E3"),
+                                         });
+  EXPECT_EQ(r.legs, (Lines{"DEF2K.ALPHA|RW09 |10|R1", "DEF2K.ALPHA|RW09 |20|E1", "DEF2K.ALPHA|RW09 |30|E2",
+                           "DEF2K.BRAV|RW09 |10|R1", "DEF2K.BRAV|RW09 |20|E3"}));
+  EXPECT_EQ(r.routes[3].ProcName, PadRight("DEF2K.BRAV ", 28));  // the identifier's blank stays
+}
+
+TEST(RearrangeSids, RunwayCommonAndEnrouteCombineInThatOrder) {
+  auto r = Rearrange(ProcedureKind::Sid, {
+                                             Leg("DEF2K", 1, "RW09", 10, "R1"),
+                                             Leg("DEF2K", 1, "RW27", 10, "R2"),
+                                             Leg("DEF2K", 2, "ALL", 10, "C1"),
+                                             Leg("DEF2K", 3, "ALPHA", 10, "E1"),
+                                             Leg("DEF2K", 3, "BRAVO", 10, "E2"),
+                                         });
+  EXPECT_EQ(r.legs, (Lines{"DEF2K.ALPHA|RW09 |10|R1", "DEF2K.ALPHA|RW09 |20|C1", "DEF2K.ALPHA|RW09 |30|E1",
+                           "DEF2K.BRAVO|RW09 |10|R1", "DEF2K.BRAVO|RW09 |20|C1", "DEF2K.BRAVO|RW09 |30|E2",
+                           "DEF2K.ALPHA|RW27 |10|R2", "DEF2K.ALPHA|RW27 |20|C1", "DEF2K.ALPHA|RW27 |30|E1",
+                           "DEF2K.BRAVO|RW27 |10|R2", "DEF2K.BRAVO|RW27 |20|C1", "DEF2K.BRAVO|RW27 |30|E2"}));
+}
+
+TEST(RearrangeSids, CommonRouteAloneIsAllWithItsOwnNumbers) {
+  auto r = Rearrange(ProcedureKind::Sid, {
+                                             Leg("DEF2K", 2, "", 10, "C1"),
+                                             Leg("DEF2K", 2, "", 5, "C2"),
+                                             Leg("DEF2K", 5, "", 30, "C3"),
+                                         });
+  EXPECT_EQ(r.legs, (Lines{"DEF2K|ALL  |10|C1", "DEF2K|ALL  |5|C2", "DEF2K|ALL  |30|C3"}));
+  EXPECT_EQ(r.starts, (std::vector<std::int32_t>{0}));
+}
+
+TEST(RearrangeSids, CommonRouteAndEnrouteTransitions) {
+  auto r = Rearrange(ProcedureKind::Sid, {
+                                             Leg("DEF2K", 2, "", 10, "C1"),
+                                             Leg("DEF2K", 2, "", 20, "C2"),
+                                             Leg("DEF2K", 3, "ALPHA", 10, "E1"),
+                                             Leg("DEF2K", 3, "BRAVO", 10, "E2"),
+                                         });
+  EXPECT_EQ(r.legs, (Lines{"DEF2K.ALPHA|ALL  |10|C1", "DEF2K.ALPHA|ALL  |20|C2", "DEF2K.ALPHA|ALL  |30|E1",
+                           "DEF2K.BRAVO|ALL  |10|C1", "DEF2K.BRAVO|ALL  |20|C2", "DEF2K.BRAVO|ALL  |30|E2"}));
+}
+
+TEST(RearrangeSids, EnrouteTransitionsAloneNoRoute) {
+  EXPECT_TRUE(Rearrange(ProcedureKind::Sid, {Leg("DEF2K", 3, "ALPHA", 10, "E1"), Leg("DEF2K", 6, "BRAVO", 10, "E2")})
+                  .legs.empty());
+}
+
+TEST(RearrangeLegs, ProcedureBoundaries) {
+  // One name in two letter cases and with blanks around it is one procedure;
+  // each leg's dotted name is built from its own name.
+  auto one = Rearrange(ProcedureKind::Sid, {
+                                               Leg("def2k", 1, "RW09", 10, "R1"),
+                                               Leg(" DEF2K", 2, "ALL", 10, "C1"),
+                                               Leg("Def2K", 3, "ALPHA", 10, "E1"),
+                                           });
+  EXPECT_EQ(one.legs, (Lines{"def2k.ALPHA|RW09 |10|R1", "DEF2K.ALPHA|RW09 |20|C1", "Def2K.ALPHA|RW09 |30|E1"}));
+  auto star = Rearrange(ProcedureKind::Star, {
+                                                 Leg("abc1a", 1, "ALPHA", 10, "A1"),
+                                                 Leg("ABC1A", 1, "ALPHA", 20, "A2"),
+                                                 Leg("Abc1A", 2, "", 10, "C1"),
+                                             });
+  EXPECT_EQ(star.legs, (Lines{"abc1a.ALPHA|ALPHA|10|A1", "ABC1A.ALPHA|ALPHA|20|A2", "ABC1A.ALPHA|ALPHA|30|C1"}));
+
+  // Every procedure makes its routes, the last one too; a new name starts a
+  // new procedure, and so does a new airport.
+  auto several = Rearrange(ProcedureKind::Sid, {
+                                                   Leg("ONE1A", 1, "RW09", 10, "R1"),
+                                                   Leg("ONE1A", 2, "ALL", 10, "C1"),
+                                                   Leg("TWO1A", 2, "ALL", 10, "C2"),
+                                                   Leg("TWO1A", 3, "ALPHA", 10, "E1", "LFPG"),
+                                                   Leg("TWO1A", 1, "RW27", 10, "R2", "LFPG"),
+                                               });
+  EXPECT_EQ(several.legs, (Lines{"ONE1A|RW09 |10|R1", "ONE1A|RW09 |20|C1", "TWO1A|ALL  |10|C2",
+                                 "TWO1A.ALPHA|RW27 |10|R2", "TWO1A.ALPHA|RW27 |20|E1"}));
+  EXPECT_EQ(several.starts, (std::vector<std::int32_t>{0, 2, 3}));
+}
+
+TEST(RearrangeLegs, RangeRunsFromTheGroupsFirstLegToItsLast) {
+  // The runway range takes in the common leg between its legs.
+  auto r = Rearrange(ProcedureKind::Sid, {
+                                             Leg("DEF2K", 1, "RW09", 10, "R1"),
+                                             Leg("DEF2K", 2, "ALL", 10, "C1"),
+                                             Leg("DEF2K", 1, "RW27", 10, "R2"),
+                                         });
+  EXPECT_EQ(r.legs, (Lines{"DEF2K|RW09 |10|R1", "DEF2K|RW09 |20|C1",  //
+                           "DEF2K|ALL  |10|C1", "DEF2K|ALL  |20|C1",  //
+                           "DEF2K|RW27 |10|R2", "DEF2K|RW27 |20|C1"}));
+}
+
+TEST(RearrangeLegs, RepeatedFixWhereOnePieceEndsAndTheNextStarts) {
+  auto r = Rearrange(ProcedureKind::Sid, {
+                                             Leg("DEF2K", 1, "RW09", 10, "R1"),
+                                             Leg("DEF2K", 1, "RW09", 20, "ALB"),
+                                             Leg("DEF2K", 2, "ALL", 10, "ALB"),
+                                             Leg("DEF2K", 2, "ALL", 20, "C2"),
+                                         });
+  ASSERT_EQ(r.routes.size(), 4u);
+  EXPECT_EQ(r.routes[1].Lat, 50);
+  EXPECT_EQ(r.routes[2].Lat, SkipLegMarker);
+  EXPECT_EQ(r.routes[2].Lon, 0);
+  EXPECT_EQ(r.routes[3].Lat, 50);
+}
+
+TEST(RearrangeLegs, ProgressEveryTenLegsAndTheBarHiddenAtTheEnd) {
+  std::vector<ProcedureLeg> in;
+  for (int i = 0; i < 31; ++i) in.push_back(Leg("P" + std::to_string(i / 4), 2, "", static_cast<std::int16_t>(10 + i % 4), "X"));
+  test::RecordingUi ui;
+  std::vector<ProcedureLeg> out;
+  std::vector<std::int32_t> starts;
+  RearrangeLegs(ProcedureKind::Star, in, out, starts, ui);
+  EXPECT_EQ(ui.bar_values, (std::vector<int>{33, 67, 100}));
+  EXPECT_EQ(ui.calls.front(), "bar:show");
+  EXPECT_EQ(ui.calls[1], "status:Rearranging STARs...");
+  EXPECT_EQ(ui.calls.back(), "bar:hide");
+  EXPECT_EQ(starts.size(), 8u);
+
+  RearrangeLegs(ProcedureKind::Sid, {}, out, starts, ui);
+  EXPECT_TRUE(out.empty());
+  EXPECT_TRUE(starts.empty());
+  EXPECT_EQ(ui.status, "Rearranging SIDs...");
+}
+
+TEST(GroupOf, RouteTypes) {
+  const PieceGroup E = PieceGroup::Enroute, C = PieceGroup::Common, R = PieceGroup::Runway, N = PieceGroup::None;
+  const PieceGroup star[] = {N, E, C, R, E, C, R, E, C, R, N};
+  const PieceGroup sid[] = {N, R, C, E, R, C, E, N, N, N, N};
+  for (std::int16_t t = 0; t <= 10; ++t) {
+    EXPECT_EQ(GroupOf(ProcedureKind::Star, t), star[t]) << t;
+    EXPECT_EQ(GroupOf(ProcedureKind::Sid, t), sid[t]) << t;
+  }
+  EXPECT_EQ(GroupOf(ProcedureKind::Star, -1), N);
+}
+
+TEST(RunwaySuffix, OnlyForIdentifiersNotStartingWithRw) {
+  EXPECT_EQ(RunwaySuffix("ALL  "), " (ALL)");
+  EXPECT_EQ(RunwaySuffix(" B 2 "), " (B 2)");
+  EXPECT_EQ(RunwaySuffix("RW09 "), "");
+  EXPECT_EQ(RunwaySuffix("rw09 "), " (rw09)");
+}
+
+}  // namespace
+}  // namespace kvt::dafif
