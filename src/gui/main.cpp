@@ -10,6 +10,8 @@
 #include "app/app_state.h"
 #include "dialogs.h"
 #include "main_window.h"
+#include "dafif/dafif_files.h"
+#include "dafif/dafif_update.h"
 #include "scenery/airport_update.h"
 #include "texts.h"
 #include "wine_registry.h"
@@ -71,6 +73,8 @@ int main(int argc, char** argv) {
   kvt::gui::Dialogs dialogs;
   kvt::gui::MainWindow window(state, dialogs);
   window.SetAirportRun(kvt::scenery::RunAirportUpdate);
+  window.SetDafifCheck(kvt::dafif::CheckDafifFiles);
+  window.SetDafifRun(kvt::dafif::RunDafifUpdate);
   window.SetDefaultFolder([](kvt::AppState&) { return kvt::gui::WineSimulatorFolder(kvt::gui::DefaultWinePrefix()); });
 
   if (parser.isSet(screenshot)) return Screenshot(window, parser.value(screenshot));
