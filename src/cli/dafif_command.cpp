@@ -4,7 +4,7 @@
 
 #include "app/app_state.h"
 #include "commands.h"
-#include "dafif/dafif_files.h"
+#include "dafif/dat/dafif_files.h"
 #include "dafif/dafif_update.h"
 #include "terminal_ui.h"
 

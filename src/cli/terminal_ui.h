@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui.h"
+#include "io/ui.h"
 
 namespace kvt::cli {
 

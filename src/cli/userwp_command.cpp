@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/app_state.h"
-#include "app/text.h"
+#include "io/text.h"
 #include "commands.h"
 #include "terminal_ui.h"
 #include "userwp/userwp_merge.h"

@@ -10,7 +10,7 @@
 #include "app/app_state.h"
 #include "dialogs.h"
 #include "main_window.h"
-#include "dafif/dafif_files.h"
+#include "dafif/dat/dafif_files.h"
 #include "dafif/dafif_update.h"
 #include "scenery/airport_update.h"
 #include "texts.h"

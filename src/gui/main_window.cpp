@@ -14,9 +14,9 @@
 
 #include "app/app_state.h"
 #include "app/cancel.h"
-#include "app/run_log.h"
+#include "io/run_log.h"
 #include "app/settings.h"
-#include "app/text.h"
+#include "io/text.h"
 #include "dialogs.h"
 #include "folder_dialog.h"
 #include "help_dialog.h"

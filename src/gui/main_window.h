@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/run_end.h"
-#include "app/ui.h"
+#include "io/run_end.h"
+#include "io/ui.h"
 
 class QLabel;
 class QProgressBar;

@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
-#include "app/ui.h"
+#include "io/ui.h"
 #include "texts.h"
 #include "userwp/userwp_merge.h"
 

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/path_layer.h"
-#include "app/text.h"
+#include "io/path_layer.h"
+#include "io/text.h"
 
 namespace kvt::gui {
 

@@ -1,4 +1,4 @@
-#include "app/field_input.h"
+#include "io/field_input.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "app/path_layer.h"
+#include "io/path_layer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "app/text.h"
+#include "io/text.h"
 #include "support/temp_folder.h"
 
 namespace kvt {

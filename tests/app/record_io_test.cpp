@@ -1,8 +1,8 @@
 // The record file image and the bounds-checked reader.
 #include <gtest/gtest.h>
 
-#include "app/byte_cursor.h"
-#include "app/record_writer.h"
+#include "io/byte_cursor.h"
+#include "io/record_writer.h"
 
 namespace kvt {
 namespace {

@@ -1,10 +1,10 @@
 // Run log, backup and reopening of the airport databases, restore and cancel.
 #include <gtest/gtest.h>
 
-#include "app/airport_databases.h"
+#include "scenery/kvt/airport_databases.h"
 #include "app/app_state.h"
 #include "app/cancel.h"
-#include "app/run_log.h"
+#include "io/run_log.h"
 #include "support/recording_ui.h"
 #include "support/temp_folder.h"
 

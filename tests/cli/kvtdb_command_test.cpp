@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/airport_databases.h"
+#include "scenery/kvt/airport_databases.h"
 #include "support/sample_scenery.h"
 #include "support/temp_folder.h"
 #include "support/world_scenery.h"

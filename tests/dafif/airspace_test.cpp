@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/byte_cursor.h"
+#include "io/byte_cursor.h"
 #include "app/cancel.h"
 #include "dafif/airspace_outline.h"
 #include "geo/angles.h"

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-#include "app/byte_cursor.h"
-#include "dafif/dafif_files.h"
+#include "io/byte_cursor.h"
+#include "dafif/dat/dafif_files.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dafif_update.h"
-#include "dafif/draw_airways.h"
-#include "dafif/fix_file.h"
-#include "dafif/route_graph.h"
+#include "dafif/kvt/draw_airways.h"
+#include "dafif/kvt/fix_file.h"
+#include "dafif/kvt/route_graph.h"
 #include "support/dafif_home.h"
 
 namespace kvt::dafif {

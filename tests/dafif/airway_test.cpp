@@ -1,6 +1,6 @@
 // airway.dat: the segment reader, the airway marks of the points, and the
 // links and levels the segments give the points of the route graph.
-#include "dafif/airway.h"
+#include "dafif/dat/airway.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "dafif/dafif_tables.h"
-#include "dafif/intersection.h"
-#include "dafif/navaid.h"
+#include "dafif/dat/intersection.h"
+#include "dafif/dat/navaid.h"
 #include "geo/angles.h"
 #include "support/airway_group.h"
 #include "support/dafif_builder.h"

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/cancel.h"
-#include "app/run_log.h"
-#include "dafif/dafif_files.h"
+#include "io/run_log.h"
+#include "dafif/dat/dafif_files.h"
 #include "support/dafif_builder.h"
 #include "support/dafif_home.h"
 

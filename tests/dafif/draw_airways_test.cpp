@@ -1,11 +1,11 @@
 // vicways.kvt and jetways.kvt: labels, records and which file a segment
 // goes to.
-#include "dafif/draw_airways.h"
+#include "dafif/kvt/draw_airways.h"
 
 #include <gtest/gtest.h>
 
-#include "app/byte_cursor.h"
-#include "app/record_writer.h"
+#include "io/byte_cursor.h"
+#include "io/record_writer.h"
 #include "dafif/dafif_tables.h"
 #include "support/airway_group.h"
 #include "support/dafif_builder.h"

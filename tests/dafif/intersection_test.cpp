@@ -1,15 +1,15 @@
 // intersection.dat: the reader, the lookup by key, the split into airway
 // points and fixes, and fixes.kvt.
-#include "dafif/intersection.h"
+#include "dafif/dat/intersection.h"
 
 #include <gtest/gtest.h>
 
-#include "app/byte_cursor.h"
-#include "app/record_writer.h"
-#include "dafif/airway.h"
+#include "io/byte_cursor.h"
+#include "io/record_writer.h"
+#include "dafif/dat/airway.h"
 #include "dafif/dafif_tables.h"
-#include "dafif/fix_file.h"
-#include "dafif/navaid.h"
+#include "dafif/kvt/fix_file.h"
+#include "dafif/dat/navaid.h"
 #include "dafif/point_key.h"
 #include "geo/dafif_fields.h"
 #include "support/dafif_builder.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/byte_cursor.h"
+#include "io/byte_cursor.h"
 #include "app/cancel.h"
 #include "dafif/dafif_tables.h"
 #include "support/dafif_builder.h"

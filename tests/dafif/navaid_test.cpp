@@ -1,9 +1,9 @@
 // navaid.dat: the reader, the frequency field and the lookup.
-#include "dafif/navaid.h"
+#include "dafif/dat/navaid.h"
 
 #include <gtest/gtest.h>
 
-#include "app/text.h"
+#include "io/text.h"
 #include "dafif/dafif_tables.h"
 #include "support/dafif_builder.h"
 #include "support/dafif_home.h"

@@ -1,13 +1,13 @@
 // airport.dat: procedure legs read into the STAR and SID leg tables, their
 // fixes resolved through the navaid and intersection tables.
-#include "dafif/procedure_legs.h"
+#include "dafif/dat/procedure_legs.h"
 
 #include <gtest/gtest.h>
 
-#include "app/text.h"
+#include "io/text.h"
 #include "dafif/dafif_tables.h"
-#include "dafif/intersection.h"
-#include "dafif/navaid.h"
+#include "dafif/dat/intersection.h"
+#include "dafif/dat/navaid.h"
 #include "support/dafif_builder.h"
 #include "support/dafif_home.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/text.h"
+#include "io/text.h"
 #include "dafif/dafif_tables.h"
 #include "support/recording_ui.h"
 

@@ -2,7 +2,7 @@
 // airports, airways, intersections and airspaces), when they are present.
 #include <gtest/gtest.h>
 
-#include "dafif/dafif_files.h"
+#include "dafif/dat/dafif_files.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dafif_update.h"
 #include "support/dafif_home.h"

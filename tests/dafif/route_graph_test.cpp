@@ -1,10 +1,10 @@
 // dijinter.kvt: node and link records and the layout of the file.
-#include "dafif/route_graph.h"
+#include "dafif/kvt/route_graph.h"
 
 #include <gtest/gtest.h>
 
-#include "app/byte_cursor.h"
-#include "app/record_writer.h"
+#include "io/byte_cursor.h"
+#include "io/record_writer.h"
 #include "dafif/dafif_tables.h"
 #include "support/airway_group.h"
 #include "support/dafif_builder.h"

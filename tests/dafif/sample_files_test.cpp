@@ -2,8 +2,8 @@
 // are those the sample description gives, and the DAFIF update converts them.
 #include <gtest/gtest.h>
 
-#include "app/text.h"
-#include "dafif/dafif_files.h"
+#include "io/text.h"
+#include "dafif/dat/dafif_files.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dafif_update.h"
 #include "support/dafif_home.h"

@@ -1,13 +1,13 @@
 // star.kvt and sid.kvt: the blocks of route headers and leg records, the
 // runway field, the route boundaries, the cap of a block and the backups.
-#include "dafif/sid_star_files.h"
+#include "dafif/kvt/sid_star_files.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "app/record_writer.h"
-#include "app/text.h"
+#include "io/record_writer.h"
+#include "io/text.h"
 #include "dafif/dafif_tables.h"
 #include "support/dafif_home.h"
 

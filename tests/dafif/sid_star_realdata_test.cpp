@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "dafif/dafif_files.h"
+#include "dafif/dat/dafif_files.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dafif_update.h"
-#include "dafif/sid_star_files.h"
+#include "dafif/kvt/sid_star_files.h"
 #include "support/dafif_home.h"
 
 namespace kvt::dafif {

@@ -1,12 +1,12 @@
 // vor.kvt and ndb.kvt from the navaid table.
-#include "dafif/vor_ndb.h"
+#include "dafif/kvt/vor_ndb.h"
 
 #include <gtest/gtest.h>
 
-#include "app/byte_cursor.h"
-#include "app/record_writer.h"
+#include "io/byte_cursor.h"
+#include "io/record_writer.h"
 #include "dafif/dafif_tables.h"
-#include "dafif/navaid.h"
+#include "dafif/dat/navaid.h"
 #include "support/dafif_builder.h"
 #include "support/dafif_home.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/path_layer.h"
+#include "io/path_layer.h"
 #include "support/temp_folder.h"
 
 namespace kvt::geo {

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "app/airport_databases.h"
+#include "scenery/kvt/airport_databases.h"
 #include "scenery/airport_update.h"
 #include "support/bgl_builder.h"
 #include "window_fixture.h"

@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "app/airport_databases.h"
+#include "scenery/kvt/airport_databases.h"
 #include "app/app_state.h"
-#include "app/run_end.h"
-#include "app/run_log.h"
-#include "app/ui.h"
+#include "io/run_end.h"
+#include "io/run_log.h"
+#include "io/ui.h"
 
 namespace kvt::test {
 

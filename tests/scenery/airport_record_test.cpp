@@ -2,7 +2,7 @@
 // frequencies.
 #include <cmath>
 
-#include "scenery/bgl_encodings.h"
+#include "scenery/bgl/bgl_encodings.h"
 #include "scenery_reader_fixture.h"
 
 namespace kvt::test {

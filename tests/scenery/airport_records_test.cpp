@@ -1,9 +1,9 @@
-#include "scenery/airport_records.h"
+#include "scenery/kvt/airport_ils_records.h"
 
 #include <gtest/gtest.h>
 
 #include "post_fixture.h"
-#include "scenery/region_records.h"
+#include "scenery/kvt/region_records.h"
 
 namespace kvt::scenery {
 namespace {

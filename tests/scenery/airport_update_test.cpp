@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "app/airport_databases.h"
+#include "scenery/kvt/airport_databases.h"
 #include "app/app_state.h"
 #include "app/cancel.h"
 #include "app/settings.h"

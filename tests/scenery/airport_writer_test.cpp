@@ -1,9 +1,9 @@
-#include "scenery/airport_writer.h"
+#include "scenery/kvt/airport_writer.h"
 
 #include <gtest/gtest.h>
 
 #include "post_fixture.h"
-#include "scenery/airport_records.h"
+#include "scenery/kvt/airport_ils_records.h"
 
 namespace kvt::scenery {
 namespace {

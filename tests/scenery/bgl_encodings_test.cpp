@@ -1,4 +1,4 @@
-#include "scenery/bgl_encodings.h"
+#include "scenery/bgl/bgl_encodings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The file header, the section walk and the name lists.
-#include "scenery/name_list.h"
+#include "scenery/bgl/name_list.h"
 #include "scenery_reader_fixture.h"
 
 namespace kvt::test {

@@ -1,7 +1,7 @@
 // Parking spots, taxiway points, paths and names, polygons.
 #include <cstring>
 
-#include "scenery/scenery_db_records.h"
+#include "scenery/kvt/marker_taxi_poly_records.h"
 #include "scenery_reader_fixture.h"
 
 namespace kvt::test {

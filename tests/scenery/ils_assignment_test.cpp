@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "post_fixture.h"
-#include "scenery/airport_records.h"
+#include "scenery/kvt/airport_ils_records.h"
 #include "scenery/ils_doubles.h"
 
 namespace kvt::scenery {

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/airport_databases.h"
+#include "scenery/kvt/airport_databases.h"
 #include "app/app_state.h"
 #include "scenery/scenery_tables.h"
 #include "support/recording_ui.h"

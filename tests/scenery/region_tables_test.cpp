@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "post_fixture.h"
-#include "scenery/region_records.h"
+#include "scenery/kvt/region_records.h"
 
 namespace kvt::scenery {
 namespace {

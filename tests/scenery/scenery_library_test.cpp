@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app_state.h"
-#include "app/run_log.h"
+#include "io/run_log.h"
 #include "app/settings.h"
 #include "support/recording_ui.h"
 #include "support/temp_folder.h"

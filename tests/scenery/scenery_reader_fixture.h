@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "app/airport_databases.h"
+#include "scenery/kvt/airport_databases.h"
 #include "app/app_state.h"
-#include "app/run_log.h"
-#include "scenery/bgl_reader.h"
+#include "io/run_log.h"
+#include "scenery/bgl/bgl_reader.h"
 #include "support/bgl_builder.h"
 #include "support/recording_ui.h"
 #include "support/temp_folder.h"

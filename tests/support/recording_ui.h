@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui.h"
+#include "io/ui.h"
 
 namespace kvt::test {
 

@@ -4,11 +4,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/airport_databases.h"
-#include "app/out_file.h"
-#include "app/path_layer.h"
+#include "scenery/kvt/airport_databases.h"
+#include "io/out_file.h"
+#include "io/path_layer.h"
+#include "io/program_folder.h"
+#include "io/run_log.h"
 #include "app/settings.h"
-#include "app/stage_flags.h"
+#include "io/stage_flags.h"
 #include "dafif/dafif_tables.h"
 #include "scenery/scenery_tables.h"
 #include "userwp/userwp_tables.h"
@@ -21,7 +23,7 @@ struct AppState {
   PathLayer paths;
   Settings settings;
   StageFlags flags;
-  OutFile log;  // LogFile
+  RunLog log;  // LogFile
   AirportDatabases airport_dbs;
   OutFile AirspaceOutFile;  // the new airspace.kvt while its stage runs
   // The airspace stage of this run could not read its input and left
@@ -33,12 +35,20 @@ struct AppState {
   // Database files of this process that could not be created or written.
   int IoFailures = 0;
 
-  std::string ProgramFile(std::string_view name) const { return ProgramFolder + "/" + std::string(name); }
-  std::string DatabaseFolder() const { return ProgramFolder + "/Database/"; }
-  std::string DatabaseFile(std::string_view name) const { return DatabaseFolder() + std::string(name); }
-  std::string DafifFolder() const { return ProgramFolder + "/Dafif/"; }
-  std::string DafifFile(std::string_view name) const { return DafifFolder() + std::string(name); }
+  kvt::ProgramFolder Folder() const { return {ProgramFolder}; }
+  std::string ProgramFile(std::string_view name) const { return Folder().File(name); }
+  std::string DatabaseFolder() const { return Folder().DatabaseFolder(); }
+  std::string DatabaseFile(std::string_view name) const { return Folder().DatabaseFile(name); }
+  std::string DafifFolder() const { return Folder().DafifFolder(); }
+  std::string DafifFile(std::string_view name) const { return Folder().DafifFile(name); }
 };
+
+// The run log of the state's program folder.
+inline void OpenLogFile(AppState& state, std::string_view name) {
+  OpenLogFile(state.log, state.paths, state.ProgramFile(name));
+}
+inline void WriteLog(AppState& state, std::string_view text) { WriteLog(state.log, text); }
+inline void CloseLog(AppState& state) { CloseLog(state.log); }
 
 // Creates `Database` in the program folder unless a folder of that name
 // exists in any letter case; false when there is none afterwards or it

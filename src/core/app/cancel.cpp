@@ -1,8 +1,8 @@
 #include "app/cancel.h"
 
-#include "app/airport_databases.h"
+#include "scenery/kvt/airport_databases.h"
 #include "app/app_state.h"
-#include "app/ui.h"
+#include "io/ui.h"
 
 namespace kvt {
 

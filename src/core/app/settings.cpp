@@ -1,9 +1,9 @@
 #include "app/settings.h"
 
 #include "app/app_state.h"
-#include "app/field_input.h"
-#include "app/out_file.h"
-#include "app/text.h"
+#include "io/field_input.h"
+#include "io/out_file.h"
+#include "io/text.h"
 
 namespace kvt {
 

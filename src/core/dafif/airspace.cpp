@@ -5,14 +5,14 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "app/airport_databases.h"
+#include "scenery/kvt/airport_databases.h"
 #include "app/app_state.h"
-#include "app/byte_cursor.h"
-#include "app/record_writer.h"
-#include "app/text.h"
-#include "app/ui.h"
+#include "io/byte_cursor.h"
+#include "io/record_writer.h"
+#include "io/text.h"
+#include "io/ui.h"
 #include "dafif/airspace_outline.h"
-#include "dafif/dafif_record.h"
+#include "dafif/dat/dafif_record.h"
 #include "dafif/dafif_tables.h"
 #include "geo/dafif_fields.h"
 #include "geo/numeric.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The DAFIF update: the converters in their fixed order, in three groups
 // each guarded by its stage flag, with the run log and the progress bar.
-#include "app/run_end.h"
+#include "io/run_end.h"
 
 namespace kvt {
 struct AppState;

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "app/byte_cursor.h"
-#include "app/out_file.h"
-#include "app/record_writer.h"
-#include "app/ui.h"
-#include "dafif/dafif_record.h"
+#include "io/byte_cursor.h"
+#include "io/out_file.h"
+#include "io/record_writer.h"
+#include "io/ui.h"
+#include "dafif/dat/dafif_record.h"
 #include "dafif/dafif_tables.h"
-#include "dafif/database_backup.h"
+#include "dafif/kvt/database_backup.h"
 #include "geo/dafif_fields.h"
 #include "geo/numeric.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "app/text.h"
-#include "app/ui.h"
+#include "io/text.h"
+#include "io/ui.h"
 #include "dafif/dafif_tables.h"
-#include "dafif/procedure_legs.h"
+#include "dafif/dat/procedure_legs.h"
 
 namespace kvt::dafif {
 

@@ -1,6 +1,6 @@
 #include "geo/dafif_fields.h"
 
-#include "app/text.h"
+#include "io/text.h"
 #include "geo/numeric.h"
 
 namespace kvt::geo {

@@ -1,6 +1,6 @@
 #include "geo/mag_var.h"
 
-#include "app/path_layer.h"
+#include "io/path_layer.h"
 
 namespace kvt::geo {
 

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "app/airport_databases.h"
+#include "scenery/kvt/airport_databases.h"
 #include "app/app_state.h"
-#include "app/run_log.h"
-#include "app/text.h"
-#include "app/ui.h"
-#include "scenery/bgl_reader.h"
-#include "scenery/airport_writer.h"
+#include "io/run_log.h"
+#include "io/text.h"
+#include "io/ui.h"
+#include "scenery/bgl/bgl_reader.h"
+#include "scenery/kvt/airport_writer.h"
 #include "scenery/double_airports.h"
 #include "scenery/illegal_state.h"
 #include "scenery/ils_assignment.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/run_end.h"
+#include "io/run_end.h"
 
 namespace kvt {
 struct AppState;

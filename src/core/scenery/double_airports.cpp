@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/text.h"
+#include "io/text.h"
 #include "scenery/field_image.h"
 #include "scenery/list_counts.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Joins the entries of every airport that one add-on area supplied twice.
 #include "app/app_state.h"
-#include "app/ui.h"
+#include "io/ui.h"
 
 namespace kvt::scenery {
 

@@ -1,6 +1,6 @@
 #include "scenery/field_image.h"
 
-#include "app/text.h"
+#include "io/text.h"
 
 namespace kvt::scenery {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps state names only in the countries that have states.
 #include "app/app_state.h"
-#include "app/ui.h"
+#include "io/ui.h"
 
 namespace kvt::scenery {
 

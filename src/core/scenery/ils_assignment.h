@@ -2,7 +2,7 @@
 // Attaches every ILS to the runway ends that name it and writes the ILS that
 // no runway end claims to Ils.kvt.
 #include "app/app_state.h"
-#include "app/ui.h"
+#include "io/ui.h"
 
 namespace kvt::scenery {
 

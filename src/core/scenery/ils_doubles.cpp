@@ -3,7 +3,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "app/text.h"
+#include "io/text.h"
 #include "scenery/field_image.h"
 #include "scenery/list_counts.h"
 

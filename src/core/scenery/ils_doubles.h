@@ -1,7 +1,7 @@
 #pragma once
 // Removes repeated ILS from each airport's ILS list.
 #include "app/app_state.h"
-#include "app/ui.h"
+#include "io/ui.h"
 
 namespace kvt::scenery {
 

@@ -4,11 +4,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/airport_databases.h"
-#include "app/text.h"
+#include "scenery/kvt/airport_databases.h"
+#include "io/text.h"
 #include "geo/quick_sort.h"
 #include "scenery/field_image.h"
-#include "scenery/region_records.h"
+#include "scenery/kvt/region_records.h"
 #include "scenery/stage_progress.h"
 
 namespace kvt::scenery {

@@ -3,7 +3,7 @@
 // Country.kvt, State.kvt and City.kvt. Every stage reads all airport
 // entries, the merged-away ones ("#" Icao) included.
 #include "app/app_state.h"
-#include "app/ui.h"
+#include "io/ui.h"
 
 namespace kvt::scenery {
 

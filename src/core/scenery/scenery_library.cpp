@@ -1,10 +1,10 @@
 #include "scenery/scenery_library.h"
 
 #include "app/app_state.h"
-#include "app/field_input.h"
-#include "app/run_log.h"
-#include "app/text.h"
-#include "app/ui.h"
+#include "io/field_input.h"
+#include "io/run_log.h"
+#include "io/text.h"
+#include "io/ui.h"
 #include "geo/numeric.h"
 
 namespace kvt::scenery {

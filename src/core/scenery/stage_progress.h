@@ -3,7 +3,7 @@
 // 100 / (total / item), computed in doubles and rounded by the bar.
 #include <cstdint>
 
-#include "app/ui.h"
+#include "io/ui.h"
 
 namespace kvt::scenery {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/byte_cursor.h"
-#include "app/record_writer.h"
+#include "io/byte_cursor.h"
+#include "io/record_writer.h"
 
 namespace kvt::userwp {
 

@@ -11,8 +11,8 @@
 #include <span>
 
 #include "app/app_state.h"
-#include "app/text.h"
-#include "app/ui.h"
+#include "io/text.h"
+#include "io/ui.h"
 #include "userwp/user_waypoint.h"
 
 namespace fs = std::filesystem;

@@ -1,0 +1,165 @@
+#include "dafif/dat/airway.h"
+
+#include <string>
+#include <vector>
+
+#include "app/app_state.h"
+#include "io/byte_cursor.h"
+#include "io/text.h"
+#include "io/ui.h"
+#include "dafif/dat/dafif_record.h"
+#include "dafif/dafif_tables.h"
+#include "dafif/dat/intersection.h"
+#include "dafif/point_key.h"
+#include "geo/angles.h"
+#include "geo/numeric.h"
+
+namespace kvt::dafif {
+
+namespace {
+
+AirwaySegment ParseAirwayRecord(std::string_view rec) {
+  AirwaySegment s;
+  s.Airway = std::string(Trim(Column(rec, 8, 6)));
+  s.Sequence = FieldInt16(Column(rec, 14, 4));
+  s.ArrowCode = std::string(Column(rec, 18, 1));
+  s.ArrowFlag = std::string(Column(rec, 20, 1));
+  s.Level = std::string(Column(rec, 22, 1));
+  s.FromIdent = std::string(Column(rec, 31, 5));
+  s.FromCountry = std::string(Column(rec, 36, 2));
+  s.ToIdent = std::string(Column(rec, 47, 5));
+  s.ToCountry = std::string(Column(rec, 52, 2));
+  s.SegText1 = std::string(Column(rec, 75, 5));
+  s.SegText2 = std::string(Column(rec, 80, 5));
+  return s;
+}
+
+AirwayLink MakeLink(const AirwaySegment& s, std::int32_t to_number) {
+  return {to_number, PadRight(s.Airway, 8), s.Distance, s.SegText2, s.SegText1};
+}
+
+// False when the list is full: the link is not kept.
+bool AddLink(std::vector<AirwayLink>& links, const AirwayLink& link) {
+  if (links.size() >= kMaxLinksPerLevel) return false;
+  links.push_back(link);
+  return true;
+}
+
+}  // namespace
+
+void ReadAirwayBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui) {
+  t.AirwaySegmentTable.clear();
+  t.AirwaySegmentTable.reserve(bytes.size() / kRecordLength);
+  std::size_t count = 0, passed_over = 0;
+  ByteCursor in(bytes);
+  while (in.left() >= 2) {  // a lone last byte is no record type
+    std::size_t start = in.pos();
+    if (count % 1000 == 0) ui.SetStatus("Reading Airway File...\rRecord: " + std::to_string(count));
+    if (geo::NumericValue(AsText(in.Bytes(2, "airway record type"))) != 1) break;
+    if (in.left() < kRecordLength - 2) {
+      ui.Warn("airway.dat ends inside a record; its last " + std::to_string(bytes.size() - start) +
+              " bytes are passed over");
+      break;
+    }
+    in.Skip(kRecordLength - 2, "airway record");
+    ++count;
+    AirwaySegment s = ParseAirwayRecord(AsText(bytes.subspan(start, kRecordLength)));
+    // Each end is marked on its own: a point that is found joins the route
+    // graph even when the other end of its segment is missing.
+    std::int32_t a = FindIntersection(t, PointKey(s.FromIdent, s.FromCountry));
+    if (a >= 0) t.IntersectionTable[static_cast<std::size_t>(a)].OnAirway = true;
+    std::int32_t b = FindIntersection(t, PointKey(s.ToIdent, s.ToCountry));
+    if (b >= 0) t.IntersectionTable[static_cast<std::size_t>(b)].OnAirway = true;
+    if (a < 0 || b < 0) {
+      ++passed_over;
+      continue;
+    }
+    const IntersectionEntry& pa = t.IntersectionTable[static_cast<std::size_t>(a)];
+    const IntersectionEntry& pb = t.IntersectionTable[static_cast<std::size_t>(b)];
+    s.Distance = static_cast<float>(geo::GetGreatCircleDistance(pa.Lat, pa.Lon, pb.Lat, pb.Lon));
+    t.AirwaySegmentTable.push_back(std::move(s));
+  }
+  ui.SetStatus("Total Number of Records: " + std::to_string(t.AirwaySegmentLast()) + "\rDone!");
+  // Without intersection.dat every segment is passed over; that file's own
+  // warning says why.
+  if (passed_over > 0 && t.IntersectionFileRead) {
+    ui.Warn("airway.dat: " + std::to_string(passed_over) +
+            " airway segments passed over: a point of theirs is not in intersection.dat");
+  }
+}
+
+void ReadDafifAwyFileWithOneWays(AppState& state, Ui& ui) {
+  DafifTables& t = state.dafif;
+  auto bytes = ReadDafifInput(state, ui, "airway.dat",
+                              "the airway table is empty; fixes.kvt, dijinter.kvt, vicways.kvt and jetways.kvt are "
+                              "left as they are");
+  t.AirwayFileRead = bytes.has_value();
+  ReadAirwayBytes(t, bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>(), ui);
+}
+
+std::int32_t FindAirwayPoint(const DafifTables& t, std::string_view key) {
+  return FindPointByKey(t.AirwayPointTable, key);
+}
+
+void UpdateLevel(AirwayPointEntry& p, std::string_view level) {
+  if (level == "B") {
+    p.Level = "B";
+  } else if (level == "H") {
+    if (p.Level == "L") p.Level = "B";
+    else if (p.Level == "X") p.Level = "H";
+  } else if (level == "L") {
+    if (p.Level == "H") p.Level = "B";
+    else if (p.Level == "X") p.Level = "L";
+  }
+}
+
+void AssignAirways2Intersections(AppState& state, Ui& ui) {
+  DafifTables& t = state.dafif;
+  std::vector<bool> linked(t.AirwaySegmentTable.size(), true);
+  std::vector<bool> capped(t.AirwayPointTable.size(), false);
+  std::size_t passed_over = 0;
+  for (std::size_t i = 0; i < t.AirwaySegmentTable.size(); ++i) {
+    if (i % 1000 == 0) ui.SetStatus("Assigning airways to intersections....\rRecord: " + std::to_string(i));
+    AirwaySegment& s = t.AirwaySegmentTable[i];
+    s.FromIdent = PadRight(Trim(s.FromIdent), 5);
+    std::int32_t a = FindAirwayPoint(t, PointKey(s.FromIdent, s.FromCountry));
+    std::int32_t b = FindAirwayPoint(t, PointKey(s.ToIdent, s.ToCountry));
+    // Found in the intersection table but not here: the identifier lost its
+    // leading blanks, or intersection.dat is out of order.
+    if (a < 0 || b < 0) {
+      linked[i] = false;
+      ++passed_over;
+      continue;
+    }
+    AirwayPointEntry& pa = t.AirwayPointTable[static_cast<std::size_t>(a)];
+    AirwayPointEntry& pb = t.AirwayPointTable[static_cast<std::size_t>(b)];
+    UpdateLevel(pa, s.Level);
+    UpdateLevel(pb, s.Level);
+    AirwayLink link = MakeLink(s, pb.Number);
+    bool kept = true;
+    if (s.Level == "L" || s.Level == "B") kept = AddLink(pa.LowLinks, link) && kept;
+    if (s.Level == "H" || s.Level == "B") kept = AddLink(pa.HighLinks, link) && kept;
+    if (!kept) capped[static_cast<std::size_t>(a)] = true;
+  }
+
+  if (passed_over > 0) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < t.AirwaySegmentTable.size(); ++i) {
+      if (!linked[i]) continue;
+      if (kept != i) t.AirwaySegmentTable[kept] = std::move(t.AirwaySegmentTable[i]);
+      ++kept;
+    }
+    t.AirwaySegmentTable.resize(kept);
+    ui.Warn("airway.dat: " + std::to_string(passed_over) +
+            " airway segments passed over: a point of theirs is not among the airway points");
+  }
+  for (std::size_t p = 0; p < capped.size(); ++p) {
+    if (!capped[p]) continue;
+    const AirwayPointEntry& e = t.AirwayPointTable[p];
+    ui.Warn("airway point " + PointKey(e.Ident, e.Country) + " has more than " + std::to_string(kMaxLinksPerLevel) +
+            " links of one level; the first " + std::to_string(kMaxLinksPerLevel) + " are kept");
+  }
+  ui.SetStatus("Total number of records: " + std::to_string(t.AirwaySegmentLast() + 1));
+}
+
+}  // namespace kvt::dafif

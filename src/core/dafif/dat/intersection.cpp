@@ -1,0 +1,109 @@
+#include "dafif/dat/intersection.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/app_state.h"
+#include "io/byte_cursor.h"
+#include "io/text.h"
+#include "io/ui.h"
+#include "dafif/dat/dafif_record.h"
+#include "dafif/dafif_tables.h"
+#include "dafif/dat/navaid.h"
+#include "dafif/point_key.h"
+#include "geo/dafif_fields.h"
+#include "geo/numeric.h"
+
+namespace kvt::dafif {
+
+namespace {
+
+// The grid is looked up at whole degrees, rounded toward negative infinity.
+double MagVarAt(const geo::MagVarGrid& grid, float lat, float lon) {
+  auto floor_degree = [](float v) {
+    double f = std::floor(static_cast<double>(v));
+    return (std::isfinite(f) && std::fabs(f) <= 100000) ? static_cast<int>(f) : 0;
+  };
+  return grid.GetMagVar(floor_degree(lat), floor_degree(lon));
+}
+
+IntersectionEntry ParseIntersectionRecord(const DafifTables& t, std::string_view rec) {
+  IntersectionEntry e;
+  e.Ident = std::string(Column(rec, 8, 5));
+  e.Country = std::string(Column(rec, 16, 2));
+  e.Name = PadRight(Trim(Column(rec, 24, 25)), 25);
+  e.PointType = std::string(Column(rec, 49, 1));
+  e.Lat = geo::ParseDafifLat(Column(rec, 62, 9));
+  e.Lon = geo::ParseDafifLon(Column(rec, 71, 10));
+  e.MagVar = static_cast<float>(MagVarAt(t.MagVar, e.Lat, e.Lon));
+  if (Column(rec, 20, 1) == "Y") {
+    std::string key = std::string(Column(rec, 123, 2)) + std::string(Column(rec, 122, 1));
+    std::int32_t n = FindNavaid(t, key, Trim(Column(rec, 118, 4)), "", false);
+    if (n >= 0) e.NavFreq = t.Navaids[static_cast<std::size_t>(n)].Freq;
+  }
+  return e;
+}
+
+}  // namespace
+
+void ReadIntersectionBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui) {
+  t.IntersectionTable.clear();
+  t.IntersectionTable.reserve(bytes.size() / kRecordLength);
+  std::size_t count = 0;
+  ByteCursor in(bytes);
+  while (in.left() >= 2) {  // a lone last byte is no record type
+    std::size_t start = in.pos();
+    if (count % 1000 == 0) ui.SetStatus("Reading Intersection File...\rRecord: " + std::to_string(count));
+    if (geo::NumericValue(AsText(in.Bytes(2, "intersection record type"))) != 1) break;
+    if (in.left() < kRecordLength - 2) {
+      ui.Warn("intersection.dat ends inside a record; its last " + std::to_string(bytes.size() - start) +
+              " bytes are passed over");
+      break;
+    }
+    in.Skip(kRecordLength - 2, "intersection record");
+    t.IntersectionTable.push_back(ParseIntersectionRecord(t, AsText(bytes.subspan(start, kRecordLength))));
+    ++count;
+  }
+  ui.SetStatus("Total Number of Records: " + std::to_string(t.IntersectionLast()) + "\rDone!");
+}
+
+void ReadDafifInterFile(AppState& state, Ui& ui) {
+  DafifTables& t = state.dafif;
+  t.MagVar.Load(state.paths, state.ProgramFile("magvar.swf"));
+  auto bytes = ReadDafifInput(state, ui, "intersection.dat",
+                              "the intersection table is empty; the databases built from it are left as they are");
+  t.IntersectionFileRead = bytes.has_value();
+  ReadIntersectionBytes(t, bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>(), ui);
+}
+
+std::int32_t FindIntersection(const DafifTables& t, std::string_view key) {
+  return FindPointByKey(t.IntersectionTable, key);
+}
+
+void SeparateIntersectionFromFixes(AppState& state, Ui& ui) {
+  DafifTables& t = state.dafif;
+  t.AirwayPointTable.clear();
+  t.FixTable.clear();
+  for (std::size_t i = 0; i < t.IntersectionTable.size(); ++i) {
+    if (i % 1000 == 0) ui.SetStatus("Reading intersections... \rRecord: " + std::to_string(i));
+    const IntersectionEntry& e = t.IntersectionTable[i];
+    if (e.OnAirway) {
+      AirwayPointEntry p;
+      p.Number = static_cast<std::int32_t>(t.AirwayPointTable.size()) + 1;
+      p.Ident = e.Ident;
+      p.Country = e.Country;
+      p.Name = e.Name;
+      p.NavFreq = e.NavFreq;
+      p.MagVar = e.MagVar;
+      p.Lat = e.Lat;
+      p.Lon = e.Lon;
+      t.AirwayPointTable.push_back(std::move(p));
+    } else {
+      t.FixTable.push_back({e.Country, e.Ident, e.Name, e.NavFreq, e.Lat, e.Lon, e.MagVar});
+    }
+  }
+  ui.SetStatus("Intersections: " + std::to_string(t.AirwayPointLast()) +
+               "     Fixes: " + std::to_string(t.FixLast()));
+}
+
+}  // namespace kvt::dafif

@@ -1,0 +1,64 @@
+#include "dafif/kvt/draw_airways.h"
+
+#include "app/app_state.h"
+#include "io/out_file.h"
+#include "io/record_writer.h"
+#include "io/ui.h"
+#include "dafif/dat/airway.h"
+#include "dafif/dafif_tables.h"
+#include "dafif/kvt/database_backup.h"
+#include "dafif/point_key.h"
+
+namespace kvt::dafif {
+
+std::string DrawLabel(const AirwaySegment& s) {
+  if (s.ArrowFlag == "Y") return s.Airway;
+  if (s.ArrowCode == "W") return "<<" + s.Airway;
+  return s.Airway + ">>";
+}
+
+void WriteDrawAirwayRecord(RecordWriter& w, const DrawAirwayRecord& r) {
+  w.Text(r.Label, 8);
+  w.I32(r.FromNumber);
+  w.I32(r.ToNumber);
+  w.F32(r.Distance);
+  w.Text(r.SegText1, 5);
+  w.Text(r.SegText2, 5);
+}
+
+void GetDrawAirways(AppState& state, Ui& ui) {
+  const DafifTables& t = state.dafif;
+  if (!t.IntersectionFileRead || !t.AirwayFileRead) return;
+
+  auto fail = [&](const std::string& why) {
+    ui.Warn("vicways.kvt and jetways.kvt could not be written: " + why);
+    ++state.IoFailures;
+  };
+  OutFile vic, jet;
+  if (!BackupDatabase(state, "vicways.kvt")) return fail("the previous vicways.kvt cannot be moved to vicwayskvt.old");
+  if (!vic.Create(state.paths.Native(state.DatabaseFile("vicways.kvt")))) return fail("vicways.kvt cannot be created");
+  if (!BackupDatabase(state, "jetways.kvt")) return fail("the previous jetways.kvt cannot be moved to jetwayskvt.old");
+  if (!jet.Create(state.paths.Native(state.DatabaseFile("jetways.kvt")))) return fail("jetways.kvt cannot be created");
+
+  RecordWriter vic_rec, jet_rec;
+  for (std::size_t i = 0; i < t.AirwaySegmentTable.size(); ++i) {
+    if (i % 1000 == 0) ui.SetStatus("Writing files for drawing....\rRecord: " + std::to_string(i));
+    const AirwaySegment& s = t.AirwaySegmentTable[i];
+    if (s.ArrowFlag == "Y" && s.Sequence >= 5000) continue;
+    std::int32_t a = FindAirwayPoint(t, PointKey(s.FromIdent, s.FromCountry));
+    std::int32_t b = FindAirwayPoint(t, PointKey(s.ToIdent, s.ToCountry));
+    if (a < 0 || b < 0) continue;  // linking took such segments out already
+    DrawAirwayRecord r{DrawLabel(s), t.AirwayPointTable[static_cast<std::size_t>(a)].Number,
+                       t.AirwayPointTable[static_cast<std::size_t>(b)].Number, s.Distance, s.SegText1, s.SegText2};
+    if (s.Level == "H" || s.Level == "B") WriteDrawAirwayRecord(jet_rec, r);
+    if (s.Level == "L" || s.Level == "B") WriteDrawAirwayRecord(vic_rec, r);
+  }
+  vic.Write(vic_rec);
+  jet.Write(jet_rec);
+  ui.SetStatus("Total number of records: " + std::to_string(t.AirwaySegmentTable.size()) + "  Done!");
+  bool vic_ok = vic.Close();
+  bool jet_ok = jet.Close();
+  if (!vic_ok || !jet_ok) fail("a write to the Database folder failed");
+}
+
+}  // namespace kvt::dafif

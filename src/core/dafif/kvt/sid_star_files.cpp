@@ -1,0 +1,120 @@
+#include "dafif/kvt/sid_star_files.h"
+
+#include <algorithm>
+
+#include "app/app_state.h"
+#include "io/out_file.h"
+#include "io/record_writer.h"
+#include "io/text.h"
+#include "io/ui.h"
+#include "dafif/dafif_tables.h"
+#include "dafif/kvt/database_backup.h"
+
+namespace kvt::dafif {
+
+std::string RunwayField(std::string_view transition) {
+  if (transition.substr(0, 2) == "RW") return PadRight(transition.substr(std::min<std::size_t>(2, transition.size()), 3), 5);
+  return PadRight("00", 5);
+}
+
+RouteHeaderRecord MakeRouteHeader(const ProcedureLeg& last, std::uint8_t count) {
+  return {last.Airport, RunwayField(last.Transition), last.ProcName, count};
+}
+
+RouteLegRecord MakeRouteLeg(const ProcedureLeg& leg) {
+  RouteLegRecord r;
+  r.FixKind = leg.FixKind;
+  r.FixIdent = leg.FixIdent;
+  r.FixName = leg.FixName;
+  r.Lat = leg.Lat;
+  r.Lon = leg.Lon;
+  r.Freq = leg.Freq;
+  r.MagVar = leg.MagVar;
+  return r;
+}
+
+void WriteRouteHeader(RecordWriter& w, const RouteHeaderRecord& r) {
+  w.Text(r.Airport, 10);
+  w.Text(r.Runway, 5);
+  w.Text(r.ProcName, 40);
+  w.U8(r.LegCount);
+}
+
+void WriteRouteLeg(RecordWriter& w, const RouteLegRecord& r) {
+  w.Text(r.FixKind, 5);
+  w.Text(r.FixIdent, 10);
+  w.Text(r.FixName, 20);
+  w.F32(r.Lat);
+  w.F32(r.Lon);
+  w.F32(r.Freq);
+  w.F32(r.MagVar);
+  w.I32(r.Spare1);
+  w.I16(r.Spare2);
+  w.I32(r.Spare3);
+}
+
+void WriteRouteBlocks(RecordWriter& w, const std::vector<ProcedureLeg>& routes,
+                      const std::vector<std::int32_t>& starts, std::vector<CappedRoute>& capped) {
+  std::vector<const ProcedureLeg*> pending;
+  pending.reserve(kMaxRouteLegs);
+  std::size_t to_write = 0;  // legs of the route with a position, kept or not
+  auto flush = [&](const ProcedureLeg& last) {
+    WriteRouteHeader(w, MakeRouteHeader(last, static_cast<std::uint8_t>(pending.size())));
+    for (const ProcedureLeg* leg : pending) WriteRouteLeg(w, MakeRouteLeg(*leg));
+    if (to_write > pending.size())
+      capped.push_back({std::string(Trim(last.Airport)), std::string(Trim(last.ProcName)),
+                        std::string(Trim(last.Transition)), to_write});
+    pending.clear();
+    to_write = 0;
+  };
+
+  auto next_start = starts.begin();
+  std::int16_t prev_seq = 0;
+  for (std::size_t i = 0; i < routes.size(); ++i) {
+    const ProcedureLeg& leg = routes[i];
+    while (next_start != starts.end() && static_cast<std::size_t>(*next_start) < i) ++next_start;
+    bool starts_route = next_start != starts.end() && static_cast<std::size_t>(*next_start) == i;
+    if (i != 0 && (leg.SeqNo <= prev_seq || starts_route)) flush(routes[i - 1]);
+    if (leg.Lat != NoFixMarker && leg.Lat != SkipLegMarker) {
+      ++to_write;
+      if (pending.size() < kMaxRouteLegs) pending.push_back(&leg);
+    }
+    prev_seq = leg.SeqNo;
+  }
+  if (!routes.empty()) flush(routes.back());
+}
+
+void WriteSidStarFiles(AppState& state, Ui& ui) {
+  const DafifTables& t = state.dafif;
+  // Without its inputs the routes would lose their fixes: keep what was written before.
+  if (!t.NavaidFileRead || !t.IntersectionFileRead || !t.AirportFileRead) return;
+
+  auto fail = [&](const char* why) {
+    ui.Warn(std::string("star.kvt and sid.kvt could not be written: ") + why);
+    ++state.IoFailures;
+  };
+  OutFile star, sid;
+  if (!BackupDatabase(state, "star.kvt")) return fail("the previous star.kvt cannot be moved to starkvt.old");
+  if (!star.Create(state.paths.Native(state.DatabaseFile("star.kvt")))) return fail("star.kvt cannot be created");
+  if (!BackupDatabase(state, "sid.kvt")) return fail("the previous sid.kvt cannot be moved to sidkvt.old");
+  if (!sid.Create(state.paths.Native(state.DatabaseFile("sid.kvt")))) return fail("sid.kvt cannot be created");
+
+  auto write = [&](OutFile& out, const char* name, const std::vector<ProcedureLeg>& routes,
+                   const std::vector<std::int32_t>& starts) {
+    RecordWriter w;
+    std::vector<CappedRoute> capped;
+    WriteRouteBlocks(w, routes, starts, capped);
+    out.Write(w);
+    for (const CappedRoute& c : capped) {
+      ui.Warn(std::string(name) + ": route " + c.Airport + " " + c.ProcName + " " + c.Transition + " has " +
+              std::to_string(c.Legs) + " legs; only its first " + std::to_string(kMaxRouteLegs) + " are written");
+    }
+    return out.Close();
+  };
+  bool star_ok = write(star, "star.kvt", t.StarRoutes, t.StarRouteStarts);
+  bool sid_ok = write(sid, "sid.kvt", t.SidRoutes, t.SidRouteStarts);
+  if (!star_ok || !sid_ok) return fail("a write to the Database folder failed");
+  ui.SetStatus("SID's and STAR's done!");
+}
+
+}  // namespace kvt::dafif

@@ -1,0 +1,41 @@
+#pragma once
+// A file open for binary or text output. Write errors are remembered, not
+// thrown: the runs ignore file errors in their own steps.
+#include <cstdio>
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+#include "io/record_writer.h"
+
+namespace kvt {
+
+class OutFile {
+ public:
+  OutFile() = default;
+  OutFile(const OutFile&) = delete;
+  OutFile& operator=(const OutFile&) = delete;
+  OutFile(OutFile&& o) noexcept : f_(o.f_), failed_(o.failed_) { o.f_ = nullptr; }
+  OutFile& operator=(OutFile&& o) noexcept;
+  ~OutFile() { Close(); }
+
+  // Creates (truncates) the file. False when it cannot be created.
+  bool Create(const std::filesystem::path& path);
+  // Opens for appending at the end, creating it if missing.
+  bool Append(const std::filesystem::path& path);
+  bool IsOpen() const { return f_ != nullptr; }
+  void Write(std::span<const std::uint8_t> bytes);
+  void Write(std::string_view text);
+  void Write(const RecordWriter& rec) { Write(std::span<const std::uint8_t>(rec.bytes())); }
+  // Overwrites bytes at a position and returns to the end.
+  void WriteAt(long offset, std::span<const std::uint8_t> bytes);
+  // True when every write so far succeeded and the close succeeded.
+  bool Close();
+  bool failed() const { return failed_; }
+
+ private:
+  std::FILE* f_ = nullptr;
+  bool failed_ = false;
+};
+
+}  // namespace kvt

@@ -1,0 +1,194 @@
+#include "io/path_layer.h"
+
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
+#include "io/text.h"
+
+namespace fs = std::filesystem;
+
+namespace kvt {
+
+namespace {
+
+std::vector<std::string> SplitNames(std::string_view text) {
+  std::vector<std::string> names;
+  std::string cur;
+  for (char c : text) {
+    if (c == '/' || c == '\\') {
+      if (!cur.empty()) names.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) names.push_back(cur);
+  return names;
+}
+
+bool IsDriveLetterPath(std::string_view text) {
+  return text.size() >= 2 && text[1] == ':' &&
+         ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z'));
+}
+
+// The entry of dir whose name equals name ignoring case; exact spelling first.
+std::optional<std::string> MatchName(const fs::path& dir, const std::string& name) {
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(dir / name, ec))) return name;
+  std::optional<std::string> best;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string entry = it->path().filename().string();
+    if (EqualsIgnoreCase(entry, name) && (!best || NameLess(entry, *best))) best = entry;
+  }
+  return best;
+}
+
+fs::path Descend(fs::path base, const std::vector<std::string>& names, std::size_t first) {
+  bool exists = true;
+  for (std::size_t i = first; i < names.size(); ++i) {
+    const std::string& n = names[i];
+    if (n == "." || n == "..") {
+      base /= n;
+      continue;
+    }
+    if (exists) {
+      auto m = MatchName(base.empty() ? fs::path(".") : base, n);
+      if (m) {
+        base /= *m;
+        continue;
+      }
+      exists = false;
+    }
+    base /= n;
+  }
+  return base;
+}
+
+}  // namespace
+
+bool WildcardMatch(std::string_view pattern, std::string_view name) {
+  // Iterative match with backtracking on the last '*'.
+  std::size_t p = 0, n = 0, star = std::string_view::npos, mark = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && (pattern[p] == '?' || AsciiUpper(pattern[p]) == AsciiUpper(name[n]))) {
+      ++p;
+      ++n;
+    } else if (p < pattern.size() && pattern[p] == '*') {
+      star = p++;
+      mark = n;
+    } else if (star != std::string_view::npos) {
+      p = star + 1;
+      n = ++mark;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+void PathLayer::FindWinePrefix(std::string_view sim_folder_text) {
+  wine_prefix_.clear();
+  if (sim_folder_text.empty() || IsDriveLetterPath(sim_folder_text)) return;
+  std::error_code ec;
+  fs::path p = fs::absolute(Native(sim_folder_text), ec);
+  if (ec) return;
+  for (; !p.empty(); p = p.parent_path()) {
+    if (fs::is_directory(p / "drive_c", ec) || fs::is_directory(p / "dosdevices", ec)) {
+      wine_prefix_ = p;
+      return;
+    }
+    if (p == p.parent_path()) break;
+  }
+}
+
+fs::path PathLayer::Native(std::string_view text) const {
+  auto names = SplitNames(text);
+  if (IsDriveLetterPath(text)) {
+    // "C:\X" -> <prefix>/dosdevices/c:/X, else <prefix>/drive_c/X for C:.
+    if (wine_prefix_.empty() || names.empty()) return fs::path("/nonexistent-drive") / std::string(text);
+    std::string drive = LowerCase(names[0].substr(0, 2));
+    fs::path root = wine_prefix_ / "dosdevices" / drive;
+    std::error_code ec;
+    if (!fs::exists(root, ec)) {
+      if (drive == "c:") root = wine_prefix_ / "drive_c";
+      else return fs::path("/nonexistent-drive") / std::string(text);
+    }
+    std::vector<std::string> rest(names.begin(), names.end());
+    rest[0] = rest[0].substr(2);
+    if (rest[0].empty()) rest.erase(rest.begin());
+    return Descend(root, rest, 0);
+  }
+  bool absolute = !text.empty() && (text[0] == '/' || text[0] == '\\');
+  return Descend(absolute ? fs::path("/") : fs::path(), names, 0);
+}
+
+bool PathLayer::FileExists(std::string_view text) const {
+  std::error_code ec;
+  return fs::is_regular_file(Native(text), ec);
+}
+
+bool PathLayer::FolderExists(std::string_view text) const {
+  std::error_code ec;
+  return fs::is_directory(Native(text), ec);
+}
+
+std::optional<std::uintmax_t> PathLayer::FileLength(std::string_view text) const {
+  std::error_code ec;
+  auto n = fs::file_size(Native(text), ec);
+  if (ec) return std::nullopt;
+  return n;
+}
+
+std::vector<std::string> PathLayer::ListFiles(std::string_view folder_text, std::string_view pattern) const {
+  std::vector<std::string> names;
+  std::error_code ec;
+  fs::path dir = Native(folder_text);
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    if (name.empty() || name[0] == '.') continue;
+    std::error_code ec2;
+    if (!fs::is_regular_file(it->path(), ec2)) continue;
+    if (WildcardMatch(pattern, name)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return NameLess(a, b); });
+  return names;
+}
+
+bool PathLayer::Remove(std::string_view text) const {
+  std::error_code ec;
+  fs::path p = Native(text);
+  if (!fs::is_regular_file(fs::symlink_status(p, ec)) && !fs::is_symlink(fs::symlink_status(p, ec))) return false;
+  return fs::remove(p, ec) && !ec;
+}
+
+bool PathLayer::Rename(std::string_view from_text, std::string_view to_text) const {
+  std::error_code ec;
+  fs::path from = Native(from_text);
+  fs::path to = Native(to_text);
+  if (!fs::exists(fs::symlink_status(from, ec))) return false;
+  if (fs::exists(fs::symlink_status(to, ec))) {
+    if (!fs::equivalent(from, to, ec)) return false;
+    // A case-only rename: `to` resolved to `from`; take the spelling asked for.
+    to = to.parent_path() / SplitNames(to_text).back();
+  }
+  fs::rename(from, to, ec);
+  return !ec;
+}
+
+bool PathLayer::CreateFolder(std::string_view text) const {
+  std::error_code ec;
+  if (fs::is_directory(Native(text), ec)) return false;
+  return fs::create_directory(Native(text), ec) && !ec;
+}
+
+std::optional<std::vector<std::uint8_t>> PathLayer::ReadAll(std::string_view text) const {
+  std::ifstream in(Native(text), std::ios::binary);
+  if (!in) return std::nullopt;
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace kvt

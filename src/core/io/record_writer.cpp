@@ -1,0 +1,24 @@
+#include "io/record_writer.h"
+
+#include <bit>
+
+namespace kvt {
+
+void RecordWriter::U16(std::uint16_t v) {
+  bytes_.push_back(static_cast<std::uint8_t>(v));
+  bytes_.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+
+void RecordWriter::U32(std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+void RecordWriter::F32(float v) { U32(std::bit_cast<std::uint32_t>(v)); }
+
+void RecordWriter::Text(std::string_view text, std::size_t width) {
+  std::size_t n = text.size() < width ? text.size() : width;
+  bytes_.insert(bytes_.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n));
+  bytes_.insert(bytes_.end(), width - n, ' ');
+}
+
+}  // namespace kvt

@@ -1,0 +1,32 @@
+#include "io/run_log.h"
+
+#include <ctime>
+
+#include "io/path_layer.h"
+
+namespace kvt {
+
+std::string LogFirstLine() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char date[64] = "";
+  char time[64] = "";
+  std::strftime(date, sizeof date, "%x", &local);
+  std::strftime(time, sizeof time, "%X", &local);
+  return std::string("Database Manager for ") + "Korvanta 7.73" + " (Build: 191106)" + " " + date + " " + time;
+}
+
+void OpenLogFile(RunLog& log, const PathLayer& paths, const std::string& path) {
+  paths.Remove(path);
+  if (log.file.Create(paths.Native(path))) WriteLog(log, LogFirstLine());
+}
+
+void WriteLog(RunLog& log, std::string_view text) {
+  log.file.Write(text);
+  log.file.Write("\r\n");
+}
+
+void CloseLog(RunLog& log) { log.file.Close(); }
+
+}  // namespace kvt

@@ -1,0 +1,149 @@
+#include "scenery/bgl/airport_record.h"
+
+#include <cstdio>
+
+#include "app/app_state.h"
+#include "io/run_log.h"
+#include "io/text.h"
+#include "scenery/bgl/airport_layering.h"
+#include "scenery/bgl/bgl_encodings.h"
+#include "scenery/bgl/bgl_guard.h"
+#include "scenery/bgl/bgl_read_context.h"
+#include "scenery/bgl/com_subrecord.h"
+#include "scenery/bgl/parking_subrecord.h"
+#include "scenery/bgl/polygon_subrecord.h"
+#include "scenery/bgl/runway_subrecord.h"
+#include "scenery/bgl/taxiway_subrecords.h"
+
+namespace kvt::scenery {
+
+namespace {
+
+enum : std::uint16_t {
+  kRunway = 0x04,
+  kCom = 0x12,
+  kAirportName = 0x19,
+  kTaxiPoints = 0x1A,
+  kParkings = 0x1B,
+  kTaxiPaths = 0x1C,
+  kPolygon = 0x37,
+};
+
+// "00042 , 0012 , KSEA  - SEATTLE-TACOMA INTL"
+std::string AirportLogLine(const AirportEntry& e, std::int32_t area) {
+  char head[48];
+  std::snprintf(head, sizeof head, "%05d , %04d , ", e.Index, area);
+  return head + PadRight(*e.Icao, 5) + " - " + std::string(Trim(*e.Name));
+}
+
+AirportEntry NewAirportEntry(const BglReadContext& ctx, std::int32_t index, const NameListEntry& names,
+                             std::int32_t altitude) {
+  const SceneryTables& t = ctx.state.scenery;
+  AirportEntry e;
+  e.Index = index;
+  e.Icao = FieldText(Trim(t.CurrentIcao), 5);
+  e.Name = FieldText(Trim(names.Name), 40);
+  e.City = FieldText(Trim(names.City), 40);
+  e.Country = FieldText(Trim(names.Country), 40);
+  e.State = names.State.size() >= 2 ? FieldText(names.State, 40) : std::string("0");
+  e.Lat = ctx.ref_lat;
+  e.Lon = ctx.ref_lon;
+  e.Elevation = FeetRounded(altitude);
+  e.FileName = FieldText(ctx.info.BglFileName, 15);
+  return e;
+}
+
+// Subrecords until the read position is at most one byte before the
+// record's end.
+void WalkAirportSubrecords(BglReadContext& ctx, ByteCursor& rec, std::size_t end) {
+  while (rec.pos() + 1 < end) {
+    RecordHeader sub = ReadRecordHeader(rec, "airport subrecord");
+    switch (sub.id) {
+      case kRunway: {
+        ByteCursor body = BodyCursor(rec, sub, end, "runway subrecord");
+        ReadRunway(ctx, body);
+        rec.Seek(body.pos());
+        break;
+      }
+      case kCom: {
+        ByteCursor body = BodyCursor(rec, sub, end, "frequency subrecord");
+        ReadCom(ctx, body);
+        rec.Seek(body.pos());
+        break;
+      }
+      case kTaxiPoints: {
+        ByteCursor body = BodyCursor(rec, sub, end, "taxiway points subrecord");
+        ReadTaxiPoints(ctx, body);
+        rec.Seek(body.pos());
+        break;
+      }
+      case kParkings: {
+        ByteCursor body = BodyCursor(rec, sub, end, "parking subrecord");
+        ReadParkings(ctx, body);
+        rec.Seek(body.pos());
+        break;
+      }
+      case kTaxiPaths: {
+        ByteCursor body = BodyCursor(rec, sub, end, "taxiway paths subrecord");
+        ReadTaxiPaths(ctx, body, rec);  // goes on in `rec` after a names subrecord
+        break;
+      }
+      case kPolygon: {
+        ByteCursor body = BodyCursor(rec, sub, end, "polygon subrecord");
+        ReadPolygon(ctx, body);
+        rec.Seek(body.pos());
+        break;
+      }
+      case kAirportName:  // names come from the name list
+      default:
+        SkipRecord(rec, sub, end, "airport subrecord");
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+void ReadAirportRecords(BglReadContext& ctx, std::size_t offset, std::uint32_t count, std::uint32_t /*size*/) {
+  SceneryTables& t = ctx.state.scenery;
+  ByteCursor c(ctx.bytes);
+  c.Seek(offset, "airport records");
+  for (std::uint32_t i = 0; i < count; ++i) {
+    RecordHeader h = ReadRecordHeader(c, "airport record");
+    c.Skip(6, "airport record");  // counts
+    std::int32_t lon = c.I32("airport record");
+    std::int32_t lat = c.I32("airport record");
+    std::int32_t altitude = c.I32("airport record");
+    c.Skip(16, "airport record");  // tower, magnetic variation
+    std::uint32_t ident = c.U32("airport record");
+    c.Skip(8, "airport record");
+    if (h.id != kAirportRecordId) return;
+    CheckRecordSize(h, kAirportHeadSize, ctx.bytes.size(), "airport record");
+
+    t.CurrentIcao = PadRight(DecodeIdent(ident, true), 5);
+    t.AcceptAirport = AcceptByLayering(t, t.CurrentIcao, ctx.info.AreaNumber, ctx.info.IsStockArea);
+    ctx.ref_lat = static_cast<float>(DecodeLat(lat));
+    ctx.ref_lon = static_cast<float>(DecodeLon(lon));
+    ctx.entry = -1;
+
+    // The index the new airport takes; given back when it turns out blind.
+    std::int32_t index = t.AirportLast() + 1;
+    if (t.AcceptAirport) {
+      auto named = t.NameListIndex.find(UpperCase(Trim(t.CurrentIcao)));
+      if (named != t.NameListIndex.end()) {
+        t.AirportTable.push_back(NewAirportEntry(ctx, index, t.NameList[named->second], altitude));
+        ctx.entry = index;
+        WriteLog(ctx.state, AirportLogLine(t.AirportTable.back(), ctx.info.AreaNumber));
+      }
+    }
+
+    ByteCursor rec = BoundedCursor(c, h.end());
+    WalkAirportSubrecords(ctx, rec, h.end());
+    c.Seek(rec.pos());
+
+    if (t.AcceptAirport && ctx.entry < 0) WriteLog(ctx.state, "Blind Airport found at: " + std::to_string(index));
+    ctx.entry = -1;
+  }
+}
+
+}  // namespace kvt::scenery

@@ -1,0 +1,37 @@
+#pragma once
+// What the record decoders of one file share while it is read.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "io/record_writer.h"
+#include "scenery/bgl/bgl_reader.h"
+
+namespace kvt {
+struct AppState;
+class Ui;
+}  // namespace kvt
+
+namespace kvt::scenery {
+
+struct BglReadContext {
+  AppState& state;
+  Ui& ui;
+  const BglFileInfo& info;
+  std::string_view path;  // names the file in warnings
+  std::span<const std::uint8_t> bytes;  // the whole file
+  // Airport entry created for the airport record being read, -1 when the
+  // record is rejected by the layering rule or blind.
+  std::int32_t entry = -1;
+  // Reference point of that airport record.
+  float ref_lat = 0, ref_lon = 0;
+  RecordWriter record;  // reused for every database record written
+};
+
+// A text as a fixed-width table field holds it: cut to the width.
+inline std::string FieldText(std::string_view text, std::size_t width) {
+  return std::string(text.substr(0, width));
+}
+
+}  // namespace kvt::scenery

@@ -1,0 +1,38 @@
+#include "scenery/bgl/parking_subrecord.h"
+
+#include "app/app_state.h"
+#include "io/byte_cursor.h"
+#include "scenery/bgl/bgl_encodings.h"
+#include "scenery/bgl/bgl_guard.h"
+#include "scenery/bgl/bgl_read_context.h"
+
+namespace kvt::scenery {
+
+void ReadParkings(BglReadContext& ctx, ByteCursor& body) {
+  std::int32_t n = ReadCount16(body, "parking count");
+  AirportEntry* airport =
+      ctx.entry < 0 ? nullptr : &ctx.state.scenery.AirportTable[static_cast<std::size_t>(ctx.entry)];
+  for (std::int32_t k = 0; k < n; ++k) {
+    std::uint32_t flags = body.U32("parking spot");
+    body.F32("parking spot");  // radius
+    float heading = body.F32("parking spot");
+    std::int32_t lon = body.I32("parking spot");
+    std::int32_t lat = body.I32("parking spot");
+    std::uint32_t airline_codes = flags >> 24;
+    body.Skip(4 * airline_codes, "parking airline codes");
+    if (airport == nullptr) continue;
+
+    ParkingEntry p;
+    p.Icao = FieldText(ctx.state.scenery.CurrentIcao, 5);
+    p.Lat = static_cast<float>(DecodeLat(lat));
+    p.Lon = static_cast<float>(DecodeLon(lon));
+    p.Number = static_cast<std::int32_t>((flags >> 12) & 0xFFF);
+    p.ParkType = static_cast<std::int32_t>((flags >> 8) & 0xF);
+    p.ParkName = static_cast<std::int32_t>(flags & 0x3F);
+    p.Heading = heading;
+    ++airport->ParkingCount;
+    airport->Parkings.push_back(std::move(p));
+  }
+}
+
+}  // namespace kvt::scenery

@@ -1,0 +1,29 @@
+#include "scenery/bgl/polygon_subrecord.h"
+
+#include "app/app_state.h"
+#include "io/byte_cursor.h"
+#include "scenery/bgl/bgl_encodings.h"
+#include "scenery/bgl/bgl_guard.h"
+#include "scenery/bgl/bgl_read_context.h"
+#include "scenery/kvt/marker_taxi_poly_records.h"
+
+namespace kvt::scenery {
+
+void ReadPolygon(BglReadContext& ctx, ByteCursor& body) {
+  SceneryTables& t = ctx.state.scenery;
+  body.U8("polygon subrecord");
+  std::int32_t vertices = ReadCount16(body, "polygon vertex count");
+  // Counts every polygon read, written or not.
+  ++t.PolygonCount;
+  for (std::int32_t k = 0; k < vertices; ++k) {
+    std::int32_t lon = body.I32("polygon vertex");
+    std::int32_t lat = body.I32("polygon vertex");
+    if (!t.AcceptAirport) continue;
+    PolyRecord r{std::string(k == 0 ? "M" : "L"), t.PolygonCount, static_cast<float>(DecodeLat(lat)),
+                 static_cast<float>(DecodeLon(lon))};
+    AppendPolyVertex(ctx.state, ctx.record, r);
+  }
+  body.Skip(body.left(), "polygon subrecord");  // the rest of the body is not used
+}
+
+}  // namespace kvt::scenery

@@ -1,0 +1,91 @@
+#include "scenery/bgl/runway_subrecord.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "app/app_state.h"
+#include "io/byte_cursor.h"
+#include "io/ui.h"
+#include "scenery/bgl/bgl_encodings.h"
+#include "scenery/bgl/bgl_guard.h"
+#include "scenery/bgl/bgl_read_context.h"
+
+namespace kvt::scenery {
+
+namespace {
+
+// Length and width are 16-bit fields. A value beyond them (or not a number)
+// is held at the nearest limit and the file named, rather than letting one
+// runway end the reading of the whole file.
+std::int16_t Feet16(BglReadContext& ctx, float metres, const char* what, std::size_t at) {
+  std::optional<std::int32_t> feet = FeetFloored(metres);
+  constexpr std::int32_t lo = std::numeric_limits<std::int16_t>::min();
+  constexpr std::int32_t hi = std::numeric_limits<std::int16_t>::max();
+  if (feet && *feet >= lo && *feet <= hi) return static_cast<std::int16_t>(*feet);
+  std::int16_t held = 0;
+  if (!std::isnan(metres)) held = static_cast<std::int16_t>(metres < 0 ? lo : hi);
+  ctx.ui.Warn(std::string(ctx.path) + ": runway " + what + " at " + Hex(at) + " does not fit 16 bits, held as " +
+              std::to_string(held) + " ft");
+  return held;
+}
+
+}  // namespace
+
+std::string RunwayEndDesignator(std::uint8_t number, std::uint8_t designator) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02u", static_cast<unsigned>(number));
+  std::string end = text;
+  if (designator == 1) end += 'L';
+  else if (designator == 2) end += 'R';
+  else if (designator == 3) end += 'C';
+  return end;
+}
+
+void ReadRunway(BglReadContext& ctx, ByteCursor& body) {
+  std::size_t at = body.pos() - kRecordHeaderSize;
+  std::int16_t surface = body.I16("runway subrecord");
+  std::uint8_t primary_number = body.U8("runway subrecord");
+  std::uint8_t primary_designator = body.U8("runway subrecord");
+  std::uint8_t secondary_number = body.U8("runway subrecord");
+  std::uint8_t secondary_designator = body.U8("runway subrecord");
+  std::uint32_t primary_ils = body.U32("runway subrecord");
+  std::uint32_t secondary_ils = body.U32("runway subrecord");
+  std::int32_t lon = body.I32("runway subrecord");
+  std::int32_t lat = body.I32("runway subrecord");
+  std::int32_t altitude = body.I32("runway subrecord");
+  float length = body.F32("runway subrecord");
+  float width = body.F32("runway subrecord");
+  float heading = body.F32("runway subrecord");
+  body.Skip(8, "runway subrecord");
+
+  RunwayEntry r;
+  r.Icao = FieldText(ctx.state.scenery.CurrentIcao, 5);
+  r.PrimaryEnd = FieldText(RunwayEndDesignator(primary_number, primary_designator), 5);
+  r.SecondaryEnd = FieldText(RunwayEndDesignator(secondary_number, secondary_designator), 5);
+  r.Lat = static_cast<float>(DecodeLat(lat));
+  r.Lon = static_cast<float>(DecodeLon(lon));
+  r.Heading = heading;
+  // Always within 32 bits: a 32-bit count of millimetres.
+  r.Elevation = *FeetFloored(static_cast<double>(altitude) / 1000.0);
+  r.Length = Feet16(ctx, length, "length", at);
+  r.Width = Feet16(ctx, width, "width", at);
+  r.Surface = surface;
+  r.PrimaryIls = FieldText(DecodeIdent(primary_ils, false), 5);
+  r.SecondaryIls = FieldText(DecodeIdent(secondary_ils, false), 5);
+  r.Kind = "R";
+
+  // The runway's own subrecords (offsets, lights and the like).
+  std::size_t end = body.size();
+  while (body.pos() + 1 < end) {
+    RecordHeader sub = ReadRecordHeader(body, "runway's own subrecord");
+    SkipRecord(body, sub, end, "runway's own subrecord");
+  }
+
+  if (ctx.entry < 0) return;
+  AirportEntry& airport = ctx.state.scenery.AirportTable[static_cast<std::size_t>(ctx.entry)];
+  ++airport.RunwayCount;
+  airport.Runways.push_back(std::move(r));
+}
+
+}  // namespace kvt::scenery

@@ -1,0 +1,95 @@
+#include "scenery/bgl/taxiway_subrecords.h"
+
+#include "app/app_state.h"
+#include "io/byte_cursor.h"
+#include "geo/dafif_fields.h"
+#include "scenery/bgl/bgl_encodings.h"
+#include "scenery/bgl/bgl_guard.h"
+#include "scenery/bgl/bgl_read_context.h"
+#include "scenery/kvt/marker_taxi_poly_records.h"
+
+namespace kvt::scenery {
+
+namespace {
+
+constexpr std::uint16_t kTaxiNamesId = 0x1D;
+constexpr std::uint8_t kPathTypeNotWritten1 = 3;
+constexpr std::uint8_t kPathTypeNotWritten2 = 0x63;
+
+// A point of TaxiPoints, or none for an index outside it.
+const TaxiPoint* PointAt(const std::vector<TaxiPoint>& points, std::int32_t index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= points.size()) return nullptr;
+  return &points[static_cast<std::size_t>(index)];
+}
+
+}  // namespace
+
+void ReadTaxiPoints(BglReadContext& ctx, ByteCursor& body) {
+  auto& points = ctx.state.scenery.TaxiPoints;
+  std::int32_t n = ReadCount16(body, "taxiway points count");
+  points.assign(static_cast<std::size_t>(n), TaxiPoint{});
+  for (auto& p : points) {
+    body.Skip(4, "taxiway point");
+    std::int32_t lon = body.I32("taxiway point");
+    std::int32_t lat = body.I32("taxiway point");
+    p.Lon = static_cast<float>(DecodeLon(lon));
+    p.Lat = static_cast<float>(DecodeLat(lat));
+  }
+}
+
+std::optional<std::vector<std::string>> ReadTaxiNames(ByteCursor& rec) {
+  // Near the record's end there is no header to look at.
+  if (rec.left() < kRecordHeaderSize) return std::nullopt;
+  RecordHeader h = ReadRecordHeader(rec, "taxiway names subrecord");
+  if (h.id != kTaxiNamesId) {
+    rec.Seek(h.start);  // the airport walk reads this header again
+    return std::nullopt;
+  }
+  ByteCursor body = BodyCursor(rec, h, rec.size(), "taxiway names subrecord");
+  std::int32_t m = ReadCount16(body, "taxiway names count");
+  std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(m));
+  for (std::int32_t k = 0; k < m; ++k) {
+    auto bytes = body.Bytes(8, "taxiway name");
+    names.emplace_back(bytes.begin(), bytes.end());
+  }
+  rec.Seek(body.pos());
+  return names;
+}
+
+void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body, ByteCursor& rec) {
+  SceneryTables& t = ctx.state.scenery;
+  std::int32_t n = ReadCount16(body, "taxiway paths count");
+  std::vector<TaxiPathEntry> paths(static_cast<std::size_t>(n));
+  for (auto& path : paths) {
+    std::int16_t start = body.I16("taxiway path");
+    std::uint8_t end_low = body.U8("taxiway path");
+    std::uint8_t end_high = body.U8("taxiway path");
+    path.PathType = body.U8("taxiway path");
+    path.NameIndex = body.U8("taxiway path");
+    body.Skip(14, "taxiway path");
+    std::int32_t end = end_low + 256 * (end_high & 0x0F);
+    // An end outside the points keeps its coordinates at 0.
+    if (const TaxiPoint* p = PointAt(t.TaxiPoints, start)) {
+      path.StartLat = p->Lat;
+      path.StartLon = p->Lon;
+    }
+    if (const TaxiPoint* p = PointAt(t.TaxiPoints, end)) {
+      path.EndLat = p->Lat;
+      path.EndLon = p->Lon;
+    }
+  }
+
+  rec.Seek(body.pos());
+  if (auto names = ReadTaxiNames(rec)) {
+    for (auto& path : paths)
+      if (path.NameIndex < names->size()) path.Name = geo::StripNulls((*names)[path.NameIndex]);
+  }
+
+  if (!t.AcceptAirport) return;
+  for (const auto& path : paths)
+    if (path.PathType != kPathTypeNotWritten1 && path.PathType != kPathTypeNotWritten2)
+      AppendTaxiPath(ctx.state, ctx.record, path);
+}
+
+}  // namespace kvt::scenery

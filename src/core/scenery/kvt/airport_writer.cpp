@@ -1,0 +1,59 @@
+#include "scenery/kvt/airport_writer.h"
+
+#include "scenery/kvt/airport_databases.h"
+#include "scenery/kvt/airport_ils_records.h"
+#include "scenery/field_image.h"
+#include "scenery/list_counts.h"
+
+namespace kvt::scenery {
+
+namespace {
+
+constexpr std::size_t kFlushSize = 1 << 20;
+
+bool IsMerged(const AirportEntry& a) { return FieldImage(a.Icao, kIcaoWidth)[0] == '#'; }
+
+// The counts in the record always match the records that follow it.
+void ClampCounts(AirportEntry& a) {
+  a.RunwayCount = static_cast<std::int32_t>(UsedCount(a.RunwayCount, a.Runways.size()));
+  a.ComCount = static_cast<std::int32_t>(UsedCount(a.ComCount, a.Coms.size()));
+  a.IlsCount = static_cast<std::int32_t>(UsedCount(a.IlsCount, a.IlsList.size()));
+  a.ParkingCount = static_cast<std::int32_t>(UsedCount(a.ParkingCount, a.Parkings.size()));
+}
+
+void WriteBlock(RecordWriter& out, AirportEntry& a) {
+  ClampCounts(a);
+  WriteAirportRecord(out, a);
+  for (std::size_t i = 0; i < UsedCount(a.RunwayCount, a.Runways.size()); ++i) WriteRunwayRecord(out, a.Runways[i]);
+  for (std::size_t i = 0; i < UsedCount(a.ComCount, a.Coms.size()); ++i) WriteComRecord(out, a.Coms[i]);
+  for (std::size_t i = 0; i < UsedCount(a.ParkingCount, a.Parkings.size()); ++i) WriteParkingRecord(out, a.Parkings[i]);
+  for (std::size_t i = 0; i < UsedCount(a.IlsCount, a.IlsList.size()); ++i) WriteIlsRecord(out, a.IlsList[i]);
+}
+
+}  // namespace
+
+void WriteAirports2File(AppState& state, Ui& /*ui*/) {
+  auto& airports = state.scenery.AirportTable;
+  OutFile& file = state.airport_dbs[kAirport];
+
+  std::int32_t written = 0;
+  for (const AirportEntry& a : airports)
+    if (!IsMerged(a)) ++written;
+
+  RecordWriter out;
+  WriteAirportFileHeader(out, {written - 1});
+  std::int32_t number = 0;
+  for (AirportEntry& a : airports) {
+    if (IsMerged(a)) continue;
+    a.Index = number++;
+    WriteBlock(out, a);
+    if (out.size() >= kFlushSize) {
+      file.Write(out);
+      out.clear();
+      if (file.failed()) return;  // a write error ends the stage
+    }
+  }
+  file.Write(out);
+}
+
+}  // namespace kvt::scenery

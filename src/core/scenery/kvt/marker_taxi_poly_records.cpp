@@ -1,0 +1,54 @@
+#include "scenery/kvt/marker_taxi_poly_records.h"
+
+#include "app/app_state.h"
+
+namespace kvt::scenery {
+
+void WriteMarkerRecord(RecordWriter& w, const MarkerRecord& r) {
+  w.Text(r.Kind, 2);
+  w.F32(r.Lat);
+  w.F32(r.Lon);
+  w.I32(r.Elevation);
+}
+
+void WriteTaxiRecord(RecordWriter& w, const TaxiPathEntry& r) {
+  w.F32(r.StartLat);
+  w.F32(r.StartLon);
+  w.F32(r.EndLat);
+  w.F32(r.EndLon);
+  w.Text(r.Name, 8);
+  w.U8(r.NameIndex);
+  w.U8(r.PathType);
+}
+
+void WritePolyRecord(RecordWriter& w, const PolyRecord& r) {
+  w.Text(r.Kind, 1);
+  w.I32(r.Number);
+  w.F32(r.Lat);
+  w.F32(r.Lon);
+  w.I16(r.Zero);
+  w.Text(r.Tag, 1);
+}
+
+void AppendMarker(AppState& state, RecordWriter& w, const MarkerRecord& r) {
+  w.clear();
+  WriteMarkerRecord(w, r);
+  state.airport_dbs[kMarker].Write(w);
+  ++state.airport_dbs.MarkerCount;
+}
+
+void AppendTaxiPath(AppState& state, RecordWriter& w, const TaxiPathEntry& r) {
+  w.clear();
+  WriteTaxiRecord(w, r);
+  state.airport_dbs[kTaxi].Write(w);
+  ++state.airport_dbs.TaxiCount;
+}
+
+void AppendPolyVertex(AppState& state, RecordWriter& w, const PolyRecord& r) {
+  w.clear();
+  WritePolyRecord(w, r);
+  state.airport_dbs[kPoly].Write(w);
+  ++state.airport_dbs.PolyCount;
+}
+
+}  // namespace kvt::scenery

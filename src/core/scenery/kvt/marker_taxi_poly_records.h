@@ -1,0 +1,55 @@
+#pragma once
+// Record images of the three databases written while the scenery is read:
+// Marker.kvt, Taxi.kvt and Poly.kvt. No headers; plain sequences of records.
+#include <cstdint>
+#include <string>
+
+#include "io/record_writer.h"
+
+namespace kvt {
+struct AppState;
+}
+
+namespace kvt::scenery {
+
+// Marker.kvt record, 14 bytes.
+struct MarkerRecord {
+  std::string Kind;  // text 2: "IM", "MM" or "OM"
+  float Lat = 0;
+  float Lon = 0;
+  std::int32_t Elevation = 0;  // feet
+};
+inline constexpr std::size_t kMarkerRecordSize = 14;
+void WriteMarkerRecord(RecordWriter& w, const MarkerRecord& r);
+
+// One taxiway path; also the Taxi.kvt record, 26 bytes.
+struct TaxiPathEntry {
+  float StartLat = 0;
+  float StartLon = 0;
+  float EndLat = 0;
+  float EndLon = 0;
+  std::string Name;  // text 8, blank when none
+  std::uint8_t NameIndex = 0;
+  std::uint8_t PathType = 0;
+};
+inline constexpr std::size_t kTaxiRecordSize = 26;
+void WriteTaxiRecord(RecordWriter& w, const TaxiPathEntry& r);
+
+// Poly.kvt record, one per polygon vertex, 16 bytes.
+struct PolyRecord {
+  std::string Kind;  // text 1: "M" first vertex, "L" the others
+  std::int32_t Number = 0;  // polygon number
+  float Lat = 0;
+  float Lon = 0;
+  std::int16_t Zero = 0;
+  std::string Tag = "P";  // text 1
+};
+inline constexpr std::size_t kPolyRecordSize = 16;
+void WritePolyRecord(RecordWriter& w, const PolyRecord& r);
+
+// Append one record to its open database and count it.
+void AppendMarker(AppState& state, RecordWriter& w, const MarkerRecord& r);
+void AppendTaxiPath(AppState& state, RecordWriter& w, const TaxiPathEntry& r);
+void AppendPolyVertex(AppState& state, RecordWriter& w, const PolyRecord& r);
+
+}  // namespace kvt::scenery
