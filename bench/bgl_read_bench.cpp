@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "scenery/kvt/airport_databases.h"
 #include "app/app_state.h"
 #include "io/run_log.h"
 #include "scenery/bgl/bgl_reader.h"
+#include "scenery/kvt/airport_databases.h"
 #include "support/bgl_builder.h"
 #include "support/recording_ui.h"
 #include "support/temp_folder.h"
@@ -17,7 +17,6 @@
 namespace {
 
 using namespace kvt::test;
-
 
 const std::vector<Bytes>& World() {
   static const std::vector<Bytes> files = [] {

@@ -3,21 +3,21 @@
 #include <benchmark/benchmark.h>
 
 #include "app/app_state.h"
-#include "io/ui.h"
 #include "dafif/airspace.h"
-#include "dafif/dat/airway.h"
 #include "dafif/dafif_update.h"
-#include "dafif/kvt/draw_airways.h"
-#include "dafif/kvt/fix_file.h"
+#include "dafif/dat/airway.h"
 #include "dafif/dat/intersection.h"
-#include "dafif/msa.h"
 #include "dafif/dat/navaid.h"
 #include "dafif/dat/procedure_legs.h"
-#include "dafif/procedure_routes.h"
+#include "dafif/kvt/draw_airways.h"
+#include "dafif/kvt/fix_file.h"
 #include "dafif/kvt/route_graph.h"
 #include "dafif/kvt/sid_star_files.h"
 #include "dafif/kvt/vor_ndb.h"
+#include "dafif/msa.h"
+#include "dafif/procedure_routes.h"
 #include "dafif_world.h"
+#include "io/ui.h"
 #include "support/temp_folder.h"
 
 namespace kvt::bench {

@@ -30,7 +30,8 @@ class Random {
 
 test::Point At(test::Point c, double bearing, double nm) {
   constexpr double kRad = 3.14159265358979323846 / 180;
-  return {c.lat + nm * std::cos(bearing * kRad) / 60, c.lon + nm * std::sin(bearing * kRad) / 60 / std::cos(c.lat * kRad)};
+  return {c.lat + nm * std::cos(bearing * kRad) / 60,
+          c.lon + nm * std::sin(bearing * kRad) / 60 / std::cos(c.lat * kRad)};
 }
 
 test::Point Somewhere(Random& r) { return {r.Uniform(-60, 72), r.Uniform(-180, 180)}; }
@@ -63,7 +64,8 @@ std::vector<test::NavaidSpec> Navaids(Random& r, std::size_t n) {
     s.country = Country(r);
     s.name = r.Letters(4 + r.Below(12)) + (lf ? " NDB" : " VOR");
     s.region = r.Letters(2);
-    s.freq = lf ? test::NavaidFreq(190 + static_cast<double>(r.Below(1560)) * 0.5, 'K') : test::NavaidFreq(108 + static_cast<double>(r.Below(200)) * 0.05, 'M');
+    s.freq = lf ? test::NavaidFreq(190 + static_cast<double>(r.Below(1560)) * 0.5, 'K')
+                : test::NavaidFreq(108 + static_cast<double>(r.Below(200)) * 0.05, 'M');
     s.lat = p.lat;
     s.lon = p.lon;
     s.elevation = std::to_string(r.Below(9000));
@@ -212,7 +214,8 @@ void AirwaysAndIntersections(Random& r, const WorldSize& size, const std::vector
       segment(chain[k], chain[k + 1], static_cast<int>(10 * (k + 1)), 'E', one_way ? 'N' : 'Y');
     }
     if (!one_way) {
-      for (std::size_t k = legs; k > 0; --k) segment(chain[k], chain[k - 1], static_cast<int>(10000 - 10 * k), 'W', 'Y');
+      for (std::size_t k = legs; k > 0; --k)
+        segment(chain[k], chain[k - 1], static_cast<int>(10000 - 10 * k), 'W', 'Y');
     }
   }
   while (points.size() < size.intersections) new_point(Somewhere(r));

@@ -24,9 +24,12 @@ int RunAirports(AppState& state, TerminalUi& ui, const std::string& fs_path, boo
       fmt::print(stderr, "kvtdb: cannot write to the Database folder in {}\n", state.ProgramFolder);
     } else {
       RunEnd end = scenery::RunAirportUpdate(state, ui);
-      if (end == RunEnd::Cancelled) rc = kExitInterrupted;
-      else if (state.IoFailures > 0) fmt::print(stderr, "kvtdb: the airport databases could not be written\n");
-      else rc = kExitOk;
+      if (end == RunEnd::Cancelled)
+        rc = kExitInterrupted;
+      else if (state.IoFailures > 0)
+        fmt::print(stderr, "kvtdb: the airport databases could not be written\n");
+      else
+        rc = kExitOk;
     }
   }
   if (!WriteSettings(state)) fmt::print(stderr, "kvtdb: cannot write {}\n", state.ProgramFile(kSettingsFileName));

@@ -4,8 +4,8 @@
 
 #include "app/app_state.h"
 #include "commands.h"
-#include "dafif/dat/dafif_files.h"
 #include "dafif/dafif_update.h"
+#include "dafif/dat/dafif_files.h"
 #include "terminal_ui.h"
 
 namespace kvt::cli {

@@ -1,11 +1,11 @@
 // kvtdb: the database manager's updates from the command line.
 #include <unistd.h>
 
+#include <fmt/core.h>
 #include <CLI/CLI.hpp>
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
-#include <fmt/core.h>
 #include <string>
 
 #include "app/app_state.h"
@@ -33,13 +33,17 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   std::string home;
   bool quiet = false;
-  app.add_option("--home", home, "Program folder (holds Database, Dafif, magvar.swf, the settings and the logs); default: the folder of this program");
+  app.add_option("--home", home,
+                 "Program folder (holds Database, Dafif, magvar.swf, the settings and the logs); default: the folder "
+                 "of this program");
   app.add_flag("-q,--quiet", quiet, "Print no status texts or progress");
 
   std::string fs_path;
   auto* airports = app.add_subcommand("airports", "Update the airport databases from the simulator's scenery");
-  airports->add_option("--fs-path", fs_path, "Simulator folder (the one that holds scenery.cfg); default: the stored folder");
-  auto* dafif = app.add_subcommand("dafif", "Update airspaces, navaids, fixes, airways, SIDs and STARs from the DAFIF files");
+  airports->add_option("--fs-path", fs_path,
+                       "Simulator folder (the one that holds scenery.cfg); default: the stored folder");
+  auto* dafif =
+      app.add_subcommand("dafif", "Update airspaces, navaids, fixes, airways, SIDs and STARs from the DAFIF files");
   auto* userwp = app.add_subcommand("userwp", "User waypoint databases");
   userwp->require_subcommand(1);
   auto* userwp_list = userwp->add_subcommand("list", "List the user waypoint files that can be merged");
@@ -74,10 +78,14 @@ int main(int argc, char** argv) {
   });
 
   int rc = 1;
-  if (airports->parsed()) rc = kvt::cli::RunAirports(state, ui, fs_path, airports->count("--fs-path") > 0);
-  else if (dafif->parsed()) rc = kvt::cli::RunDafif(state, ui);
-  else if (userwp_list->parsed()) rc = kvt::cli::ListUserFilesCommand(state, ui);
-  else if (userwp_merge->parsed()) rc = kvt::cli::MergeUserFileCommand(state, ui, merge_name);
+  if (airports->parsed())
+    rc = kvt::cli::RunAirports(state, ui, fs_path, airports->count("--fs-path") > 0);
+  else if (dafif->parsed())
+    rc = kvt::cli::RunDafif(state, ui);
+  else if (userwp_list->parsed())
+    rc = kvt::cli::ListUserFilesCommand(state, ui);
+  else if (userwp_merge->parsed())
+    rc = kvt::cli::MergeUserFileCommand(state, ui, merge_name);
   ui.Finish();
   return rc;
 }

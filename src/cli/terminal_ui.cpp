@@ -1,8 +1,8 @@
 #include "terminal_ui.h"
 
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
-#include <unistd.h>
 
 namespace kvt::cli {
 
@@ -16,8 +16,10 @@ extern "C" void HandleInterrupt(int) { g_interrupt = 1; }
 std::string OneLine(std::string_view text) {
   std::string out;
   for (char c : text) {
-    if (c == '\r') out += " | ";
-    else if (c != '\n') out += c;
+    if (c == '\r')
+      out += " | ";
+    else if (c != '\n')
+      out += c;
   }
   return out;
 }

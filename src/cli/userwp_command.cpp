@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "app/app_state.h"
-#include "io/text.h"
 #include "commands.h"
+#include "io/text.h"
 #include "terminal_ui.h"
 #include "userwp/userwp_merge.h"
 

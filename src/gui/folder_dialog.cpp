@@ -29,8 +29,7 @@ constexpr int kPopulatedRole = Qt::UserRole + 1;
 // simulator would be installed in.
 bool IsSystemMount(const QString& root) {
   for (const char* prefix : {"/proc", "/sys", "/dev", "/run"})
-    if (root == prefix || root.startsWith(QString(prefix) + '/'))
-      return !root.startsWith("/run/media/");
+    if (root == prefix || root.startsWith(QString(prefix) + '/')) return !root.startsWith("/run/media/");
   return false;
 }
 
@@ -177,8 +176,8 @@ void FolderDialog::Populate(QTreeWidgetItem* item) {
   if (!item || item->data(0, kPopulatedRole).toBool()) return;
   item->setData(0, kPopulatedRole, true);
   QDir dir(item->data(0, kPathRole).toString());
-  const auto entries = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
-                                         QDir::Name | QDir::IgnoreCase);
+  const auto entries =
+      dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
   for (const QFileInfo& e : entries) {
     auto* child = new QTreeWidgetItem(item, QStringList(e.fileName()));
     child->setData(0, kPathRole, e.absoluteFilePath());

@@ -8,10 +8,10 @@
 #include <filesystem>
 
 #include "app/app_state.h"
+#include "dafif/dafif_update.h"
+#include "dafif/dat/dafif_files.h"
 #include "dialogs.h"
 #include "main_window.h"
-#include "dafif/dat/dafif_files.h"
-#include "dafif/dafif_update.h"
 #include "scenery/airport_update.h"
 #include "texts.h"
 #include "wine_registry.h"
@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
   // The program folder is absolute from the start: nothing depends on the
   // working directory afterwards.
   std::error_code ec;
-  std::filesystem::path folder = kvt::gui::PathText(parser.isSet(home) ? parser.value(home)
-                                                                       : QCoreApplication::applicationDirPath());
+  std::filesystem::path folder =
+      kvt::gui::PathText(parser.isSet(home) ? parser.value(home) : QCoreApplication::applicationDirPath());
   folder = std::filesystem::absolute(folder, ec).lexically_normal();
   if (ec || !std::filesystem::is_directory(folder, ec)) {
     std::fprintf(stderr, "kvtdbmanager: the program folder %s does not exist\n", folder.c_str());

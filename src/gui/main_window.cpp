@@ -14,12 +14,12 @@
 
 #include "app/app_state.h"
 #include "app/cancel.h"
-#include "io/run_log.h"
 #include "app/settings.h"
-#include "io/text.h"
 #include "dialogs.h"
 #include "folder_dialog.h"
 #include "help_dialog.h"
+#include "io/run_log.h"
+#include "io/text.h"
 #include "texts.h"
 #include "userwp_dialog.h"
 
@@ -78,9 +78,9 @@ MainWindow::MainWindow(AppState& state, Dialogs& dialogs, QWidget* parent)
   ShowBar->setVisible(false);
 
   cmdWorld = MakeButton(this, "cmdWorld", "Update  &Airports from Flight Simulator 2004", false);
-  cmdAllDafif = MakeButton(this, "cmdAllDafif",
-                           "&Update all Airways-Airspaces-Intersections-Sids-Stars-Navaids from old DAFIF File only",
-                           false);
+  cmdAllDafif =
+      MakeButton(this, "cmdAllDafif",
+                 "&Update all Airways-Airspaces-Intersections-Sids-Stars-Navaids from old DAFIF File only", false);
   cmdUserWP = MakeButton(this, "cmdUserWP", "&Merge User Waypoint Databases", true);
   cmdCancel = MakeButton(this, "cmdCancel", "&Cancel", false);
   cmdExit = MakeButton(this, "cmdExit", "&Exit", true);
@@ -295,12 +295,18 @@ void MainWindow::Yield() {
 
 QPushButton* MainWindow::ButtonFor(Button button) const {
   switch (button) {
-    case Button::World: return cmdWorld;
-    case Button::AllDafif: return cmdAllDafif;
-    case Button::UserWP: return cmdUserWP;
-    case Button::Cancel: return cmdCancel;
-    case Button::Exit: return cmdExit;
-    case Button::Help: return cmdHelp;
+    case Button::World:
+      return cmdWorld;
+    case Button::AllDafif:
+      return cmdAllDafif;
+    case Button::UserWP:
+      return cmdUserWP;
+    case Button::Cancel:
+      return cmdCancel;
+    case Button::Exit:
+      return cmdExit;
+    case Button::Help:
+      return cmdHelp;
   }
   return nullptr;
 }

@@ -45,7 +45,7 @@ TEST(PathLayer, WildcardMatchesWithoutCase) {
     bool match;
   };
   const Case cases[] = {{"*.bgl", "X.BGL", true}, {"*.bgl", "x.bgl.old", false}, {"*.udb", "userwp.udb", true},
-                        {"*.bgl", ".bgl", true},   {"a?c", "ABC", true},            {"*", "", true},
+                        {"*.bgl", ".bgl", true},  {"a?c", "ABC", true},          {"*", "", true},
                         {"*.bgl", "bgl", false}};
   for (const auto& c : cases) EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
 }

@@ -1,10 +1,10 @@
 // Run log, backup and reopening of the airport databases, restore and cancel.
 #include <gtest/gtest.h>
 
-#include "scenery/kvt/airport_databases.h"
 #include "app/app_state.h"
 #include "app/cancel.h"
 #include "io/run_log.h"
+#include "scenery/kvt/airport_databases.h"
 #include "support/recording_ui.h"
 #include "support/temp_folder.h"
 
@@ -79,8 +79,9 @@ TEST(AirportDatabases, CancelRestoresTheFormerFilesByteForByte) {
   ui.answers = {true};
   ui.SetBarVisible(true);
   ASSERT_TRUE(cmdCancel(h.state, ui));
-  EXPECT_EQ(ui.questions.at(0),
-            "WARNING!\rCancelling this process will restore the old database files!\rDo you wish to cancel this process?");
+  EXPECT_EQ(
+      ui.questions.at(0),
+      "WARNING!\rCancelling this process will restore the old database files!\rDo you wish to cancel this process?");
   EXPECT_FALSE(ui.bar_visible);
   for (const auto& n : kAirportDbNames) {
     EXPECT_EQ(ReadFile(h.Db(n.file)), std::string("former ") + n.file);

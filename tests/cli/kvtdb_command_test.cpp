@@ -27,7 +27,8 @@ struct Result {
 };
 
 // Runs kvtdb with the arguments; `on_line` may act on each stderr line (with the pid).
-Result RunKvtdb(const std::vector<std::string>& args, const std::function<void(const std::string&, pid_t)>& on_line = {}) {
+Result RunKvtdb(const std::vector<std::string>& args,
+                const std::function<void(const std::string&, pid_t)>& on_line = {}) {
   int pipefd[2];
   if (pipe(pipefd) != 0) return {};
   pid_t pid = fork();
@@ -103,12 +104,12 @@ TEST(KvtdbCommand, CtrlCCancelsAtTheNextCheckPointAndRestoresTheDatabases) {
     WriteFile(t / "fs9/Scenery/World/scenery" / ("W" + std::to_string(100 + f) + ".BGL"), WorldSceneryFile(f));
   bool sent = false;
   Result r = RunKvtdb({"--home", (t / "home").string(), "airports", "--fs-path", (t / "fs9").string()},
-                 [&](const std::string& line, pid_t pid) {
-                   if (!sent && line.find("Searching for") != std::string::npos) {
-                     kill(pid, SIGINT);
-                     sent = true;
-                   }
-                 });
+                      [&](const std::string& line, pid_t pid) {
+                        if (!sent && line.find("Searching for") != std::string::npos) {
+                          kill(pid, SIGINT);
+                          sent = true;
+                        }
+                      });
   ASSERT_TRUE(sent) << r.err;
   EXPECT_EQ(r.status, 130) << r.err;
   for (const auto& n : kAirportDbNames) {
@@ -126,7 +127,8 @@ namespace {
 TEST(KvtdbCommand, DafifNeedsAllSixFilesAndLeavesTheSettingsAlone) {
   TempFolder t;
   fs::create_directories(t / "home/Dafif");
-  fs::copy(fs::path(KVT_SOURCE_DIR) / "examples/home", t / "home", fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  fs::copy(fs::path(KVT_SOURCE_DIR) / "examples/home", t / "home",
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   fs::remove(t / "home/Dafif/msa.dat");
   Result missing = RunKvtdb({"--home", (t / "home").string(), "dafif"});
   EXPECT_EQ(missing.status, 1);

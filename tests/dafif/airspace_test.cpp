@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "io/byte_cursor.h"
 #include "app/cancel.h"
 #include "dafif/airspace_outline.h"
 #include "geo/angles.h"
+#include "io/byte_cursor.h"
 #include "support/dafif_builder.h"
 #include "support/dafif_home.h"
 
@@ -173,7 +173,8 @@ TEST(CreateAirspaceFile, CircleOf36PointsLabelledAtItsCentre) {
   ASSERT_EQ(out.size(), 1u);
   ASSERT_EQ(out[0].points.size(), 36u);
   EXPECT_EQ(out[0].count, 35);
-  for (int i = 0; i < 36; ++i) ExpectPoint(out[0].points[i], Projected(c, 10 * i, 5), "bearing " + std::to_string(10 * i));
+  for (int i = 0; i < 36; ++i)
+    ExpectPoint(out[0].points[i], Projected(c, 10 * i, 5), "bearing " + std::to_string(10 * i));
   EXPECT_EQ(out[0].labelLat, 50.25f);
   EXPECT_EQ(out[0].labelLon, 8.5f);
 }
@@ -196,7 +197,8 @@ TEST(CreateAirspaceFile, ArcsTurnByTheirDirection) {
     s.radius = 8;
     return s;
   };
-  auto out = Convert(h, test::AirspaceFile({Space("CW", {arc('R')}), Space("CCW", {arc('L')}), Space("GC", {arc('G')})}));
+  auto out =
+      Convert(h, test::AirspaceFile({Space("CW", {arc('R')}), Space("CCW", {arc('L')}), Space("GC", {arc('G')})}));
   ASSERT_EQ(out.size(), 3u);
   // The builder keeps whole seconds: the courses are near, not at, 25 and 355.
   float c1 = geo::GetRhumbCourse(c.lat, c.lon, out[1].points.front().Lat, out[1].points.front().Lon);

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/cancel.h"
-#include "io/run_log.h"
 #include "dafif/dafif_update.h"
 #include "dafif/kvt/fix_file.h"
 #include "dafif/kvt/route_graph.h"
+#include "io/run_log.h"
 #include "support/dafif_builder.h"
 #include "support/dafif_home.h"
 

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 
-#include "io/byte_cursor.h"
-#include "dafif/dat/dafif_files.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dafif_update.h"
+#include "dafif/dat/dafif_files.h"
 #include "dafif/kvt/draw_airways.h"
 #include "dafif/kvt/fix_file.h"
 #include "dafif/kvt/route_graph.h"
+#include "io/byte_cursor.h"
 #include "support/dafif_home.h"
 
 namespace kvt::dafif {
@@ -32,7 +32,8 @@ TEST(RealDafifAirways, FirstGroupConvertsToItsEnd) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "ReadDafifInterFile successfull"), 2);
   // 6043 segments, of which 821 have both points in the intersection file.
   ASSERT_EQ(h.ui.warnings.size(), 1u);
-  EXPECT_EQ(h.ui.warnings[0], "airway.dat: 5222 airway segments passed over: a point of theirs is not in intersection.dat");
+  EXPECT_EQ(h.ui.warnings[0],
+            "airway.dat: 5222 airway segments passed over: a point of theirs is not in intersection.dat");
 
   const DafifTables& t = h.state.dafif;
   EXPECT_EQ(t.IntersectionLast(), 1077);

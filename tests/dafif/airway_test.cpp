@@ -68,7 +68,8 @@ struct LinkHome : DafifHome {
     test::ReadAndLinkAirways(state, ui);
   }
   const AirwayPointEntry& Node(const char* ident) const {
-    std::int32_t i = FindAirwayPoint(state.dafif, std::string(ident) + std::string(5 - std::strlen(ident), ' ') + "_GM");
+    std::int32_t i =
+        FindAirwayPoint(state.dafif, std::string(ident) + std::string(5 - std::strlen(ident), ' ') + "_GM");
     EXPECT_GE(i, 0) << ident;
     return state.dafif.AirwayPointTable.at(static_cast<std::size_t>(i));
   }
@@ -123,9 +124,9 @@ TEST(ReadAirwayBytes, SegmentWithAMissingPointIsPassedOverButItsFoundEndIsMarked
   AirwaySegmentSpec other_country = Segment("V2", "Q", "R", 'L');
   other_country.toCountry = "SZ";
   ReadAirways(t,
-                  test::AirwayFile({Segment("V1", "P", "GONE", 'L'), Segment("V1", "S", "Q", 'L'),
-                                    Segment("V1", "NONE", "R", 'H'), other_country}),
-                  ui);
+              test::AirwayFile({Segment("V1", "P", "GONE", 'L'), Segment("V1", "S", "Q", 'L'),
+                                Segment("V1", "NONE", "R", 'H'), other_country}),
+              ui);
   ASSERT_EQ(t.AirwaySegmentLast(), 0);
   EXPECT_EQ(t.AirwaySegmentTable[0].FromIdent, "S    ");
   const bool on[] = {true, true, true, true, false};
@@ -287,7 +288,7 @@ TEST(AssignAirways2Intersections, MoreLinksThanACountByteHoldsAreCapped) {
   EXPECT_EQ(hub.HighCount(), 255);
   EXPECT_EQ(hub.LowLinks.size(), 255u);
   EXPECT_EQ(hub.LowLinks.back().Airway, "B254    ");  // the first 255 are kept
-  EXPECT_EQ(h.Node("N299").Level, "B");                 // the level still counts
+  EXPECT_EQ(h.Node("N299").Level, "B");               // the level still counts
   EXPECT_EQ(h.Node("N000").LowCount(), 1);
   ASSERT_EQ(h.ui.warnings.size(), 1u);  // one per capped point, both levels
   EXPECT_EQ(h.ui.warnings[0], "airway point HUB  _GM has more than 255 links of one level; the first 255 are kept");

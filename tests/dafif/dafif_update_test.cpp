@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/cancel.h"
-#include "io/run_log.h"
 #include "dafif/dat/dafif_files.h"
+#include "io/run_log.h"
 #include "support/dafif_builder.h"
 #include "support/dafif_home.h"
 
@@ -34,7 +34,8 @@ TEST(CheckDafifFiles, ExtractedFilesBecomeWorkingFiles) {
   EXPECT_FALSE(Exists(h, "MSA.DAT"));
   EXPECT_EQ(test::ReadFile(h.Dafif("airportdat.old")), "older airports");
   EXPECT_EQ(test::ReadFile(h.Dafif("msadat.old")), "older msa");
-  for (const char* n : {"file0", "FILE3", "file4", "file5", "file12", "airspacedat.old"}) EXPECT_FALSE(Exists(h, n)) << n;
+  for (const char* n : {"file0", "FILE3", "file4", "file5", "file12", "airspacedat.old"})
+    EXPECT_FALSE(Exists(h, n)) << n;
 }
 
 TEST(CheckDafifFiles, CompleteOnlyWithAllSixWorkingFiles) {
@@ -44,8 +45,12 @@ TEST(CheckDafifFiles, CompleteOnlyWithAllSixWorkingFiles) {
     bool complete;
   };
   const Case cases[] = {
-      {"working files", {"airport.dat", "airspace.dat", "airway.dat", "intersection.dat", "msa.dat", "navaid.dat"}, true},
-      {"any letter case", {"AIRPORT.DAT", "Airspace.dat", "airway.DAT", "Intersection.Dat", "msa.dat", "NAVAID.DAT"}, true},
+      {"working files",
+       {"airport.dat", "airspace.dat", "airway.dat", "intersection.dat", "msa.dat", "navaid.dat"},
+       true},
+      {"any letter case",
+       {"AIRPORT.DAT", "Airspace.dat", "airway.DAT", "Intersection.Dat", "msa.dat", "NAVAID.DAT"},
+       true},
       {"no msa.dat, no file12", {"airport.dat", "airspace.dat", "airway.dat", "intersection.dat", "navaid.dat"}, false},
       {"no navaid.dat", {"file0", "file5", "file4", "file3", "file12"}, false},
       {"a folder is no file", {"airport.dat", "airspace.dat", "airway.dat", "intersection.dat", "msa.dat"}, false},
@@ -112,15 +117,15 @@ struct RunHome : DafifHome {
 TEST(RunDafifUpdate, CompleteRunLogsEveryStageAndWritesTheDatabases) {
   RunHome h;
   EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
-  EXPECT_EQ(h.LogLines(), (std::vector<std::string>{
-                              "CreateAirspaceFile successfull", "MakeMSAFile successfull", "ReadNavaid successfull",
-                              "ReadDafifInterFile successfull", "ReadDafifAwyFileWithOneWays successfull",
-                              "SeparateIntersectionFromFixes successfull", "AssignAirways2Intersections successfull",
-                              "MakeDijkstraFile successfull", "MakeFixFile successfull", "GetDrawAirways successfull",
-                              "ReadNavaid successfull", "WriteVorNdbFiles successfull",
-                              "ReadDafifInterFile successfull", "ReadSidStarFile successfull",
-                              "RearrangeStars successfull", "RearrangeSids successfull",
-                              "WriteSidStarFiles successfull"}));
+  EXPECT_EQ(h.LogLines(),
+            (std::vector<std::string>{
+                "CreateAirspaceFile successfull", "MakeMSAFile successfull", "ReadNavaid successfull",
+                "ReadDafifInterFile successfull", "ReadDafifAwyFileWithOneWays successfull",
+                "SeparateIntersectionFromFixes successfull", "AssignAirways2Intersections successfull",
+                "MakeDijkstraFile successfull", "MakeFixFile successfull", "GetDrawAirways successfull",
+                "ReadNavaid successfull", "WriteVorNdbFiles successfull", "ReadDafifInterFile successfull",
+                "ReadSidStarFile successfull", "RearrangeStars successfull", "RearrangeSids successfull",
+                "WriteSidStarFiles successfull"}));
   EXPECT_EQ(h.ui.bar_values, (std::vector<int>{25, 50, 75, 100}));
   EXPECT_FALSE(h.ui.bar_visible);  // the rearrangements hide it when they end
   EXPECT_EQ(h.ui.status, "Update of Files from DAFIF done!");

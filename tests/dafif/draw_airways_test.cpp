@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "dafif/dafif_tables.h"
 #include "io/byte_cursor.h"
 #include "io/record_writer.h"
-#include "dafif/dafif_tables.h"
 #include "support/airway_group.h"
 #include "support/dafif_builder.h"
 #include "support/dafif_home.h"
@@ -31,9 +31,9 @@ TEST(DrawLabel, ArrowsOfOneWaySegments) {
     const char* label;  // as written: 8 characters
   };
   const Case cases[] = {
-      {"V23", "N", "W", "<<V23   "},     {"V23", " ", "W", "<<V23   "},     {"V23", "N", "E", "V23>>   "},
-      {"V23", " ", " ", "V23>>   "},     {"V23", "Y", "W", "V23     "},     {"UN8501", "N", "W", "<<UN8501"},
-      {"UN8501", "N", "E", "UN8501>>"},  {"UN8501", "Y", "E", "UN8501  "},  {"V23", "y", "w", "V23>>   "},
+      {"V23", "N", "W", "<<V23   "},    {"V23", " ", "W", "<<V23   "},    {"V23", "N", "E", "V23>>   "},
+      {"V23", " ", " ", "V23>>   "},    {"V23", "Y", "W", "V23     "},    {"UN8501", "N", "W", "<<UN8501"},
+      {"UN8501", "N", "E", "UN8501>>"}, {"UN8501", "Y", "E", "UN8501  "}, {"V23", "y", "w", "V23>>   "},
   };
   for (const auto& c : cases) {
     AirwaySegment s;
@@ -94,24 +94,28 @@ struct DrawHome : DafifHome {
     WriteDafif("navaid.dat", test::NavaidFile({}));
     WriteDafif("intersection.dat", test::IntersectionFile(points));
     WriteDafif("airway.dat", test::AirwayFile(segments));
-    for (const char* db : {"vicways.kvt", "jetways.kvt", "vicwayskvt.old"}) WriteFile(Db(db), std::string("previous ") + db);
+    for (const char* db : {"vicways.kvt", "jetways.kvt", "vicwayskvt.old"})
+      WriteFile(Db(db), std::string("previous ") + db);
     test::ReadAndLinkAirways(state, ui);
     GetDrawAirways(state, ui);
   }
   std::vector<std::string> Labels(const char* db) const {
     std::string f = ReadDb(db);
     std::vector<std::string> out;
-    for (std::size_t at = 0; at + kDrawAirwayRecordSize <= f.size(); at += kDrawAirwayRecordSize) out.push_back(f.substr(at, 8));
+    for (std::size_t at = 0; at + kDrawAirwayRecordSize <= f.size(); at += kDrawAirwayRecordSize)
+      out.push_back(f.substr(at, 8));
     return out;
   }
 };
 
-std::vector<IntersectionSpec> Points() { return {Point("AAA", 46), Point("BBB", 47), Point("CCC", 48), Point("DDD", 49)}; }
+std::vector<IntersectionSpec> Points() {
+  return {Point("AAA", 46), Point("BBB", 47), Point("CCC", 48), Point("DDD", 49)};
+}
 
 TEST(GetDrawAirways, LevelChoosesTheFileInSegmentOrder) {
-  DrawHome h(Points(), {Segment("L1", "AAA", "BBB", 'L'), Segment("H1", "BBB", "CCC", 'H'),
-                        Segment("B1", "CCC", "DDD", 'B'), Segment("Q1", "AAA", "DDD", 'Q'),
-                        Segment("L2", "DDD", "AAA", 'L', 20, 'Y', 'W')});
+  DrawHome h(Points(),
+             {Segment("L1", "AAA", "BBB", 'L'), Segment("H1", "BBB", "CCC", 'H'), Segment("B1", "CCC", "DDD", 'B'),
+              Segment("Q1", "AAA", "DDD", 'Q'), Segment("L2", "DDD", "AAA", 'L', 20, 'Y', 'W')});
   EXPECT_EQ(h.Labels("vicways.kvt"), (std::vector<std::string>{"L1>>    ", "B1>>    ", "L2      "}));
   EXPECT_EQ(h.Labels("jetways.kvt"), (std::vector<std::string>{"H1>>    ", "B1>>    "}));
   EXPECT_EQ(h.ReadDb("vicwayskvt.old"), "previous vicways.kvt");
@@ -132,8 +136,9 @@ TEST(GetDrawAirways, LevelChoosesTheFileInSegmentOrder) {
 }
 
 TEST(GetDrawAirways, FlaggedSegmentsFromSequence5000AreNotDrawn) {
-  DrawHome h(Points(), {Segment("A1", "AAA", "BBB", 'L', 4999, 'Y', 'E'), Segment("A1", "BBB", "AAA", 'L', 5000, 'Y', 'W'),
-                        Segment("A1", "BBB", "CCC", 'L', 9990, 'N', 'W')});
+  DrawHome h(Points(),
+             {Segment("A1", "AAA", "BBB", 'L', 4999, 'Y', 'E'), Segment("A1", "BBB", "AAA", 'L', 5000, 'Y', 'W'),
+              Segment("A1", "BBB", "CCC", 'L', 9990, 'N', 'W')});
   EXPECT_EQ(h.Labels("vicways.kvt"), (std::vector<std::string>{"A1      ", "<<A1    "}));
   // Not drawn, but in the route graph.
   EXPECT_EQ(h.state.dafif.AirwayPointTable[1].LowCount(), 2);

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "io/byte_cursor.h"
-#include "io/record_writer.h"
-#include "dafif/dat/airway.h"
 #include "dafif/dafif_tables.h"
-#include "dafif/kvt/fix_file.h"
+#include "dafif/dat/airway.h"
 #include "dafif/dat/navaid.h"
+#include "dafif/kvt/fix_file.h"
 #include "dafif/point_key.h"
 #include "geo/dafif_fields.h"
+#include "io/byte_cursor.h"
+#include "io/record_writer.h"
 #include "support/dafif_builder.h"
 #include "support/dafif_home.h"
 
@@ -50,9 +50,9 @@ TEST(ReadIntersectionBytes, FillsEntriesFromTheirColumns) {
   std::string grid = test::MagVarGridFile();
   t.MagVar.LoadBytes({grid.begin(), grid.end()});
   ReadNavaids(t,
-                  test::NavaidFile({{"FFM", '4', "GM", "FRANKFURT", "ED  ", "0114200M", 50.05, 8.64, "00364"},
-                                    {"FFM", '5', "GM", "FRANKFURT NDB", "ED  ", "0349000K", 50.0, 8.5, "00300"}}),
-                  ui);
+              test::NavaidFile({{"FFM", '4', "GM", "FRANKFURT", "ED  ", "0114200M", 50.05, 8.64, "00364"},
+                                {"FFM", '5', "GM", "FRANKFURT NDB", "ED  ", "0349000K", 50.0, 8.5, "00300"}}),
+              ui);
 
   IntersectionSpec a = Point("ABCDEFGH", "GM", -33.5, -(8 + 38 / 60.0));
   a.name = "  LONG  NAME  ";
@@ -123,17 +123,16 @@ TEST(FindIntersection, BinarySearchOverTheFileOrder) {
   test::RecordingUi ui;
   DafifTables t;
   ReadIntersections(t,
-                        test::IntersectionFile({Point("ABC", "GM"), Point("ABC", "SZ"), Point("ABCD", "AU"),
-                                                Point("MOLUS", "AU"), Point("MOLUS", "SZ"), Point("ZZZZZ", "XX")}),
-                        ui);
+                    test::IntersectionFile({Point("ABC", "GM"), Point("ABC", "SZ"), Point("ABCD", "AU"),
+                                            Point("MOLUS", "AU"), Point("MOLUS", "SZ"), Point("ZZZZZ", "XX")}),
+                    ui);
   struct Case {
     std::string key;
     std::int32_t index;
   };
   const Case cases[] = {
-      {"ABC  _GM", 0},  {"ABC  _SZ", 1},  {"ABCD _AU", 2},  {"MOLUS_AU", 3}, {"MOLUS_SZ", 4},
-      {"ZZZZZ_XX", 5},  {"ABC_GM", -1},   {"ABC  _AU", -1}, {"AAAAA_AA", -1},
-      {"ZZZZZ_YY", -1},  // beyond the last key
+      {"ABC  _GM", 0}, {"ABC  _SZ", 1}, {"ABCD _AU", 2},  {"MOLUS_AU", 3},  {"MOLUS_SZ", 4},
+      {"ZZZZZ_XX", 5}, {"ABC_GM", -1},  {"ABC  _AU", -1}, {"AAAAA_AA", -1}, {"ZZZZZ_YY", -1},  // beyond the last key
       {"", -1},
   };
   for (const auto& c : cases) EXPECT_EQ(FindIntersection(t, c.key), c.index) << c.key;
@@ -151,9 +150,9 @@ TEST(FindIntersection, ReliesOnTheFileOrder) {
   test::RecordingUi ui;
   DafifTables t;
   ReadIntersections(t,
-                        test::IntersectionRecord(Point("ZULU")) + test::IntersectionRecord(Point("ALPHA")) +
-                            test::IntersectionRecord(Point("MIKE")),
-                        ui);
+                    test::IntersectionRecord(Point("ZULU")) + test::IntersectionRecord(Point("ALPHA")) +
+                        test::IntersectionRecord(Point("MIKE")),
+                    ui);
   EXPECT_EQ(FindIntersection(t, "MIKE _GM"), 2);
   EXPECT_EQ(FindIntersection(t, "ZULU _GM"), -1);
   EXPECT_EQ(t.IntersectionTable[0].Ident, "ZULU ");
@@ -161,7 +160,7 @@ TEST(FindIntersection, ReliesOnTheFileOrder) {
 
 TEST(ComparePointKey, OrdersByByteValues) {
   EXPECT_EQ(ComparePointKey("ABC  _GM", "ABC  ", "GM"), 0);
-  EXPECT_LT(ComparePointKey("ABC  _GM", "ABCD ", "GM"), 0);  // blank before letters
+  EXPECT_LT(ComparePointKey("ABC  _GM", "ABCD ", "GM"), 0);     // blank before letters
   EXPECT_GT(ComparePointKey("ABC\xE9 _GM", "ABCD ", "GM"), 0);  // bytes above 127 sort last
   EXPECT_LT(ComparePointKey("ABC  _G", "ABC  ", "GM"), 0);
   EXPECT_GT(ComparePointKey("ABC  _GMX", "ABC  ", "GM"), 0);

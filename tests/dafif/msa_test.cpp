@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "io/byte_cursor.h"
 #include "app/cancel.h"
 #include "dafif/dafif_tables.h"
+#include "io/byte_cursor.h"
 #include "support/dafif_builder.h"
 #include "support/dafif_home.h"
 
@@ -13,9 +13,9 @@ namespace kvt::dafif {
 namespace {
 
 using test::DafifHome;
-using test::WriteFile;
 using test::MsaRecord;
 using test::MsaSpec;
+using test::WriteFile;
 
 MsaSpec Msa(const char* a, double lat0 = 47.5, double lon0 = -8.25) {
   MsaSpec m;
@@ -85,8 +85,8 @@ TEST(MakeMSAFile, RecordTypesAndWhatLiesBetweenRecords) {
 TEST(MakeMSAFile, BlankOrMalformedCoordinatesGiveZero) {
   DafifHome h;
   std::string r = MsaRecord(Msa("BLANK "));
-  r.replace(14, 19, std::string(19, ' '));           // point 1 blank
-  r.replace(33, 9, "NXX3015AB");                     // point 2 latitude: degrees not digits
+  r.replace(14, 19, std::string(19, ' '));  // point 1 blank
+  r.replace(33, 9, "NXX3015AB");            // point 2 latitude: degrees not digits
   h.WriteDafif("msa.dat", r);
   std::string out = Written(h);
   ASSERT_EQ(out.size(), kMsaRecordSize);

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "io/text.h"
 #include "dafif/dafif_tables.h"
+#include "io/text.h"
 #include "support/dafif_builder.h"
 #include "support/dafif_home.h"
 
@@ -33,8 +33,8 @@ TEST(ParseNavaidFreq, WholeAndThousandths) {
     float expected;
   };
   const Case cases[] = {
-      {"0113500M", 113.5f}, {"0365000K", 365.0f}, {"0108750 ", 108.75f}, {"        ", 0.0f},
-      {"011X500M", 11.5f},  {"0113", 113.0f},     {"", 0.0f},            {"1234999K", 1234.999f},
+      {"0113500M", 113.5f}, {"0365000K", 365.0f}, {"0108750 ", 108.75f},   {"        ", 0.0f}, {"011X500M", 11.5f},
+      {"0113", 113.0f},     {"", 0.0f},           {"1234999K", 1234.999f},
   };
   for (const auto& c : cases) EXPECT_FLOAT_EQ(ParseNavaidFreq(c.field), c.expected) << c.field;
 }
@@ -132,8 +132,9 @@ TEST(ReadNavaid, MissingFileWarnsAndLeavesTheTableEmpty) {
 TEST(FindNavaid, FirstMatchInTheRunOfItsKey) {
   DafifHome h;
   std::vector<NavaidSpec> navs = {
-      Nav("AAA", '4', "BE"), Nav("DUP", '4', "GM", "EDFF"), Nav("DUP", '4', "GM", "ED  "), Nav("KLO", '4', "GM"),
-      Nav("DUP", '5', "GM", "ED  "), Nav("ZZZ", '1', "SZ"), Nav("DUP", '4', "SZ", "LS  "),
+      Nav("AAA", '4', "BE"),         Nav("DUP", '4', "GM", "EDFF"), Nav("DUP", '4', "GM", "ED  "),
+      Nav("KLO", '4', "GM"),         Nav("DUP", '5', "GM", "ED  "), Nav("ZZZ", '1', "SZ"),
+      Nav("DUP", '4', "SZ", "LS  "),
   };
   for (int i = 0; i < 40; ++i) navs.push_back(Nav("N" + std::to_string(i), '4', "US", "K1  "));
   h.WriteDafif("navaid.dat", NavaidFile(navs));
@@ -152,18 +153,14 @@ TEST(FindNavaid, FirstMatchInTheRunOfItsKey) {
     std::string expected;
   };
   const Case cases[] = {
-      {"GM4", "DUP", "", false, "GM4DUP/EDFF"},  // first of the run
+      {"GM4", "DUP", "", false, "GM4DUP/EDFF"},   // first of the run
       {"GM4", "DUP", "ED", true, "GM4DUP/ED  "},  // the second, by its trimmed region
-      {"GM4", "DUP", "LS", true, "none"},
-      {"GM5", "DUP", "ED", true, "GM5DUP/ED  "},
-      {"SZ4", "DUP", "", false, "SZ4DUP/LS  "},
-      {"GM4", "KLO", "", false, "GM4KLO/ED  "},
+      {"GM4", "DUP", "LS", true, "none"},        {"GM5", "DUP", "ED", true, "GM5DUP/ED  "},
+      {"SZ4", "DUP", "", false, "SZ4DUP/LS  "},  {"GM4", "KLO", "", false, "GM4KLO/ED  "},
       {"GM4", "ZZZ", "", false, "none"},  // in another run
-      {"BE4", "AAA", "", false, "BE4AAA/ED  "},
-      {"US4", "N39", "K1", true, "US4N39/K1  "},
-      {"US4", "N0", "", false, "US4N0/K1  "},
-      {"ZZ4", "DUP", "", false, "none"},  // beyond the last key
-      {"AA4", "DUP", "", false, "none"},  // before the first
+      {"BE4", "AAA", "", false, "BE4AAA/ED  "},  {"US4", "N39", "K1", true, "US4N39/K1  "},
+      {"US4", "N0", "", false, "US4N0/K1  "},    {"ZZ4", "DUP", "", false, "none"},  // beyond the last key
+      {"AA4", "DUP", "", false, "none"},                                             // before the first
       {"GM", "4DUP", "", false, "none"},
   };
   for (const auto& c : cases)

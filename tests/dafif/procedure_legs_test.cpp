@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "io/text.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/intersection.h"
 #include "dafif/dat/navaid.h"
+#include "io/text.h"
 #include "support/dafif_builder.h"
 #include "support/dafif_home.h"
 
@@ -109,9 +109,9 @@ TEST(ReadSidStarBytes, FixesResolvedByDescriptionNavaidTypeAndRegion) {
   struct Case {
     const char* what;
     ProcedureLegSpec leg;
-    const char* kind;     // FixKind, trimmed
-    float lat;            // expected Lat, or a marker
-    const char* name;     // FixName, trimmed
+    const char* kind;  // FixKind, trimmed
+    float lat;         // expected Lat, or a marker
+    const char* name;  // FixName, trimmed
   };
   Tables h;
   // In key order: FFM and RUD (GM4), FW (GM5).

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "io/text.h"
 #include "dafif/dafif_tables.h"
+#include "io/text.h"
 #include "support/recording_ui.h"
 
 namespace kvt::dafif {
@@ -59,13 +59,23 @@ TEST(RearrangeStars, EnrouteCommonAndRunwayCombineInThatOrder) {
                                               Leg("ABC1A", 3, "RW27", 10, "R27"),
                                           });
   EXPECT_EQ(r.legs, (Lines{
-                        "ABC1A.ALPHA|RW09 |10|A1", "ABC1A.ALPHA|RW09 |20|A2", "ABC1A.ALPHA|RW09 |30|C1",
-                        "ABC1A.ALPHA|RW09 |40|C2", "ABC1A.ALPHA|RW09 |50|R9",  //
-                        "ABC1A.ALPHA|RW27 |10|A1", "ABC1A.ALPHA|RW27 |20|A2", "ABC1A.ALPHA|RW27 |30|C1",
-                        "ABC1A.ALPHA|RW27 |40|C2", "ABC1A.ALPHA|RW27 |50|R27",  //
-                        "ABC1A.BRAVO|RW09 |10|B1", "ABC1A.BRAVO|RW09 |20|C1", "ABC1A.BRAVO|RW09 |30|C2",
+                        "ABC1A.ALPHA|RW09 |10|A1",
+                        "ABC1A.ALPHA|RW09 |20|A2",
+                        "ABC1A.ALPHA|RW09 |30|C1",
+                        "ABC1A.ALPHA|RW09 |40|C2",
+                        "ABC1A.ALPHA|RW09 |50|R9",  //
+                        "ABC1A.ALPHA|RW27 |10|A1",
+                        "ABC1A.ALPHA|RW27 |20|A2",
+                        "ABC1A.ALPHA|RW27 |30|C1",
+                        "ABC1A.ALPHA|RW27 |40|C2",
+                        "ABC1A.ALPHA|RW27 |50|R27",  //
+                        "ABC1A.BRAVO|RW09 |10|B1",
+                        "ABC1A.BRAVO|RW09 |20|C1",
+                        "ABC1A.BRAVO|RW09 |30|C2",
                         "ABC1A.BRAVO|RW09 |40|R9",  //
-                        "ABC1A.BRAVO|RW27 |10|B1", "ABC1A.BRAVO|RW27 |20|C1", "ABC1A.BRAVO|RW27 |30|C2",
+                        "ABC1A.BRAVO|RW27 |10|B1",
+                        "ABC1A.BRAVO|RW27 |20|C1",
+                        "ABC1A.BRAVO|RW27 |30|C2",
                         "ABC1A.BRAVO|RW27 |40|R27",
                     }));
   EXPECT_EQ(r.starts, (std::vector<std::int32_t>{0, 5, 10, 14}));
@@ -78,8 +88,8 @@ TEST(RearrangeStars, RunwaySuffixOnlyWithEnrouteTransitions) {
                                                  Leg("ABC1A", 2, "", 10, "C1"),
                                                  Leg("ABC1A", 3, "ALL", 10, "R1"),
                                              });
-  EXPECT_EQ(full.legs, (Lines{"ABC1A.AB    (ALL)|ALL  |10|A1", "ABC1A.AB    (ALL)|ALL  |20|C1",
-                              "ABC1A.AB    (ALL)|ALL  |30|R1"}));
+  EXPECT_EQ(full.legs,
+            (Lines{"ABC1A.AB    (ALL)|ALL  |10|A1", "ABC1A.AB    (ALL)|ALL  |20|C1", "ABC1A.AB    (ALL)|ALL  |30|R1"}));
   // Cut to 28 characters.
   auto cut = Rearrange(ProcedureKind::Star, {
                                                 Leg("LONGNAME1234567890", 1, "ALPHA", 10, "A1"),
@@ -117,8 +127,7 @@ TEST(RearrangeStars, EnrouteAndCommonWithoutRunway) {
 
 TEST(RearrangeStars, CommonRouteAloneIsCopiedWholeAsAll) {
   auto r = Rearrange(ProcedureKind::Star, {
-                                              Leg("ABC1A", 2, "", 10, "C1"),
-                                              Leg("ABC1A", 2, "X", 20, "C2"),
+                                              Leg("ABC1A", 2, "", 10, "C1"), Leg("ABC1A", 2, "X", 20, "C2"),
                                               Leg("ABC1A", 2, "", 10, "C3"),  // a second run, not split
                                           });
   EXPECT_EQ(r.legs, (Lines{"ABC1A|ALL  |10|C1", "ABC1A|ALL  |20|C2", "ABC1A|ALL  |10|C3"}));
@@ -269,7 +278,8 @@ TEST(RearrangeLegs, RepeatedFixWhereOnePieceEndsAndTheNextStarts) {
 
 TEST(RearrangeLegs, ProgressEveryTenLegsAndTheBarHiddenAtTheEnd) {
   std::vector<ProcedureLeg> in;
-  for (int i = 0; i < 31; ++i) in.push_back(Leg("P" + std::to_string(i / 4), 2, "", static_cast<std::int16_t>(10 + i % 4), "X"));
+  for (int i = 0; i < 31; ++i)
+    in.push_back(Leg("P" + std::to_string(i / 4), 2, "", static_cast<std::int16_t>(10 + i % 4), "X"));
   test::RecordingUi ui;
   std::vector<ProcedureLeg> out;
   std::vector<std::int32_t> starts;

@@ -2,9 +2,9 @@
 // airports, airways, intersections and airspaces), when they are present.
 #include <gtest/gtest.h>
 
-#include "dafif/dat/dafif_files.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dafif_update.h"
+#include "dafif/dat/dafif_files.h"
 #include "support/dafif_home.h"
 
 namespace kvt::dafif {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "dafif/dafif_tables.h"
 #include "io/byte_cursor.h"
 #include "io/record_writer.h"
-#include "dafif/dafif_tables.h"
 #include "support/airway_group.h"
 #include "support/dafif_builder.h"
 #include "support/dafif_home.h"

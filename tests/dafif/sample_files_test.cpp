@@ -2,10 +2,10 @@
 // are those the sample description gives, and the DAFIF update converts them.
 #include <gtest/gtest.h>
 
-#include "io/text.h"
-#include "dafif/dat/dafif_files.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dafif_update.h"
+#include "dafif/dat/dafif_files.h"
+#include "io/text.h"
 #include "support/dafif_home.h"
 #include "support/sample_dafif.h"
 
@@ -72,10 +72,12 @@ TEST(SampleDafif, UpdateConvertsTheSample) {
     std::vector<std::string> out;
     std::size_t at = 0;
     while (at + 56 <= f.size()) {
-      std::string b = f.substr(at, 4) + " " + f.substr(at + 10, 5) + " " + std::string(Trim(f.substr(at + 15, 40))) + ":";
+      std::string b =
+          f.substr(at, 4) + " " + f.substr(at + 10, 5) + " " + std::string(Trim(f.substr(at + 15, 40))) + ":";
       auto count = static_cast<std::uint8_t>(f[at + 55]);
       at += 56;
-      for (int i = 0; i < count && at + 61 <= f.size(); ++i, at += 61) b += " " + std::string(Trim(f.substr(at + 5, 10)));
+      for (int i = 0; i < count && at + 61 <= f.size(); ++i, at += 61)
+        b += " " + std::string(Trim(f.substr(at + 5, 10)));
       out.push_back(b);
     }
     EXPECT_EQ(at, f.size()) << db;

@@ -6,9 +6,9 @@
 
 #include <cstring>
 
+#include "dafif/dafif_tables.h"
 #include "io/record_writer.h"
 #include "io/text.h"
-#include "dafif/dafif_tables.h"
 #include "support/dafif_home.h"
 
 namespace kvt::dafif {
@@ -93,8 +93,8 @@ TEST(SidStarRecords, RunwayField) {
 }
 
 TEST(WriteRouteBlocks, RoutesEndWhereSeqNoDoesNotRise) {
-  Blocks b = Write({Leg(10, "A"), Leg(20, "B"), Leg(30, "C", 1, "RW09", "FIRST"), Leg(10, "D"),
-                    Leg(20, "E", 1, "ALL", "SECOND")});
+  Blocks b = Write(
+      {Leg(10, "A"), Leg(20, "B"), Leg(30, "C", 1, "RW09", "FIRST"), Leg(10, "D"), Leg(20, "E", 1, "ALL", "SECOND")});
   ASSERT_EQ(b.bytes.size(), 2 * 56u + 5 * 61u);
   // The header's fields come from the route's last leg.
   EXPECT_EQ(b.bytes.substr(0, 56), "EDDF      09   FIRST" + std::string(35, ' ') + "\x03");

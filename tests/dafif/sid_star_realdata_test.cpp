@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "dafif/dat/dafif_files.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dafif_update.h"
+#include "dafif/dat/dafif_files.h"
 #include "dafif/kvt/sid_star_files.h"
 #include "support/dafif_home.h"
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "io/byte_cursor.h"
-#include "io/record_writer.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/navaid.h"
+#include "io/byte_cursor.h"
+#include "io/record_writer.h"
 #include "support/dafif_builder.h"
 #include "support/dafif_home.h"
 
@@ -14,8 +14,8 @@ namespace kvt::dafif {
 namespace {
 
 using test::DafifHome;
-using test::WriteFile;
 using test::NavaidSpec;
+using test::WriteFile;
 
 NavaidSpec Nav(std::string ident, char type, std::string name = "NAME") {
   NavaidSpec n;
@@ -75,9 +75,9 @@ TEST(WriteVorNdbFiles, TypesChooseTheFileInTableOrder) {
   DafifHome h;
   WriteFile(h.Db("vor.kvt"), "previous vor");
   WriteFile(h.Db("vorkvt.old"), "older vor");
-  std::vector<NavaidSpec> navs = {Nav("V1", '1'), Nav("V2", '2'), Nav("T3", '3'), Nav("V4", '4'), Nav("N5", '5'),
-                                  Nav("V6", '6'), Nav("N7", '7'), Nav("V8", '8'), Nav("D9", '9'), Nav("VB", ' '),
-                                  Nav("VX", 'X')};
+  std::vector<NavaidSpec> navs = {Nav("V1", '1'), Nav("V2", '2'), Nav("T3", '3'), Nav("V4", '4'),
+                                  Nav("N5", '5'), Nav("V6", '6'), Nav("N7", '7'), Nav("V8", '8'),
+                                  Nav("D9", '9'), Nav("VB", ' '), Nav("VX", 'X')};
   h.WriteDafif("navaid.dat", test::NavaidFile(navs));
   ReadNavaid(h.state, h.ui);
   WriteVorNdbFiles(h.state, h.ui);

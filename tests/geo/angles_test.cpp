@@ -85,11 +85,14 @@ TEST(Angles, GreatCircleDistanceComesInCoarseSteps) {
     double miles_north;
     double expected;
   };
-  const Case cases[] = {{0.5, 0}, {0.58, 0}, {0.6, 0.8392936595279731}, {0.85, 0.8392936595279731},
-                        {2.0, 2.0558412850124217}, {60, 59.999334615252224}};
+  const Case cases[] = {{0.5, 0},
+                        {0.58, 0},
+                        {0.6, 0.8392936595279731},
+                        {0.85, 0.8392936595279731},
+                        {2.0, 2.0558412850124217},
+                        {60, 59.999334615252224}};
   for (const auto& c : cases)
-    EXPECT_NEAR(GetGreatCircleDistance(50, 10, 50 + c.miles_north / 60, 10), c.expected, 1e-9)
-        << c.miles_north;
+    EXPECT_NEAR(GetGreatCircleDistance(50, 10, 50 + c.miles_north / 60, 10), c.expected, 1e-9) << c.miles_north;
 }
 
 TEST(Angles, FaultsGiveCourseZeroAndNoDistance) {

@@ -39,7 +39,7 @@ TEST(MagVar, ReadsTheValueAtTheGridOffset) {
       {-90, 0, 8},
       {0, 0, 8 + 2 * 90},
       {47, 8, 8 + 2 * (181 * 8 + 47 + 90)},
-      {-1, -1, 130144},  // west longitude taken as 360 + longitude
+      {-1, -1, 130144},   // west longitude taken as 360 + longitude
       {90, 359, 130326},  // last value of the grid
       {-34, -71, 8 + 2 * (181 * 289 - 34 + 90)},
   };
@@ -64,8 +64,8 @@ TEST(MagVar, OffsetsOutsideTheFileGiveZero) {
   MagVarGrid grid;
   grid.LoadBytes(OffsetGrid());
   EXPECT_EQ(grid.GetMagVar(-91, 0), (7 | (8 << 8)) / 182.04);  // what the header holds there
-  EXPECT_EQ(grid.GetMagVar(-95, 0), 0.0);    // before the file
-  EXPECT_EQ(grid.GetMagVar(91, 359), 0.0);   // past the end
+  EXPECT_EQ(grid.GetMagVar(-95, 0), 0.0);                      // before the file
+  EXPECT_EQ(grid.GetMagVar(91, 359), 0.0);                     // past the end
   EXPECT_EQ(grid.GetMagVar(0, 400), 0.0);
   EXPECT_EQ(grid.GetMagVar(0, INT_MAX), 0.0);  // offset beyond 32 bits
   EXPECT_EQ(grid.GetMagVar(INT_MIN, INT_MIN), 0.0);

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "scenery/kvt/airport_databases.h"
 #include "scenery/airport_update.h"
+#include "scenery/kvt/airport_databases.h"
 #include "support/bgl_builder.h"
 #include "window_fixture.h"
 

@@ -55,7 +55,8 @@ class FolderDialogTest : public QObject {
     DialogFixture f;
     QCOMPARE(f.dialog->windowTitle(), QString("Database Manager - Flight Simulator Path"));
     QCOMPARE(f.dialog->findChild<QLabel*>("NameLabel")->text(), QString("Flight Simulator Path:"));
-    QCOMPARE(f.dialog->findChild<QLabel*>("lblInvalidPath")->text(), QString("Invalid path!!! Choose different path!!!"));
+    QCOMPARE(f.dialog->findChild<QLabel*>("lblInvalidPath")->text(),
+             QString("Invalid path!!! Choose different path!!!"));
     QCOMPARE(f.dialog->findChild<QPushButton*>("cmdOK")->text(), QString("&OK"));
     QCOMPARE(f.dialog->findChild<QPushButton*>("cmdCancel")->text(), QString("C&ancel"));
     QVERIFY(f.dialog->findChild<QFrame*>("SFPanel"));
@@ -142,13 +143,14 @@ class FolderDialogTest : public QObject {
     };
     const std::string key = "[Software\\\\Microsoft\\\\Microsoft Games\\\\Flight Simulator\\\\9.0] 1700000000\n";
     const Case cases[] = {
-        {"plain", "WINE REGISTRY Version 2\n\n" + key + "#time=1\n\"EXE Path\"=\"C:\\\\FS9\\\\\"\n",
-         "C:\\FS9\\"},
+        {"plain", "WINE REGISTRY Version 2\n\n" + key + "#time=1\n\"EXE Path\"=\"C:\\\\FS9\\\\\"\n", "C:\\FS9\\"},
         {"crlf, other values first, name case", key + "\"Setup\"=\"x\"\r\n\"exe path\"=\"C:\\\\Games\\\\FS 9\"\r\n",
          "C:\\Games\\FS 9"},
         {"expandable string", key + "\"EXE Path\"=str(2):\"D:\\\\FS9\"\n", "D:\\FS9"},
-        {"a subkey holds it", "[Software\\\\Microsoft\\\\Microsoft Games\\\\Flight Simulator\\\\9.0\\\\Other]\n"
-                              "\"EXE Path\"=\"C:\\\\X\"\n", ""},
+        {"a subkey holds it",
+         "[Software\\\\Microsoft\\\\Microsoft Games\\\\Flight Simulator\\\\9.0\\\\Other]\n"
+         "\"EXE Path\"=\"C:\\\\X\"\n",
+         ""},
         {"another key follows", key + "\n[Software\\\\Other]\n\"EXE Path\"=\"C:\\\\X\"\n", ""},
         {"no closing quote", key + "\"EXE Path\"=\"C:\\\\X\n", ""},
         {"empty", "", ""},

@@ -52,14 +52,21 @@ class RunFlowTest : public QObject {
     } during{};
     run.at_check = [&](int n) {
       if (n != 1) return;
-      during = {f.Enabled("cmdWorld"), f.Enabled("cmdAllDafif"), f.Enabled("cmdCancel"), f.Enabled("cmdExit"),
-                f.Control<QProgressBar>("ShowBar")->isVisible(), f.window->RunInProgress()};
+      during = {f.Enabled("cmdWorld"),
+                f.Enabled("cmdAllDafif"),
+                f.Enabled("cmdCancel"),
+                f.Enabled("cmdExit"),
+                f.Control<QProgressBar>("ShowBar")->isVisible(),
+                f.window->RunInProgress()};
       // A click on the other update button finds it disabled: no second run.
       Press(f.Control("cmdAllDafif"));
     };
     int dafif_runs = 0;
     f.window->SetAirportRun(std::ref(run));
-    f.window->SetDafifRun([&](AppState&, Ui&) { ++dafif_runs; return RunEnd::Completed; });
+    f.window->SetDafifRun([&](AppState&, Ui&) {
+      ++dafif_runs;
+      return RunEnd::Completed;
+    });
     f.Control("cmdWorld")->click();
 
     QVERIFY(run.completed);
@@ -125,10 +132,10 @@ class RunFlowTest : public QObject {
     }
     QVERIFY(!f.state.flags.Any());
     QCOMPARE(f.Status(), QString(" "));
-    QVERIFY(f.Enabled("cmdWorld"));      // a cancelled run can be run again
-    QVERIFY(f.Enabled("cmdCancel"));     // unchanged
+    QVERIFY(f.Enabled("cmdWorld"));   // a cancelled run can be run again
+    QVERIFY(f.Enabled("cmdCancel"));  // unchanged
     QVERIFY(f.Enabled("cmdExit"));
-    QVERIFY(f.Enabled("cmdAllDafif"));   // former state
+    QVERIFY(f.Enabled("cmdAllDafif"));  // former state
     QVERIFY(f.Control<QProgressBar>("ShowBar")->isHidden());
 
     // A further Cancel finds no run: the databases stay as they are.

@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "scenery/kvt/airport_databases.h"
 #include "app/app_state.h"
 #include "io/run_end.h"
 #include "io/run_log.h"
 #include "io/ui.h"
+#include "scenery/kvt/airport_databases.h"
 
 namespace kvt::test {
 

@@ -36,7 +36,8 @@ class StartUpTest : public QObject {
     };
     const Case buttons[] = {
         {"cmdWorld", "Update  &Airports from Flight Simulator 2004", false},
-        {"cmdAllDafif", "&Update all Airways-Airspaces-Intersections-Sids-Stars-Navaids from old DAFIF File only", false},
+        {"cmdAllDafif", "&Update all Airways-Airspaces-Intersections-Sids-Stars-Navaids from old DAFIF File only",
+         false},
         {"cmdUserWP", "&Merge User Waypoint Databases", true},
         {"cmdCancel", "&Cancel", false},
         {"cmdExit", "&Exit", true},

@@ -39,7 +39,8 @@ struct WindowFixture {
     return (drive / rel).string();
   }
   void WriteSettings(const std::string& fspath) const {
-    WriteFile(home / "kvtdbmanager.ini", "URL=https://example.org/products/digitalaero/index.cfm\r\nFSPATH=" + fspath + "\r\n");
+    WriteFile(home / "kvtdbmanager.ini",
+              "URL=https://example.org/products/digitalaero/index.cfm\r\nFSPATH=" + fspath + "\r\n");
   }
   std::string Settings() const { return ReadFile(home / "kvtdbmanager.ini"); }
 };

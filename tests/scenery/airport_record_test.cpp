@@ -192,9 +192,10 @@ TEST_F(AirportRecordReading, RunwayLengthBeyondSixteenBitsIsHeldAtTheLimit) {
 
 TEST_F(AirportRecordReading, FrequenciesAndAtis) {
   BglFileDesc file;
-  file.NameList(Names()).Airports({AirportAt("KSEA", 47.449, -122.309,
-                                             {Com(5, 119900000, "  SEATTLE TOWER "), Com(1, 127600000, "ATIS"),
-                                              Com(2, 121700000, ""), Com(1, 118000000, std::string_view("AT\0IS 2", 7))})});
+  file.NameList(Names()).Airports(
+      {AirportAt("KSEA", 47.449, -122.309,
+                 {Com(5, 119900000, "  SEATTLE TOWER "), Com(1, 127600000, "ATIS"), Com(2, 121700000, ""),
+                  Com(1, 118000000, std::string_view("AT\0IS 2", 7))})});
   Read(file);
   const auto& a = tables().AirportTable.at(0);
   EXPECT_EQ(a.AtisFreq, 118.0f);  // the later ATIS overwrites
@@ -218,8 +219,8 @@ TEST_F(AirportRecordReading, RejectedAndBlindAirportsStoreNothingOfTheirSubrecor
   std::vector<BglSubrecord> subs = {Runway(r), Com(1, 127600000, "ATIS"), NameSubrecord("NAME"),
                                     Parkings({ParkingDesc{}})};
   Read(BglFileDesc().NameList(Names()).Airports({AirportAt("KSEA", 1, 1, subs)}), "A.BGL", 5);
-  Read(BglFileDesc().NameList(Names()).Airports({AirportAt("KSEA", 1, 1, subs), AirportAt("KXXX", 1, 1, subs),
-                                                 AirportAt("KBFI", 1, 1)}),
+  Read(BglFileDesc().NameList(Names()).Airports(
+           {AirportAt("KSEA", 1, 1, subs), AirportAt("KXXX", 1, 1, subs), AirportAt("KBFI", 1, 1)}),
        "B.BGL", 4);
   ASSERT_EQ(tables().AirportTable.size(), 2u);
   EXPECT_EQ(tables().AirportTable[0].RunwayCount, 1);
@@ -243,8 +244,9 @@ TEST_F(AirportRecordReading, UnknownSubrecordsAreSkippedBySize) {
   RunwayDesc r;
   r.length_m = 100;
   Read(BglFileDesc().NameList(Names()).Airports(
-      {AirportAt("KSEA", 1, 1, {Unknown(0x11, Bytes(18, 0x04)), Runway(r), Unknown(0x1D, Bytes(10, 0x12)),
-                                Unknown(0xFFFF), Com(1, 127600000, "ATIS")}),
+      {AirportAt("KSEA", 1, 1,
+                 {Unknown(0x11, Bytes(18, 0x04)), Runway(r), Unknown(0x1D, Bytes(10, 0x12)), Unknown(0xFFFF),
+                  Com(1, 127600000, "ATIS")}),
        AirportAt("KBFI", 1, 1)}));
   ASSERT_EQ(tables().AirportTable.size(), 2u);
   EXPECT_EQ(tables().AirportTable[0].RunwayCount, 1);

@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
-#include "scenery/kvt/airport_databases.h"
 #include "app/app_state.h"
 #include "app/cancel.h"
 #include "app/settings.h"
+#include "scenery/kvt/airport_databases.h"
 #include "support/bgl_builder.h"
 #include "support/recording_ui.h"
 #include "support/temp_folder.h"
@@ -97,8 +97,8 @@ TEST(AirportUpdate, ReadsAreasHighestLayerFirstAndLogsEveryStage) {
   EXPECT_EQ(std::vector<int>(s.ui.bar_values.begin(), s.ui.bar_values.begin() + 3), (std::vector<int>{33, 67, 100}));
   for (const auto& n : kAirportDbNames) EXPECT_TRUE(fs::exists(s.Db(n.file))) << n.file;
   EXPECT_EQ(fs::file_size(s.Db("Marker.kvt")), 2u * 14u) << "markers only while the airport before them was accepted";
-  EXPECT_TRUE(std::find(s.ui.calls.begin(), s.ui.calls.end(),
-                        "status:Addon Town\r ... reading:  town.bgl") != s.ui.calls.end());
+  EXPECT_TRUE(std::find(s.ui.calls.begin(), s.ui.calls.end(), "status:Addon Town\r ... reading:  town.bgl") !=
+              s.ui.calls.end());
 }
 
 TEST(AirportUpdate, DoubleAirportsOfOneAddonAreaAreLoggedBetweenExclamationLines) {

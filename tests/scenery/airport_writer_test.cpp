@@ -132,9 +132,8 @@ TEST(WriteAirports2File, ExactBytesOfASmallAirport) {
   // 48.0f = 0x42400000, 16.5f = 0x41840000, 121.5f = 0x42F30000.
   std::string expected = le32(0) + le32(0) + Padded("LOWW", 5) + Padded("WIEN", 40) + Padded("Austria", 40) +
                          Padded("0", 40) + Padded("Vienna", 40) + le32(0x42400000) + le32(0x41840000) + le32(0) +
-                         le32(600) + Padded("AP.bgl", 15) + le32(0) + le32(1) + le32(0) + le32(0) +
-                         Padded("LOWW", 5) + Nuls(40) + le32(0x42400000) + le32(0x41840000) + le32(0x42F30000) +
-                         std::string(1, '\x01');
+                         le32(600) + Padded("AP.bgl", 15) + le32(0) + le32(1) + le32(0) + le32(0) + Padded("LOWW", 5) +
+                         Nuls(40) + le32(0x42400000) + le32(0x41840000) + le32(0x42F30000) + std::string(1, '\x01');
   EXPECT_EQ(f.File(kAirport).bytes, expected);
 }
 

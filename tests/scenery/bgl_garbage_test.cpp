@@ -30,10 +30,10 @@ BglFileDesc RichFile() {
                                        {.start = 1, .end = 2, .end_junk = 0, .type = 2, .name_index = 1}}),
                             TaxiNames({"A", "B"}), Polygon({{1, 1}, {2, 2}, {3, 3}}, 4), Unknown(0x99, Bytes(3, 9))}),
                  AirportAt("KBFI", 47.5, -122.3, {Com(5, 120000000, "TWR")})});
-  file.VorIls({Ils("ISEA", 110300000, 47.4, -122.3,
-                   {Localizer(163), GlideSlope(47.4, -122.3, 0, 10, 3), Dme(47.4, -122.3, 0, 20),
-                    NameSubrecord("ILS 16R")}),
-               Vor(1, "SEA", 116800000, 47.4, -122.3, {NameSubrecord("SEATTLE"), Dme(47.4, -122.3, 0, 40)})});
+  file.VorIls(
+      {Ils("ISEA", 110300000, 47.4, -122.3,
+           {Localizer(163), GlideSlope(47.4, -122.3, 0, 10, 3), Dme(47.4, -122.3, 0, 20), NameSubrecord("ILS 16R")}),
+       Vor(1, "SEA", 116800000, 47.4, -122.3, {NameSubrecord("SEATTLE"), Dme(47.4, -122.3, 0, 40)})});
   file.Markers({Marker(0, 47.4, -122.3), Marker(2, 47.3, -122.3)});
   return file;
 }
@@ -100,8 +100,8 @@ TEST_F(BglOddFiles, AFaultEndsTheFileAndKeepsWhatWasRead) {
   file.NameList(NameListDesc().Add("KSEA", "SEATTLE").Add("KBFI", "BOEING"));
   BglSubrecord zero = Unknown(0x44);
   zero.size = 0;  // would not move the read position
-  file.Airports({AirportAt("KSEA", 1, 1, {Com(1, 127600000, "ATIS"), zero, Com(2, 121000000, "GND")}),
-                 AirportAt("KBFI", 1, 1)});
+  file.Airports(
+      {AirportAt("KSEA", 1, 1, {Com(1, 127600000, "ATIS"), zero, Com(2, 121000000, "GND")}), AirportAt("KBFI", 1, 1)});
   file.VorIls({Ils("ISEA", 110300000, 1, 1)});  // after the fault: not read
   EXPECT_EQ(Read(file, "ODD.BGL"), 0);
   ASSERT_EQ(tables().AirportTable.size(), 1u);

@@ -103,16 +103,15 @@ TEST(NameListIndex, PastTheEndIsASixteenthRoundedHalvesToEven) {
     std::string text;
   };
   const Case cases[] = {
-      {0, "N0"}, {9, "N9"},
-      {10, "N1"},   // 0.625 -> 1
-      {37, "N2"},   // 2.3125 -> 2
-      {40, "N2"},   // 2.5 -> 2 (halves to even)
-      {56, "N4"},   // 3.5 -> 4
-      {24, "N2"},   // 1.5 -> 2
-      {151, "N9"},  // 9.4375 -> 9
-      {152, ""},    // 9.5 -> 10 (halves to even): still outside, empty
-      {200, ""},    // 12.5 -> 12: still outside, empty
-      {-1, ""},     // below the list: empty
+      {0, "N0"},   {9, "N9"}, {10, "N1"},  // 0.625 -> 1
+      {37, "N2"},                          // 2.3125 -> 2
+      {40, "N2"},                          // 2.5 -> 2 (halves to even)
+      {56, "N4"},                          // 3.5 -> 4
+      {24, "N2"},                          // 1.5 -> 2
+      {151, "N9"},                         // 9.4375 -> 9
+      {152, ""},                           // 9.5 -> 10 (halves to even): still outside, empty
+      {200, ""},                           // 12.5 -> 12: still outside, empty
+      {-1, ""},                            // below the list: empty
   };
   for (const auto& c : cases) EXPECT_EQ(ResolveNameIndex(ten, c.index), c.text) << c.index;
   EXPECT_EQ(ResolveNameIndex({}, 0), "");

@@ -95,8 +95,8 @@ TEST_F(GroundSubrecords, TaxiwayPathsWithNamesAndTypes) {
       {.start = -1, .end = 4000, .end_junk = 0, .type = 4, .name_index = 2},    // both ends outside: zeros
       {.start = 5, .end = 6, .end_junk = 0, .type = 1, .name_index = 3},        // name index past the names
   };
-  Read(BglFileDesc().NameList(Names()).Airports(
-      {AirportAt("KSEA", 1, 1, {TaxiPoints(points), TaxiPaths(paths), TaxiNames({"A", std::string("B1\0\0X", 5), "  C  "})})}));
+  Read(BglFileDesc().NameList(Names()).Airports({AirportAt(
+      "KSEA", 1, 1, {TaxiPoints(points), TaxiPaths(paths), TaxiNames({"A", std::string("B1\0\0X", 5), "  C  "})})}));
   EXPECT_EQ(state.airport_dbs.TaxiCount, 4);
   auto rows = TaxiRows(Database(kTaxi));
   ASSERT_EQ(rows.size(), 4u);
@@ -121,9 +121,10 @@ TEST_F(GroundSubrecords, PathsWithoutANamesSubrecordKeepBlankNames) {
   RunwayDesc r;
   r.length_m = 100;
   std::vector<PointDesc> points = {{1, 1}, {2, 2}};
-  Read(BglFileDesc().NameList(Names()).Airports({AirportAt(
-      "KSEA", 1, 1, {TaxiPoints(points), TaxiPaths({{.start = 0, .end = 1, .end_junk = 0, .type = 1, .name_index = 0}}),
-                     Runway(r)})}));
+  Read(BglFileDesc().NameList(Names()).Airports(
+      {AirportAt("KSEA", 1, 1,
+                 {TaxiPoints(points), TaxiPaths({{.start = 0, .end = 1, .end_junk = 0, .type = 1, .name_index = 0}}),
+                  Runway(r)})}));
   EXPECT_EQ(tables().AirportTable.at(0).RunwayCount, 1);  // the walk reads the following subrecord
   auto rows = TaxiRows(Database(kTaxi));
   ASSERT_EQ(rows.size(), 1u);
@@ -132,8 +133,10 @@ TEST_F(GroundSubrecords, PathsWithoutANamesSubrecordKeepBlankNames) {
 
 TEST_F(GroundSubrecords, PathsAsTheLastSubrecordOfTheLastRecord) {
   // Nothing follows: no names header is looked for beyond the record.
-  Read(BglFileDesc().NameList(Names()).Airports({AirportAt(
-      "KSEA", 1, 1, {TaxiPoints({{1, 1}, {2, 2}}), TaxiPaths({{.start = 0, .end = 1, .end_junk = 0, .type = 1, .name_index = 0}})})}));
+  Read(BglFileDesc().NameList(Names()).Airports(
+      {AirportAt("KSEA", 1, 1,
+                 {TaxiPoints({{1, 1}, {2, 2}}),
+                  TaxiPaths({{.start = 0, .end = 1, .end_junk = 0, .type = 1, .name_index = 0}})})}));
   EXPECT_TRUE(ui.warnings.empty());
   EXPECT_EQ(TaxiRows(Database(kTaxi)).size(), 1u);
 }
@@ -175,8 +178,9 @@ TEST_F(GroundSubrecords, PolygonsAreNumberedAcrossTheRunAndWrittenWhenAccepted) 
 
 TEST_F(GroundSubrecords, BlindAirportWritesItsPathsButStoresNoParkings) {
   Read(BglFileDesc().NameList(Names()).Airports(
-      {AirportAt("KXXX", 1, 1, {TaxiPoints({{1, 1}, {2, 2}}), Parkings({ParkingDesc{}}),
-                                TaxiPaths({{.start = 0, .end = 1, .end_junk = 0, .type = 1, .name_index = 0}})})}));
+      {AirportAt("KXXX", 1, 1,
+                 {TaxiPoints({{1, 1}, {2, 2}}), Parkings({ParkingDesc{}}),
+                  TaxiPaths({{.start = 0, .end = 1, .end_junk = 0, .type = 1, .name_index = 0}})})}));
   EXPECT_TRUE(tables().AirportTable.empty());
   EXPECT_EQ(TaxiRows(Database(kTaxi)).size(), 1u);
 }
@@ -191,8 +195,8 @@ TEST(SceneryDbRecords, RecordImages) {
   w.clear();
   WriteTaxiRecord(w, TaxiPathEntry{1.0f, 2.0f, 0.0f, -1.0f, "A1", 7, 0x63});
   ASSERT_EQ(w.size(), kTaxiRecordSize);
-  EXPECT_EQ(w.bytes(), (Bytes{0, 0, 0x80, 0x3F, 0, 0, 0, 0x40, 0, 0, 0, 0, 0, 0, 0x80, 0xBF,  //
-                             'A', '1', ' ', ' ', ' ', ' ', ' ', ' ', 7, 0x63}));
+  EXPECT_EQ(w.bytes(), (Bytes{0,   0,   0x80, 0x3F, 0,   0,   0,   0x40, 0, 0,   0, 0, 0, 0, 0x80, 0xBF,  //
+                              'A', '1', ' ',  ' ',  ' ', ' ', ' ', ' ',  7, 0x63}));
 
   w.clear();
   PolyRecord p;

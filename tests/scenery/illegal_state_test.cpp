@@ -35,8 +35,12 @@ TEST(RemoveIllegalState, StatesSurviveOnlyInTheCountriesOfTheKeyStates) {
   };
   const Case cases[] = {
       {"key states teach their countries, spelt as the scenery spells them",
-       {{"Queensland", "Australia"}, {"New South Wales", "AUSTRALIA "}, {"Ontario", "Canada"},
-        {"Quebec", "canada"}, {"  maine", "United States"}, {"Texas", "United States"}},
+       {{"Queensland", "Australia"},
+        {"New South Wales", "AUSTRALIA "},
+        {"Ontario", "Canada"},
+        {"Quebec", "canada"},
+        {"  maine", "United States"},
+        {"Texas", "United States"}},
        {"Queensland", "New South Wales", "Ontario", "Quebec", "  maine", "Texas"}},
       {"a country with states but none of the key states loses them",
        {{"Bavaria", "Germany"}, {"Hesse", "Germany"}, {"Ontario", "Canada"}},

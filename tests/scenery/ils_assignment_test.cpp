@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "post_fixture.h"
-#include "scenery/kvt/airport_ils_records.h"
 #include "scenery/ils_doubles.h"
+#include "scenery/kvt/airport_ils_records.h"
 
 namespace kvt::scenery {
 namespace {
@@ -73,11 +73,11 @@ TEST(AssignIls2Airport, UnclaimedIlsGoToIlsKvtInTableOrder) {
   AddRunway(a, Runway("KAAA", "05", "23", kSeaLat, kSeaLon, "INEAR", "IEDGE"));
   f.airports().push_back(a);
   f.tables().IlsTable = {
-      Ils("I", kSeaLat, kSeaLon, "single character"),         // a one-character name matches nothing
-      Ils("IFAR", kSeaLat + 20.5f * kNm, kSeaLon, "far"),     // 20 nm or more away
-      Ils("INEAR", kSeaLat + 19.5f * kNm, kSeaLon, "near"),   // claimed
+      Ils("I", kSeaLat, kSeaLon, "single character"),        // a one-character name matches nothing
+      Ils("IFAR", kSeaLat + 20.5f * kNm, kSeaLon, "far"),    // 20 nm or more away
+      Ils("INEAR", kSeaLat + 19.5f * kNm, kSeaLon, "near"),  // claimed
       Ils("IOTHR", kSeaLat, kSeaLon, "named by no runway"),
-      Ils("IEDGE", kSeaLat, kSeaLon + 30 * kNm, "east"),      // far along the parallel too
+      Ils("IEDGE", kSeaLat, kSeaLon + 30 * kNm, "east"),  // far along the parallel too
   };
 
   AssignIls2Airport(f.state, f.ui);

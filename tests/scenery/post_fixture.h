@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "scenery/kvt/airport_databases.h"
 #include "app/app_state.h"
+#include "scenery/kvt/airport_databases.h"
 #include "scenery/scenery_tables.h"
 #include "support/recording_ui.h"
 #include "support/temp_folder.h"
@@ -112,7 +112,8 @@ struct PostFixture {
   PostFixture() {
     state.ProgramFolder = folder.str();
     for (int db = 0; db < kAirportDbCount; ++db)
-      state.airport_dbs.files[static_cast<std::size_t>(db)].Create(folder / kAirportDbNames[static_cast<std::size_t>(db)].file);
+      state.airport_dbs.files[static_cast<std::size_t>(db)].Create(folder /
+                                                                   kAirportDbNames[static_cast<std::size_t>(db)].file);
   }
 
   SceneryTables& tables() { return state.scenery; }

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "post_fixture.h"
-#include "scenery/kvt/airport_ils_records.h"
-#include "scenery/kvt/airport_writer.h"
 #include "scenery/double_airports.h"
 #include "scenery/illegal_state.h"
 #include "scenery/ils_assignment.h"
 #include "scenery/ils_doubles.h"
+#include "scenery/kvt/airport_ils_records.h"
+#include "scenery/kvt/airport_writer.h"
 #include "scenery/kvt/region_records.h"
 #include "scenery/region_tables.h"
 

@@ -58,12 +58,12 @@ TEST(PlaceTables, CountriesInOrderOfFirstAppearanceAsFirstSpelt) {
 
   Image img = f.File(kCountry);
   EXPECT_EQ(img.I32(0), 3);
-  const std::vector<std::string> expected = {
-      Padded("Germany", 40) + Padded("World", 30), Padded("France", 40) + Padded("World", 30),
-      Nuls(40) + Padded("World", 30), Padded("", 40) + Padded("World", 30)};
+  const std::vector<std::string> expected = {Padded("Germany", 40) + Padded("World", 30),
+                                             Padded("France", 40) + Padded("World", 30), Nuls(40) + Padded("World", 30),
+                                             Padded("", 40) + Padded("World", 30)};
   EXPECT_EQ(Records(img, kCountryRecordSize), expected);
-  EXPECT_EQ(f.ui.calls, (std::vector<std::string>{"status:   ...filling country table!  ",
-                                                  "status:   ...writing results! "}));
+  EXPECT_EQ(f.ui.calls,
+            (std::vector<std::string>{"status:   ...filling country table!  ", "status:   ...writing results! "}));
 }
 
 TEST(PlaceTables, StatesCountTheirZeroPairsButDoNotWriteThem) {
@@ -93,10 +93,9 @@ TEST(PlaceTables, StatePairsCompareBothSidesTrimmedAndIgnoringCase) {
 
   Image img = f.File(kState);
   EXPECT_EQ(img.I32(0), 3);
-  EXPECT_EQ(Records(img, kStateRecordSize),
-            (std::vector<std::string>{Padded("Ontario", 40) + Padded("Canada", 40),
-                                      Padded("Ontario", 40) + Padded("Canada2", 40),
-                                      Padded("Quebec", 40) + Padded("Canada", 40)}));
+  EXPECT_EQ(Records(img, kStateRecordSize), (std::vector<std::string>{Padded("Ontario", 40) + Padded("Canada", 40),
+                                                                      Padded("Ontario", 40) + Padded("Canada2", 40),
+                                                                      Padded("Quebec", 40) + Padded("Canada", 40)}));
 }
 
 TEST(PlaceTables, CitiesSortedOnceEachWithTheLastIndexAsHeader) {

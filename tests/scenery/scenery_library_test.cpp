@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/app_state.h"
-#include "io/run_log.h"
 #include "app/settings.h"
+#include "io/run_log.h"
 #include "support/recording_ui.h"
 #include "support/temp_folder.h"
 
@@ -71,9 +71,17 @@ TEST(SceneryLibrary, LogsTheLibraryFieldByField) {
   Fixture f;
   f.Read("[Area.001]\r\nTitle=A,B\r\n\r\nLayer=1\r\n");
   auto log = f.Log();
-  std::vector<std::string> expected{"===== start of scenery.cfg =====", "", "[Area.001]", "Title=A", "B", "",
-                                    "Layer=1", "===== end of scenery.cfg =====", "",
-                                    "===== now all bgl files  =====", ""};
+  std::vector<std::string> expected{"===== start of scenery.cfg =====",
+                                    "",
+                                    "[Area.001]",
+                                    "Title=A",
+                                    "B",
+                                    "",
+                                    "Layer=1",
+                                    "===== end of scenery.cfg =====",
+                                    "",
+                                    "===== now all bgl files  =====",
+                                    ""};
   ASSERT_EQ(log.size(), expected.size() + 1);
   EXPECT_EQ(std::vector<std::string>(log.begin() + 1, log.end()), expected);
 }
@@ -87,9 +95,8 @@ TEST(SceneryLibrary, NumbersAndBooleansAsTheLibraryWritesThem) {
   };
   const Case cases[] = {
       {"LAYER=2", "ACTIVE=True", 2, true},   {"layer= 2.5", "active=TRUE", 2, true},  // halves to even
-      {"Layer=3.5", "Active=-1", 4, true},    {"Layer=x", "Active=TRUE", 0, false},
-      {"Layer=1", "Active=0", 1, false},      {"Layer=-3", "Active=TRUE", 0, false},
-      {"Layer=1", "Active=yes", 1, false},
+      {"Layer=3.5", "Active=-1", 4, true},   {"Layer=x", "Active=TRUE", 0, false},   {"Layer=1", "Active=0", 1, false},
+      {"Layer=-3", "Active=TRUE", 0, false}, {"Layer=1", "Active=yes", 1, false},
   };
   for (const auto& c : cases) {
     Fixture f;

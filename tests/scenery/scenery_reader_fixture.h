@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "scenery/kvt/airport_databases.h"
 #include "app/app_state.h"
 #include "io/run_log.h"
 #include "scenery/bgl/bgl_reader.h"
+#include "scenery/kvt/airport_databases.h"
 #include "support/bgl_builder.h"
 #include "support/recording_ui.h"
 #include "support/temp_folder.h"
@@ -29,8 +29,7 @@ class SceneryReaderTest : public ::testing::Test {
     scenery::BglFileInfo info{name, area, stock};
     return scenery::ReadBglSections(state, ui, info, "/scenery/" + name, bytes);
   }
-  int Read(const BglFileDesc& file, const std::string& name = "TEST.BGL", std::int32_t area = 1,
-           bool stock = false) {
+  int Read(const BglFileDesc& file, const std::string& name = "TEST.BGL", std::int32_t area = 1, bool stock = false) {
     return Read(BuildBgl(file), name, area, stock);
   }
 

@@ -81,8 +81,8 @@ TEST_F(VorIlsRecords, ANextRecordInsideTheSizeEndsTheWalk) {
   VorIlsDesc first = Ils("IAAA", 110300000, 1, 1, {Localizer(10)});
   first.size = 40 + 16 + 100;
   BglFileDesc file;
-  file.VorIls({first, Ils("IBBB", 110500000, 2, 2, {Localizer(20), NameSubrecord("SECOND"),
-                                                      Unknown(0x77, Bytes(40, 0))})});
+  file.VorIls(
+      {first, Ils("IBBB", 110500000, 2, 2, {Localizer(20), NameSubrecord("SECOND"), Unknown(0x77, Bytes(40, 0))})});
   Read(file);
   ASSERT_EQ(tables().IlsTable.size(), 2u);
   EXPECT_EQ(*tables().IlsTable[1].Ident, "IBBB");
@@ -152,8 +152,8 @@ TEST_F(MarkerRecords, WrittenOnlyWhileTheLastAirportWasAccepted) {
 TEST_F(MarkerRecords, KindsPositionAndElevation) {
   tables().AcceptAirport = true;
   BglFileDesc file;
-  file.Markers({Marker(0, 47.5, -122.25, 4100), Marker(1, -33.9, 151.2, 125600), Marker(2, 0, 0, -1),
-                Marker(7, 10, 20)});
+  file.Markers(
+      {Marker(0, 47.5, -122.25, 4100), Marker(1, -33.9, 151.2, 125600), Marker(2, 0, 0, -1), Marker(7, 10, 20)});
   Read(file);
   auto written = Markers(Database(kMarker));
   ASSERT_EQ(written.size(), 4u);

@@ -2,10 +2,10 @@
 // The reading and linking stages of the airway group, in the run's order,
 // on a program folder whose Dafif folder is written.
 #include "app/app_state.h"
-#include "io/ui.h"
 #include "dafif/dat/airway.h"
 #include "dafif/dat/intersection.h"
 #include "dafif/dat/navaid.h"
+#include "io/ui.h"
 
 namespace kvt::test {
 

@@ -54,7 +54,7 @@ struct RunwayDesc {
   float heading = 0;
   std::vector<BglSubrecord> subrecords;  // the runway's own (lights, offsets)
 };
-BglSubrecord Runway(const RunwayDesc& r);  // 0x04
+BglSubrecord Runway(const RunwayDesc& r);                                        // 0x04
 BglSubrecord Com(std::int16_t type, std::int32_t hertz, std::string_view name);  // 0x12
 // 0x19 name subrecord of airports and VOR/ILS; the text's bytes as given
 // (a NUL inside stays), then `nul_padding` NUL bytes.
@@ -80,8 +80,8 @@ BglSubrecord Parkings(const std::vector<ParkingDesc>& spots);  // 0x1B
 
 struct TaxiPathDesc {
   std::int16_t start = 0;
-  std::uint16_t end = 0;         // 12 bits are stored
-  std::uint8_t end_junk = 0;     // high nibble of the end index's second byte
+  std::uint16_t end = 0;      // 12 bits are stored
+  std::uint8_t end_junk = 0;  // high nibble of the end index's second byte
   std::uint8_t type = 1;
   std::uint8_t name_index = 0;
 };
@@ -95,9 +95,10 @@ BglSubrecord Unknown(std::uint16_t id, Bytes body = {});
 
 // --- VOR/ILS subrecords -----------------------------------------------------
 
-BglSubrecord Localizer(float heading, float width = 5.0f, std::uint8_t runway = 0, std::uint8_t designator = 0);  // 0x14
+BglSubrecord Localizer(float heading, float width = 5.0f, std::uint8_t runway = 0,
+                       std::uint8_t designator = 0);                                                  // 0x14
 BglSubrecord GlideSlope(double lat, double lon, std::int32_t altitude_mm, float range, float pitch);  // 0x15
-BglSubrecord Dme(double lat, double lon, std::int32_t altitude_mm, float range);  // 0x16
+BglSubrecord Dme(double lat, double lon, std::int32_t altitude_mm, float range);                      // 0x16
 
 // --- Records ----------------------------------------------------------------
 

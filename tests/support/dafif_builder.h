@@ -34,14 +34,14 @@ std::string WithFiller(std::string records, std::size_t record_length);
 
 // navaid.dat, 202-byte records.
 struct NavaidSpec {
-  std::string ident;         // columns 1-4
-  char type = '4';           // 1 VOR, 2 VORTAC, 3 TACAN, 4 VOR-DME, 5 NDB, 7 NDB-DME, 9 DME
+  std::string ident;  // columns 1-4
+  char type = '4';    // 1 VOR, 2 VORTAC, 3 TACAN, 4 VOR-DME, 5 NDB, 7 NDB-DME, 9 DME
   std::string country = "XX";
   std::string name;
-  std::string region;        // columns 48-51
-  std::string freq;          // 8-character field, e.g. "0113500M"; see Freq()
+  std::string region;  // columns 48-51
+  std::string freq;    // 8-character field, e.g. "0113500M"; see Freq()
   double lat = 0, lon = 0;
-  std::string elevation;     // columns 155-159, e.g. "01234"
+  std::string elevation;  // columns 155-159, e.g. "01234"
 };
 // Frequency field of a VHF (MHz) or LF (kHz) value: 4 whole, 3 thousandths and
 // the unit letter.
@@ -67,25 +67,25 @@ struct Point {
   double lat = 0, lon = 0;
 };
 struct BoundarySpec {
-  char shape = 'G';  // G, H straight; R clockwise arc; L counter-clockwise arc; C circle
+  char shape = 'G';                    // G, H straight; R clockwise arc; L counter-clockwise arc; C circle
   std::optional<Point> first, second;  // blank when not given
   std::optional<Point> centre;
   double radius = 0;  // nautical miles, hundredths kept
 };
 struct AirspaceSpec {
-  std::string ident;        // columns 8-14 of every record
-  std::string textA;        // type 1, 4-7
-  int number = 0;           // type 1, 15-16
-  std::string textB, textC; // type 1, 17-54 and 55-92
-  std::string textD;        // type 1, 119-127
-  std::string textE;        // type 1, 128
-  std::string textF;        // type 2, 15-23
-  std::string textG;        // type 2, 24
-  std::string textH;        // type 2, 25-34
-  std::string textI;        // type 2, 35-43
+  std::string ident;         // columns 8-14 of every record
+  std::string textA;         // type 1, 4-7
+  int number = 0;            // type 1, 15-16
+  std::string textB, textC;  // type 1, 17-54 and 55-92
+  std::string textD;         // type 1, 119-127
+  std::string textE;         // type 1, 128
+  std::string textF;         // type 2, 15-23
+  std::string textG;         // type 2, 24
+  std::string textH;         // type 2, 25-34
+  std::string textI;         // type 2, 35-43
   std::vector<BoundarySpec> segments;
 };
-std::string AirspaceHeaderRecords(const AirspaceSpec& a);  // type 1 and type 2
+std::string AirspaceHeaderRecords(const AirspaceSpec& a);                                    // type 1 and type 2
 std::string BoundaryRecords(const std::string& ident, int sequence, const BoundarySpec& s);  // type 3 and 4
 // All headers, then the segments of each airspace in header order.
 std::string AirspaceFile(const std::vector<AirspaceSpec>& airspaces);
@@ -113,7 +113,7 @@ struct AirwaySegmentSpec {
   int sequence = 10;   // 14-17
   char arrowCode = ' ';
   char arrowFlag = ' ';
-  char level = 'L';  // L, H, B
+  char level = 'L';                    // L, H, B
   std::string fromIdent, fromCountry;  // 31-35, 36-37
   std::string toIdent, toCountry;      // 47-51, 52-53
   std::string segText1, segText2;      // 75-79, 80-84

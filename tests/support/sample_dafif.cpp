@@ -46,7 +46,8 @@ BoundarySpec Circle(Point centre, double nm) {
 // A closed chain of straight segments through the corners.
 std::vector<BoundarySpec> Polygon(char shape, const std::vector<Point>& corners) {
   std::vector<BoundarySpec> out;
-  for (std::size_t i = 0; i < corners.size(); ++i) out.push_back(Line(shape, corners[i], corners[(i + 1) % corners.size()]));
+  for (std::size_t i = 0; i < corners.size(); ++i)
+    out.push_back(Line(shape, corners[i], corners[(i + 1) % corners.size()]));
   return out;
 }
 
@@ -69,29 +70,55 @@ std::vector<AirspaceSpec> SampleAirspaces() {
   std::vector<AirspaceSpec> a;
 
   Point ctr{47.4583, 8.5481};
-  a.push_back({"SZ00001", "LSZX", 1, "KLOSTERWIL CTR", "KLOSTERWIL TOWER", "118.100 M", "C", "SFC", "D", "MSL", "FL040", {}});
+  a.push_back(
+      {"SZ00001", "LSZX", 1, "KLOSTERWIL CTR", "KLOSTERWIL TOWER", "118.100 M", "C", "SFC", "D", "MSL", "FL040", {}});
   a.back().segments = {Circle(ctr, 5)};
 
   // Straight sides, great circle and rhumb line.
-  a.push_back({"SZ00002", "LSZX", 2, "KLOSTERWIL TMA 1", "KLOSTERWIL APPROACH", "120.750 M", "C", "FL040", "C", "MSL", "FL195", {}});
+  a.push_back({"SZ00002",
+               "LSZX",
+               2,
+               "KLOSTERWIL TMA 1",
+               "KLOSTERWIL APPROACH",
+               "120.750 M",
+               "C",
+               "FL040",
+               "C",
+               "MSL",
+               "FL195",
+               {}});
   a.back().segments = Polygon('G', {{47.60, 8.40}, {47.65, 8.90}, {47.20, 9.10}, {47.05, 8.60}, {47.25, 8.30}});
   a.back().segments[2].shape = 'H';
 
   // Announced without boundary records: never written.
-  a.push_back({"SZ00005", "LSZX", 5, "KLOSTERWIL TMA 2", "KLOSTERWIL APPROACH", "120.750 M", "C", "FL070", "C", "MSL", "FL195", {}});
+  a.push_back({"SZ00005",
+               "LSZX",
+               5,
+               "KLOSTERWIL TMA 2",
+               "KLOSTERWIL APPROACH",
+               "120.750 M",
+               "C",
+               "FL070",
+               "C",
+               "MSL",
+               "FL195",
+               {}});
 
   // A ring sector: the outer arc clockwise, the inner one back counter-clockwise.
   Point tma{47.3000, 8.7000};
-  a.push_back({"SZ00003", "LSZY", 3, "BUCHENAU CTR", "BUCHENAU TOWER", "119.225 M", "D", "SFC", "D", "MSL", "05000", {}});
+  a.push_back(
+      {"SZ00003", "LSZY", 3, "BUCHENAU CTR", "BUCHENAU TOWER", "119.225 M", "D", "SFC", "D", "MSL", "05000", {}});
   a.back().segments = {Arc('R', tma, 12, 30, 150), Line('G', At(tma, 150, 12), At(tma, 150, 6)),
                        Arc('L', tma, 6, 150, 30), Line('G', At(tma, 30, 6), At(tma, 30, 12))};
 
   // Sectors across north: counter-clockwise and clockwise.
   Point r{47.1000, 8.2000};
-  a.push_back({"SZ00004", "LSRX", 4, "SCHWARZHORN RESTRICTED", "SCHWARZHORN OPS", "", "R", "SFC", "R", "MSL", "FL100", {}});
+  a.push_back(
+      {"SZ00004", "LSRX", 4, "SCHWARZHORN RESTRICTED", "SCHWARZHORN OPS", "", "R", "SFC", "R", "MSL", "FL100", {}});
   a.back().segments = {Arc('L', r, 6, 40, 320), Line('G', At(r, 320, 6), r), Line('G', r, At(r, 40, 6))};
   Point g{46.9500, 8.9000};
-  a.push_back({"SZ00006", "LSRX", 6, "GLATTALP GLIDING", "GLATTALP GLIDING", "122.475 M", "W", "SFC", "W", "MSL", "FL130", {}});
+  a.push_back(
+      {"SZ00006", "LSRX", 6, "GLATTALP GLIDING", "GLATTALP GLIDING", "122.475 M", "W", "SFC", "W", "MSL", "FL130", {}});
   a.back().segments = {Arc('R', g, 4, 320, 40), Line('G', At(g, 40, 4), g), Line('G', g, At(g, 320, 4))};
   return a;
 }
@@ -104,8 +131,8 @@ std::vector<MsaSpec> SampleMsas() {
     double lat, lon;
     const char* c;
   } sectors[] = {
-      {"LSZX01", "ALB  ", 47.2506, 8.5031, "0780 25"}, {"LSZX02", "ZE   ", 47.4022, 8.6011, "0680 25"},
-      {"LSZY01", "HOR  ", 47.0519, 8.9542, "1020 25"}, {"LSZY02", "WIL  ", 47.2033, 9.3019, "1310 25"},
+      {"LSZX01", "ALB  ", 47.2506, 8.5031, "0780 25"},  {"LSZX02", "ZE   ", 47.4022, 8.6011, "0680 25"},
+      {"LSZY01", "HOR  ", 47.0519, 8.9542, "1020 25"},  {"LSZY02", "WIL  ", 47.2033, 9.3019, "1310 25"},
       {"LOXX01", "ARB  ", 47.1294, 10.2117, "3120 25"}, {"EDXX01", "TAN  ", 47.6400, 9.9903, "1890 25"},
   };
   for (const auto& s : sectors) {

@@ -1,10 +1,10 @@
 #include "support/temp_folder.h"
 
+#include <unistd.h>
 #include <atomic>
 #include <fstream>
 #include <random>
 #include <sstream>
-#include <unistd.h>
 
 namespace kvt::test {
 

@@ -56,8 +56,11 @@ Bytes WorldSceneryFile(int file) {
     subs.push_back(Parkings(spots));
     std::vector<TaxiPathDesc> paths;
     for (int p = 0; p < 8; ++p)
-      paths.push_back({.start = static_cast<std::int16_t>(p), .end = static_cast<std::uint16_t>(p + 1), .end_junk = 0,
-                       .type = 1, .name_index = 0});
+      paths.push_back({.start = static_cast<std::int16_t>(p),
+                       .end = static_cast<std::uint16_t>(p + 1),
+                       .end_junk = 0,
+                       .type = 1,
+                       .name_index = 0});
     subs.push_back(TaxiPaths(paths));
     subs.push_back(TaxiNames({"A"}));
     subs.push_back(Polygon({{lat, lon}, {lat + 0.01, lon}, {lat, lon + 0.01}}));

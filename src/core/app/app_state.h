@@ -4,14 +4,14 @@
 #include <string>
 #include <string_view>
 
-#include "scenery/kvt/airport_databases.h"
+#include "app/settings.h"
+#include "dafif/dafif_tables.h"
 #include "io/out_file.h"
 #include "io/path_layer.h"
 #include "io/program_folder.h"
 #include "io/run_log.h"
-#include "app/settings.h"
 #include "io/stage_flags.h"
-#include "dafif/dafif_tables.h"
+#include "scenery/kvt/airport_databases.h"
 #include "scenery/scenery_tables.h"
 #include "userwp/userwp_tables.h"
 

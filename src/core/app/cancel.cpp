@@ -1,8 +1,8 @@
 #include "app/cancel.h"
 
-#include "scenery/kvt/airport_databases.h"
 #include "app/app_state.h"
 #include "io/ui.h"
+#include "scenery/kvt/airport_databases.h"
 
 namespace kvt {
 

@@ -24,8 +24,10 @@ void ReadSettings(AppState& state) {
   FieldReader reader(*bytes);
   std::string field;
   while (reader.Next(field)) {
-    if (field.compare(0, 4, "URL=") == 0) s.DafifURL = field.substr(4);
-    else if (field.compare(0, 7, "FSPATH=") == 0) s.IniFSPath = field.substr(7);
+    if (field.compare(0, 4, "URL=") == 0)
+      s.DafifURL = field.substr(4);
+    else if (field.compare(0, 7, "FSPATH=") == 0)
+      s.IniFSPath = field.substr(7);
   }
 }
 

@@ -5,17 +5,17 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "scenery/kvt/airport_databases.h"
 #include "app/app_state.h"
+#include "dafif/airspace_outline.h"
+#include "dafif/dafif_tables.h"
+#include "dafif/dat/dafif_record.h"
+#include "geo/dafif_fields.h"
+#include "geo/numeric.h"
 #include "io/byte_cursor.h"
 #include "io/record_writer.h"
 #include "io/text.h"
 #include "io/ui.h"
-#include "dafif/airspace_outline.h"
-#include "dafif/dat/dafif_record.h"
-#include "dafif/dafif_tables.h"
-#include "geo/dafif_fields.h"
-#include "geo/numeric.h"
+#include "scenery/kvt/airport_databases.h"
 
 namespace kvt::dafif {
 

@@ -131,7 +131,7 @@ struct AirwaySegment {
   std::string SegText1;     // 5
   std::string SegText2;     // 5
   std::int16_t Sequence = 0;
-  std::string Level;  // 1: L low, H high, B both
+  std::string Level;   // 1: L low, H high, B both
   float Distance = 0;  // nautical miles
 };
 

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "dafif/dafif_tables.h"
+#include "dafif/dat/dafif_record.h"
+#include "dafif/kvt/database_backup.h"
+#include "geo/dafif_fields.h"
+#include "geo/numeric.h"
 #include "io/byte_cursor.h"
 #include "io/out_file.h"
 #include "io/record_writer.h"
 #include "io/ui.h"
-#include "dafif/dat/dafif_record.h"
-#include "dafif/dafif_tables.h"
-#include "dafif/kvt/database_backup.h"
-#include "geo/dafif_fields.h"
-#include "geo/numeric.h"
 
 namespace kvt::dafif {
 
@@ -58,7 +58,8 @@ void WriteMsaRecord(RecordWriter& w, const MsaEntry& e) {
   w.Text(e.TextC, 7);
 }
 
-bool ReadMsaRecords(std::vector<MsaEntry>& table, std::span<const std::uint8_t> bytes, const bool& in_progress, Ui& ui) {
+bool ReadMsaRecords(std::vector<MsaEntry>& table, std::span<const std::uint8_t> bytes, const bool& in_progress,
+                    Ui& ui) {
   table.clear();
   ByteCursor in(bytes);
   while (in.left() >= 2) {

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "io/text.h"
-#include "io/ui.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/procedure_legs.h"
+#include "io/text.h"
+#include "io/ui.h"
 
 namespace kvt::dafif {
 
@@ -35,7 +35,9 @@ struct LegChanges {
 };
 
 LegChanges None() { return {}; }
-LegChanges SetTransition(std::string text) { return {false, TransitionChange::Set, std::move(text), NameChange::Keep, {}}; }
+LegChanges SetTransition(std::string text) {
+  return {false, TransitionChange::Set, std::move(text), NameChange::Keep, {}};
+}
 LegChanges Dotted(std::string tail) { return {false, TransitionChange::Keep, {}, NameChange::Dotted, std::move(tail)}; }
 // A piece after the first of a route: numbering and transition go on.
 LegChanges Continued() { return {true, TransitionChange::Previous, {}, NameChange::Keep, {}}; }
@@ -183,17 +185,34 @@ bool SameProcedure(const ProcedureLeg& a, const ProcedureLeg& b) {
 PieceGroup GroupOf(ProcedureKind kind, std::int16_t route_type) {
   if (kind == ProcedureKind::Star) {
     switch (route_type) {
-      case 1: case 4: case 7: return PieceGroup::Enroute;
-      case 2: case 5: case 8: return PieceGroup::Common;
-      case 3: case 6: case 9: return PieceGroup::Runway;
-      default: return PieceGroup::None;
+      case 1:
+      case 4:
+      case 7:
+        return PieceGroup::Enroute;
+      case 2:
+      case 5:
+      case 8:
+        return PieceGroup::Common;
+      case 3:
+      case 6:
+      case 9:
+        return PieceGroup::Runway;
+      default:
+        return PieceGroup::None;
     }
   }
   switch (route_type) {
-    case 3: case 6: return PieceGroup::Enroute;
-    case 2: case 5: return PieceGroup::Common;
-    case 1: case 4: return PieceGroup::Runway;
-    default: return PieceGroup::None;
+    case 3:
+    case 6:
+      return PieceGroup::Enroute;
+    case 2:
+    case 5:
+      return PieceGroup::Common;
+    case 1:
+    case 4:
+      return PieceGroup::Runway;
+    default:
+      return PieceGroup::None;
   }
 }
 

@@ -84,8 +84,7 @@ std::optional<RhumbParts> GetRhumbParts(const RadianPair& r) {
   RhumbParts p{};
   float east = 0, west = 0;
   if (!Hold(r.lon2 - r.lon1, east) || !Hold(r.lon1 - r.lon2, west)) return std::nullopt;
-  if (!Hold(ModPositive(east, kTwoPi), p.dlon_e) || !Hold(ModPositive(west, kTwoPi), p.dlon_w))
-    return std::nullopt;
+  if (!Hold(ModPositive(east, kTwoPi), p.dlon_e) || !Hold(ModPositive(west, kTwoPi), p.dlon_w)) return std::nullopt;
   if (!Hold(MercatorLat(r.lat2) - MercatorLat(r.lat1), p.dphi)) return std::nullopt;
   return p;
 }

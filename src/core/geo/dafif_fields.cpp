@@ -1,7 +1,7 @@
 #include "geo/dafif_fields.h"
 
-#include "io/text.h"
 #include "geo/numeric.h"
+#include "io/text.h"
 
 namespace kvt::geo {
 

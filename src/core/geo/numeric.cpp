@@ -34,10 +34,8 @@ double NumericValue(std::string_view text) {
   if (!seen_digit) return 0.0;
   // from_chars ignores the locale, which the window toolkit may have set.
   double value = 0.0;
-  auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                std::chars_format::fixed);
-  if (result.ec == std::errc::result_out_of_range)
-    value = whole_digit ? std::numeric_limits<double>::infinity() : 0.0;
+  auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed);
+  if (result.ec == std::errc::result_out_of_range) value = whole_digit ? std::numeric_limits<double>::infinity() : 0.0;
   return negative ? -value : value;
 }
 

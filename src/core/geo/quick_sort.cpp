@@ -20,9 +20,8 @@ bool KeyLess(std::string_view a, std::string_view b) { return a.compare(b) < 0; 
 void SortRange(std::vector<std::string>& list, long lo, long hi, int passes_left) {
   while (lo < hi) {
     if (passes_left-- == 0) {
-      std::sort(list.begin() + lo, list.begin() + hi + 1, [](const std::string& a, const std::string& b) {
-        return KeyLess(a, b);
-      });
+      std::sort(list.begin() + lo, list.begin() + hi + 1,
+                [](const std::string& a, const std::string& b) { return KeyLess(a, b); });
       return;
     }
     const std::string pivot = list[static_cast<std::size_t>(lo + (hi - lo) / 2)];

@@ -38,7 +38,10 @@ void OutFile::Write(std::string_view text) {
 void OutFile::WriteAt(long offset, std::span<const std::uint8_t> bytes) {
   if (!f_) return;
   std::fflush(f_);
-  if (std::fseek(f_, offset, SEEK_SET) != 0) { failed_ = true; return; }
+  if (std::fseek(f_, offset, SEEK_SET) != 0) {
+    failed_ = true;
+    return;
+  }
   Write(bytes);
   std::fflush(f_);
   std::fseek(f_, 0, SEEK_END);

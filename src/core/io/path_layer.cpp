@@ -112,8 +112,10 @@ fs::path PathLayer::Native(std::string_view text) const {
     fs::path root = wine_prefix_ / "dosdevices" / drive;
     std::error_code ec;
     if (!fs::exists(root, ec)) {
-      if (drive == "c:") root = wine_prefix_ / "drive_c";
-      else return fs::path("/nonexistent-drive") / std::string(text);
+      if (drive == "c:")
+        root = wine_prefix_ / "drive_c";
+      else
+        return fs::path("/nonexistent-drive") / std::string(text);
     }
     std::vector<std::string> rest(names.begin(), names.end());
     rest[0] = rest[0].substr(2);

@@ -25,7 +25,10 @@ class RecordWriter {
   void Text(const char* text, std::size_t width) { Text(std::string_view(text), width); }
   void Text(const std::string& text, std::size_t width) { Text(std::string_view(text), width); }
   void Text(const std::optional<std::string>& text, std::size_t width) {
-    if (text) Text(std::string_view(*text), width); else Nul(width);
+    if (text)
+      Text(std::string_view(*text), width);
+    else
+      Nul(width);
   }
   void Raw(std::string_view bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
 

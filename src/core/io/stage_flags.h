@@ -13,8 +13,8 @@ struct StageFlags {
   bool SidStarGroupInProgress = false;
 
   bool Any() const {
-    return AirportInProgress || AirspaceInProgress || MsaInProgress || AirwayGroupInProgress ||
-           VorNdbGroupInProgress || SidStarGroupInProgress;
+    return AirportInProgress || AirspaceInProgress || MsaInProgress || AirwayGroupInProgress || VorNdbGroupInProgress ||
+           SidStarGroupInProgress;
   }
   void ClearAll() { *this = StageFlags{}; }
 };

@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "scenery/kvt/airport_databases.h"
 #include "app/app_state.h"
 #include "io/run_log.h"
 #include "io/text.h"
 #include "io/ui.h"
 #include "scenery/bgl/bgl_reader.h"
-#include "scenery/kvt/airport_writer.h"
 #include "scenery/double_airports.h"
 #include "scenery/illegal_state.h"
 #include "scenery/ils_assignment.h"
 #include "scenery/ils_doubles.h"
+#include "scenery/kvt/airport_databases.h"
+#include "scenery/kvt/airport_writer.h"
 #include "scenery/region_tables.h"
 #include "scenery/scenery_library.h"
 

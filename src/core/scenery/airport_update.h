@@ -9,7 +9,7 @@
 namespace kvt {
 struct AppState;
 class Ui;
-}
+}  // namespace kvt
 
 namespace kvt::scenery {
 

@@ -9,8 +9,6 @@ std::string FieldImage(const OptText& text, std::size_t width) {
   return PadRight(*text, width);
 }
 
-std::string FieldKey(const OptText& text, std::size_t width) {
-  return UpperCase(Trim(FieldImage(text, width)));
-}
+std::string FieldKey(const OptText& text, std::size_t width) { return UpperCase(Trim(FieldImage(text, width))); }
 
 }  // namespace kvt::scenery

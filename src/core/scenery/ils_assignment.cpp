@@ -4,10 +4,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "scenery/kvt/airport_databases.h"
 #include "geo/angles.h"
-#include "scenery/kvt/airport_ils_records.h"
 #include "scenery/field_image.h"
+#include "scenery/kvt/airport_databases.h"
+#include "scenery/kvt/airport_ils_records.h"
 #include "scenery/list_counts.h"
 #include "scenery/stage_progress.h"
 

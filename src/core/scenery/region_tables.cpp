@@ -4,10 +4,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "scenery/kvt/airport_databases.h"
-#include "io/text.h"
 #include "geo/quick_sort.h"
+#include "io/text.h"
 #include "scenery/field_image.h"
+#include "scenery/kvt/airport_databases.h"
 #include "scenery/kvt/region_records.h"
 #include "scenery/stage_progress.h"
 
@@ -16,9 +16,7 @@ namespace kvt::scenery {
 namespace {
 
 // Two trimmed keys in one, unambiguous whatever bytes they hold.
-std::string PairKey(const std::string& a, const std::string& b) {
-  return std::to_string(a.size()) + ':' + a + b;
-}
+std::string PairKey(const std::string& a, const std::string& b) { return std::to_string(a.size()) + ':' + a + b; }
 
 }  // namespace
 
@@ -89,8 +87,8 @@ void FillCityTable(AppState& state, Ui& ui) {
   const std::string* written = nullptr;
   for (const std::string& key : keys) {
     if (written && key == *written) continue;
-    WriteCityRecord(out, {key.substr(0, kNameWidth), key.substr(kNameWidth, kNameWidth),
-                          key.substr(2 * kNameWidth, kNameWidth)});
+    WriteCityRecord(
+        out, {key.substr(0, kNameWidth), key.substr(kNameWidth, kNameWidth), key.substr(2 * kNameWidth, kNameWidth)});
     written = &key;
   }
   state.airport_dbs[kCity].Write(out);

@@ -1,11 +1,11 @@
 #include "scenery/scenery_library.h"
 
 #include "app/app_state.h"
+#include "geo/numeric.h"
 #include "io/field_input.h"
 #include "io/run_log.h"
 #include "io/text.h"
 #include "io/ui.h"
-#include "geo/numeric.h"
 
 namespace kvt::scenery {
 
@@ -69,11 +69,16 @@ AreaList ReadSceneryCfg(AppState& state, Ui& ui) {
   };
   for (const std::string& f : fields) {
     std::string_view v(f);
-    if (StartsWithIgnoreCase(v, "LAYER=")) layer = LayerNumber(v.substr(6));
-    else if (StartsWithIgnoreCase(v, "LOCAL=") && v.size() > 6) folder = f.substr(6);
-    else if (StartsWithIgnoreCase(v, "REMOTE=") && v.size() > 7) folder = f.substr(7);
-    else if (StartsWithIgnoreCase(v, "ACTIVE=")) active = ActiveValue(v.substr(7));
-    else if (StartsWithIgnoreCase(v, "TITLE=")) title = f.substr(6);
+    if (StartsWithIgnoreCase(v, "LAYER="))
+      layer = LayerNumber(v.substr(6));
+    else if (StartsWithIgnoreCase(v, "LOCAL=") && v.size() > 6)
+      folder = f.substr(6);
+    else if (StartsWithIgnoreCase(v, "REMOTE=") && v.size() > 7)
+      folder = f.substr(7);
+    else if (StartsWithIgnoreCase(v, "ACTIVE="))
+      active = ActiveValue(v.substr(7));
+    else if (StartsWithIgnoreCase(v, "TITLE="))
+      title = f.substr(6);
     else if (StartsWithIgnoreCase(v, "[AREA.") && layer != 0 && active && !folder.empty()) {
       store();
       folder.clear();

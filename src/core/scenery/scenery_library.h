@@ -7,7 +7,7 @@
 namespace kvt {
 struct AppState;
 class Ui;
-}
+}  // namespace kvt
 
 namespace kvt::scenery {
 

@@ -27,8 +27,7 @@ void WriteUserWaypoint(RecordWriter& out, const UserWaypoint& wp) {
 }
 
 std::optional<std::vector<UserWaypoint>> ReadUserWaypointFile(std::span<const std::uint8_t> bytes) {
-  if (bytes.size() < kUserWpMagic.size() ||
-      !std::equal(kUserWpMagic.begin(), kUserWpMagic.end(), bytes.begin()))
+  if (bytes.size() < kUserWpMagic.size() || !std::equal(kUserWpMagic.begin(), kUserWpMagic.end(), bytes.begin()))
     return std::nullopt;
   ByteCursor in(bytes);
   in.Skip(kUserWpMagic.size(), "magic");

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "app/app_state.h"
-#include "io/byte_cursor.h"
-#include "io/text.h"
-#include "io/ui.h"
-#include "dafif/dat/dafif_record.h"
 #include "dafif/dafif_tables.h"
+#include "dafif/dat/dafif_record.h"
 #include "dafif/dat/intersection.h"
 #include "dafif/point_key.h"
 #include "geo/angles.h"
 #include "geo/numeric.h"
+#include "io/byte_cursor.h"
+#include "io/text.h"
+#include "io/ui.h"
 
 namespace kvt::dafif {
 
@@ -105,11 +105,15 @@ void UpdateLevel(AirwayPointEntry& p, std::string_view level) {
   if (level == "B") {
     p.Level = "B";
   } else if (level == "H") {
-    if (p.Level == "L") p.Level = "B";
-    else if (p.Level == "X") p.Level = "H";
+    if (p.Level == "L")
+      p.Level = "B";
+    else if (p.Level == "X")
+      p.Level = "H";
   } else if (level == "L") {
-    if (p.Level == "H") p.Level = "B";
-    else if (p.Level == "X") p.Level = "L";
+    if (p.Level == "H")
+      p.Level = "B";
+    else if (p.Level == "X")
+      p.Level = "L";
   }
 }
 

@@ -1,8 +1,8 @@
 #include "dafif/dat/dafif_record.h"
 
 #include "app/app_state.h"
-#include "io/ui.h"
 #include "geo/numeric.h"
+#include "io/ui.h"
 
 namespace kvt::dafif {
 

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "io/byte_cursor.h"
-#include "io/text.h"
-#include "io/ui.h"
-#include "dafif/dat/dafif_record.h"
 #include "dafif/dafif_tables.h"
+#include "dafif/dat/dafif_record.h"
 #include "dafif/dat/navaid.h"
 #include "dafif/point_key.h"
 #include "geo/dafif_fields.h"
 #include "geo/numeric.h"
+#include "io/byte_cursor.h"
+#include "io/text.h"
+#include "io/ui.h"
 
 namespace kvt::dafif {
 
@@ -102,8 +102,7 @@ void SeparateIntersectionFromFixes(AppState& state, Ui& ui) {
       t.FixTable.push_back({e.Country, e.Ident, e.Name, e.NavFreq, e.Lat, e.Lon, e.MagVar});
     }
   }
-  ui.SetStatus("Intersections: " + std::to_string(t.AirwayPointLast()) +
-               "     Fixes: " + std::to_string(t.FixLast()));
+  ui.SetStatus("Intersections: " + std::to_string(t.AirwayPointLast()) + "     Fixes: " + std::to_string(t.FixLast()));
 }
 
 }  // namespace kvt::dafif

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "dafif/dafif_tables.h"
+#include "dafif/dat/dafif_record.h"
+#include "geo/dafif_fields.h"
 #include "io/byte_cursor.h"
 #include "io/text.h"
 #include "io/ui.h"
-#include "dafif/dat/dafif_record.h"
-#include "dafif/dafif_tables.h"
-#include "geo/dafif_fields.h"
 
 namespace kvt::dafif {
 
@@ -88,7 +88,8 @@ void ReadNavaidBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui
 void ReadNavaid(AppState& state, Ui& ui) {
   DafifTables& t = state.dafif;
   t.MagVar.Load(state.paths, state.ProgramFile("magvar.swf"));
-  auto bytes = ReadDafifInput(state, ui, "navaid.dat", "the navaid table is empty; vor.kvt and ndb.kvt are left as they are");
+  auto bytes =
+      ReadDafifInput(state, ui, "navaid.dat", "the navaid table is empty; vor.kvt and ndb.kvt are left as they are");
   t.NavaidFileRead = bytes.has_value();
   ReadNavaidBytes(t, bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>(), ui);
 }

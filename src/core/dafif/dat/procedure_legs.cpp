@@ -3,15 +3,15 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "io/byte_cursor.h"
-#include "io/text.h"
-#include "io/ui.h"
-#include "dafif/dat/dafif_record.h"
 #include "dafif/dafif_tables.h"
+#include "dafif/dat/dafif_record.h"
 #include "dafif/dat/intersection.h"
 #include "dafif/dat/navaid.h"
 #include "dafif/point_key.h"
 #include "geo/numeric.h"
+#include "io/byte_cursor.h"
+#include "io/text.h"
+#include "io/ui.h"
 
 namespace kvt::dafif {
 
@@ -124,7 +124,8 @@ void ReadSidStarBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& u
 
 void ReadSidStarFile(AppState& state, Ui& ui) {
   DafifTables& t = state.dafif;
-  auto bytes = ReadDafifInput(state, ui, "airport.dat", "no SIDs and STARs are read; sid.kvt and star.kvt are left as they are");
+  auto bytes =
+      ReadDafifInput(state, ui, "airport.dat", "no SIDs and STARs are read; sid.kvt and star.kvt are left as they are");
   t.AirportFileRead = bytes.has_value();
   ReadSidStarBytes(t, bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>(), ui);
 }

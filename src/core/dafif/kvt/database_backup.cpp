@@ -1,7 +1,7 @@
 #include "dafif/kvt/database_backup.h"
 
-#include "scenery/kvt/airport_databases.h"
 #include "app/app_state.h"
+#include "scenery/kvt/airport_databases.h"
 
 namespace kvt::dafif {
 

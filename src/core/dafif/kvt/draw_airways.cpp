@@ -1,13 +1,13 @@
 #include "dafif/kvt/draw_airways.h"
 
 #include "app/app_state.h"
+#include "dafif/dafif_tables.h"
+#include "dafif/dat/airway.h"
+#include "dafif/kvt/database_backup.h"
+#include "dafif/point_key.h"
 #include "io/out_file.h"
 #include "io/record_writer.h"
 #include "io/ui.h"
-#include "dafif/dat/airway.h"
-#include "dafif/dafif_tables.h"
-#include "dafif/kvt/database_backup.h"
-#include "dafif/point_key.h"
 
 namespace kvt::dafif {
 
@@ -48,8 +48,12 @@ void GetDrawAirways(AppState& state, Ui& ui) {
     std::int32_t a = FindAirwayPoint(t, PointKey(s.FromIdent, s.FromCountry));
     std::int32_t b = FindAirwayPoint(t, PointKey(s.ToIdent, s.ToCountry));
     if (a < 0 || b < 0) continue;  // linking took such segments out already
-    DrawAirwayRecord r{DrawLabel(s), t.AirwayPointTable[static_cast<std::size_t>(a)].Number,
-                       t.AirwayPointTable[static_cast<std::size_t>(b)].Number, s.Distance, s.SegText1, s.SegText2};
+    DrawAirwayRecord r{DrawLabel(s),
+                       t.AirwayPointTable[static_cast<std::size_t>(a)].Number,
+                       t.AirwayPointTable[static_cast<std::size_t>(b)].Number,
+                       s.Distance,
+                       s.SegText1,
+                       s.SegText2};
     if (s.Level == "H" || s.Level == "B") WriteDrawAirwayRecord(jet_rec, r);
     if (s.Level == "L" || s.Level == "B") WriteDrawAirwayRecord(vic_rec, r);
   }

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "dafif/dafif_tables.h"
+#include "dafif/kvt/database_backup.h"
 #include "io/out_file.h"
 #include "io/record_writer.h"
 #include "io/ui.h"
-#include "dafif/dafif_tables.h"
-#include "dafif/kvt/database_backup.h"
 
 namespace kvt::dafif {
 

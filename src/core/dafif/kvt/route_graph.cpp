@@ -1,11 +1,11 @@
 #include "dafif/kvt/route_graph.h"
 
 #include "app/app_state.h"
+#include "dafif/dafif_tables.h"
+#include "dafif/kvt/database_backup.h"
 #include "io/out_file.h"
 #include "io/record_writer.h"
 #include "io/ui.h"
-#include "dafif/dafif_tables.h"
-#include "dafif/kvt/database_backup.h"
 
 namespace kvt::dafif {
 
@@ -62,7 +62,8 @@ void MakeDijkstraFile(AppState& state, Ui& ui) {
     ui.Warn(std::string("dijinter.kvt could not be written: ") + why);
     ++state.IoFailures;
   };
-  if (!BackupDatabase(state, "dijinter.kvt")) return fail("the previous dijinter.kvt cannot be moved to dijinterkvt.old");
+  if (!BackupDatabase(state, "dijinter.kvt"))
+    return fail("the previous dijinter.kvt cannot be moved to dijinterkvt.old");
   OutFile out;
   if (!out.Create(state.paths.Native(state.DatabaseFile("dijinter.kvt")))) return fail("it cannot be created");
   RecordWriter w;

@@ -3,17 +3,18 @@
 #include <algorithm>
 
 #include "app/app_state.h"
+#include "dafif/dafif_tables.h"
+#include "dafif/kvt/database_backup.h"
 #include "io/out_file.h"
 #include "io/record_writer.h"
 #include "io/text.h"
 #include "io/ui.h"
-#include "dafif/dafif_tables.h"
-#include "dafif/kvt/database_backup.h"
 
 namespace kvt::dafif {
 
 std::string RunwayField(std::string_view transition) {
-  if (transition.substr(0, 2) == "RW") return PadRight(transition.substr(std::min<std::size_t>(2, transition.size()), 3), 5);
+  if (transition.substr(0, 2) == "RW")
+    return PadRight(transition.substr(std::min<std::size_t>(2, transition.size()), 3), 5);
   return PadRight("00", 5);
 }
 
@@ -53,8 +54,8 @@ void WriteRouteLeg(RecordWriter& w, const RouteLegRecord& r) {
   w.I32(r.Spare3);
 }
 
-void WriteRouteBlocks(RecordWriter& w, const std::vector<ProcedureLeg>& routes,
-                      const std::vector<std::int32_t>& starts, std::vector<CappedRoute>& capped) {
+void WriteRouteBlocks(RecordWriter& w, const std::vector<ProcedureLeg>& routes, const std::vector<std::int32_t>& starts,
+                      std::vector<CappedRoute>& capped) {
   std::vector<const ProcedureLeg*> pending;
   pending.reserve(kMaxRouteLegs);
   std::size_t to_write = 0;  // legs of the route with a position, kept or not

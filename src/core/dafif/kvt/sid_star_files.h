@@ -60,8 +60,8 @@ struct CappedRoute {
 // The blocks of one route table. A route ends where SeqNo does not rise and
 // where `starts` begins the next one. Legs marked NoFixMarker or
 // SkipLegMarker are left out; past kMaxRouteLegs the rest of a route is.
-void WriteRouteBlocks(RecordWriter& w, const std::vector<ProcedureLeg>& routes,
-                      const std::vector<std::int32_t>& starts, std::vector<CappedRoute>& capped);
+void WriteRouteBlocks(RecordWriter& w, const std::vector<ProcedureLeg>& routes, const std::vector<std::int32_t>& starts,
+                      std::vector<CappedRoute>& capped);
 
 // Writes star.kvt from StarRoutes and sid.kvt from SidRoutes, each after
 // moving the previous one to its backup. When navaid.dat, intersection.dat

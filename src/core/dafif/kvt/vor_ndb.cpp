@@ -1,13 +1,13 @@
 #include "dafif/kvt/vor_ndb.h"
 
 #include "app/app_state.h"
+#include "dafif/dafif_tables.h"
+#include "dafif/dat/dafif_record.h"
+#include "dafif/kvt/database_backup.h"
+#include "geo/numeric.h"
 #include "io/out_file.h"
 #include "io/record_writer.h"
 #include "io/ui.h"
-#include "dafif/dat/dafif_record.h"
-#include "dafif/dafif_tables.h"
-#include "dafif/kvt/database_backup.h"
-#include "geo/numeric.h"
 
 namespace kvt::dafif {
 
@@ -85,9 +85,14 @@ void WriteVorNdbFiles(AppState& state, Ui& ui) {
   RecordWriter vor_rec, ndb_rec;
   for (const NavaidEntry& e : t.Navaids) {
     switch (FileForType(e.Type)) {
-      case NavaidFile::Vor: WriteVorRecord(vor_rec, MakeVorRecord(e)); break;
-      case NavaidFile::Ndb: WriteNdbRecord(ndb_rec, MakeNdbRecord(e)); break;
-      case NavaidFile::None: break;
+      case NavaidFile::Vor:
+        WriteVorRecord(vor_rec, MakeVorRecord(e));
+        break;
+      case NavaidFile::Ndb:
+        WriteNdbRecord(ndb_rec, MakeNdbRecord(e));
+        break;
+      case NavaidFile::None:
+        break;
     }
   }
   vor.Write(vor_rec);

@@ -34,8 +34,10 @@ inline std::string DecodeIdent(std::uint32_t raw, bool shifted) {
   std::string text;
   for (int k = 4; k >= 0; --k) {
     std::uint32_t d = digits[k];
-    if (d >= 2 && d <= 11) text += static_cast<char>('0' + (d - 2));
-    else if (d >= 12) text += static_cast<char>('A' + (d - 12));
+    if (d >= 2 && d <= 11)
+      text += static_cast<char>('0' + (d - 2));
+    else if (d >= 12)
+      text += static_cast<char>('A' + (d - 12));
   }
   return text;
 }

@@ -19,7 +19,7 @@ struct BglReadContext {
   AppState& state;
   Ui& ui;
   const BglFileInfo& info;
-  std::string_view path;  // names the file in warnings
+  std::string_view path;                // names the file in warnings
   std::span<const std::uint8_t> bytes;  // the whole file
   // Airport entry created for the airport record being read, -1 when the
   // record is rejected by the layering rule or blind.
@@ -30,8 +30,6 @@ struct BglReadContext {
 };
 
 // A text as a fixed-width table field holds it: cut to the width.
-inline std::string FieldText(std::string_view text, std::size_t width) {
-  return std::string(text.substr(0, width));
-}
+inline std::string FieldText(std::string_view text, std::size_t width) { return std::string(text.substr(0, width)); }
 
 }  // namespace kvt::scenery

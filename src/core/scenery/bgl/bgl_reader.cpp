@@ -96,7 +96,8 @@ int ReadBglSections(AppState& state, Ui& ui, const BglFileInfo& info, const std:
     for (const Section& s : sections) {
       switch (s.type) {
         case kAirportSection:
-          ForEachSubsection(c, s, [&](const Subsection& sub) { ReadAirportRecords(ctx, sub.first, sub.records, sub.size); });
+          ForEachSubsection(c, s,
+                            [&](const Subsection& sub) { ReadAirportRecords(ctx, sub.first, sub.records, sub.size); });
           break;
         case kVorIlsSection:
           ForEachSubsection(c, s, [&](const Subsection& sub) { ReadVorIls(ctx, sub.first, sub.records, sub.size); });

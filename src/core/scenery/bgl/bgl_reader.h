@@ -13,7 +13,7 @@ namespace kvt::scenery {
 
 // What the caller knows about the file being read.
 struct BglFileInfo {
-  std::string BglFileName;  // name without folder
+  std::string BglFileName;      // name without folder
   std::int32_t AreaNumber = 0;  // layer of the area
   bool IsStockArea = false;
 };

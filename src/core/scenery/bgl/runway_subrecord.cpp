@@ -36,9 +36,12 @@ std::string RunwayEndDesignator(std::uint8_t number, std::uint8_t designator) {
   char text[8];
   std::snprintf(text, sizeof text, "%02u", static_cast<unsigned>(number));
   std::string end = text;
-  if (designator == 1) end += 'L';
-  else if (designator == 2) end += 'R';
-  else if (designator == 3) end += 'C';
+  if (designator == 1)
+    end += 'L';
+  else if (designator == 2)
+    end += 'R';
+  else if (designator == 3)
+    end += 'C';
   return end;
 }
 

@@ -1,8 +1,8 @@
 #include "scenery/bgl/taxiway_subrecords.h"
 
 #include "app/app_state.h"
-#include "io/byte_cursor.h"
 #include "geo/dafif_fields.h"
+#include "io/byte_cursor.h"
 #include "scenery/bgl/bgl_encodings.h"
 #include "scenery/bgl/bgl_guard.h"
 #include "scenery/bgl/bgl_read_context.h"

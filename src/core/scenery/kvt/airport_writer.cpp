@@ -1,8 +1,8 @@
 #include "scenery/kvt/airport_writer.h"
 
+#include "scenery/field_image.h"
 #include "scenery/kvt/airport_databases.h"
 #include "scenery/kvt/airport_ils_records.h"
-#include "scenery/field_image.h"
 #include "scenery/list_counts.h"
 
 namespace kvt::scenery {

@@ -37,7 +37,7 @@ void WriteTaxiRecord(RecordWriter& w, const TaxiPathEntry& r);
 
 // Poly.kvt record, one per polygon vertex, 16 bytes.
 struct PolyRecord {
-  std::string Kind;  // text 1: "M" first vertex, "L" the others
+  std::string Kind;         // text 1: "M" first vertex, "L" the others
   std::int32_t Number = 0;  // polygon number
   float Lat = 0;
   float Lon = 0;
