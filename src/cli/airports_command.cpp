@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "app/app_state.h"
+#include "app/run_driver.h"
 #include "app/settings.h"
 #include "commands.h"
 #include "scenery/airport_update.h"

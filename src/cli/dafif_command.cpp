@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/run_driver.h"
 #include "commands.h"
 #include "dafif/dafif_update.h"
 #include "dafif/dat/dafif_files.h"
@@ -30,9 +31,14 @@ int RunDafif(AppState& state, TerminalUi& ui) {
     fmt::print(stderr, "kvtdb: cannot write to the Database folder in {}\n", state.ProgramFolder);
     return kExitFailed;
   }
-  RunEnd end = dafif::RunDafifUpdate(state, ui);
-  if (end == RunEnd::Cancelled) return kExitInterrupted;
-  if (state.IoFailures > 0) {
+  RunReport report = DriveRun(state, ui, dafif::RunDafifUpdate);
+  if (report.error) {
+    fmt::print(stderr, "kvtdb: the DAFIF update stopped on an error ({}); the former databases are back\n",
+               *report.error);
+    return kExitFailed;
+  }
+  if (report.end == RunEnd::Cancelled) return kExitInterrupted;
+  if (report.io_failures > 0) {
     fmt::print(stderr, "kvtdb: some DAFIF databases could not be written\n");
     return kExitFailed;
   }

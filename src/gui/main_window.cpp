@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <exception>
 #include <optional>
 
 #include "app/app_state.h"
 #include "app/cancel.h"
+#include "app/run_driver.h"
 #include "app/settings.h"
 #include "dialogs.h"
 #include "folder_dialog.h"
@@ -170,23 +170,9 @@ void MainWindow::StartRun(QPushButton* own, QPushButton* other, const Run& run) 
   other->setEnabled(false);
   warnings_.clear();
 
-  RunEnd end = RunEnd::Cancelled;
-  std::optional<std::string> failure;
-  try {
-    end = run(state_, *this);
-  } catch (const std::exception& e) {
-    failure = e.what();
-  } catch (...) {
-    failure = "unknown error";
-  }
-  if (failure) {
-    // What the run wrote is put back as a cancel would.
-    RunCancelActions(state_);
-    CloseLog(state_);
-    state_.flags.ClearAll();
-    SetStatus(" ");
-    cmdExit->setEnabled(true);
-  }
+  RunReport report = DriveRun(state_, *this, run);
+  const RunEnd end = report.end;
+  const std::optional<std::string>& failure = report.error;
   running_ = false;
   FlushStatus();
   own->setEnabled(end == RunEnd::Cancelled);

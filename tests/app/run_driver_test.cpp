@@ -1,0 +1,148 @@
+// The run driver's guard: a run that throws at any moment leaves every
+// database either the former one or, for a stage that had finished, the
+// complete new one, and reports the error.
+#include "app/run_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <new>
+#include <stdexcept>
+
+#include "app/app_state.h"
+#include "app/settings.h"
+#include "dafif/dafif_update.h"
+#include "scenery/airport_update.h"
+#include "support/recording_ui.h"
+#include "support/sample_dafif.h"
+#include "support/sample_scenery.h"
+#include "support/temp_folder.h"
+
+namespace kvt {
+namespace {
+
+using namespace kvt::test;
+namespace fs = std::filesystem;
+using Files = std::map<std::string, std::string>;
+
+// Throws std::bad_alloc at the n-th status text or bar value of a run.
+class FailingUi : public RecordingUi {
+ public:
+  explicit FailingUi(int fail_at) : fail_at_(fail_at) {}
+  void SetStatus(std::string_view text) override {
+    Count();
+    RecordingUi::SetStatus(text);
+  }
+  void SetBar(int percent) override {
+    Count();
+    RecordingUi::SetBar(percent);
+  }
+  bool fired() const { return fired_; }
+
+ private:
+  void Count() {
+    if (++calls_ == fail_at_ && !fired_) {
+      fired_ = true;
+      throw std::bad_alloc();
+    }
+  }
+  int fail_at_;
+  int calls_ = 0;
+  bool fired_ = false;
+};
+
+Files DatabaseFiles(const fs::path& folder) {
+  Files files;
+  for (const auto& e : fs::directory_iterator(folder)) files[e.path().filename().string()] = ReadFile(e.path());
+  return files;
+}
+
+struct Home {
+  TempFolder t;
+  AppState state;
+  explicit Home(bool with_sim) {
+    state.ProgramFolder = (t / "home").string();
+    fs::create_directories(t / "home/Database");
+    WriteSampleProgramFiles(state.ProgramFolder);
+    if (with_sim) {
+      WriteSampleSimFolder(t / "fs9");
+      AcceptSimulatorFolder(state, (t / "fs9").string());
+    }
+  }
+  fs::path Database() const { return t / "home/Database"; }
+  // Databases of an earlier generation, so that former and new differ.
+  void WriteFormer(const std::vector<std::string>& names) {
+    for (const auto& n : names) WriteFile(Database() / n, "former " + n);
+  }
+};
+
+const std::vector<std::string> kAirportDbs{"Taxi.kvt",   "Poly.kvt",  "Marker.kvt",  "Ils.kvt", "Airport.kvt",
+                                           "Region.kvt", "State.kvt", "Country.kvt", "City.kvt"};
+const std::vector<std::string> kDafifDbs{"airspace.kvt", "msa.kvt",     "dijinter.kvt", "fixes.kvt", "vicways.kvt",
+                                         "jetways.kvt",  "vor.kvt",     "ndb.kvt",      "sid.kvt",   "star.kvt"};
+
+TEST(RunDriver, CompletedRunIsReportedAsSuch) {
+  Home h(true);
+  RecordingUi ui;
+  RunReport report = DriveRun(h.state, ui, scenery::RunAirportUpdate);
+  EXPECT_EQ(report.end, RunEnd::Completed);
+  EXPECT_FALSE(report.error);
+  EXPECT_FALSE(report.Failed());
+}
+
+TEST(RunDriver, AirportRunThatThrowsAnywhereLeavesTheFormerDatabases) {
+  int moments = 0;
+  for (int fail_at = 1;; ++fail_at) {
+    Home h(true);
+    h.WriteFormer(kAirportDbs);
+    const Files former = DatabaseFiles(h.Database());
+    FailingUi ui(fail_at);
+    RunReport report = DriveRun(h.state, ui, scenery::RunAirportUpdate);
+    if (!ui.fired()) {
+      EXPECT_EQ(report.end, RunEnd::Completed);
+      break;
+    }
+    ++moments;
+    SCOPED_TRACE("fault at Ui call " + std::to_string(fail_at));
+    ASSERT_TRUE(report.error);
+    EXPECT_EQ(report.end, RunEnd::Cancelled);
+    EXPECT_FALSE(h.state.flags.Any());
+    EXPECT_FALSE(h.state.log.IsOpen());
+    Files now = DatabaseFiles(h.Database());
+    for (const auto& n : kAirportDbs) EXPECT_EQ(now[n], former.at(n)) << n;
+  }
+  EXPECT_GT(moments, 10);
+}
+
+TEST(RunDriver, DafifRunThatThrowsAnywhereLeavesEachDatabaseFormerOrComplete) {
+  Files complete;
+  {
+    Home h(false);
+    RecordingUi ui;
+    ASSERT_EQ(DriveRun(h.state, ui, dafif::RunDafifUpdate).end, RunEnd::Completed);
+    complete = DatabaseFiles(h.Database());
+  }
+  int moments = 0;
+  for (int fail_at = 1;; ++fail_at) {
+    Home h(false);
+    h.WriteFormer(kDafifDbs);
+    FailingUi ui(fail_at);
+    RunReport report = DriveRun(h.state, ui, dafif::RunDafifUpdate);
+    if (!ui.fired()) break;
+    ++moments;
+    SCOPED_TRACE("fault at Ui call " + std::to_string(fail_at));
+    ASSERT_TRUE(report.error);
+    EXPECT_FALSE(h.state.flags.Any());
+    EXPECT_FALSE(h.state.log.IsOpen());
+    Files now = DatabaseFiles(h.Database());
+    for (const auto& n : kDafifDbs) {
+      ASSERT_TRUE(now.count(n)) << n << " is missing";
+      EXPECT_TRUE(now[n] == "former " + n || now[n] == complete.at(n)) << n << " is neither former nor complete";
+    }
+  }
+  EXPECT_GT(moments, 5);
+}
+
+}  // namespace
+}  // namespace kvt
