@@ -55,10 +55,12 @@ int main(int argc, char** argv) {
   auto* magvar = app.add_subcommand(
       "magvar",
       "Write the magnetic variation grid from the World Magnetic Model 2025 (the former one kept as magvarswf.old)");
-  magvar->add_option("--date", magvar_options.date,
-                     "Day the grid is for, YYYY-MM-DD, 2025-01-01 to 2029-12-31; default: today");
-  magvar->add_option("--out", magvar_options.out, "File to write; default: magvar.swf in the program folder");
+  magvar->add_option("--date", magvar_options.date, "Day the grid is for, 2025-01-01 to 2029-12-31; default: today")
+      ->type_name("YYYY-MM-DD");
+  magvar->add_option("--out", magvar_options.out, "File to write; default: magvar.swf in the program folder")
+      ->type_name("FILE");
   magvar->add_option("--info", magvar_options.info_file, "Only show which day the grid FILE is for")
+      ->type_name("FILE")
       ->excludes("--date")
       ->excludes("--out");
 
