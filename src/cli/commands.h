@@ -19,4 +19,11 @@ inline constexpr int kExitInterrupted = 130;
 int RunAirports(AppState& state, TerminalUi& ui, const std::string& fs_path, bool fs_path_given);
 int RunDafif(AppState& state, TerminalUi& ui);
 
+struct MagVarOptions {
+  std::string date;       // YYYY-MM-DD; empty: today
+  std::string out;        // empty: the program folder's magvar.swf
+  std::string info_file;  // set: only show the date of that grid
+};
+int RunMagVar(const AppState& state, const MagVarOptions& options, bool quiet);
+
 }  // namespace kvt::cli

@@ -51,6 +51,19 @@ int main(int argc, char** argv) {
   auto* userwp_merge = userwp->add_subcommand("merge", "Append the waypoints of NAME to the user waypoint database");
   userwp_merge->add_option("NAME", merge_name, "One of the listed files")->required();
 
+  kvt::cli::MagVarOptions magvar_options;
+  auto* magvar = app.add_subcommand(
+      "magvar",
+      "Write the magnetic variation grid from the World Magnetic Model 2025 (the former one kept as magvarswf.old)");
+  magvar->add_option("--date", magvar_options.date, "Day the grid is for, 2025-01-01 to 2029-12-31; default: today")
+      ->type_name("YYYY-MM-DD");
+  magvar->add_option("--out", magvar_options.out, "File to write; default: magvar.swf in the program folder")
+      ->type_name("FILE");
+  magvar->add_option("--info", magvar_options.info_file, "Only show which day the grid FILE is for")
+      ->type_name("FILE")
+      ->excludes("--date")
+      ->excludes("--out");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -86,6 +99,8 @@ int main(int argc, char** argv) {
     rc = kvt::cli::ListUserFilesCommand(state, ui);
   else if (userwp_merge->parsed())
     rc = kvt::cli::MergeUserFileCommand(state, ui, merge_name);
+  else if (magvar->parsed())
+    rc = kvt::cli::RunMagVar(state, magvar_options, quiet);
   ui.Finish();
   return rc;
 }

@@ -13,10 +13,12 @@
 
 #include "app/app_state.h"
 #include "app/cancel.h"
+#include "app/magvar_update.h"
 #include "app/run_driver.h"
 #include "app/settings.h"
 #include "dialogs.h"
 #include "folder_dialog.h"
+#include "geo/calendar_date.h"
 #include "help_dialog.h"
 #include "io/run_log.h"
 #include "io/text.h"
@@ -82,6 +84,7 @@ MainWindow::MainWindow(AppState& state, Dialogs& dialogs, QWidget* parent)
       MakeButton(this, "cmdAllDafif",
                  "&Update all Airways-Airspaces-Intersections-Sids-Stars-Navaids from old DAFIF File only", false);
   cmdUserWP = MakeButton(this, "cmdUserWP", "&Merge User Waypoint Databases", true);
+  cmdMagVar = MakeButton(this, "cmdMagVar", "Update variation grid", true);
   cmdCancel = MakeButton(this, "cmdCancel", "&Cancel", false);
   cmdExit = MakeButton(this, "cmdExit", "&Exit", true);
   cmdHelp = MakeButton(this, "cmdHelp", "&Help", true);
@@ -98,6 +101,7 @@ MainWindow::MainWindow(AppState& state, Dialogs& dialogs, QWidget* parent)
   layout->addWidget(cmdWorld);
   layout->addWidget(cmdAllDafif);
   layout->addWidget(cmdUserWP);
+  layout->addWidget(cmdMagVar);
   auto* row = new QHBoxLayout;
   row->addWidget(cmdCancel);
   row->addWidget(cmdExit);
@@ -107,6 +111,7 @@ MainWindow::MainWindow(AppState& state, Dialogs& dialogs, QWidget* parent)
   connect(cmdWorld, &QPushButton::clicked, this, &MainWindow::cmdWorldClick);
   connect(cmdAllDafif, &QPushButton::clicked, this, &MainWindow::cmdAllDafifClick);
   connect(cmdUserWP, &QPushButton::clicked, this, &MainWindow::cmdUserWPClick);
+  connect(cmdMagVar, &QPushButton::clicked, this, &MainWindow::cmdMagVarClick);
   connect(cmdCancel, &QPushButton::clicked, this, &MainWindow::cmdCancelClick);
   connect(cmdExit, &QPushButton::clicked, this, &MainWindow::cmdExitClick);
   connect(cmdHelp, &QPushButton::clicked, this, &MainWindow::cmdHelpClick);
@@ -214,6 +219,15 @@ void MainWindow::cmdUserWPClick() {
   UserWpDialog dialog(state_, *this, this);
   dialog.Open();
   dialogs_.ShowModal(dialog);
+}
+
+void MainWindow::cmdMagVarClick() {
+  // The DAFIF update reads the grid; it is not replaced under a running update.
+  if (running_) return;
+  MagVarUpdateResult r = UpdateProgramMagVarGrid(state_, geo::Today());
+  std::string text = r.ok ? "Written: " + r.message + "." : "The variation grid was not written: " + r.message + ".";
+  SetStatus(text);
+  MessageOk(text);
 }
 
 void MainWindow::cmdHelpClick() {

@@ -79,6 +79,7 @@ class MainWindow : public QWidget, public Ui {
   void cmdWorldClick();
   void cmdAllDafifClick();
   void cmdUserWPClick();
+  void cmdMagVarClick();
   void cmdCancelClick();
   void cmdExitClick();
   void cmdHelpClick();
@@ -105,6 +106,7 @@ class MainWindow : public QWidget, public Ui {
   QPushButton* cmdWorld;
   QPushButton* cmdAllDafif;
   QPushButton* cmdUserWP;
+  QPushButton* cmdMagVar;
   QPushButton* cmdCancel;
   QPushButton* cmdExit;
   QPushButton* cmdHelp;

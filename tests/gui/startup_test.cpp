@@ -39,6 +39,7 @@ class StartUpTest : public QObject {
         {"cmdAllDafif", "&Update all Airways-Airspaces-Intersections-Sids-Stars-Navaids from old DAFIF File only",
          false},
         {"cmdUserWP", "&Merge User Waypoint Databases", true},
+        {"cmdMagVar", "Update variation grid", true},
         {"cmdCancel", "&Cancel", false},
         {"cmdExit", "&Exit", true},
         {"cmdHelp", "&Help", true},

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "geo/mag_var_grid_file.h"
+#include "geo/wmm_coefficients.h"
 #include "support/temp_folder.h"
 
 namespace kvt::test {
@@ -211,26 +213,8 @@ void WriteDafifFolder(const std::string& folder, const DafifSet& set) {
 }
 
 std::string MagVarGridFile() {
-  // North geomagnetic pole of a dipole field, roughly where it stood lately.
-  constexpr double kPoleLat = 80.8, kPoleLon = -72.8;
-  constexpr double kRad = 3.14159265358979323846 / 180;
-  std::string out = "KVTMAGV1";
-  out.reserve(8 + 360 * 181 * 2);
-  const double plat = kPoleLat * kRad;
-  for (int lon = 0; lon < 360; ++lon) {
-    for (int lat = -90; lat <= 90; ++lat) {
-      double la = lat * kRad;
-      double dl = (kPoleLon - lon) * kRad;
-      double y = std::sin(dl) * std::cos(plat);
-      double x = std::cos(la) * std::sin(plat) - std::sin(la) * std::cos(plat) * std::cos(dl);
-      double course = std::atan2(y, x) / kRad;  // -180..180, east positive
-      double units = std::clamp(std::round(course * 182.04), -32767.0, 32767.0);
-      auto v = static_cast<std::uint16_t>(static_cast<std::int16_t>(units));
-      out += static_cast<char>(v & 0xFF);
-      out += static_cast<char>(v >> 8);
-    }
-  }
-  return out;
+  auto bytes = geo::BuildMagVarGrid(geo::BuiltInWmm(), kSampleMagVarDate);
+  return {bytes.begin(), bytes.end()};
 }
 
 }  // namespace kvt::test

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "geo/calendar_date.h"
+
 namespace kvt::test {
 
 // Latitude field, 9 characters: hemisphere, degrees, minutes, seconds,
@@ -154,9 +156,9 @@ struct DafifSet {
 // Writes the six working files into `folder` (created when missing).
 void WriteDafifFolder(const std::string& folder, const DafifSet& set);
 
-// A magnetic variation grid of the magvar.swf layout: an 8-byte header and
-// 360 x 181 values, 182.04 units per degree. The field is that of a tilted
-// dipole: the variation is the course to the north geomagnetic pole.
+// The magnetic variation grid of the sample program folder: the built-in
+// magnetic model's grid for a fixed day, so the file is the same on every run.
+inline constexpr geo::CalendarDate kSampleMagVarDate{2025, 1, 1};
 std::string MagVarGridFile();
 
 }  // namespace kvt::test

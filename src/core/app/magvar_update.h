@@ -1,0 +1,32 @@
+#pragma once
+// Writing a new magnetic variation grid from the built-in model, shared by
+// the command line and the window.
+#include <string>
+
+#include "geo/calendar_date.h"
+
+namespace kvt {
+
+class PathLayer;
+struct AppState;
+
+struct MagVarUpdateResult {
+  bool ok = false;
+  // What was done, or why nothing was written; one sentence for the user.
+  std::string message;
+};
+
+// Writes the grid for `date` to the path text `target` through a temporary
+// file beside it and one rename, so a reader sees the old or the new grid.
+// With a backup text, the former grid is copied there first. Dates outside
+// the model's years are refused.
+MagVarUpdateResult WriteMagVarGrid(const PathLayer& paths, const std::string& target, const geo::CalendarDate& date,
+                                   const std::string& backup = {});
+
+// The program folder's magvar.swf, the former one kept as magvarswf.old.
+MagVarUpdateResult UpdateProgramMagVarGrid(const AppState& state, const geo::CalendarDate& date);
+
+// One line about a grid file: the day it is for, or that its age is unknown.
+MagVarUpdateResult DescribeMagVarGrid(const PathLayer& paths, const std::string& file);
+
+}  // namespace kvt
