@@ -4,7 +4,6 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kvtdb)
 set(CPACK_PACKAGE_VENDOR "the kvtdb authors")
 set(CPACK_PACKAGE_CONTACT "the kvtdb authors <kvtdb@users.noreply.github.com>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Korvanta moving map database manager")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/package)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -22,20 +21,21 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
 set(CPACK_DEBIAN_KVTDB_PACKAGE_NAME kvtdb)
-set(CPACK_COMPONENT_KVTDB_DESCRIPTION "Korvanta moving map database manager
- kvtdb reads a flight simulator's scenery library and DAFIF aeronautical data
- files and writes the fixed-record databases that the Korvanta moving map
- loads: airports, runways, ILS, airspaces, navaids, fixes, airways, SIDs and
- STARs. It also merges user waypoint files.
- .
- This package holds the command line program kvtdb.")
+# First line the synopsis; CPack indents the rest and marks the empty line.
+set(CPACK_DEBIAN_KVTDB_DESCRIPTION "Korvanta moving map database manager
+kvtdb reads a flight simulator's scenery library and DAFIF aeronautical data
+files and writes the fixed-record databases that the Korvanta moving map
+loads: airports, runways, ILS, airspaces, navaids, fixes, airways, SIDs and
+STARs. It also merges user waypoint files.
+
+This package holds the command line program kvtdb.")
 
 set(CPACK_DEBIAN_KVTDBMANAGER_PACKAGE_NAME kvtdbmanager)
 set(CPACK_COMPONENT_KVTDBMANAGER_DEPENDS kvtdb)
 # Qt finds its screen through a plugin that no library links.
 set(CPACK_DEBIAN_KVTDBMANAGER_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_COMPONENT_KVTDBMANAGER_DESCRIPTION "Korvanta moving map database manager (desktop window)
- kvtdbmanager runs the airport update, the DAFIF update and the user waypoint
- merge of kvtdb from a window, with a status line, a progress bar and Cancel.")
+set(CPACK_DEBIAN_KVTDBMANAGER_DESCRIPTION "Korvanta moving map database manager (desktop window)
+kvtdbmanager runs the airport update, the DAFIF update and the user waypoint
+merge of kvtdb from a window, with a status line, a progress bar and Cancel.")
 
 include(CPack)
