@@ -10,8 +10,10 @@
 
 #include "app/app_state.h"
 #include "app/cancel.h"
+#include "app/program_folder_rule.h"
 #include "app/settings.h"
 #include "commands.h"
+#include "kvt_version.h"
 #include "terminal_ui.h"
 #include "userwp_command.h"
 
@@ -33,9 +35,15 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   std::string home;
   bool quiet = false;
+  const std::string exe_folder = ExecutableFolder();
   app.add_option("--home", home,
-                 "Program folder (holds Database, Dafif, magvar.swf, the settings and the logs); default: the folder "
-                 "of this program");
+                 "Program folder (holds Database, Dafif, magvar.swf, the settings and the logs); default: the "
+                 "program's own folder when it holds kvtdbmanager.ini or Database, else the per-user data folder");
+  app.set_version_flag("--version", std::string("kvtdb ") + KVT_VERSION);
+  app.footer([&] {
+    return "Program folder: " +
+           kvt::DescribeProgramFolder(kvt::ChooseProgramFolder(kvt::ProcessProgramFolderInputs(home, exe_folder)));
+  });
   app.add_flag("-q,--quiet", quiet, "Print no status texts or progress");
 
   std::string fs_path;
@@ -72,16 +80,13 @@ int main(int argc, char** argv) {
   }
 
   kvt::AppState state;
-  if (home.empty()) home = ExecutableFolder();
-  std::error_code ec;
-  fs::path home_path = fs::absolute(home, ec);
-  if (ec || !fs::is_directory(home_path, ec)) {
-    fmt::print(stderr, "kvtdb: program folder not found: {}\n", home);
+  const kvt::ProgramFolderChoice choice = kvt::ChooseProgramFolder(kvt::ProcessProgramFolderInputs(home, exe_folder));
+  const std::string share_folder = exe_folder.empty() ? std::string() : exe_folder + "/" + KVT_SHARE_FROM_BIN;
+  if (std::string error = kvt::PrepareProgramFolder(choice, share_folder); !error.empty()) {
+    fmt::print(stderr, "kvtdb: {}\n", error);
     return 1;
   }
-  std::string folder = home_path.lexically_normal().string();
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-  state.ProgramFolder = folder;
+  state.ProgramFolder = choice.folder;
 
   kvt::cli::TerminalUi ui(quiet, isatty(STDERR_FILENO) != 0);
   kvt::cli::TerminalUi::InstallInterruptHandler();

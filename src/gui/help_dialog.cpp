@@ -1,13 +1,16 @@
 #include "help_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "texts.h"
+
 namespace kvt::gui {
 
-HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent) {
+HelpDialog::HelpDialog(const std::string& program_folder, QWidget* parent) : QDialog(parent) {
   setObjectName("HelpBox");
   setWindowTitle("Korvanta Database Manager - Help");
   setModal(false);
@@ -18,6 +21,13 @@ HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
   auto* layout = new QVBoxLayout(this);
+  if (!program_folder.empty()) {
+    auto* folder = new QLabel(FromPathText("Program folder: " + program_folder), this);
+    folder->setObjectName("programFolder");
+    folder->setWordWrap(true);
+    folder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(folder);
+  }
   layout->addWidget(browser);
   layout->addWidget(buttons);
   resize(640, 560);

@@ -3,6 +3,8 @@
 // window of its own beside the main window.
 #include <QDialog>
 
+#include <string>
+
 namespace kvt::gui {
 
 inline const char* const kHelpPage = "qrc:/help/kvtdbmanager.html";
@@ -11,7 +13,8 @@ class HelpDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit HelpDialog(QWidget* parent = nullptr);
+  // `program_folder` says which folder is in use and why; empty shows no line.
+  explicit HelpDialog(const std::string& program_folder = {}, QWidget* parent = nullptr);
 };
 
 }  // namespace kvt::gui

@@ -8,9 +8,11 @@
 #include <filesystem>
 
 #include "app/app_state.h"
+#include "app/program_folder_rule.h"
 #include "dafif/dafif_update.h"
 #include "dafif/dat/dafif_files.h"
 #include "dialogs.h"
+#include "kvt_version.h"
 #include "main_window.h"
 #include "scenery/airport_update.h"
 #include "texts.h"
@@ -44,12 +46,16 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setApplicationName("kvtdbmanager");
-  QApplication::setApplicationVersion("7.73");
+  QApplication::setApplicationVersion(KVT_VERSION);
 
   QCommandLineParser parser;
   parser.setApplicationDescription("Korvanta Database Manager: the airport, DAFIF and user waypoint databases.");
   parser.addHelpOption();
-  QCommandLineOption home("home", "The program folder (default: the folder of this program).", "DIR");
+  parser.addVersionOption();
+  QCommandLineOption home("home",
+                          "The program folder (default: the program's own folder when it holds kvtdbmanager.ini or "
+                          "Database, else the per-user data folder).",
+                          "DIR");
   QCommandLineOption screenshot("screenshot", "Render the main window into the PNG file FILE and end.", "FILE");
   parser.addOption(home);
   parser.addOption(screenshot);
@@ -57,21 +63,19 @@ int main(int argc, char** argv) {
 
   // The program folder is absolute from the start: nothing depends on the
   // working directory afterwards.
-  std::error_code ec;
-  std::filesystem::path folder =
-      kvt::gui::PathText(parser.isSet(home) ? parser.value(home) : QCoreApplication::applicationDirPath());
-  folder = std::filesystem::absolute(folder, ec).lexically_normal();
-  if (ec || !std::filesystem::is_directory(folder, ec)) {
-    std::fprintf(stderr, "kvtdbmanager: the program folder %s does not exist\n", folder.c_str());
+  const std::string exe_folder = kvt::gui::PathText(QCoreApplication::applicationDirPath());
+  const kvt::ProgramFolderChoice choice = kvt::ChooseProgramFolder(
+      kvt::ProcessProgramFolderInputs(parser.isSet(home) ? kvt::gui::PathText(parser.value(home)) : "", exe_folder));
+  if (std::string error = kvt::PrepareProgramFolder(choice, exe_folder + "/" + KVT_SHARE_FROM_BIN); !error.empty()) {
+    std::fprintf(stderr, "kvtdbmanager: %s\n", error.c_str());
     return 1;
   }
-  std::string folder_text = folder.string();
-  while (folder_text.size() > 1 && folder_text.back() == '/') folder_text.pop_back();
 
   kvt::AppState state;
-  state.ProgramFolder = folder_text;
+  state.ProgramFolder = choice.folder;
   kvt::gui::Dialogs dialogs;
   kvt::gui::MainWindow window(state, dialogs);
+  window.SetProgramFolderNote(kvt::DescribeProgramFolder(choice));
   window.SetAirportRun(kvt::scenery::RunAirportUpdate);
   window.SetDafifCheck(kvt::dafif::CheckDafifFiles);
   window.SetDafifRun(kvt::dafif::RunDafifUpdate);

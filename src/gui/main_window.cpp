@@ -231,7 +231,7 @@ void MainWindow::cmdMagVarClick() {
 }
 
 void MainWindow::cmdHelpClick() {
-  if (!HelpBox) HelpBox = new HelpDialog(this);
+  if (!HelpBox) HelpBox = new HelpDialog(program_folder_note_, this);
   HelpBox->show();
   HelpBox->raise();
   HelpBox->activateWindow();

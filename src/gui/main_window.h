@@ -50,6 +50,8 @@ class MainWindow : public QWidget, public Ui {
   void SetDafifRun(Run run) { dafif_run_ = std::move(run); }
   void SetDafifCheck(DafifCheck check) { dafif_check_ = std::move(check); }
   void SetDefaultFolder(DefaultFolder folder) { default_folder_ = std::move(folder); }
+  // Which program folder is in use and why, for the Help window.
+  void SetProgramFolderNote(std::string note) { program_folder_note_ = std::move(note); }
   // Drives offered by the folder dialog; empty = the machine's.
   void SetDrives(std::vector<QString> drives) { drives_ = std::move(drives); }
 
@@ -112,6 +114,7 @@ class MainWindow : public QWidget, public Ui {
   QPushButton* cmdHelp;
   QProgressBar* ShowBar;
   HelpDialog* HelpBox = nullptr;
+  std::string program_folder_note_;
 
   bool running_ = false;
   bool close_after_run_ = false;

@@ -184,6 +184,7 @@ class StartUpTest : public QObject {
 
   void HelpShowsTheShippedPage() {
     WindowFixture f;
+    f.window->SetProgramFolderNote("/data/kvtdb (the per-user data folder)");
     f.window->show();
     f.Control("cmdHelp")->click();
     auto* help = f.window->findChild<QDialog*>("HelpBox");
@@ -194,6 +195,9 @@ class StartUpTest : public QObject {
     for (const char* expected : {"Update Airports from Flight Simulator 2004", "Merge User Waypoint Databases",
                                  "Cancel", "kvtdbmanager.ini", "Database/", "Dafif/", "UserWP.udb", "scenery.cfg"})
       QVERIFY2(text.contains(expected), expected);
+    auto* folder = help->findChild<QLabel*>("programFolder");
+    QVERIFY(folder);
+    QCOMPARE(folder->text(), QString("Program folder: /data/kvtdb (the per-user data folder)"));
     QCOMPARE(f.state.settings.IniFSPath, std::string());  // nothing else changes
     f.window->close();
     QVERIFY(!help->isVisible());

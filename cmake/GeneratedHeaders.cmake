@@ -1,0 +1,5 @@
+# kvt_version.h: the version and the data folder as the programs see them.
+file(RELATIVE_PATH KVT_SHARE_FROM_BIN "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/kvtdb")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/kvt_version.h.in ${PROJECT_BINARY_DIR}/generated/kvt_version.h @ONLY)
+add_library(kvt_generated INTERFACE)
+target_include_directories(kvt_generated INTERFACE ${PROJECT_BINARY_DIR}/generated)

@@ -1,0 +1,58 @@
+# What `cmake --install` lays out below the prefix. Component kvtdb is the
+# command line and what it needs; component kvtdbmanager the window, so a
+# machine without a desktop needs no Qt.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(KVT_PACKAGING_DIR ${PROJECT_SOURCE_DIR}/packaging)
+set(KVT_PACKAGING_OUT ${PROJECT_BINARY_DIR}/packaging)
+
+# Manual pages and the Debian changelog carry the version; both go out
+# gzipped (-n: no name or time stamp, so the bytes do not change between builds).
+set(_kvt_gzipped "")
+foreach(_text man/kvtdb.1 man/kvtdbmanager.1 debian/changelog)
+  set(_in ${KVT_PACKAGING_DIR}/${_text})
+  if(_text STREQUAL "debian/changelog")
+    set(_in ${_in}.in)
+  endif()
+  configure_file(${_in} ${KVT_PACKAGING_OUT}/${_text} @ONLY)
+  add_custom_command(OUTPUT ${KVT_PACKAGING_OUT}/${_text}.gz
+                     COMMAND gzip -9nkf ${KVT_PACKAGING_OUT}/${_text}
+                     DEPENDS ${KVT_PACKAGING_OUT}/${_text} VERBATIM)
+  list(APPEND _kvt_gzipped ${KVT_PACKAGING_OUT}/${_text}.gz)
+endforeach()
+add_custom_target(kvt_gzipped_texts ALL DEPENDS ${_kvt_gzipped})
+
+install(TARGETS kvtdb RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT kvtdb)
+install(FILES ${KVT_PACKAGING_OUT}/man/kvtdb.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT kvtdb)
+install(FILES ${KVT_PACKAGING_DIR}/completion/kvtdb
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions COMPONENT kvtdb)
+install(FILES ${PROJECT_SOURCE_DIR}/examples/home/magvar.swf DESTINATION ${CMAKE_INSTALL_DATADIR}/kvtdb COMPONENT kvtdb)
+# The model's coefficients, once the variation grid can be computed here.
+if(EXISTS ${PROJECT_SOURCE_DIR}/data/wmm/WMM.COF)
+  install(FILES ${PROJECT_SOURCE_DIR}/data/wmm/WMM.COF DESTINATION ${CMAKE_INSTALL_DATADIR}/kvtdb COMPONENT kvtdb)
+endif()
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR}
+        COMPONENT kvtdb)
+
+# Debian wants its copyright file and changelog in each package's own doc folder.
+function(kvt_install_debian_docs component)
+  install(FILES ${KVT_PACKAGING_DIR}/debian/copyright ${KVT_PACKAGING_OUT}/debian/changelog.gz
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${component} COMPONENT ${component})
+endfunction()
+kvt_install_debian_docs(kvtdb)
+
+if(TARGET kvtdbmanager)
+  install(TARGETS kvtdbmanager RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT kvtdbmanager)
+  install(FILES ${KVT_PACKAGING_OUT}/man/kvtdbmanager.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+          COMPONENT kvtdbmanager)
+  install(FILES ${KVT_PACKAGING_DIR}/kvtdbmanager.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
+          COMPONENT kvtdbmanager)
+  install(FILES ${KVT_PACKAGING_DIR}/icons/kvtdbmanager.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps COMPONENT kvtdbmanager)
+  foreach(_size 16 22 24 32 48 64 128 256)
+    install(FILES ${KVT_PACKAGING_DIR}/icons/kvtdbmanager-${_size}.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps
+            RENAME kvtdbmanager.png COMPONENT kvtdbmanager)
+  endforeach()
+  kvt_install_debian_docs(kvtdbmanager)
+endif()

@@ -1,0 +1,150 @@
+// The program folder rule: --home, a portable install, the per-user data
+// folder; and what a command's first use of the per-user folder creates.
+#include "app/program_folder_rule.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/temp_folder.h"
+
+namespace kvt::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Executable folders of a case, below the test's temporary folder.
+enum class Exe { Plain, WithIni, WithDatabase, WithDatabaseLowerCase, Unknown };
+
+struct Case {
+  const char* name;
+  std::string home_option;  // "@" stands for the temporary folder
+  Exe exe;
+  std::string xdg;
+  std::string user_home;
+  bool executable_folder_only;
+  ProgramFolderSource source;
+  std::string folder;  // "@" stands for the temporary folder; "" = none
+};
+
+std::string Expand(const std::string& text, const std::string& root) {
+  return text.rfind('@', 0) == 0 ? root + text.substr(1) : text;
+}
+
+TEST(ProgramFolderRule, ChoosesInTheDocumentedOrder) {
+  const Case cases[] = {
+      {"home option wins over a portable folder", "@/mine", Exe::WithIni, "/xdg", "/home/u", false,
+       ProgramFolderSource::HomeOption, "@/mine"},
+      {"home option is made normal", "@/mine/./sub/../", Exe::Plain, "", "", false, ProgramFolderSource::HomeOption,
+       "@/mine"},
+      {"settings beside the program", "", Exe::WithIni, "/xdg", "/home/u", false, ProgramFolderSource::Portable,
+       "@/exe"},
+      {"Database beside the program", "", Exe::WithDatabase, "", "/home/u", false, ProgramFolderSource::Portable,
+       "@/exe"},
+      {"database in another letter case", "", Exe::WithDatabaseLowerCase, "", "/home/u", false,
+       ProgramFolderSource::Portable, "@/exe"},
+      {"XDG_DATA_HOME when absolute", "", Exe::Plain, "/data/", "/home/u", false, ProgramFolderSource::XdgDataHome,
+       "/data/kvtdb"},
+      {"relative XDG_DATA_HOME is ignored", "", Exe::Plain, "data", "/home/u", false, ProgramFolderSource::UserHome,
+       "/home/u/.local/share/kvtdb"},
+      {"empty XDG_DATA_HOME is ignored", "", Exe::Plain, "", "/home/u", false, ProgramFolderSource::UserHome,
+       "/home/u/.local/share/kvtdb"},
+      {"unknown executable folder", "", Exe::Unknown, "", "/home/u", false, ProgramFolderSource::UserHome,
+       "/home/u/.local/share/kvtdb"},
+      {"no usable base at all", "", Exe::Plain, "", "", false, ProgramFolderSource::None, ""},
+      {"relative HOME is not usable", "", Exe::Plain, "", "home", false, ProgramFolderSource::None, ""},
+      {"Windows: the executable's folder alone", "", Exe::Plain, "/xdg", "/home/u", true,
+       ProgramFolderSource::ExecutableFolder, "@/exe"},
+      {"Windows: --home still wins", "@/mine", Exe::Plain, "", "", true, ProgramFolderSource::HomeOption, "@/mine"},
+  };
+  for (const Case& c : cases) {
+    TempFolder t;
+    fs::create_directories(t / "exe");
+    if (c.exe == Exe::WithIni) WriteFile(t / "exe/kvtdbmanager.ini", "");
+    if (c.exe == Exe::WithDatabase) fs::create_directories(t / "exe/Database");
+    if (c.exe == Exe::WithDatabaseLowerCase) fs::create_directories(t / "exe/database");
+    ProgramFolderInputs in;
+    in.home_option = Expand(c.home_option, t.str());
+    in.executable_folder = c.exe == Exe::Unknown ? "" : (t / "exe").string();
+    in.xdg_data_home = c.xdg;
+    in.user_home = c.user_home;
+    in.executable_folder_only = c.executable_folder_only;
+    ProgramFolderChoice choice = ChooseProgramFolder(in);
+    EXPECT_EQ(choice.source, c.source) << c.name;
+    EXPECT_EQ(choice.folder, Expand(c.folder, t.str())) << c.name;
+    EXPECT_TRUE(fs::exists(t / "exe")) << c.name;
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.path()), fs::directory_iterator()), 1)
+        << c.name << ": choosing creates nothing";
+  }
+}
+
+TEST(ProgramFolderRule, DescriptionNamesTheFolderAndTheReason) {
+  const struct {
+    ProgramFolderChoice choice;
+    const char* reason;
+  } cases[] = {
+      {{"/a", ProgramFolderSource::HomeOption}, "--home"},
+      {{"/a", ProgramFolderSource::Portable}, "portable"},
+      {{"/a", ProgramFolderSource::ExecutableFolder}, "own folder"},
+      {{"/a", ProgramFolderSource::XdgDataHome}, "$XDG_DATA_HOME/kvtdb"},
+      {{"/a", ProgramFolderSource::UserHome}, "$HOME/.local/share/kvtdb"},
+  };
+  for (const auto& c : cases) {
+    std::string text = DescribeProgramFolder(c.choice);
+    EXPECT_EQ(text.rfind("/a (", 0), 0u) << text;
+    EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+  }
+  EXPECT_NE(DescribeProgramFolder({}).find("HOME"), std::string::npos);
+}
+
+TEST(ProgramFolderRule, UserDataFolderIsCreatedAndSeededWithTheGrid) {
+  TempFolder t;
+  WriteFile(t / "share/magvar.swf", "grid");
+  ProgramFolderChoice choice{(t / "data/kvtdb").string(), ProgramFolderSource::XdgDataHome};
+  EXPECT_EQ(PrepareProgramFolder(choice, (t / "share").string()), "");
+  EXPECT_TRUE(fs::is_directory(t / "data/kvtdb/Database"));
+  EXPECT_TRUE(fs::is_directory(t / "data/kvtdb/Dafif"));
+  EXPECT_EQ(ReadFile(t / "data/kvtdb/magvar.swf"), "grid");
+
+  // A second use keeps what the user has, and puts back a grid that went missing.
+  WriteFile(t / "data/kvtdb/Database/userwp.udb", "mine");
+  WriteFile(t / "share/magvar.swf", "newer grid");
+  EXPECT_EQ(PrepareProgramFolder(choice, (t / "share").string()), "");
+  EXPECT_EQ(ReadFile(t / "data/kvtdb/magvar.swf"), "grid");
+  EXPECT_EQ(ReadFile(t / "data/kvtdb/Database/userwp.udb"), "mine");
+  fs::remove(t / "data/kvtdb/magvar.swf");
+  EXPECT_EQ(PrepareProgramFolder(choice, (t / "share").string()), "");
+  EXPECT_EQ(ReadFile(t / "data/kvtdb/magvar.swf"), "newer grid");
+}
+
+TEST(ProgramFolderRule, PreparationRefusesWhatItMustNotCreate) {
+  TempFolder t;
+  fs::create_directories(t / "home");
+  fs::create_directories(t / "data/kvtdb/DATABASE");
+  WriteFile(t / "file", "");
+  const struct {
+    const char* name;
+    ProgramFolderChoice choice;
+    bool ok;
+  } cases[] = {
+      {"existing --home", {(t / "home").string(), ProgramFolderSource::HomeOption}, true},
+      {"missing --home is not created", {(t / "missing").string(), ProgramFolderSource::HomeOption}, false},
+      {"missing portable folder", {(t / "gone").string(), ProgramFolderSource::Portable}, false},
+      {"no folder at all", {}, false},
+      {"a file where the data folder belongs", {(t / "file").string(), ProgramFolderSource::UserHome}, false},
+      {"no share folder: no grid, still ready", {(t / "data/kvtdb").string(), ProgramFolderSource::UserHome}, true},
+  };
+  for (const auto& c : cases) {
+    std::string error = PrepareProgramFolder(c.choice, "");
+    EXPECT_EQ(error.empty(), c.ok) << c.name << ": " << error;
+  }
+  EXPECT_FALSE(fs::exists(t / "missing"));
+  EXPECT_FALSE(fs::exists(t / "home/Database")) << "a named folder is used as it is";
+  EXPECT_FALSE(fs::exists(t / "data/kvtdb/Database")) << "Database in another letter case is the same folder";
+  EXPECT_TRUE(fs::is_directory(t / "data/kvtdb/Dafif"));
+  EXPECT_FALSE(fs::exists(t / "data/kvtdb/magvar.swf"));
+}
+
+}  // namespace
+}  // namespace kvt::test
