@@ -1,31 +1,24 @@
 // kvtdb: the database manager's updates from the command line.
-#include <unistd.h>
-
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/cancel.h"
 #include "app/settings.h"
 #include "commands.h"
+#include "io/platform/console.h"
+#include "io/platform/native_text.h"
+#include "io/platform/program_location.h"
 #include "terminal_ui.h"
 #include "userwp_command.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string ExecutableFolder() {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : exe.parent_path().string();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
@@ -51,26 +44,34 @@ int main(int argc, char** argv) {
   auto* userwp_merge = userwp->add_subcommand("merge", "Append the waypoints of NAME to the user waypoint database");
   userwp_merge->add_option("NAME", merge_name, "One of the listed files")->required();
 
+  // CLI11 wants the arguments last to first.
+  std::vector<std::string> args = kvt::platform::Utf8Arguments(argc, argv);
+  if (!args.empty()) {
+    app.name(args.front());
+    args.erase(args.begin());
+  }
+  std::reverse(args.begin(), args.end());
   try {
-    app.parse(argc, argv);
+    app.parse(args);
   } catch (const CLI::ParseError& e) {
     int code = app.exit(e);
     return code == 0 ? 0 : 1;
   }
 
   kvt::AppState state;
-  if (home.empty()) home = ExecutableFolder();
+  if (home.empty()) home = kvt::platform::ExecutableFolder();
   std::error_code ec;
-  fs::path home_path = fs::absolute(home, ec);
+  fs::path home_path = fs::absolute(kvt::platform::PathFromUtf8(home), ec);
   if (ec || !fs::is_directory(home_path, ec)) {
     fmt::print(stderr, "kvtdb: program folder not found: {}\n", home);
     return 1;
   }
-  std::string folder = home_path.lexically_normal().string();
-  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  std::string folder = kvt::platform::Utf8FromPath(home_path.lexically_normal());
+  while (folder.size() > 1 && (folder.back() == '/' || folder.back() == '\\') && folder[folder.size() - 2] != ':')
+    folder.pop_back();
   state.ProgramFolder = folder;
 
-  kvt::cli::TerminalUi ui(quiet, isatty(STDERR_FILENO) != 0);
+  kvt::cli::TerminalUi ui(quiet, kvt::platform::PrepareTerminal(stderr));
   kvt::cli::TerminalUi::InstallInterruptHandler();
   ui.OnInterrupt([&] {
     ui.SetBarVisible(false);
