@@ -1,33 +1,26 @@
 // kvtdb: the database manager's updates from the command line.
-#include <unistd.h>
-
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/cancel.h"
 #include "app/program_folder_rule.h"
 #include "app/settings.h"
 #include "commands.h"
+#include "io/platform/console.h"
+#include "io/platform/native_text.h"
+#include "io/platform/program_location.h"
 #include "kvt_version.h"
 #include "terminal_ui.h"
 #include "userwp_command.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string ExecutableFolder() {
-  std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : exe.parent_path().string();
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
@@ -35,7 +28,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
   std::string home;
   bool quiet = false;
-  const std::string exe_folder = ExecutableFolder();
+  const std::string exe_folder = kvt::platform::ExecutableFolder();
   app.add_option("--home", home,
                  "Program folder (holds Database, Dafif, magvar.swf, the settings and the logs); default: the "
                  "program's own folder when it holds kvtdbmanager.ini or Database, else the per-user data folder");
@@ -72,8 +65,15 @@ int main(int argc, char** argv) {
       ->excludes("--date")
       ->excludes("--out");
 
+  // CLI11 wants the arguments last to first.
+  std::vector<std::string> args = kvt::platform::Utf8Arguments(argc, argv);
+  if (!args.empty()) {
+    app.name(args.front());
+    args.erase(args.begin());
+  }
+  std::reverse(args.begin(), args.end());
   try {
-    app.parse(argc, argv);
+    app.parse(args);
   } catch (const CLI::ParseError& e) {
     int code = app.exit(e);
     return code == 0 ? 0 : 1;
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   }
   state.ProgramFolder = choice.folder;
 
-  kvt::cli::TerminalUi ui(quiet, isatty(STDERR_FILENO) != 0);
+  kvt::cli::TerminalUi ui(quiet, kvt::platform::PrepareTerminal(stderr));
   kvt::cli::TerminalUi::InstallInterruptHandler();
   ui.OnInterrupt([&] {
     ui.SetBarVisible(false);

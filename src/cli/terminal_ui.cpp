@@ -1,16 +1,12 @@
 #include "terminal_ui.h"
 
-#include <unistd.h>
-#include <csignal>
 #include <cstdio>
+
+#include "io/platform/interrupt.h"
 
 namespace kvt::cli {
 
 namespace {
-
-volatile std::sig_atomic_t g_interrupt = 0;  // set by the signal handler only
-
-extern "C" void HandleInterrupt(int) { g_interrupt = 1; }
 
 // The CR inside a status text separates its lines.
 std::string OneLine(std::string_view text) {
@@ -30,12 +26,7 @@ constexpr auto kPlainInterval = std::chrono::milliseconds(200);
 
 TerminalUi::TerminalUi(bool quiet, bool is_terminal) : quiet_(quiet), tty_(is_terminal) {}
 
-void TerminalUi::InstallInterruptHandler() {
-  struct sigaction sa {};
-  sa.sa_handler = HandleInterrupt;
-  sigemptyset(&sa.sa_mask);
-  sigaction(SIGINT, &sa, nullptr);
-}
+void TerminalUi::InstallInterruptHandler() { platform::InstallInterruptHandler(); }
 
 void TerminalUi::Draw(bool force) {
   if (quiet_) return;
@@ -89,7 +80,7 @@ bool TerminalUi::AskYesNoCritical(std::string_view text) {
 }
 
 void TerminalUi::Yield() {
-  if (g_interrupt && !interrupt_handled_) {
+  if (platform::InterruptRequested() && !interrupt_handled_) {
     interrupt_handled_ = true;
     if (line_open_) std::fputc('\n', stderr), line_open_ = false;
     std::fprintf(stderr, "Interrupted: cancelling the run.\n");

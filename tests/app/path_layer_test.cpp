@@ -4,28 +4,40 @@
 
 #include <algorithm>
 
+#include "io/platform/native_text.h"
 #include "io/text.h"
 #include "support/temp_folder.h"
 
 namespace kvt {
 namespace {
 
+namespace fs = std::filesystem;
 using test::TempFolder;
 using test::WriteFile;
+
+// Where the system itself ignores case (Windows) the layer leaves the
+// spelling alone, so only the names are compared there, not their case.
+::testing::AssertionResult SamePath(const fs::path& actual, const fs::path& expected) {
+  std::string a = platform::Utf8FromPath(actual.lexically_normal().generic_u8string());
+  std::string e = platform::Utf8FromPath(expected.lexically_normal().generic_u8string());
+  if (platform::NamesIgnoreCase() ? EqualsIgnoreCase(a, e) : a == e) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << a << " is not " << e;
+}
 
 TEST(PathLayer, MatchesEachNameWithoutRegardToCase) {
   TempFolder t;
   WriteFile(t / "Database/UserWP.udb", "x");
   PathLayer p;
-  EXPECT_EQ(p.Native(t.str() + "/database/userwp.udb"), t / "Database/UserWP.udb");
-  EXPECT_EQ(p.Native(t.str() + "\\DATABASE\\USERWP.UDB"), t / "Database/UserWP.udb");
+  EXPECT_TRUE(SamePath(p.Native(t.str() + "/database/userwp.udb"), t / "Database/UserWP.udb"));
+  EXPECT_TRUE(SamePath(p.Native(t.str() + "\\DATABASE\\USERWP.UDB"), t / "Database/UserWP.udb"));
   EXPECT_TRUE(p.FileExists(t.str() + "\\database\\userwp.udb"));
   EXPECT_TRUE(p.FolderExists(t.str() + "/DataBase/"));
   // Missing names keep the spelling given, below what exists.
-  EXPECT_EQ(p.Native(t.str() + "/database/New/File.kvt"), t / "Database/New/File.kvt");
+  EXPECT_TRUE(SamePath(p.Native(t.str() + "/database/New/File.kvt"), t / "Database/New/File.kvt"));
 }
 
 TEST(PathLayer, ListsMatchingFilesInUpperCaseOrderSkippingHidden) {
+  if (platform::NamesIgnoreCase()) GTEST_SKIP() << "two names differing only in case cannot share a folder here";
   TempFolder t;
   for (const char* n : {"b.BGL", "A.bgl", "a_.bgl", "_z.bgl", ".hidden.bgl", "c.txt", "B.bgl"}) WriteFile(t / n, "x");
   std::filesystem::create_directories(t / "dir.bgl");
@@ -51,6 +63,7 @@ TEST(PathLayer, WildcardMatchesWithoutCase) {
 }
 
 TEST(PathLayer, DriveLettersGoThroughTheWinePrefix) {
+  if (platform::SystemPath("C:\\")) GTEST_SKIP() << "drive letters are the system's own here; no Wine prefix";
   TempFolder t;
   WriteFile(t / "prefix/drive_c/Program Files/FS9/scenery.cfg", "x");
   WriteFile(t / "elsewhere/Addons/Town/scenery/a.bgl", "x");
@@ -64,6 +77,35 @@ TEST(PathLayer, DriveLettersGoThroughTheWinePrefix) {
   EXPECT_TRUE(p.FileExists("c:/program files/fs9/SCENERY.CFG"));
   EXPECT_TRUE(p.FileExists("D:\\Addons\\Town\\scenery\\A.BGL"));
   EXPECT_FALSE(p.FileExists("E:\\x"));
+}
+
+TEST(PathLayer, DriveLettersAndSharesAreTakenAsTheSystemGivesThem) {
+  if (!platform::SystemPath("C:\\")) GTEST_SKIP() << "drive letters go through the Wine prefix here";
+  TempFolder t;  // below a drive letter on this system
+  WriteFile(t / "Database/UserWP.udb", "x");
+  PathLayer p;
+  std::string folder = platform::Utf8FromPath(t.path());
+  EXPECT_TRUE(p.FileExists(folder + "/database/USERWP.UDB"));
+  EXPECT_EQ(p.Native("c:/Program Files/FS9/"), fs::path(L"c:\\Program Files\\FS9\\"));
+  EXPECT_EQ(p.Native("\\\\server\\share/FS9"), fs::path(L"\\\\server\\share\\FS9"));
+  p.FindWinePrefix(folder);
+  EXPECT_TRUE(p.wine_prefix().empty());
+}
+
+// Names outside ASCII reach the system intact (UTF-8 in, wide calls on Windows).
+TEST(PathLayer, NamesOutsideAsciiWork) {
+  TempFolder t;
+  const std::string base = platform::Utf8FromPath(t.path());
+  const std::string folder = base + "/Sc\xc3\xa8nery \xe6\x9d\xb1\xe4\xba\xac";
+  PathLayer p;
+  ASSERT_TRUE(p.CreateFolder(folder));
+  WriteFile(p.Native(folder + "/\xc3\x85rhus.bgl"), "x");
+  EXPECT_TRUE(p.FileExists(folder + "/\xc3\x85rhus.bgl"));
+  EXPECT_EQ(p.ListFiles(folder, "*.bgl"), std::vector<std::string>{"\xc3\x85rhus.bgl"});
+  EXPECT_TRUE(p.Rename(folder + "/\xc3\x85rhus.bgl", folder + "/\xc3\x85rhus.old"));
+  EXPECT_EQ(p.ReadAll(folder + "/\xc3\x85rhus.old"), std::vector<std::uint8_t>{'x'});
+  EXPECT_TRUE(p.Remove(folder + "/\xc3\x85rhus.old"));
+  EXPECT_TRUE(fs::is_empty(t.path() / platform::PathFromUtf8("Sc\xc3\xa8nery \xe6\x9d\xb1\xe4\xba\xac")));
 }
 
 TEST(PathLayer, RenameRemoveAndCreateFolder) {

@@ -1,17 +1,13 @@
 // The kvtdb command's contract: exit status, what it reads and writes, and
 // Ctrl-C as a confirmed cancel.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "scenery/kvt/airport_databases.h"
+#include "support/child_process.h"
 #include "support/sample_scenery.h"
 #include "support/temp_folder.h"
 #include "support/world_scenery.h"
@@ -21,50 +17,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status = -1;
-  std::string err;
-};
-
-// Runs kvtdb with the arguments; `on_line` may act on each stderr line (with the pid).
-Result RunKvtdb(const std::vector<std::string>& args,
-                const std::function<void(const std::string&, pid_t)>& on_line = {}) {
-  int pipefd[2];
-  if (pipe(pipefd) != 0) return {};
-  pid_t pid = fork();
-  if (pid == 0) {
-    dup2(pipefd[1], STDERR_FILENO);
-    close(pipefd[0]);
-    close(pipefd[1]);
-    std::vector<char*> argv;
-    std::string exe = KVTDB_EXE;
-    argv.push_back(exe.data());
-    std::vector<std::string> copy = args;
-    for (auto& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(exe.c_str(), argv.data());
-    _exit(127);
-  }
-  close(pipefd[1]);
-  Result r;
-  FILE* in = fdopen(pipefd[0], "r");
-  char buf[4096];
-  while (fgets(buf, sizeof buf, in)) {
-    r.err += buf;
-    if (on_line) on_line(buf, pid);
-  }
-  fclose(in);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-  return r;
+ProcessResult RunKvtdb(const std::vector<std::string>& args, const LineHandler& on_line = {}) {
+  return RunProcess(KVTDB_EXE, args, on_line);
 }
 
 TEST(KvtdbCommand, AirportsOnTheSampleCompletesAndStoresTheFolder) {
   TempFolder t;
   fs::create_directories(t / "home");
   WriteSampleSimFolder(t / "fs9");
-  Result r = RunKvtdb({"--home", (t / "home").string(), "airports", "--fs-path", (t / "fs9").string()});
+  ProcessResult r = RunKvtdb({"--home", (t / "home").string(), "airports", "--fs-path", (t / "fs9").string()});
   EXPECT_EQ(r.status, 0) << r.err;
   for (const auto& n : kAirportDbNames) EXPECT_TRUE(fs::exists(t / "home/Database" / n.file)) << n.file;
   EXPECT_NE(r.err.find("Finished!"), std::string::npos);
@@ -72,7 +33,7 @@ TEST(KvtdbCommand, AirportsOnTheSampleCompletesAndStoresTheFolder) {
   EXPECT_NE(ini.find("\r\nFSPATH=" + (t / "fs9").string() + "/\r\n"), std::string::npos) << ini;
 
   // The stored folder serves the next run; --quiet prints no status texts.
-  Result again = RunKvtdb({"--home", (t / "home").string(), "--quiet", "airports"});
+  ProcessResult again = RunKvtdb({"--home", (t / "home").string(), "--quiet", "airports"});
   EXPECT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(again.err, "");
   EXPECT_TRUE(fs::exists(t / "home/Database/Airportkvt.old"));
@@ -82,16 +43,16 @@ TEST(KvtdbCommand, RefusalsExitWithOneAndWriteNoDatabase) {
   TempFolder t;
   fs::create_directories(t / "home");
   fs::create_directories(t / "empty");
-  Result no_cfg = RunKvtdb({"--home", (t / "home").string(), "airports", "--fs-path", (t / "empty").string()});
+  ProcessResult no_cfg = RunKvtdb({"--home", (t / "home").string(), "airports", "--fs-path", (t / "empty").string()});
   EXPECT_EQ(no_cfg.status, 1);
   EXPECT_NE(no_cfg.err.find("scenery.cfg"), std::string::npos) << no_cfg.err;
   EXPECT_FALSE(fs::exists(t / "home/Database/Airport.kvt"));
 
-  Result no_home = RunKvtdb({"--home", (t / "missing").string(), "airports"});
+  ProcessResult no_home = RunKvtdb({"--home", (t / "missing").string(), "airports"});
   EXPECT_EQ(no_home.status, 1);
   EXPECT_NE(no_home.err.find("program folder"), std::string::npos) << no_home.err;
 
-  Result bad_usage = RunKvtdb({"--home", (t / "home").string(), "nonsense"});
+  ProcessResult bad_usage = RunKvtdb({"--home", (t / "home").string(), "nonsense"});
   EXPECT_EQ(bad_usage.status, 1);
 }
 
@@ -102,15 +63,17 @@ TEST(KvtdbCommand, CtrlCCancelsAtTheNextCheckPointAndRestoresTheDatabases) {
   WriteFile(t / "fs9/scenery.cfg", "[Area.001]\r\nTitle=World\r\nLocal=Scenery\\World\r\nLayer=1\r\nActive=TRUE\r\n");
   for (int f = 0; f < 40; ++f)
     WriteFile(t / "fs9/Scenery/World/scenery" / ("W" + std::to_string(100 + f) + ".BGL"), WorldSceneryFile(f));
+  bool asked = false;
   bool sent = false;
-  Result r = RunKvtdb({"--home", (t / "home").string(), "airports", "--fs-path", (t / "fs9").string()},
-                      [&](const std::string& line, pid_t pid) {
-                        if (!sent && line.find("Searching for") != std::string::npos) {
-                          kill(pid, SIGINT);
-                          sent = true;
-                        }
-                      });
-  ASSERT_TRUE(sent) << r.err;
+  ProcessResult r = RunKvtdb({"--home", (t / "home").string(), "airports", "--fs-path", (t / "fs9").string()},
+                             [&](const std::string& line, const Interrupter& interrupt) {
+                               if (!asked && line.find("Searching for") != std::string::npos) {
+                                 asked = true;
+                                 sent = interrupt();
+                               }
+                             });
+  ASSERT_TRUE(asked) << r.err;
+  if (!sent) GTEST_SKIP() << "this system cannot send Ctrl-C to a program without a console (Wine under ctest)";
   EXPECT_EQ(r.status, 130) << r.err;
   for (const auto& n : kAirportDbNames) {
     EXPECT_EQ(ReadFile(t / "home/Database" / n.file), std::string("former ") + n.file);
@@ -130,12 +93,12 @@ TEST(KvtdbCommand, DafifNeedsAllSixFilesAndLeavesTheSettingsAlone) {
   fs::copy(fs::path(KVT_SOURCE_DIR) / "examples/home", t / "home",
            fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   fs::remove(t / "home/Dafif/msa.dat");
-  Result missing = RunKvtdb({"--home", (t / "home").string(), "dafif"});
+  ProcessResult missing = RunKvtdb({"--home", (t / "home").string(), "dafif"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("msa.dat (or file12)"), std::string::npos) << missing.err;
 
   fs::copy_file(fs::path(KVT_SOURCE_DIR) / "examples/home/Dafif/msa.dat", t / "home/Dafif/file12");
-  Result r = RunKvtdb({"--home", (t / "home").string(), "dafif"});
+  ProcessResult r = RunKvtdb({"--home", (t / "home").string(), "dafif"});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(fs::exists(t / "home/Dafif/msa.dat")) << "the extracted file took the working name";
   EXPECT_TRUE(fs::exists(t / "home/Database/vor.kvt"));

@@ -1,6 +1,5 @@
 #include "support/temp_folder.h"
 
-#include <unistd.h>
 #include <atomic>
 #include <fstream>
 #include <random>
@@ -12,7 +11,7 @@ TempFolder::TempFolder() {
   static std::atomic<int> counter{0};
   std::random_device rd;
   path_ = std::filesystem::temp_directory_path() /
-          ("kvtdb-test-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + "-" + std::to_string(rd()));
+          ("kvtdb-test-" + std::to_string(rd()) + "-" + std::to_string(counter++) + "-" + std::to_string(rd()));
   std::filesystem::create_directories(path_);
 }
 

@@ -2,9 +2,9 @@
 #include "userwp/userwp_merge.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "app/app_state.h"
+#include "support/held_files.h"
 #include "support/recording_ui.h"
 #include "support/temp_folder.h"
 #include "support/udb_builder.h"
@@ -13,6 +13,8 @@ namespace kvt::userwp {
 namespace {
 
 namespace fs = std::filesystem;
+using test::HeldFile;
+using test::ModesCanHideFiles;
 using test::ReadFile;
 using test::RecordingUi;
 using test::TempFolder;
@@ -174,7 +176,7 @@ TEST(UserWpMerge, RefusesWhatWouldLoseRecords) {
 }
 
 TEST(UserWpMerge, UnreadableDatabaseIsNotReplaced) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+  if (!ModesCanHideFiles()) GTEST_SKIP() << "modes cannot make a file unreadable here (root, or Windows)";
   Home h;
   std::string before = ReadFile(h.Db("userwp.udb"));
   fs::permissions(h.Db("userwp.udb"), fs::perms::none);
@@ -182,6 +184,24 @@ TEST(UserWpMerge, UnreadableDatabaseIsNotReplaced) {
   EXPECT_EQ(MergeUserFile(h.state, h.ui, "Friends.udb"), MergeResult::Failed);
   fs::permissions(h.Db("userwp.udb"), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(ReadFile(h.Db("userwp.udb")), before);
+}
+
+// The moving map holds the database open while it runs.
+TEST(UserWpMerge, DatabaseHeldOpenIsNotReplacedAndTheMessageSaysWhy) {
+  Home h;
+  std::string before = ReadFile(h.Db("userwp.udb"));
+  ASSERT_EQ(LoadUserWaypoints(h.state, h.ui), LoadResult::Loaded);
+  {
+    HeldFile map(h.Db("userwp.udb"));
+    if (!map.blocks_others()) GTEST_SKIP() << "an open file stops no one from replacing it on POSIX";
+    EXPECT_EQ(MergeUserFile(h.state, h.ui, "Friends.udb"), MergeResult::Failed);
+  }
+  ASSERT_FALSE(h.ui.messages.empty());
+  EXPECT_NE(h.ui.messages.back().find("open in another program"), std::string::npos) << h.ui.messages.back();
+  EXPECT_EQ(ReadFile(h.Db("userwp.udb")), before);
+  EXPECT_FALSE(fs::exists(h.Db("TMPUserWP.udb")));
+  // Once the map lets go, the merge goes through.
+  EXPECT_EQ(MergeUserFile(h.state, h.ui, "Friends.udb"), MergeResult::Merged);
 }
 
 TEST(UserWpMerge, LeftoverTemporaryFileCanBeMergedAndStays) {

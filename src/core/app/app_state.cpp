@@ -1,6 +1,6 @@
 #include "app/app_state.h"
 
-#include <unistd.h>
+#include "io/platform/file_ops.h"
 
 namespace kvt {
 
@@ -8,7 +8,7 @@ bool EnsureDatabaseFolder(AppState& state) {
   std::string folder = state.ProgramFile("Database");
   if (!state.paths.FolderExists(folder)) state.paths.CreateFolder(folder);
   if (!state.paths.FolderExists(folder)) return false;
-  return access(state.paths.Native(folder).c_str(), W_OK | X_OK) == 0;
+  return platform::CanWriteInFolder(state.paths.Native(folder));
 }
 
 }  // namespace kvt

@@ -1,5 +1,7 @@
 #include "io/out_file.h"
 
+#include "io/platform/file_ops.h"
+
 namespace kvt {
 
 OutFile& OutFile::operator=(OutFile&& o) noexcept {
@@ -15,14 +17,14 @@ OutFile& OutFile::operator=(OutFile&& o) noexcept {
 bool OutFile::Create(const std::filesystem::path& path) {
   Close();
   failed_ = false;
-  f_ = std::fopen(path.c_str(), "wb");
+  f_ = platform::OpenFile(path, "wb");
   return f_ != nullptr;
 }
 
 bool OutFile::Append(const std::filesystem::path& path) {
   Close();
   failed_ = false;
-  f_ = std::fopen(path.c_str(), "ab");
+  f_ = platform::OpenFile(path, "ab");
   return f_ != nullptr;
 }
 

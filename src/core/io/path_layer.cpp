@@ -4,6 +4,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "io/platform/file_ops.h"
+#include "io/platform/native_text.h"
 #include "io/text.h"
 
 namespace fs = std::filesystem;
@@ -35,10 +37,10 @@ bool IsDriveLetterPath(std::string_view text) {
 // The entry of dir whose name equals name ignoring case; exact spelling first.
 std::optional<std::string> MatchName(const fs::path& dir, const std::string& name) {
   std::error_code ec;
-  if (fs::exists(fs::symlink_status(dir / name, ec))) return name;
+  if (fs::exists(fs::symlink_status(dir / platform::PathFromUtf8(name), ec))) return name;
   std::optional<std::string> best;
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string entry = it->path().filename().string();
+    std::string entry = platform::Utf8FromPath(it->path().filename());
     if (EqualsIgnoreCase(entry, name) && (!best || NameLess(entry, *best))) best = entry;
   }
   return best;
@@ -49,18 +51,18 @@ fs::path Descend(fs::path base, const std::vector<std::string>& names, std::size
   for (std::size_t i = first; i < names.size(); ++i) {
     const std::string& n = names[i];
     if (n == "." || n == "..") {
-      base /= n;
+      base /= platform::PathFromUtf8(n);
       continue;
     }
     if (exists) {
       auto m = MatchName(base.empty() ? fs::path(".") : base, n);
       if (m) {
-        base /= *m;
+        base /= platform::PathFromUtf8(*m);
         continue;
       }
       exists = false;
     }
-    base /= n;
+    base /= platform::PathFromUtf8(n);
   }
   return base;
 }
@@ -104,6 +106,7 @@ void PathLayer::FindWinePrefix(std::string_view sim_folder_text) {
 }
 
 fs::path PathLayer::Native(std::string_view text) const {
+  if (auto system = platform::SystemPath(text)) return *system;
   auto names = SplitNames(text);
   if (IsDriveLetterPath(text)) {
     // "C:\X" -> <prefix>/dosdevices/c:/X, else <prefix>/drive_c/X for C:.
@@ -148,7 +151,7 @@ std::vector<std::string> PathLayer::ListFiles(std::string_view folder_text, std:
   std::error_code ec;
   fs::path dir = Native(folder_text);
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    std::string name = it->path().filename().string();
+    std::string name = platform::Utf8FromPath(it->path().filename());
     if (name.empty() || name[0] == '.') continue;
     std::error_code ec2;
     if (!fs::is_regular_file(it->path(), ec2)) continue;
@@ -162,7 +165,7 @@ bool PathLayer::Remove(std::string_view text) const {
   std::error_code ec;
   fs::path p = Native(text);
   if (!fs::is_regular_file(fs::symlink_status(p, ec)) && !fs::is_symlink(fs::symlink_status(p, ec))) return false;
-  return fs::remove(p, ec) && !ec;
+  return platform::RemoveFile(p) == platform::FileOutcome::Done;
 }
 
 bool PathLayer::Rename(std::string_view from_text, std::string_view to_text) const {
@@ -173,10 +176,9 @@ bool PathLayer::Rename(std::string_view from_text, std::string_view to_text) con
   if (fs::exists(fs::symlink_status(to, ec))) {
     if (!fs::equivalent(from, to, ec)) return false;
     // A case-only rename: `to` resolved to `from`; take the spelling asked for.
-    to = to.parent_path() / SplitNames(to_text).back();
+    to = to.parent_path() / platform::PathFromUtf8(SplitNames(to_text).back());
   }
-  fs::rename(from, to, ec);
-  return !ec;
+  return platform::RenameReplacing(from, to) == platform::FileOutcome::Done;
 }
 
 bool PathLayer::CreateFolder(std::string_view text) const {

@@ -3,13 +3,13 @@
 #include <ctime>
 
 #include "io/path_layer.h"
+#include "io/platform/local_time.h"
 
 namespace kvt {
 
 std::string LogFirstLine() {
   std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  std::tm local = platform::LocalTime(now);
   char date[64] = "";
   char time[64] = "";
   std::strftime(date, sizeof date, "%x", &local);

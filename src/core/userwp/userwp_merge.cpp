@@ -1,16 +1,13 @@
 #include "userwp/userwp_merge.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <span>
 
 #include "app/app_state.h"
+#include "io/platform/file_ops.h"
+#include "io/platform/native_text.h"
 #include "io/text.h"
 #include "io/ui.h"
 #include "userwp/user_waypoint.h"
@@ -21,73 +18,41 @@ namespace kvt::userwp {
 
 namespace {
 
-// Writes the whole image and forces it to the disk, so that a rename of the
-// file can never expose a file shorter than its image.
-bool WriteDurably(const fs::path& path, std::span<const std::uint8_t> bytes, std::optional<mode_t> mode) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  if (mode) (void)::fchmod(fd, *mode);  // keep the database's permissions; not worth failing for
-  bool ok = true;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    done += static_cast<std::size_t>(n);
-  }
-  if (ok && ::fsync(fd) != 0) ok = false;
-  if (::close(fd) != 0) ok = false;
-  return ok;
-}
-
-void SyncFolder(const fs::path& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  (void)::fsync(fd);
-  ::close(fd);
-}
-
 // Puts the image in place of the database: temporary file, one atomic
 // rename over the database under the spelling it has, then a rename to
 // UserWP.udb and removal of any copy in another letter case.
-bool ReplaceDatabase(const AppState& state, const std::string& merged_name, std::span<const std::uint8_t> image) {
+platform::FileOutcome ReplaceDatabase(const AppState& state, const std::string& merged_name,
+                                      std::span<const std::uint8_t> image) {
+  using platform::FileOutcome;
   // A leftover temporary file can itself be chosen for merging; never write over it.
   std::string temp_name = kUserWpTempName;
   if (EqualsIgnoreCase(merged_name, temp_name)) temp_name += ".tmp";
   fs::path temp = state.paths.Native(state.DatabaseFile(temp_name));
   fs::path db = state.paths.Native(state.DatabaseFile(kUserWpDatabaseName));
 
-  std::optional<mode_t> mode;
-  struct stat st {};
-  if (::stat(db.c_str(), &st) == 0 && S_ISREG(st.st_mode)) mode = st.st_mode & 07777;
-
   std::error_code ec;
   fs::remove(temp, ec);
-  if (!WriteDurably(temp, image, mode)) {
+  if (!platform::WriteNewFileDurably(temp, image, db)) {
     fs::remove(temp, ec);
-    return false;
+    return FileOutcome::Failed;
   }
-  fs::rename(temp, db, ec);
-  if (ec) {
-    std::error_code ec2;
-    fs::remove(temp, ec2);
-    return false;
+  FileOutcome replaced = platform::RenameReplacing(temp, db);
+  if (replaced != FileOutcome::Done) {
+    fs::remove(temp, ec);
+    return replaced;
   }
   // The database is whole now. Give it its own name; a failure here leaves
   // it whole under the former spelling.
   fs::path current = db;
   fs::path wanted = db.parent_path() / kUserWpDatabaseName;
   if (db.filename() != wanted.filename()) {
-    fs::rename(db, wanted, ec);
-    if (!ec) current = wanted;
+    if (platform::RenameReplacing(db, wanted) == FileOutcome::Done) current = wanted;
   }
   for (const auto& name : state.paths.ListFiles(state.DatabaseFolder(), kUserWpDatabaseName))
-    if (name != current.filename().string()) fs::remove(current.parent_path() / name, ec);
-  SyncFolder(current.parent_path());
-  return true;
+    if (name != platform::Utf8FromPath(current.filename()))
+      fs::remove(current.parent_path() / platform::PathFromUtf8(name), ec);
+  platform::SyncFolder(current.parent_path());
+  return FileOutcome::Done;
 }
 
 }  // namespace
@@ -145,9 +110,18 @@ MergeResult MergeUserFile(AppState& state, Ui& ui, const std::string& name) {
   }
   std::vector<UserWaypoint> merged = t.UserWaypointTable;
   merged.insert(merged.end(), std::make_move_iterator(records->begin()), std::make_move_iterator(records->end()));
-  if (!ReplaceDatabase(state, name, UserWaypointFileImage(merged))) {
-    ui.MessageOk("The User Waypoint Database could not be written; it is unchanged.", kUserWpMessageTitle);
-    return MergeResult::Failed;
+  switch (ReplaceDatabase(state, name, UserWaypointFileImage(merged))) {
+    case platform::FileOutcome::Done:
+      break;
+    case platform::FileOutcome::HeldOpen:
+      ui.MessageOk(
+          "The User Waypoint Database is open in another program (the moving map?); close it and merge again. "
+          "The database is unchanged.",
+          kUserWpMessageTitle);
+      return MergeResult::Failed;
+    case platform::FileOutcome::Failed:
+      ui.MessageOk("The User Waypoint Database could not be written; it is unchanged.", kUserWpMessageTitle);
+      return MergeResult::Failed;
   }
   t.UserWaypointTable = std::move(merged);
   ui.MessageOk("File successfully merged!", kUserWpMessageTitle);

@@ -1,0 +1,81 @@
+#include "io/platform/file_ops.h"
+
+#include <io.h>
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+
+namespace kvt::platform {
+
+namespace {
+
+// Replacing a file that another program holds open fails with "access
+// denied" as well as with a sharing violation; asking for the right to
+// delete it tells which.
+FileOutcome Refusal(const std::filesystem::path& target) {
+  DWORD e = GetLastError();
+  if (e == ERROR_SHARING_VIOLATION || e == ERROR_LOCK_VIOLATION) return FileOutcome::HeldOpen;
+  if (e != ERROR_ACCESS_DENIED) return FileOutcome::Failed;
+  HANDLE h = CreateFileW(target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, 0, nullptr);
+  if (h != INVALID_HANDLE_VALUE) {
+    CloseHandle(h);
+    return FileOutcome::Failed;
+  }
+  return GetLastError() == ERROR_SHARING_VIOLATION ? FileOutcome::HeldOpen : FileOutcome::Failed;
+}
+
+std::wstring WideMode(const char* mode) { return std::wstring(mode, mode + std::char_traits<char>::length(mode)); }
+
+}  // namespace
+
+std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) {
+  return _wfopen(path.c_str(), WideMode(mode).c_str());
+}
+
+FileOutcome RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    return FileOutcome::Done;
+  return Refusal(to);
+}
+
+FileOutcome RemoveFile(const std::filesystem::path& path) {
+  if (DeleteFileW(path.c_str())) return FileOutcome::Done;
+  return Refusal(path);
+}
+
+bool WriteNewFileDurably(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                         const std::filesystem::path&) {
+  // Permissions beyond read-only do not travel with a replaced file here.
+  HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  bool ok = true;
+  std::size_t done = 0;
+  while (ok && done < bytes.size()) {
+    DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+    DWORD written = 0;
+    ok = WriteFile(h, bytes.data() + done, chunk, &written, nullptr) && written > 0;
+    done += written;
+  }
+  if (ok && !FlushFileBuffers(h)) ok = false;
+  if (!CloseHandle(h)) ok = false;
+  return ok;
+}
+
+// MOVEFILE_WRITE_THROUGH already waits until the rename is on the disk.
+void SyncFolder(const std::filesystem::path&) {}
+
+bool CanWriteInFolder(const std::filesystem::path& folder) {
+  DWORD attrs = GetFileAttributesW(folder.c_str());
+  if (attrs == INVALID_FILE_ATTRIBUTES || !(attrs & FILE_ATTRIBUTE_DIRECTORY)) return false;
+  // Folders ignore the read-only attribute; only a try tells whether a file can be made.
+  std::filesystem::path probe = folder / L"kvtdb-write-probe.tmp";
+  HANDLE h = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                         FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_EXISTS;
+  CloseHandle(h);
+  return true;
+}
+
+}  // namespace kvt::platform

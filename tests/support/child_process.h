@@ -1,0 +1,22 @@
+#pragma once
+// Runs a program with its stderr read line by line, as the command line
+// tests need it; the one place the tests start processes.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kvt::test {
+
+struct ProcessResult {
+  int status = -1;  // exit code; 128 + signal when a signal ended it
+  std::string err;
+};
+
+// Asks the running child to stop as Ctrl-C would; false when the system
+// cannot deliver that here.
+using Interrupter = std::function<bool()>;
+using LineHandler = std::function<void(const std::string& line, const Interrupter& interrupt)>;
+
+ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>& args, const LineHandler& on_line = {});
+
+}  // namespace kvt::test

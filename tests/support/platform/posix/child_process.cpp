@@ -1,0 +1,44 @@
+#include "support/child_process.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace kvt::test {
+
+ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>& args, const LineHandler& on_line) {
+  int pipefd[2];
+  if (pipe(pipefd) != 0) return {};
+  pid_t pid = fork();
+  if (pid == 0) {
+    dup2(pipefd[1], STDERR_FILENO);
+    close(pipefd[0]);
+    close(pipefd[1]);
+    std::vector<char*> argv;
+    std::string exe_copy = exe;
+    argv.push_back(exe_copy.data());
+    std::vector<std::string> copy = args;
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(exe_copy.c_str(), argv.data());
+    _exit(127);
+  }
+  close(pipefd[1]);
+  ProcessResult r;
+  Interrupter interrupt = [pid] { return kill(pid, SIGINT) == 0; };
+  FILE* in = fdopen(pipefd[0], "r");
+  char buf[4096];
+  while (fgets(buf, sizeof buf, in)) {
+    r.err += buf;
+    if (on_line) on_line(buf, interrupt);
+  }
+  fclose(in);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return r;
+}
+
+}  // namespace kvt::test

@@ -1,0 +1,80 @@
+#include "support/child_process.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "io/platform/native_text.h"
+
+namespace kvt::test {
+
+namespace {
+
+// One argument quoted as CommandLineToArgvW reads it back.
+std::string Quote(const std::string& arg) {
+  std::string out = "\"";
+  std::size_t backslashes = 0;
+  for (char c : arg) {
+    if (c == '\\') {
+      ++backslashes;
+      continue;
+    }
+    out.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
+    backslashes = 0;
+    out += c;
+  }
+  out.append(backslashes * 2, '\\');
+  return out + "\"";
+}
+
+}  // namespace
+
+ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>& args, const LineHandler& on_line) {
+  SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  HANDLE read_end = nullptr, write_end = nullptr;
+  if (!CreatePipe(&read_end, &write_end, &inherit, 0)) return {};
+  SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0);
+
+  std::string line = Quote(exe);
+  for (const auto& a : args) line += " " + Quote(a);
+  std::wstring wide_line = platform::PathFromUtf8(line).wstring();
+  std::wstring wide_exe = platform::PathFromUtf8(exe).wstring();
+
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  si.dwFlags = STARTF_USESTDHANDLES;
+  si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  si.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+  si.hStdError = write_end;
+  PROCESS_INFORMATION pi{};
+  // A group of its own, so that Ctrl-Break reaches the child and not the tests.
+  BOOL started = CreateProcessW(wide_exe.c_str(), wide_line.data(), nullptr, nullptr, TRUE, CREATE_NEW_PROCESS_GROUP,
+                                nullptr, nullptr, &si, &pi);
+  CloseHandle(write_end);
+  if (!started) {
+    CloseHandle(read_end);
+    return {};
+  }
+  DWORD id = pi.dwProcessId;
+  Interrupter interrupt = [id] { return GenerateConsoleCtrlEvent(CTRL_BREAK_EVENT, id) != 0; };
+  ProcessResult r;
+  FILE* in = _fdopen(_open_osfhandle(reinterpret_cast<intptr_t>(read_end), _O_RDONLY | _O_TEXT), "r");
+  char buf[4096];
+  while (fgets(buf, sizeof buf, in)) {
+    r.err += buf;
+    if (on_line) on_line(buf, interrupt);
+  }
+  fclose(in);
+  WaitForSingleObject(pi.hProcess, INFINITE);
+  DWORD code = 0;
+  GetExitCodeProcess(pi.hProcess, &code);
+  CloseHandle(pi.hProcess);
+  CloseHandle(pi.hThread);
+  r.status = static_cast<int>(code);
+  return r;
+}
+
+}  // namespace kvt::test
