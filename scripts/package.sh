@@ -10,7 +10,7 @@ rm -rf build/default/package
 cpack --config build/default/CPackConfig.cmake
 debs=(build/default/package/*.deb)
 ls -l "${debs[@]}"
-lintian --fail-on error --no-tag-display-limit "${debs[@]}"
+lintian --fail-on error --tag-display-limit 0 "${debs[@]}"
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
