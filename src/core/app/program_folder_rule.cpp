@@ -7,6 +7,7 @@
 
 #include "app/settings.h"
 #include "io/path_layer.h"
+#include "io/platform/program_location.h"
 
 namespace kvt {
 
@@ -38,9 +39,7 @@ ProgramFolderInputs ProcessProgramFolderInputs(std::string home_option, std::str
   in.executable_folder = std::move(executable_folder);
   if (const char* value = std::getenv("XDG_DATA_HOME")) in.xdg_data_home = value;
   if (const char* value = std::getenv("HOME")) in.user_home = value;
-#ifdef _WIN32
-  in.executable_folder_only = true;
-#endif
+  in.executable_folder_only = platform::ProgramFolderIsExecutableFolder();
   return in;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "io/platform/local_time.h"
+
 namespace kvt::geo {
 
 namespace {
@@ -52,12 +54,7 @@ double DecimalYear(const CalendarDate& d) {
 
 CalendarDate Today() {
   std::time_t now = std::time(nullptr);
-  std::tm local{};
-#ifdef _WIN32
-  localtime_s(&local, &now);
-#else
-  localtime_r(&now, &local);
-#endif
+  std::tm local = platform::LocalTime(now);
   return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 

@@ -10,6 +10,8 @@ std::string ExecutableFolder() {
   return ec ? std::string() : exe.parent_path().string();
 }
 
+bool ProgramFolderIsExecutableFolder() { return false; }
+
 std::vector<std::string> Utf8Arguments(int argc, char** argv) { return {argv, argv + argc}; }
 
 }  // namespace kvt::platform

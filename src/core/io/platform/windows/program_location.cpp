@@ -33,4 +33,6 @@ std::vector<std::string> Utf8Arguments(int argc, char** argv) {
   return args;
 }
 
+bool ProgramFolderIsExecutableFolder() { return true; }
+
 }  // namespace kvt::platform
