@@ -7,11 +7,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/cancel.h"
 #include "app/settings.h"
 #include "commands.h"
+#include "inspect_commands.h"
 #include "terminal_ui.h"
 #include "userwp_command.h"
 
@@ -51,6 +53,23 @@ int main(int argc, char** argv) {
   auto* userwp_merge = userwp->add_subcommand("merge", "Append the waypoints of NAME to the user waypoint database");
   userwp_merge->add_option("NAME", merge_name, "One of the listed files")->required();
 
+  std::string dump_file, dump_format = "json", dump_out;
+  auto* dump = app.add_subcommand("dump", "Print the records of a database (also a .old backup or a *.udb file)");
+  dump->add_option("FILE", dump_file, "The database file")->required();
+  dump->add_option("--format", dump_format, "csv, json or geojson (default json)")
+      ->check(CLI::IsMember({"csv", "json", "geojson"}));
+  dump->add_option("--out", dump_out, "Write the records to this file instead of standard output");
+  std::vector<std::string> diff_names, diff_files;
+  bool diff_details = false;
+  auto* diff = app.add_subcommand("diff", "Compare the databases with their backups from the run before");
+  diff->add_option("NAME", diff_names, "Databases to compare (default: all of the Database folder)");
+  diff->add_option("--files", diff_files, "Compare these two files instead: OLD NEW")->expected(2);
+  diff->add_flag("--details", diff_details, "List the records added, removed and changed");
+  std::string preview_bbox, preview_out = "map.svg";
+  auto* preview = app.add_subcommand("preview", "Draw a map of the databases as SVG or PNG");
+  preview->add_option("--bbox", preview_bbox, "Area to draw: S,W,N,E in degrees (default: all)");
+  preview->add_option("--out", preview_out, "map.svg or map.png (default map.svg)");
+
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -86,6 +105,12 @@ int main(int argc, char** argv) {
     rc = kvt::cli::ListUserFilesCommand(state, ui);
   else if (userwp_merge->parsed())
     rc = kvt::cli::MergeUserFileCommand(state, ui, merge_name);
+  else if (dump->parsed())
+    rc = kvt::cli::DumpCommand(dump_file, dump_format, dump_out);
+  else if (diff->parsed())
+    rc = kvt::cli::DiffCommand(state, diff_names, diff_files, diff_details);
+  else if (preview->parsed())
+    rc = kvt::cli::PreviewCommand(state, preview_bbox, preview_out);
   ui.Finish();
   return rc;
 }
