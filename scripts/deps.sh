@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need (only what is missing).
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libcli11-dev libfmt-dev ccache qt6-base-dev libgl1-mesa-dev xvfb xauth)
+          libcli11-dev libfmt-dev libcairo2-dev ccache qt6-base-dev libgl1-mesa-dev xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
