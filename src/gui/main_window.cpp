@@ -20,6 +20,7 @@
 #include "help_dialog.h"
 #include "io/run_log.h"
 #include "io/text.h"
+#include "map_view.h"
 #include "texts.h"
 #include "userwp_dialog.h"
 
@@ -82,6 +83,7 @@ MainWindow::MainWindow(AppState& state, Dialogs& dialogs, QWidget* parent)
       MakeButton(this, "cmdAllDafif",
                  "&Update all Airways-Airspaces-Intersections-Sids-Stars-Navaids from old DAFIF File only", false);
   cmdUserWP = MakeButton(this, "cmdUserWP", "&Merge User Waypoint Databases", true);
+  cmdMap = MakeButton(this, "cmdMap", "Map &View of the Databases", true);
   cmdCancel = MakeButton(this, "cmdCancel", "&Cancel", false);
   cmdExit = MakeButton(this, "cmdExit", "&Exit", true);
   cmdHelp = MakeButton(this, "cmdHelp", "&Help", true);
@@ -98,6 +100,7 @@ MainWindow::MainWindow(AppState& state, Dialogs& dialogs, QWidget* parent)
   layout->addWidget(cmdWorld);
   layout->addWidget(cmdAllDafif);
   layout->addWidget(cmdUserWP);
+  layout->addWidget(cmdMap);
   auto* row = new QHBoxLayout;
   row->addWidget(cmdCancel);
   row->addWidget(cmdExit);
@@ -107,6 +110,7 @@ MainWindow::MainWindow(AppState& state, Dialogs& dialogs, QWidget* parent)
   connect(cmdWorld, &QPushButton::clicked, this, &MainWindow::cmdWorldClick);
   connect(cmdAllDafif, &QPushButton::clicked, this, &MainWindow::cmdAllDafifClick);
   connect(cmdUserWP, &QPushButton::clicked, this, &MainWindow::cmdUserWPClick);
+  connect(cmdMap, &QPushButton::clicked, this, &MainWindow::cmdMapClick);
   connect(cmdCancel, &QPushButton::clicked, this, &MainWindow::cmdCancelClick);
   connect(cmdExit, &QPushButton::clicked, this, &MainWindow::cmdExitClick);
   connect(cmdHelp, &QPushButton::clicked, this, &MainWindow::cmdHelpClick);
@@ -228,6 +232,13 @@ void MainWindow::cmdUserWPClick() {
   UserWpDialog dialog(state_, *this, this);
   dialog.Open();
   dialogs_.ShowModal(dialog);
+}
+
+void MainWindow::cmdMapClick() {
+  // Not modal: the map can stay open beside the window.
+  auto* map = new MapViewDialog(state_, this);
+  map->setAttribute(Qt::WA_DeleteOnClose);
+  map->show();
 }
 
 void MainWindow::cmdHelpClick() {

@@ -79,6 +79,7 @@ class MainWindow : public QWidget, public Ui {
   void cmdWorldClick();
   void cmdAllDafifClick();
   void cmdUserWPClick();
+  void cmdMapClick();
   void cmdCancelClick();
   void cmdExitClick();
   void cmdHelpClick();
@@ -105,6 +106,7 @@ class MainWindow : public QWidget, public Ui {
   QPushButton* cmdWorld;
   QPushButton* cmdAllDafif;
   QPushButton* cmdUserWP;
+  QPushButton* cmdMap;
   QPushButton* cmdCancel;
   QPushButton* cmdExit;
   QPushButton* cmdHelp;
