@@ -3,7 +3,7 @@
 # need (only what is missing).
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          libcli11-dev libfmt-dev ccache qt6-base-dev libgl1-mesa-dev xvfb xauth
+          libcli11-dev libfmt-dev libcairo2-dev ccache qt6-base-dev libgl1-mesa-dev xvfb xauth
           dpkg-dev file lintian man-db qt6-qpa-plugins)
 missing=()
 for p in "${packages[@]}"; do

@@ -17,6 +17,7 @@
 #include "io/platform/native_text.h"
 #include "io/platform/program_location.h"
 #include "kvt_version.h"
+#include "inspect_commands.h"
 #include "terminal_ui.h"
 #include "userwp_command.h"
 
@@ -65,6 +66,23 @@ int main(int argc, char** argv) {
       ->excludes("--date")
       ->excludes("--out");
 
+  std::string dump_file, dump_format = "json", dump_out;
+  auto* dump = app.add_subcommand("dump", "Print the records of a database (also a .old backup or a *.udb file)");
+  dump->add_option("FILE", dump_file, "The database file")->required();
+  dump->add_option("--format", dump_format, "csv, json or geojson (default json)")
+      ->check(CLI::IsMember({"csv", "json", "geojson"}));
+  dump->add_option("--out", dump_out, "Write the records to this file instead of standard output");
+  std::vector<std::string> diff_names, diff_files;
+  bool diff_details = false;
+  auto* diff = app.add_subcommand("diff", "Compare the databases with their backups from the run before");
+  diff->add_option("NAME", diff_names, "Databases to compare (default: all of the Database folder)");
+  diff->add_option("--files", diff_files, "Compare these two files instead: OLD NEW")->expected(2);
+  diff->add_flag("--details", diff_details, "List the records added, removed and changed");
+  std::string preview_bbox, preview_out = "map.svg";
+  auto* preview = app.add_subcommand("preview", "Draw a map of the databases as SVG or PNG");
+  preview->add_option("--bbox", preview_bbox, "Area to draw: S,W,N,E in degrees (default: all)");
+  preview->add_option("--out", preview_out, "map.svg or map.png (default map.svg)");
+
   // CLI11 wants the arguments last to first.
   std::vector<std::string> args = kvt::platform::Utf8Arguments(argc, argv);
   if (!args.empty()) {
@@ -80,6 +98,13 @@ int main(int argc, char** argv) {
   }
 
   kvt::AppState state;
+  // Commands that name their own files use no program folder and create none.
+  if (dump->parsed()) return kvt::cli::DumpCommand(dump_file, dump_format, dump_out);
+  if (diff->parsed() && !diff_files.empty())
+    return kvt::cli::DiffCommand(state, diff_names, diff_files, diff_details);
+  if (magvar->parsed() && (!magvar_options.out.empty() || !magvar_options.info_file.empty()))
+    return kvt::cli::RunMagVar(state, magvar_options, quiet);
+
   const kvt::ProgramFolderChoice choice = kvt::ChooseProgramFolder(kvt::ProcessProgramFolderInputs(home, exe_folder));
   const std::string share_folder = exe_folder.empty() ? std::string() : exe_folder + "/" + KVT_SHARE_FROM_BIN;
   if (std::string error = kvt::PrepareProgramFolder(choice, share_folder); !error.empty()) {
@@ -106,6 +131,10 @@ int main(int argc, char** argv) {
     rc = kvt::cli::MergeUserFileCommand(state, ui, merge_name);
   else if (magvar->parsed())
     rc = kvt::cli::RunMagVar(state, magvar_options, quiet);
+  else if (diff->parsed())
+    rc = kvt::cli::DiffCommand(state, diff_names, diff_files, diff_details);
+  else if (preview->parsed())
+    rc = kvt::cli::PreviewCommand(state, preview_bbox, preview_out);
   ui.Finish();
   return rc;
 }

@@ -22,6 +22,7 @@
 #include "help_dialog.h"
 #include "io/run_log.h"
 #include "io/text.h"
+#include "map_view.h"
 #include "texts.h"
 #include "userwp_dialog.h"
 
@@ -85,6 +86,7 @@ MainWindow::MainWindow(AppState& state, Dialogs& dialogs, QWidget* parent)
                  "&Update all Airways-Airspaces-Intersections-Sids-Stars-Navaids from old DAFIF File only", false);
   cmdUserWP = MakeButton(this, "cmdUserWP", "&Merge User Waypoint Databases", true);
   cmdMagVar = MakeButton(this, "cmdMagVar", "Update variation grid", true);
+  cmdMap = MakeButton(this, "cmdMap", "Map &View of the Databases", true);
   cmdCancel = MakeButton(this, "cmdCancel", "&Cancel", false);
   cmdExit = MakeButton(this, "cmdExit", "&Exit", true);
   cmdHelp = MakeButton(this, "cmdHelp", "&Help", true);
@@ -102,6 +104,7 @@ MainWindow::MainWindow(AppState& state, Dialogs& dialogs, QWidget* parent)
   layout->addWidget(cmdAllDafif);
   layout->addWidget(cmdUserWP);
   layout->addWidget(cmdMagVar);
+  layout->addWidget(cmdMap);
   auto* row = new QHBoxLayout;
   row->addWidget(cmdCancel);
   row->addWidget(cmdExit);
@@ -112,6 +115,7 @@ MainWindow::MainWindow(AppState& state, Dialogs& dialogs, QWidget* parent)
   connect(cmdAllDafif, &QPushButton::clicked, this, &MainWindow::cmdAllDafifClick);
   connect(cmdUserWP, &QPushButton::clicked, this, &MainWindow::cmdUserWPClick);
   connect(cmdMagVar, &QPushButton::clicked, this, &MainWindow::cmdMagVarClick);
+  connect(cmdMap, &QPushButton::clicked, this, &MainWindow::cmdMapClick);
   connect(cmdCancel, &QPushButton::clicked, this, &MainWindow::cmdCancelClick);
   connect(cmdExit, &QPushButton::clicked, this, &MainWindow::cmdExitClick);
   connect(cmdHelp, &QPushButton::clicked, this, &MainWindow::cmdHelpClick);
@@ -228,6 +232,13 @@ void MainWindow::cmdMagVarClick() {
   std::string text = r.ok ? "Written: " + r.message + "." : "The variation grid was not written: " + r.message + ".";
   SetStatus(text);
   MessageOk(text);
+}
+
+void MainWindow::cmdMapClick() {
+  // Not modal: the map can stay open beside the window.
+  auto* map = new MapViewDialog(state_, this);
+  map->setAttribute(Qt::WA_DeleteOnClose);
+  map->show();
 }
 
 void MainWindow::cmdHelpClick() {

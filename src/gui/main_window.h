@@ -82,6 +82,7 @@ class MainWindow : public QWidget, public Ui {
   void cmdAllDafifClick();
   void cmdUserWPClick();
   void cmdMagVarClick();
+  void cmdMapClick();
   void cmdCancelClick();
   void cmdExitClick();
   void cmdHelpClick();
@@ -109,6 +110,7 @@ class MainWindow : public QWidget, public Ui {
   QPushButton* cmdAllDafif;
   QPushButton* cmdUserWP;
   QPushButton* cmdMagVar;
+  QPushButton* cmdMap;
   QPushButton* cmdCancel;
   QPushButton* cmdExit;
   QPushButton* cmdHelp;

@@ -1,0 +1,67 @@
+#include <fmt/core.h>
+
+#include <fstream>
+
+#include "app/app_state.h"
+#include "cairo_png.h"
+#include "commands.h"
+#include "inspect/map_drawing.h"
+#include "inspect/svg_canvas.h"
+#include "inspect_commands.h"
+#include "io/text.h"
+
+namespace kvt::cli {
+
+namespace {
+constexpr double kWidth = 1200, kHeight = 900;
+
+bool EndsWith(const std::string& s, std::string_view end) {
+  return s.size() >= end.size() && EqualsIgnoreCase(std::string_view(s).substr(s.size() - end.size()), end);
+}
+}  // namespace
+
+int PreviewCommand(const AppState& state, const std::string& bbox, const std::string& out) {
+  bool png = EndsWith(out, ".png");
+  if (!png && !EndsWith(out, ".svg")) {
+    fmt::print(stderr, "kvtdb preview: {}: give a file name ending in .svg or .png\n", out);
+    return kExitFailed;
+  }
+  if (png && !PngSupported()) {
+    fmt::print(stderr, "kvtdb preview: this build writes SVG only; give a .svg file\n");
+    return kExitFailed;
+  }
+  inspect::GeoBox box;
+  if (!bbox.empty() && !inspect::ParseBox(bbox, box)) {
+    fmt::print(stderr, "kvtdb preview: --bbox {}: give S,W,N,E in degrees, south below north, west below east\n", bbox);
+    return kExitFailed;
+  }
+  std::vector<std::string> problems;
+  inspect::MapSources sources = inspect::ReadMapSources(state.DatabaseFolder(), problems);
+  for (const std::string& p : problems) fmt::print(stderr, "kvtdb preview: {}\n", p);
+  inspect::MapDrawing drawing = inspect::BuildMapDrawing(sources);
+  drawing.problems = problems;
+  if (drawing.primitives.empty()) {
+    fmt::print(stderr, "kvtdb preview: nothing to draw in {}\n", state.DatabaseFolder());
+    return kExitFailed;
+  }
+  inspect::MapView view = inspect::FitView(bbox.empty() ? drawing.bounds : box, kWidth, kHeight);
+  if (png) {
+    std::string error;
+    if (!WriteMapPng(drawing, view, out, error)) {
+      fmt::print(stderr, "kvtdb preview: {} cannot be written: {}\n", out, error);
+      return kExitFailed;
+    }
+  } else {
+    std::ofstream o(out, std::ios::binary);
+    o << inspect::MapSvg(drawing, view);
+    o.close();
+    if (!o) {
+      fmt::print(stderr, "kvtdb preview: {} cannot be written\n", out);
+      return kExitFailed;
+    }
+  }
+  fmt::print(stderr, "{} written ({} shapes)\n", out, drawing.primitives.size());
+  return kExitOk;
+}
+
+}  // namespace kvt::cli

@@ -1,0 +1,18 @@
+#pragma once
+// A program folder whose Database folder holds what kvtdb makes of the
+// sample: the airport update on examples/fs9, the DAFIF update on
+// examples/home. Built once per test program.
+#include <filesystem>
+#include <string>
+
+namespace kvt::test {
+
+// The program folder; its Database folder holds the nineteen databases.
+const std::filesystem::path& SampleProgramFolder();
+
+// Runs the kvtdb built beside the tests with shell-quoted arguments; stdout
+// and stderr go to the files given (or are dropped). Returns the exit status.
+int RunKvtdbCommand(const std::string& args, const std::filesystem::path& out = {},
+                    const std::filesystem::path& err = {});
+
+}  // namespace kvt::test
