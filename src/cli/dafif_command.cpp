@@ -3,8 +3,8 @@
 #include <string>
 
 #include "app/app_state.h"
+#include "app/dafif_run.h"
 #include "commands.h"
-#include "dafif/dafif_update.h"
 #include "dafif/dat/dafif_files.h"
 #include "terminal_ui.h"
 
@@ -15,7 +15,7 @@ int RunDafif(AppState& state, TerminalUi& ui) {
     fmt::print(stderr, "kvtdb: no Dafif folder in {}: put the DAFIF files there\n", state.ProgramFolder);
     return kExitFailed;
   }
-  if (!dafif::CheckDafifFiles(state)) {
+  if (!dafif::CheckDafifFiles(state.Files())) {
     std::string missing;
     for (const auto& f : dafif::kDafifWorkingFiles) {
       if (state.paths.FileExists(state.DafifFile(f.working))) continue;
@@ -30,7 +30,7 @@ int RunDafif(AppState& state, TerminalUi& ui) {
     fmt::print(stderr, "kvtdb: cannot write to the Database folder in {}\n", state.ProgramFolder);
     return kExitFailed;
   }
-  RunEnd end = dafif::RunDafifUpdate(state, ui);
+  RunEnd end = RunDafifUpdate(state, ui);
   if (end == RunEnd::Cancelled) return kExitInterrupted;
   if (state.IoFailures > 0) {
     fmt::print(stderr, "kvtdb: some DAFIF databases could not be written\n");

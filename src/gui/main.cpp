@@ -8,8 +8,7 @@
 #include <filesystem>
 
 #include "app/app_state.h"
-#include "dafif/dafif_update.h"
-#include "dafif/dat/dafif_files.h"
+#include "app/dafif_run.h"
 #include "dialogs.h"
 #include "main_window.h"
 #include "scenery/airport_update.h"
@@ -73,8 +72,8 @@ int main(int argc, char** argv) {
   kvt::gui::Dialogs dialogs;
   kvt::gui::MainWindow window(state, dialogs);
   window.SetAirportRun(kvt::scenery::RunAirportUpdate);
-  window.SetDafifCheck(kvt::dafif::CheckDafifFiles);
-  window.SetDafifRun(kvt::dafif::RunDafifUpdate);
+  window.SetDafifCheck(kvt::CheckDafifFiles);
+  window.SetDafifRun(kvt::RunDafifUpdate);
   window.SetDefaultFolder([](kvt::AppState&) { return kvt::gui::WineSimulatorFolder(kvt::gui::DefaultWinePrefix()); });
 
   if (parser.isSet(screenshot)) return Screenshot(window, parser.value(screenshot));
