@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/app_state.h"
+#include "app/dafif_run.h"
 #include "dafif/airspace.h"
-#include "dafif/dafif_update.h"
 #include "dafif/dat/airway.h"
 #include "dafif/dat/intersection.h"
 #include "dafif/dat/navaid.h"
@@ -60,7 +60,7 @@ void BM_DafifUpdateWorld(benchmark::State& st) {
   WorldHome();
   for (auto _ : st) {
     AppState state = WorldState();
-    benchmark::DoNotOptimize(dafif::RunDafifUpdate(state, ui));
+    benchmark::DoNotOptimize(RunDafifUpdate(state, ui));
   }
 }
 BENCHMARK(BM_DafifUpdateWorld)->Unit(benchmark::kMillisecond);
@@ -70,7 +70,7 @@ void BM_CreateAirspaceFileWorld(benchmark::State& st) {
   AppState state = WorldState();
   for (auto _ : st) {
     state.flags.AirspaceInProgress = true;
-    dafif::CreateAirspaceFile(state, ui);
+    dafif::CreateAirspaceFile(DafifRunOf(state, ui));
   }
 }
 BENCHMARK(BM_CreateAirspaceFileWorld)->Unit(benchmark::kMillisecond);
@@ -78,7 +78,7 @@ BENCHMARK(BM_CreateAirspaceFileWorld)->Unit(benchmark::kMillisecond);
 void BM_MakeMSAFileWorld(benchmark::State& st) {
   QuietUi ui;
   AppState state = WorldState();
-  for (auto _ : st) dafif::MakeMSAFile(state, ui);
+  for (auto _ : st) dafif::MakeMSAFile(state.dafif, state.Files(), state.Databases(), state.flags.MsaInProgress, ui);
 }
 BENCHMARK(BM_MakeMSAFileWorld)->Unit(benchmark::kMillisecond);
 
@@ -86,8 +86,8 @@ void BM_ReadNavaidAndWriteVorNdbWorld(benchmark::State& st) {
   QuietUi ui;
   AppState state = WorldState();
   for (auto _ : st) {
-    dafif::ReadNavaid(state, ui);
-    dafif::WriteVorNdbFiles(state, ui);
+    dafif::ReadNavaid(state.dafif, state.Files(), ui);
+    dafif::WriteVorNdbFiles(state.dafif, state.Databases(), ui);
   }
 }
 BENCHMARK(BM_ReadNavaidAndWriteVorNdbWorld)->Unit(benchmark::kMillisecond);
@@ -97,14 +97,14 @@ void BM_AirwayGroupWorld(benchmark::State& st) {
   QuietUi ui;
   AppState state = WorldState();
   for (auto _ : st) {
-    dafif::ReadNavaid(state, ui);
-    dafif::ReadDafifInterFile(state, ui);
-    dafif::ReadDafifAwyFileWithOneWays(state, ui);
-    dafif::SeparateIntersectionFromFixes(state, ui);
-    dafif::AssignAirways2Intersections(state, ui);
-    dafif::MakeDijkstraFile(state, ui);
-    dafif::MakeFixFile(state, ui);
-    dafif::GetDrawAirways(state, ui);
+    dafif::ReadNavaid(state.dafif, state.Files(), ui);
+    dafif::ReadDafifInterFile(state.dafif, state.Files(), ui);
+    dafif::ReadDafifAwyFileWithOneWays(state.dafif, state.Files(), ui);
+    dafif::SeparateIntersectionFromFixes(state.dafif, ui);
+    dafif::AssignAirways2Intersections(state.dafif, ui);
+    dafif::MakeDijkstraFile(state.dafif, state.Databases(), ui);
+    dafif::MakeFixFile(state.dafif, state.Databases(), ui);
+    dafif::GetDrawAirways(state.dafif, state.Databases(), ui);
   }
   st.counters["intersections"] = static_cast<double>(state.dafif.IntersectionTable.size());
   st.counters["segments"] = static_cast<double>(state.dafif.AirwaySegmentTable.size());
@@ -117,12 +117,12 @@ void BM_SidStarGroupWorld(benchmark::State& st) {
   QuietUi ui;
   AppState state = WorldState();
   for (auto _ : st) {
-    dafif::ReadNavaid(state, ui);
-    dafif::ReadDafifInterFile(state, ui);
-    dafif::ReadSidStarFile(state, ui);
-    dafif::RearrangeStars(state, ui);
-    dafif::RearrangeSids(state, ui);
-    dafif::WriteSidStarFiles(state, ui);
+    dafif::ReadNavaid(state.dafif, state.Files(), ui);
+    dafif::ReadDafifInterFile(state.dafif, state.Files(), ui);
+    dafif::ReadSidStarFile(state.dafif, state.Files(), ui);
+    dafif::RearrangeStars(state.dafif, ui);
+    dafif::RearrangeSids(state.dafif, ui);
+    dafif::WriteSidStarFiles(state.dafif, state.Databases(), ui);
   }
   const dafif::DafifTables& t = state.dafif;
   st.counters["star_legs"] = static_cast<double>(t.StarLegs.size());

@@ -12,7 +12,7 @@
 namespace kvt::cli {
 
 int ListUserFilesCommand(AppState& state, TerminalUi& ui) {
-  auto names = userwp::ListUserFiles(state);
+  auto names = userwp::ListUserFiles(state.Files());
   if (names.empty()) ui.MessageOk("No mergeable files found!", {});
   for (const auto& n : names) std::printf("%s\n", n.c_str());
   std::fflush(stdout);
@@ -34,7 +34,7 @@ int MergeUserFileCommand(AppState& state, TerminalUi& ui, const std::string& nam
     std::fprintf(stderr, "The Database folder %s cannot be created or written to.\n", state.DatabaseFolder().c_str());
     return kExitFailed;
   }
-  auto names = userwp::ListUserFiles(state);
+  auto names = userwp::ListUserFiles(state.Files());
   // Names match without regard to case; the listing's spelling is merged.
   auto it = std::find(names.begin(), names.end(), name);
   if (it == names.end())
@@ -44,8 +44,9 @@ int MergeUserFileCommand(AppState& state, TerminalUi& ui, const std::string& nam
                  state.DatabaseFolder().c_str());
     return kExitFailed;
   }
-  if (userwp::LoadUserWaypoints(state, ui) == userwp::LoadResult::Unreadable) return kExitFailed;
-  return userwp::MergeUserFile(state, ui, *it) == userwp::MergeResult::Merged ? kExitOk : kExitFailed;
+  if (userwp::LoadUserWaypoints(state.userwp, state.Files(), ui) == userwp::LoadResult::Unreadable) return kExitFailed;
+  return userwp::MergeUserFile(state.userwp, state.Files(), ui, *it) == userwp::MergeResult::Merged ? kExitOk
+                                                                                                    : kExitFailed;
 }
 
 }  // namespace kvt::cli

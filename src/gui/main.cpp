@@ -8,9 +8,8 @@
 #include <filesystem>
 
 #include "app/app_state.h"
+#include "app/dafif_run.h"
 #include "app/program_folder_rule.h"
-#include "dafif/dafif_update.h"
-#include "dafif/dat/dafif_files.h"
 #include "dialogs.h"
 #include "kvt_version.h"
 #include "main_window.h"
@@ -77,8 +76,8 @@ int main(int argc, char** argv) {
   kvt::gui::MainWindow window(state, dialogs);
   window.SetProgramFolderNote(kvt::DescribeProgramFolder(choice));
   window.SetAirportRun(kvt::scenery::RunAirportUpdate);
-  window.SetDafifCheck(kvt::dafif::CheckDafifFiles);
-  window.SetDafifRun(kvt::dafif::RunDafifUpdate);
+  window.SetDafifCheck(kvt::CheckDafifFiles);
+  window.SetDafifRun(kvt::RunDafifUpdate);
   window.SetDefaultFolder([](kvt::AppState&) { return kvt::gui::WineSimulatorFolder(kvt::gui::DefaultWinePrefix()); });
 
   if (parser.isSet(screenshot)) return Screenshot(window, parser.value(screenshot));

@@ -46,7 +46,7 @@ UserWpDialog::UserWpDialog(AppState& state, Ui& ui, QWidget* parent) : QDialog(p
 }
 
 void UserWpDialog::Open() {
-  userwp::LoadUserWaypoints(state_, ui_);
+  userwp::LoadUserWaypoints(state_.userwp, state_.Files(), ui_);
   ListUserFiles();
   selected_file_ = -1;
 }
@@ -54,7 +54,7 @@ void UserWpDialog::Open() {
 void UserWpDialog::ListUserFiles() {
   lstUserFile->blockSignals(true);
   lstUserFile->clear();
-  names_ = userwp::ListUserFiles(state_);
+  names_ = userwp::ListUserFiles(state_.Files());
   for (const auto& name : names_) lstUserFile->addItem(FromPathText(name));
   lstUserFile->blockSignals(false);
   if (lstUserFile->count() == 0) {
@@ -76,7 +76,7 @@ void UserWpDialog::cmdOKClick() {
     ui_.MessageOk("Please select file to be merged", userwp::kUserWpMessageTitle);
     return;
   }
-  userwp::MergeUserFile(state_, ui_, names_.at(static_cast<std::size_t>(selected_file_)));
+  userwp::MergeUserFile(state_.userwp, state_.Files(), ui_, names_.at(static_cast<std::size_t>(selected_file_)));
 }
 
 }  // namespace kvt::gui

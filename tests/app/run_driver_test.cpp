@@ -12,7 +12,7 @@
 
 #include "app/app_state.h"
 #include "app/settings.h"
-#include "dafif/dafif_update.h"
+#include "app/dafif_run.h"
 #include "scenery/airport_update.h"
 #include "support/recording_ui.h"
 #include "support/sample_dafif.h"
@@ -120,7 +120,7 @@ TEST(RunDriver, DafifRunThatThrowsAnywhereLeavesEachDatabaseFormerOrComplete) {
   {
     Home h(false);
     RecordingUi ui;
-    ASSERT_EQ(DriveRun(h.state, ui, dafif::RunDafifUpdate).end, RunEnd::Completed);
+    ASSERT_EQ(DriveRun(h.state, ui, RunDafifUpdate).end, RunEnd::Completed);
     complete = DatabaseFiles(h.Database());
   }
   int moments = 0;
@@ -128,7 +128,7 @@ TEST(RunDriver, DafifRunThatThrowsAnywhereLeavesEachDatabaseFormerOrComplete) {
     Home h(false);
     h.WriteFormer(kDafifDbs);
     FailingUi ui(fail_at);
-    RunReport report = DriveRun(h.state, ui, dafif::RunDafifUpdate);
+    RunReport report = DriveRun(h.state, ui, RunDafifUpdate);
     if (!ui.fired()) break;
     ++moments;
     SCOPED_TRACE("fault at Ui call " + std::to_string(fail_at));

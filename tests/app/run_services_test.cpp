@@ -3,6 +3,7 @@
 
 #include "app/app_state.h"
 #include "app/cancel.h"
+#include "io/database_file.h"
 #include "io/run_log.h"
 #include "scenery/kvt/airport_databases.h"
 #include "support/recording_ui.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/cancel.h"
+#include "app/dafif_run.h"
 #include "dafif/airspace_outline.h"
 #include "geo/angles.h"
 #include "io/byte_cursor.h"
@@ -84,7 +85,7 @@ BoundarySpec CircleAt(Point centre, double nm) {
 std::vector<Written> Convert(DafifHome& h, const std::string& airspace_dat) {
   h.WriteDafif("airspace.dat", airspace_dat);
   h.state.flags.AirspaceInProgress = true;
-  CreateAirspaceFile(h.state, h.ui);
+  CreateAirspaceFile(DafifRunOf(h.state, h.ui));
   return ReadAirspaceKvt(h.ReadDb("airspace.kvt"));
 }
 
@@ -279,7 +280,7 @@ TEST(CreateAirspaceFile, TablesGrowAndThePointCountKeepsItsLow16Bits) {
   none.radius = -1;  // a negative radius with points given adds nothing
   h.WriteDafif("airspace.dat", test::AirspaceFile({Space("BIG", many), Space("EMPTY", {none})}));
   h.state.flags.AirspaceInProgress = true;
-  CreateAirspaceFile(h.state, h.ui);
+  CreateAirspaceFile(DafifRunOf(h.state, h.ui));
   std::string out = h.ReadDb("airspace.kvt");
   ASSERT_EQ(out.size(), 2 * kAirspaceHeaderSize + 65556 * kAirspacePointSize);
   auto count_at = [&](std::size_t header) {
@@ -352,7 +353,7 @@ TEST(CreateAirspaceFile, CancelPutsThePreviousAirspaceKvtBack) {
     }
   };
   h.state.flags.AirspaceInProgress = true;
-  CreateAirspaceFile(h.state, h.ui);
+  CreateAirspaceFile(DafifRunOf(h.state, h.ui));
   EXPECT_FALSE(h.state.flags.AirspaceInProgress);
   EXPECT_EQ(h.ui.yields, 100);
   EXPECT_EQ(h.ReadDb("airspace.kvt"), "previous airspaces");
@@ -364,7 +365,7 @@ TEST(CreateAirspaceFile, MissingInputLeavesTheDatabaseAloneAlsoOnCancel) {
   WriteFile(h.Db("airspace.kvt"), "previous airspaces");
   WriteFile(h.Db("airspacekvt.old"), "older airspaces");
   h.state.flags.AirspaceInProgress = true;
-  CreateAirspaceFile(h.state, h.ui);
+  CreateAirspaceFile(DafifRunOf(h.state, h.ui));
   EXPECT_EQ(h.ui.warnings.size(), 1u);
   EXPECT_TRUE(h.state.flags.AirspaceInProgress);
   RunCancelActions(h.state);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/cancel.h"
-#include "dafif/dafif_update.h"
+#include "app/dafif_run.h"
 #include "dafif/kvt/fix_file.h"
 #include "dafif/kvt/route_graph.h"
 #include "io/run_log.h"
@@ -45,7 +45,7 @@ struct GroupHome : test::DafifHome {
 
 TEST(AirwayGroup, CompleteRunWritesItsFourDatabasesAfterTheirBackups) {
   GroupHome h;
-  ASSERT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
+  ASSERT_EQ(kvt::RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
   for (const char* db : kGroupDatabases) {
     std::string name(db);
     std::string backup = name.substr(0, name.size() - 4) + "kvt.old";
@@ -71,7 +71,7 @@ TEST(AirwayGroup, CancelAtACheckPointOfTheGroupLeavesItsDatabasesUntouched) {
       cmdCancel(h.state, h.ui);
     }
   };
-  EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Cancelled);
+  EXPECT_EQ(kvt::RunDafifUpdate(h.state, h.ui), RunEnd::Cancelled);
   EXPECT_EQ(h.LogLines().back(), "ReadDafifAwyFileWithOneWays successfull");
   for (const char* db : kGroupDatabases) {
     EXPECT_EQ(h.ReadDb(db), std::string("previous ") + db) << db;

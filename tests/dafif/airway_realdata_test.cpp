@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include "app/dafif_run.h"
 
 #include "dafif/dafif_tables.h"
-#include "dafif/dafif_update.h"
 #include "dafif/dat/dafif_files.h"
 #include "dafif/kvt/draw_airways.h"
 #include "dafif/kvt/fix_file.h"
@@ -24,8 +24,8 @@ TEST(RealDafifAirways, FirstGroupConvertsToItsEnd) {
   test::DafifHome h;
   for (const char* name : {"airport.dat", "airspace.dat", "airway.dat", "intersection.dat", "msa.dat", "navaid.dat"})
     std::filesystem::copy_file(kWorking / name, h.Dafif(name));
-  ASSERT_TRUE(CheckDafifFiles(h.state));
-  ASSERT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
+  ASSERT_TRUE(CheckDafifFiles(h.state.Files()));
+  ASSERT_EQ(kvt::RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
 
   auto log = test::ReadLines(h.folder / "KVTDBMGR_Dafif.LOG");
   EXPECT_NE(std::find(log.begin(), log.end(), "GetDrawAirways successfull"), log.end());

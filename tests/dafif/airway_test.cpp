@@ -19,8 +19,9 @@ namespace kvt::dafif {
 namespace {
 
 using test::AirwaySegmentSpec;
-using test::DafifHome;
 using test::IntersectionSpec;
+using test::NamedPoint;
+using test::Segment;
 
 // The readers on bytes built in the test.
 void ReadIntersections(DafifTables& t, const std::string& bytes, Ui& ui) {
@@ -30,41 +31,16 @@ void ReadAirways(DafifTables& t, const std::string& bytes, Ui& ui) {
   ReadAirwayBytes(t, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, ui);
 }
 
-IntersectionSpec Point(std::string ident, double lat = 50, double lon = 8, std::string country = "GM") {
-  IntersectionSpec p;
-  p.ident = std::move(ident);
-  p.country = std::move(country);
-  p.name = "NAME " + p.ident;
-  p.lat = lat;
-  p.lon = lon;
-  return p;
-}
-
-AirwaySegmentSpec Segment(std::string airway, std::string from, std::string to, char level) {
-  AirwaySegmentSpec s;
-  s.airway = std::move(airway);
-  s.level = level;
-  s.fromIdent = std::move(from);
-  s.fromCountry = "GM";
-  s.toIdent = std::move(to);
-  s.toCountry = "GM";
-  s.segText1 = "05000";
-  s.segText2 = "FL195";
-  return s;
-}
-
 // Points P (0), Q (1), R (2), S (3) one degree apart along a meridian, and
 // T far off no airway.
 std::vector<IntersectionSpec> Points() {
-  return {Point("P", 50), Point("Q", 51), Point("R", 52), Point("S", 53), Point("T", 40)};
+  return {NamedPoint("P", 50), NamedPoint("Q", 51), NamedPoint("R", 52), NamedPoint("S", 53), NamedPoint("T", 40)};
 }
 
 // Reads the files and links the segments, as the first group of the run does.
-struct LinkHome : DafifHome {
-  LinkHome(const std::vector<IntersectionSpec>& points, const std::vector<AirwaySegmentSpec>& segments) {
-    WriteDafif("navaid.dat", test::NavaidFile({}));
-    WriteDafif("intersection.dat", test::IntersectionFile(points));
-    WriteDafif("airway.dat", test::AirwayFile(segments));
+struct LinkHome : test::AirwayHome {
+  LinkHome(const std::vector<IntersectionSpec>& points, const std::vector<AirwaySegmentSpec>& segments)
+      : AirwayHome(points, segments) {
     test::ReadAndLinkAirways(state, ui);
   }
   const AirwayPointEntry& Node(const char* ident) const {
@@ -246,7 +222,7 @@ TEST(AssignAirways2Intersections, OneWayAndRepeatedSegments) {
 
 TEST(AssignAirways2Intersections, LinkingLooksTheFirstPointUpWithoutItsLeadingBlanks) {
   // Reading finds " P" as written; linking looks for "P" and gives it the link.
-  LinkHome h({Point(" P", 50), Point("P", 50.5), Point("Q", 51)},
+  LinkHome h({NamedPoint(" P", 50), NamedPoint("P", 50.5), NamedPoint("Q", 51)},
              {Segment("V1", " P", "Q", 'L'), Segment("J1", "P", "Q", 'H')});
   const DafifTables& t = h.state.dafif;
   ASSERT_EQ(t.AirwaySegmentLast(), 1);
@@ -263,7 +239,7 @@ TEST(AssignAirways2Intersections, LinkingLooksTheFirstPointUpWithoutItsLeadingBl
 
   // When "P" is no airway point, the segment has no first point to link
   // from and is taken out of the table.
-  LinkHome lone({Point(" P", 50), Point("P", 50.5), Point("Q", 51)}, {Segment("V1", " P", "Q", 'L')});
+  LinkHome lone({NamedPoint(" P", 50), NamedPoint("P", 50.5), NamedPoint("Q", 51)}, {Segment("V1", " P", "Q", 'L')});
   EXPECT_EQ(lone.state.dafif.AirwaySegmentLast(), -1);
   EXPECT_EQ(lone.state.dafif.FixTable.at(0).Ident, "P    ");
   ASSERT_EQ(lone.ui.warnings.size(), 1u);
@@ -273,12 +249,12 @@ TEST(AssignAirways2Intersections, LinkingLooksTheFirstPointUpWithoutItsLeadingBl
 }
 
 TEST(AssignAirways2Intersections, MoreLinksThanACountByteHoldsAreCapped) {
-  std::vector<IntersectionSpec> points{Point("HUB", 50, 8)};
+  std::vector<IntersectionSpec> points{NamedPoint("HUB", 50, 8)};
   std::vector<AirwaySegmentSpec> segments;
   for (int i = 0; i < 300; ++i) {
     char name[8];
     std::snprintf(name, sizeof name, "N%03d", i);
-    points.push_back(Point(name, 50 + i / 100.0, 9));
+    points.push_back(NamedPoint(name, 50 + i / 100.0, 9));
     segments.push_back(Segment("B" + std::to_string(i), "HUB", name, 'B'));
   }
   segments.push_back(Segment("V1", "N000", "HUB", 'L'));

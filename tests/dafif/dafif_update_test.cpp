@@ -1,9 +1,8 @@
 // The start-up check of the DAFIF folder and the DAFIF update run.
-#include "dafif/dafif_update.h"
-
 #include <gtest/gtest.h>
 
 #include "app/cancel.h"
+#include "app/dafif_run.h"
 #include "dafif/dat/dafif_files.h"
 #include "io/run_log.h"
 #include "support/dafif_builder.h"
@@ -25,7 +24,7 @@ TEST(CheckDafifFiles, ExtractedFilesBecomeWorkingFiles) {
   h.WriteDafif("airport.dat", "older airports");
   h.WriteDafif("MSA.DAT", "older msa");
   h.WriteDafif("msadat.old", "oldest msa");
-  EXPECT_TRUE(CheckDafifFiles(h.state));
+  EXPECT_TRUE(CheckDafifFiles(h.state.Files()));
   EXPECT_EQ(test::ReadFile(h.Dafif("airport.dat")), "new file0");
   EXPECT_EQ(test::ReadFile(h.Dafif("intersection.dat")), "new FILE3");
   EXPECT_EQ(test::ReadFile(h.Dafif("airway.dat")), "new file4");
@@ -60,11 +59,11 @@ TEST(CheckDafifFiles, CompleteOnlyWithAllSixWorkingFiles) {
     DafifHome h;
     for (const char* n : c.files) h.WriteDafif(n, "x");
     if (std::string(c.name) == "a folder is no file") std::filesystem::create_directory(h.Dafif("navaid.dat"));
-    EXPECT_EQ(CheckDafifFiles(h.state), c.complete) << c.name;
+    EXPECT_EQ(CheckDafifFiles(h.state.Files()), c.complete) << c.name;
   }
   DafifHome no_folder;
   std::filesystem::remove_all(no_folder.folder / "Dafif");
-  EXPECT_FALSE(CheckDafifFiles(no_folder.state));
+  EXPECT_FALSE(CheckDafifFiles(no_folder.state.Files()));
 }
 
 test::DafifSet SmallSet() {
@@ -116,7 +115,7 @@ struct RunHome : DafifHome {
 
 TEST(RunDafifUpdate, CompleteRunLogsEveryStageAndWritesTheDatabases) {
   RunHome h;
-  EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
+  EXPECT_EQ(kvt::RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
   EXPECT_EQ(h.LogLines(),
             (std::vector<std::string>{
                 "CreateAirspaceFile successfull", "MakeMSAFile successfull", "ReadNavaid successfull",
@@ -164,7 +163,7 @@ TEST(RunDafifUpdate, CompleteRunLogsEveryStageAndWritesTheDatabases) {
 TEST(RunDafifUpdate, CancelWhileTheMsaFileIsReadLeavesMsaKvtUntouched) {
   RunHome h;
   h.CancelWhen([&] { return h.state.flags.MsaInProgress; });
-  EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Cancelled);
+  EXPECT_EQ(kvt::RunDafifUpdate(h.state, h.ui), RunEnd::Cancelled);
   EXPECT_EQ(h.LogLines(), (std::vector<std::string>{"CreateAirspaceFile successfull"}));
   EXPECT_EQ(h.ReadDb("msa.kvt"), "previous msa.kvt");
   EXPECT_FALSE(h.DbExists("msakvt.old"));
@@ -181,7 +180,7 @@ TEST(RunDafifUpdate, CancelWhileTheMsaFileIsReadLeavesMsaKvtUntouched) {
 TEST(RunDafifUpdate, CancelDuringTheAirspaceStage) {
   RunHome h;
   h.CancelWhen([&] { return h.ui.yields == 3; });
-  EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Cancelled);
+  EXPECT_EQ(kvt::RunDafifUpdate(h.state, h.ui), RunEnd::Cancelled);
   EXPECT_TRUE(h.LogLines().empty());
   EXPECT_EQ(h.ReadDb("airspace.kvt"), "previous airspace.kvt");
   EXPECT_FALSE(h.DbExists("airspacekvt.old"));
@@ -191,7 +190,7 @@ TEST(RunDafifUpdate, CancelDuringTheAirspaceStage) {
 TEST(RunDafifUpdate, CancelAtTheCheckAfterTheSecondNavaidReadKeepsVorAndNdb) {
   RunHome h;
   h.CancelWhen([&] { return h.state.flags.VorNdbGroupInProgress; });
-  EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Cancelled);
+  EXPECT_EQ(kvt::RunDafifUpdate(h.state, h.ui), RunEnd::Cancelled);
   EXPECT_EQ(h.ReadDb("vor.kvt"), "previous vor.kvt");
   EXPECT_EQ(h.ReadDb("ndb.kvt"), "previous ndb.kvt");
   EXPECT_EQ(h.LogLines().back(), "GetDrawAirways successfull");
@@ -202,7 +201,7 @@ TEST(RunDafifUpdate, CancelAtTheCheckAfterTheSecondNavaidReadKeepsVorAndNdb) {
 TEST(RunDafifUpdate, CancelAtTheCheckAfterReadingProceduresKeepsSidAndStar) {
   RunHome h;
   h.CancelWhen([&] { return !h.state.dafif.SidLegs.empty(); });
-  EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Cancelled);
+  EXPECT_EQ(kvt::RunDafifUpdate(h.state, h.ui), RunEnd::Cancelled);
   EXPECT_EQ(h.ReadDb("star.kvt"), "previous star.kvt");
   EXPECT_EQ(h.ReadDb("sid.kvt"), "previous sid.kvt");
   EXPECT_FALSE(h.DbExists("sidkvt.old"));
@@ -216,7 +215,7 @@ TEST(RunDafifUpdate, CancelAnsweredNoGoesOnWithoutTheBar) {
   h.ui.on_yield = [&](int n) {
     if (n == 2) cmdCancel(h.state, h.ui);  // no answer queued: No
   };
-  EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
+  EXPECT_EQ(kvt::RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
   EXPECT_FALSE(h.ui.bar_visible);
   EXPECT_EQ(h.LogLines().size(), 17u);
 }
@@ -225,7 +224,7 @@ TEST(RunDafifUpdate, FilesThatVanishedAfterTheCheckAreWarnedAboutAndTheirDatabas
   RunHome h;
   for (const char* f : {"airspace.dat", "msa.dat", "navaid.dat"}) std::filesystem::remove(h.Dafif(f));
   WriteFile(h.Db("airspacekvt.old"), "older airspace");
-  EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
+  EXPECT_EQ(kvt::RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
   EXPECT_EQ(h.LogLines().size(), 17u);
   EXPECT_EQ(h.ui.warnings.size(), 1u + 1u + 3u);  // each read of navaid.dat warns
   for (const char* db : {"airspace", "msa", "vor", "ndb", "star", "sid"})

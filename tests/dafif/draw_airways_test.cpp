@@ -17,6 +17,7 @@ namespace {
 using test::AirwaySegmentSpec;
 using test::DafifHome;
 using test::IntersectionSpec;
+using test::NamedPoint;
 using test::WriteFile;
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
@@ -63,41 +64,22 @@ TEST(DrawAirwayRecord, SizeAndLayout) {
   EXPECT_EQ(c.F32(), 61.25f);
 }
 
-IntersectionSpec Point(std::string ident, double lat) {
-  IntersectionSpec p;
-  p.ident = std::move(ident);
-  p.country = "SZ";
-  p.lat = lat;
-  p.lon = 8;
-  return p;
-}
-
 AirwaySegmentSpec Segment(std::string airway, std::string from, std::string to, char level, int sequence = 10,
                           char flag = 'N', char code = 'E') {
-  AirwaySegmentSpec s;
-  s.airway = std::move(airway);
+  AirwaySegmentSpec s = test::Segment(std::move(airway), std::move(from), std::move(to), level);
   s.sequence = sequence;
   s.arrowFlag = flag;
   s.arrowCode = code;
-  s.level = level;
-  s.fromIdent = std::move(from);
-  s.fromCountry = "SZ";
-  s.toIdent = std::move(to);
-  s.toCountry = "SZ";
-  s.segText1 = "05000";
-  s.segText2 = "FL195";
   return s;
 }
 
-struct DrawHome : DafifHome {
-  DrawHome(const std::vector<IntersectionSpec>& points, const std::vector<AirwaySegmentSpec>& segments) {
-    WriteDafif("navaid.dat", test::NavaidFile({}));
-    WriteDafif("intersection.dat", test::IntersectionFile(points));
-    WriteDafif("airway.dat", test::AirwayFile(segments));
+struct DrawHome : test::AirwayHome {
+  DrawHome(const std::vector<IntersectionSpec>& points, const std::vector<AirwaySegmentSpec>& segments)
+      : AirwayHome(points, segments) {
     for (const char* db : {"vicways.kvt", "jetways.kvt", "vicwayskvt.old"})
       WriteFile(Db(db), std::string("previous ") + db);
     test::ReadAndLinkAirways(state, ui);
-    GetDrawAirways(state, ui);
+    GetDrawAirways(state.dafif, state.Databases(), ui);
   }
   std::vector<std::string> Labels(const char* db) const {
     std::string f = ReadDb(db);
@@ -109,7 +91,7 @@ struct DrawHome : DafifHome {
 };
 
 std::vector<IntersectionSpec> Points() {
-  return {Point("AAA", 46), Point("BBB", 47), Point("CCC", 48), Point("DDD", 49)};
+  return {NamedPoint("AAA", 46), NamedPoint("BBB", 47), NamedPoint("CCC", 48), NamedPoint("DDD", 49)};
 }
 
 TEST(GetDrawAirways, LevelChoosesTheFileInSegmentOrder) {
@@ -163,7 +145,7 @@ TEST(GetDrawAirways, MissingIntersectionFileLeavesBothFilesAsTheyAre) {
   h.WriteDafif("airway.dat", test::AirwayFile({Segment("A1", "AAA", "BBB", 'B')}));
   WriteFile(h.Db("vicways.kvt"), "previous vicways");
   test::ReadAndLinkAirways(h.state, h.ui);
-  GetDrawAirways(h.state, h.ui);
+  GetDrawAirways(h.state.dafif, h.state.Databases(), h.ui);
   EXPECT_EQ(h.ReadDb("vicways.kvt"), "previous vicways");
   EXPECT_FALSE(h.DbExists("jetways.kvt"));
   EXPECT_FALSE(h.DbExists("vicwayskvt.old"));

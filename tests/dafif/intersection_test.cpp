@@ -12,6 +12,7 @@
 #include "geo/dafif_fields.h"
 #include "io/byte_cursor.h"
 #include "io/record_writer.h"
+#include "support/airway_group.h"
 #include "support/dafif_builder.h"
 #include "support/dafif_home.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 using test::DafifHome;
 using test::IntersectionSpec;
+using test::NamedPoint;
 using test::WriteFile;
 
 // The readers on bytes built in the test.
@@ -28,16 +30,6 @@ void ReadIntersections(DafifTables& t, const std::string& bytes, Ui& ui) {
 }
 void ReadNavaids(DafifTables& t, const std::string& bytes, Ui& ui) {
   ReadNavaidBytes(t, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, ui);
-}
-
-IntersectionSpec Point(std::string ident, std::string country = "GM", double lat = 50, double lon = 8) {
-  IntersectionSpec p;
-  p.ident = std::move(ident);
-  p.country = std::move(country);
-  p.name = "NAME " + p.ident;
-  p.lat = lat;
-  p.lon = lon;
-  return p;
 }
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
@@ -54,14 +46,14 @@ TEST(ReadIntersectionBytes, FillsEntriesFromTheirColumns) {
                                 {"FFM", '5', "GM", "FRANKFURT NDB", "ED  ", "0349000K", 50.0, 8.5, "00300"}}),
               ui);
 
-  IntersectionSpec a = Point("ABCDEFGH", "GM", -33.5, -(8 + 38 / 60.0));
+  IntersectionSpec a = NamedPoint("ABCDEFGH", -33.5, -(8 + 38 / 60.0));
   a.name = "  LONG  NAME  ";
   a.pointType = 'W';
-  IntersectionSpec tied = Point("TIED", "GM");
+  IntersectionSpec tied = NamedPoint("TIED");
   tied.navIdent = "FFM";
   tied.navType = '5';
   tied.navCountry = "GM";
-  IntersectionSpec lost = Point("LOST", "GM");
+  IntersectionSpec lost = NamedPoint("LOST");
   lost.navIdent = "XXX";
   lost.navType = '4';
   lost.navCountry = "GM";
@@ -95,8 +87,8 @@ TEST(ReadIntersectionBytes, ReadingEndsAtTheFirstRecordOfAnotherType) {
     std::int32_t last;
     std::size_t warnings;
   };
-  std::string one = test::IntersectionRecord(Point("ONE"));
-  std::string two = test::IntersectionRecord(Point("TWO"));
+  std::string one = test::IntersectionRecord(NamedPoint("ONE"));
+  std::string two = test::IntersectionRecord(NamedPoint("TWO"));
   std::string other = test::DafifRecord(142, "02").str();
   const Case cases[] = {
       {"empty file", "", -1, 0},
@@ -123,8 +115,9 @@ TEST(FindIntersection, BinarySearchOverTheFileOrder) {
   test::RecordingUi ui;
   DafifTables t;
   ReadIntersections(t,
-                    test::IntersectionFile({Point("ABC", "GM"), Point("ABC", "SZ"), Point("ABCD", "AU"),
-                                            Point("MOLUS", "AU"), Point("MOLUS", "SZ"), Point("ZZZZZ", "XX")}),
+                    test::IntersectionFile({NamedPoint("ABC"), NamedPoint("ABC", 50, 8, "SZ"),
+                                            NamedPoint("ABCD", 50, 8, "AU"), NamedPoint("MOLUS", 50, 8, "AU"),
+                                            NamedPoint("MOLUS", 50, 8, "SZ"), NamedPoint("ZZZZZ", 50, 8, "XX")}),
                     ui);
   struct Case {
     std::string key;
@@ -150,8 +143,8 @@ TEST(FindIntersection, ReliesOnTheFileOrder) {
   test::RecordingUi ui;
   DafifTables t;
   ReadIntersections(t,
-                    test::IntersectionRecord(Point("ZULU")) + test::IntersectionRecord(Point("ALPHA")) +
-                        test::IntersectionRecord(Point("MIKE")),
+                    test::IntersectionRecord(NamedPoint("ZULU")) + test::IntersectionRecord(NamedPoint("ALPHA")) +
+                        test::IntersectionRecord(NamedPoint("MIKE")),
                     ui);
   EXPECT_EQ(FindIntersection(t, "MIKE _GM"), 2);
   EXPECT_EQ(FindIntersection(t, "ZULU _GM"), -1);
@@ -167,31 +160,22 @@ TEST(ComparePointKey, OrdersByByteValues) {
 }
 
 // A program folder with the given points and segments, read up to the split.
-struct SplitHome : DafifHome {
-  SplitHome(const std::vector<IntersectionSpec>& points, const std::vector<test::AirwaySegmentSpec>& segments) {
-    WriteDafif("navaid.dat", test::NavaidFile({}));
-    WriteDafif("intersection.dat", test::IntersectionFile(points));
-    WriteDafif("airway.dat", test::AirwayFile(segments));
-    ReadNavaid(state, ui);
-    ReadDafifInterFile(state, ui);
-    ReadDafifAwyFileWithOneWays(state, ui);
-    SeparateIntersectionFromFixes(state, ui);
+struct SplitHome : test::AirwayHome {
+  SplitHome(const std::vector<IntersectionSpec>& points, const std::vector<test::AirwaySegmentSpec>& segments)
+      : AirwayHome(points, segments) {
+    ReadNavaid(state.dafif, state.Files(), ui);
+    ReadDafifInterFile(state.dafif, state.Files(), ui);
+    ReadDafifAwyFileWithOneWays(state.dafif, state.Files(), ui);
+    SeparateIntersectionFromFixes(state.dafif, ui);
   }
 };
 
 test::AirwaySegmentSpec Segment(std::string from, std::string to, char level = 'L') {
-  test::AirwaySegmentSpec s;
-  s.airway = "V1";
-  s.level = level;
-  s.fromIdent = std::move(from);
-  s.fromCountry = "GM";
-  s.toIdent = std::move(to);
-  s.toCountry = "GM";
-  return s;
+  return test::Segment("V1", std::move(from), std::move(to), level);
 }
 
 TEST(SeparateIntersectionFromFixes, PointsOnAirwaysBecomeNodesAndTheRestFixes) {
-  SplitHome h({Point("AAA"), Point("BBB"), Point("CCC"), Point("DDD"), Point("EEE")},
+  SplitHome h({NamedPoint("AAA"), NamedPoint("BBB"), NamedPoint("CCC"), NamedPoint("DDD"), NamedPoint("EEE")},
               {Segment("BBB", "DDD"), Segment("DDD", "EEE", 'H')});
   const DafifTables& t = h.state.dafif;
   ASSERT_EQ(t.AirwayPointLast(), 2);
@@ -234,11 +218,11 @@ TEST(FixRecord, SizeAndLayout) {
 }
 
 TEST(MakeFixFile, WritesTheFixesInTableOrderAfterTheBackup) {
-  IntersectionSpec tied = Point("CCC", "SZ", 47.25, 8.5);
-  SplitHome h({Point("AAA", "GM", 50.5, 8), Point("BBB"), tied}, {Segment("BBB", "BBB")});
+  IntersectionSpec tied = NamedPoint("CCC", 47.25, 8.5, "SZ");
+  SplitHome h({NamedPoint("AAA", 50.5, 8), NamedPoint("BBB"), tied}, {Segment("BBB", "BBB")});
   WriteFile(h.Db("fixes.kvt"), "previous fixes");
   WriteFile(h.Db("fixeskvt.old"), "older fixes");
-  MakeFixFile(h.state, h.ui);
+  MakeFixFile(h.state.dafif, h.state.Databases(), h.ui);
   EXPECT_EQ(h.ReadDb("fixeskvt.old"), "previous fixes");
   std::string f = h.ReadDb("fixes.kvt");
   ASSERT_EQ(f.size(), 2 * kFixRecordSize);
@@ -252,9 +236,9 @@ TEST(MakeFixFile, WritesTheFixesInTableOrderAfterTheBackup) {
 }
 
 TEST(MakeFixFile, EmptyTableGivesAnEmptyFile) {
-  SplitHome h({Point("AAA"), Point("BBB")}, {Segment("AAA", "BBB")});
+  SplitHome h({NamedPoint("AAA"), NamedPoint("BBB")}, {Segment("AAA", "BBB")});
   WriteFile(h.Db("fixes.kvt"), "previous fixes");
-  MakeFixFile(h.state, h.ui);
+  MakeFixFile(h.state.dafif, h.state.Databases(), h.ui);
   EXPECT_EQ(h.ReadDb("fixes.kvt"), "");
   EXPECT_EQ(h.ReadDb("fixeskvt.old"), "previous fixes");
 }
@@ -263,15 +247,15 @@ TEST(MakeFixFile, MissingInputLeavesFixesKvtAsItIs) {
   for (const char* missing : {"intersection.dat", "airway.dat"}) {
     DafifHome h;
     h.WriteDafif("navaid.dat", test::NavaidFile({}));
-    h.WriteDafif("intersection.dat", test::IntersectionFile({Point("AAA")}));
+    h.WriteDafif("intersection.dat", test::IntersectionFile({NamedPoint("AAA")}));
     h.WriteDafif("airway.dat", test::AirwayFile({}));
     std::filesystem::remove(h.Dafif(missing));
     WriteFile(h.Db("fixes.kvt"), "previous fixes");
-    ReadNavaid(h.state, h.ui);
-    ReadDafifInterFile(h.state, h.ui);
-    ReadDafifAwyFileWithOneWays(h.state, h.ui);
-    SeparateIntersectionFromFixes(h.state, h.ui);
-    MakeFixFile(h.state, h.ui);
+    ReadNavaid(h.state.dafif, h.state.Files(), h.ui);
+    ReadDafifInterFile(h.state.dafif, h.state.Files(), h.ui);
+    ReadDafifAwyFileWithOneWays(h.state.dafif, h.state.Files(), h.ui);
+    SeparateIntersectionFromFixes(h.state.dafif, h.ui);
+    MakeFixFile(h.state.dafif, h.state.Databases(), h.ui);
     EXPECT_EQ(h.ReadDb("fixes.kvt"), "previous fixes") << missing;
     EXPECT_FALSE(h.DbExists("fixeskvt.old")) << missing;
     ASSERT_EQ(h.ui.warnings.size(), 1u) << missing;
@@ -280,11 +264,11 @@ TEST(MakeFixFile, MissingInputLeavesFixesKvtAsItIs) {
 }
 
 TEST(MakeFixFile, BackupThatCannotBeReplacedEndsTheWriterWithAWarning) {
-  SplitHome h({Point("AAA")}, {});
+  SplitHome h({NamedPoint("AAA")}, {});
   WriteFile(h.Db("fixes.kvt"), "previous fixes");
   std::filesystem::create_directory(h.Db("fixeskvt.old"));
   std::filesystem::create_directory(h.Db("fixeskvt.old") / "in the way");
-  MakeFixFile(h.state, h.ui);
+  MakeFixFile(h.state.dafif, h.state.Databases(), h.ui);
   EXPECT_EQ(h.ReadDb("fixes.kvt"), "previous fixes");
   EXPECT_EQ(h.ui.warnings.size(), 1u);
   EXPECT_EQ(h.state.IoFailures, 1);

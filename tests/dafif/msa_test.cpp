@@ -34,7 +34,7 @@ MsaSpec Msa(const char* a, double lat0 = 47.5, double lon0 = -8.25) {
 }
 
 std::string Written(DafifHome& h) {
-  MakeMSAFile(h.state, h.ui);
+  MakeMSAFile(h.state.dafif, h.state.Files(), h.state.Databases(), h.state.flags.MsaInProgress, h.ui);
   return h.ReadDb("msa.kvt");
 }
 
@@ -110,7 +110,7 @@ TEST(MakeMSAFile, MissingInputTouchesNothing) {
   DafifHome h;
   WriteFile(h.Db("msa.kvt"), "previous");
   WriteFile(h.Db("msakvt.old"), "older");
-  MakeMSAFile(h.state, h.ui);
+  MakeMSAFile(h.state.dafif, h.state.Files(), h.state.Databases(), h.state.flags.MsaInProgress, h.ui);
   EXPECT_EQ(h.ReadDb("msa.kvt"), "previous");
   EXPECT_EQ(h.ReadDb("msakvt.old"), "older");
   EXPECT_EQ(h.ui.warnings.size(), 1u);
@@ -128,7 +128,7 @@ TEST(MakeMSAFile, CancelWhileReadingLeavesMsaKvtUntouched) {
       cmdCancel(h.state, h.ui);
     }
   };
-  MakeMSAFile(h.state, h.ui);
+  MakeMSAFile(h.state.dafif, h.state.Files(), h.state.Databases(), h.state.flags.MsaInProgress, h.ui);
   EXPECT_FALSE(h.state.flags.MsaInProgress);
   EXPECT_EQ(h.ui.yields, 2);
   EXPECT_EQ(h.ReadDb("msa.kvt"), "previous");

@@ -54,7 +54,7 @@ TEST(ReadNavaid, FillsEntriesInFileOrderUpToTheEndRecord) {
   c.elevation = "ABCDE";
   h.WriteDafif("navaid.dat", NavaidFile({a, b, c}));
 
-  ReadNavaid(h.state, h.ui);
+  ReadNavaid(h.state.dafif, h.state.Files(), h.ui);
   const DafifTables& t = h.state.dafif;
   ASSERT_EQ(t.NavaidLast(), 2);
   EXPECT_EQ(h.ui.status, "Total: 2");
@@ -80,7 +80,7 @@ TEST(ReadNavaid, FillsEntriesInFileOrderUpToTheEndRecord) {
 TEST(ReadNavaid, EndRecordFirstGivesAnEmptyTable) {
   DafifHome h;
   h.WriteDafif("navaid.dat", NavaidFile({}) + NavaidRecord(Nav("LATE", '4', "GM")));
-  ReadNavaid(h.state, h.ui);
+  ReadNavaid(h.state.dafif, h.state.Files(), h.ui);
   EXPECT_EQ(h.state.dafif.NavaidLast(), -1);
   EXPECT_EQ(h.ui.status, "Total: -1");
   EXPECT_EQ(FindNavaid(h.state.dafif, "GM4", "LATE", "", false), -1);
@@ -90,7 +90,7 @@ TEST(ReadNavaid, FileWithoutEndRecordStopsAtItsLastCompleteRecord) {
   DafifHome h;
   std::string bytes = NavaidRecord(Nav("ONE", '4', "GM")) + NavaidRecord(Nav("TWO", '4', "GM"));
   h.WriteDafif("navaid.dat", bytes + bytes.substr(0, 150));
-  ReadNavaid(h.state, h.ui);
+  ReadNavaid(h.state.dafif, h.state.Files(), h.ui);
   ASSERT_EQ(h.state.dafif.NavaidLast(), 1);
   EXPECT_EQ(h.state.dafif.Navaids[1].Ident, "TWO ");
 }
@@ -111,7 +111,7 @@ TEST(ReadNavaid, VariationFromTheGridPointBelowAndWestOfThePosition) {
   n.lat = -0.5;
   n.lon = 10.2;
   h.WriteDafif("navaid.dat", NavaidFile({n}));
-  ReadNavaid(h.state, h.ui);
+  ReadNavaid(h.state.dafif, h.state.Files(), h.ui);
   ASSERT_EQ(h.state.dafif.NavaidLast(), 0);
   EXPECT_FLOAT_EQ(h.state.dafif.Navaids[0].MagVar, static_cast<float>(1820 / 182.04));
 }
@@ -119,10 +119,10 @@ TEST(ReadNavaid, VariationFromTheGridPointBelowAndWestOfThePosition) {
 TEST(ReadNavaid, MissingFileWarnsAndLeavesTheTableEmpty) {
   DafifHome h;
   h.WriteDafif("navaid.dat", NavaidFile({Nav("OLD", '4', "GM")}));
-  ReadNavaid(h.state, h.ui);
+  ReadNavaid(h.state.dafif, h.state.Files(), h.ui);
   ASSERT_EQ(h.state.dafif.NavaidLast(), 0);
   std::filesystem::remove(h.Dafif("navaid.dat"));
-  ReadNavaid(h.state, h.ui);
+  ReadNavaid(h.state.dafif, h.state.Files(), h.ui);
   EXPECT_EQ(h.state.dafif.NavaidLast(), -1);
   EXPECT_FALSE(h.state.dafif.NavaidFileRead);
   ASSERT_EQ(h.ui.warnings.size(), 1u);
@@ -138,7 +138,7 @@ TEST(FindNavaid, FirstMatchInTheRunOfItsKey) {
   };
   for (int i = 0; i < 40; ++i) navs.push_back(Nav("N" + std::to_string(i), '4', "US", "K1  "));
   h.WriteDafif("navaid.dat", NavaidFile(navs));
-  ReadNavaid(h.state, h.ui);
+  ReadNavaid(h.state.dafif, h.state.Files(), h.ui);
   const DafifTables& t = h.state.dafif;
   auto at = [&](std::int32_t i) {
     if (i < 0) return std::string("none");

@@ -236,14 +236,14 @@ TEST(ReadSidStarBytes, GarbageEndsCleanly) {
 TEST(ReadSidStarFile, MissingFileLeavesEmptyTablesAndWarns) {
   test::DafifHome h;
   h.state.dafif.StarLegs.resize(3);
-  ReadSidStarFile(h.state, h.ui);
+  ReadSidStarFile(h.state.dafif, h.state.Files(), h.ui);
   EXPECT_FALSE(h.state.dafif.AirportFileRead);
   EXPECT_EQ(h.state.dafif.StarLegLast(), -1);
   ASSERT_EQ(h.ui.warnings.size(), 1u);
   EXPECT_NE(h.ui.warnings[0].find("airport.dat"), std::string::npos);
 
   h.WriteDafif("AIRPORT.DAT", test::AirportFile({Leg('1', "", "VE  ", '4')}));
-  ReadSidStarFile(h.state, h.ui);
+  ReadSidStarFile(h.state.dafif, h.state.Files(), h.ui);
   EXPECT_TRUE(h.state.dafif.AirportFileRead);
   EXPECT_EQ(h.state.dafif.StarLegLast(), 0);
 }

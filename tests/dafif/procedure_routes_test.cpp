@@ -47,50 +47,82 @@ Result Rearrange(ProcedureKind kind, const std::vector<ProcedureLeg>& in) {
 
 using Lines = std::vector<std::string>;
 
-// STAR route types: 1 enroute, 2 common, 3 runway.
-TEST(RearrangeStars, EnrouteCommonAndRunwayCombineInThatOrder) {
-  auto r = Rearrange(ProcedureKind::Star, {
-                                              Leg("ABC1A", 1, "ALPHA", 10, "A1"),
-                                              Leg("ABC1A", 1, "ALPHA", 20, "A2"),
-                                              Leg("ABC1A", 1, "BRAVO", 10, "B1"),
-                                              Leg("ABC1A", 2, "", 10, "C1"),
-                                              Leg("ABC1A", 2, "", 20, "C2"),
-                                              Leg("ABC1A", 3, "RW09", 10, "R9"),
-                                              Leg("ABC1A", 3, "RW27", 10, "R27"),
-                                          });
-  EXPECT_EQ(r.legs, (Lines{
-                        "ABC1A.ALPHA|RW09 |10|A1",
-                        "ABC1A.ALPHA|RW09 |20|A2",
-                        "ABC1A.ALPHA|RW09 |30|C1",
-                        "ABC1A.ALPHA|RW09 |40|C2",
-                        "ABC1A.ALPHA|RW09 |50|R9",  //
-                        "ABC1A.ALPHA|RW27 |10|A1",
-                        "ABC1A.ALPHA|RW27 |20|A2",
-                        "ABC1A.ALPHA|RW27 |30|C1",
-                        "ABC1A.ALPHA|RW27 |40|C2",
-                        "ABC1A.ALPHA|RW27 |50|R27",  //
-                        "ABC1A.BRAVO|RW09 |10|B1",
-                        "ABC1A.BRAVO|RW09 |20|C1",
-                        "ABC1A.BRAVO|RW09 |30|C2",
-                        "ABC1A.BRAVO|RW09 |40|R9",  //
-                        "ABC1A.BRAVO|RW27 |10|B1",
-                        "ABC1A.BRAVO|RW27 |20|C1",
-                        "ABC1A.BRAVO|RW27 |30|C2",
-                        "ABC1A.BRAVO|RW27 |40|R27",
-                    }));
-  EXPECT_EQ(r.starts, (std::vector<std::int32_t>{0, 5, 10, 14}));
+// One procedure's legs and the routes they make.
+struct RouteCase {
+  const char* name;
+  ProcedureKind kind;
+  std::vector<ProcedureLeg> in;
+  Lines legs;                        // empty: no route
+  std::vector<std::int32_t> starts;  // checked where given
+};
+
+void CheckRoutes(const std::vector<RouteCase>& cases) {
+  for (const RouteCase& c : cases) {
+    auto r = Rearrange(c.kind, c.in);
+    EXPECT_EQ(r.legs, c.legs) << c.name;
+    if (!c.starts.empty()) {
+      EXPECT_EQ(r.starts, c.starts) << c.name;
+    }
+  }
 }
 
-TEST(RearrangeStars, RunwaySuffixOnlyWithEnrouteTransitions) {
-  // The enroute identifier stays blank-padded before the suffix.
-  auto full = Rearrange(ProcedureKind::Star, {
-                                                 Leg("ABC1A", 1, "AB", 10, "A1"),
-                                                 Leg("ABC1A", 2, "", 10, "C1"),
-                                                 Leg("ABC1A", 3, "ALL", 10, "R1"),
-                                             });
-  EXPECT_EQ(full.legs,
-            (Lines{"ABC1A.AB    (ALL)|ALL  |10|A1", "ABC1A.AB    (ALL)|ALL  |20|C1", "ABC1A.AB    (ALL)|ALL  |30|R1"}));
-  // Cut to 28 characters.
+// STAR route types: 1 enroute, 2 common, 3 runway.
+TEST(RearrangeStars, EveryCombinationOfPieces) {
+  const auto S = ProcedureKind::Star;
+  CheckRoutes({
+      {"enroute, common and runway combine in that order",
+       S,
+       {Leg("ABC1A", 1, "ALPHA", 10, "A1"), Leg("ABC1A", 1, "ALPHA", 20, "A2"), Leg("ABC1A", 1, "BRAVO", 10, "B1"),
+        Leg("ABC1A", 2, "", 10, "C1"), Leg("ABC1A", 2, "", 20, "C2"), Leg("ABC1A", 3, "RW09", 10, "R9"),
+        Leg("ABC1A", 3, "RW27", 10, "R27")},
+       {"ABC1A.ALPHA|RW09 |10|A1", "ABC1A.ALPHA|RW09 |20|A2", "ABC1A.ALPHA|RW09 |30|C1", "ABC1A.ALPHA|RW09 |40|C2",
+        "ABC1A.ALPHA|RW09 |50|R9",  //
+        "ABC1A.ALPHA|RW27 |10|A1", "ABC1A.ALPHA|RW27 |20|A2", "ABC1A.ALPHA|RW27 |30|C1", "ABC1A.ALPHA|RW27 |40|C2",
+        "ABC1A.ALPHA|RW27 |50|R27",  //
+        "ABC1A.BRAVO|RW09 |10|B1", "ABC1A.BRAVO|RW09 |20|C1", "ABC1A.BRAVO|RW09 |30|C2",
+        "ABC1A.BRAVO|RW09 |40|R9",  //
+        "ABC1A.BRAVO|RW27 |10|B1", "ABC1A.BRAVO|RW27 |20|C1", "ABC1A.BRAVO|RW27 |30|C2", "ABC1A.BRAVO|RW27 |40|R27"},
+       {0, 5, 10, 14}},
+      // The enroute identifier stays blank-padded before the runway suffix.
+      {"runway suffix with an enroute transition",
+       S,
+       {Leg("ABC1A", 1, "AB", 10, "A1"), Leg("ABC1A", 2, "", 10, "C1"), Leg("ABC1A", 3, "ALL", 10, "R1")},
+       {"ABC1A.AB    (ALL)|ALL  |10|A1", "ABC1A.AB    (ALL)|ALL  |20|C1", "ABC1A.AB    (ALL)|ALL  |30|R1"},
+       {}},
+      // The name stays, the runway's identifier goes on every leg.
+      {"common and runway",
+       S,
+       {Leg("ABC1A", 2, "", 10, "C1"), Leg("ABC1A", 2, "", 20, "C2"), Leg("ABC1A", 3, "ALL", 10, "R1"),
+        Leg("ABC1A", 3, "ALL", 20, "R2"), Leg("ABC1A", 3, "RW27", 30, "R3"), Leg("ABC1A", 3, "RW27", 10, "R4")},
+       {"ABC1A|ALL  |10|C1", "ABC1A|ALL  |20|C2", "ABC1A|ALL  |30|R1", "ABC1A|ALL  |40|R2",
+        "ABC1A|ALL  |50|R3",  //
+        "ABC1A|RW27 |10|C1", "ABC1A|RW27 |20|C2", "ABC1A|RW27 |30|R4"},
+       {}},
+      // ALPHA and BRAVO are one piece: BRAVO's SeqNo rises.
+      {"enroute and common without runway",
+       S,
+       {Leg("ABC1A", 4, "ALPHA", 10, "A1"), Leg("ABC1A", 7, "BRAVO", 30, "B1"), Leg("ABC1A", 5, "", 10, "C1"),
+        Leg("ABC1A", 8, "", 20, "C2")},
+       {"ABC1A.ALPHA|ALPHA|10|A1", "ABC1A.ALPHA|BRAVO|30|B1", "ABC1A.ALPHA|BRAVO|40|C1", "ABC1A.ALPHA|BRAVO|50|C2"},
+       {}},
+      // A second run of the common route is not split off.
+      {"common route alone is copied whole as ALL",
+       S,
+       {Leg("ABC1A", 2, "", 10, "C1"), Leg("ABC1A", 2, "X", 20, "C2"), Leg("ABC1A", 2, "", 10, "C3")},
+       {"ABC1A|ALL  |10|C1", "ABC1A|ALL  |20|C2", "ABC1A|ALL  |10|C3"},
+       {0}},
+      {"runway transitions alone", S, {Leg("ABC1A", 3, "RW09", 10, "R1"), Leg("ABC1A", 3, "RW27", 10, "R2")}, {}, {}},
+      {"enroute transition alone", S, {Leg("ABC1A", 1, "ALPHA", 10, "A1")}, {}, {}},
+      {"enroute and runway without common",
+       S,
+       {Leg("ABC1A", 1, "ALPHA", 10, "A1"), Leg("ABC1A", 3, "RW27", 10, "R2")},
+       {},
+       {}},
+      {"route types of no group", S, {Leg("ABC1A", 0, "", 10, "X"), Leg("ABC1A", 10, "", 20, "Y")}, {}, {}},
+  });
+}
+
+TEST(RearrangeStars, DottedNameIsCutTo28Characters) {
   auto cut = Rearrange(ProcedureKind::Star, {
                                                 Leg("LONGNAME1234567890", 1, "ALPHA", 10, "A1"),
                                                 Leg("LONGNAME1234567890", 2, "", 10, "C1"),
@@ -98,126 +130,63 @@ TEST(RearrangeStars, RunwaySuffixOnlyWithEnrouteTransitions) {
                                             });
   EXPECT_EQ(cut.routes[0].ProcName, "LONGNAME1234567890.ALPHA (BR");
   EXPECT_EQ(cut.routes[2].ProcName, cut.routes[0].ProcName);
-
-  // Common and runway: the name stays, the runway's identifier goes on every leg.
-  auto cr_rt = Rearrange(ProcedureKind::Star, {
-                                                  Leg("ABC1A", 2, "", 10, "C1"),
-                                                  Leg("ABC1A", 2, "", 20, "C2"),
-                                                  Leg("ABC1A", 3, "ALL", 10, "R1"),
-                                                  Leg("ABC1A", 3, "ALL", 20, "R2"),
-                                                  Leg("ABC1A", 3, "RW27", 30, "R3"),
-                                                  Leg("ABC1A", 3, "RW27", 10, "R4"),
-                                              });
-  EXPECT_EQ(cr_rt.legs, (Lines{"ABC1A|ALL  |10|C1", "ABC1A|ALL  |20|C2", "ABC1A|ALL  |30|R1", "ABC1A|ALL  |40|R2",
-                               "ABC1A|ALL  |50|R3",  //
-                               "ABC1A|RW27 |10|C1", "ABC1A|RW27 |20|C2", "ABC1A|RW27 |30|R4"}));
-}
-
-TEST(RearrangeStars, EnrouteAndCommonWithoutRunway) {
-  auto r = Rearrange(ProcedureKind::Star, {
-                                              Leg("ABC1A", 4, "ALPHA", 10, "A1"),
-                                              Leg("ABC1A", 7, "BRAVO", 30, "B1"),
-                                              Leg("ABC1A", 5, "", 10, "C1"),
-                                              Leg("ABC1A", 8, "", 20, "C2"),
-                                          });
-  // ALPHA and BRAVO are one piece: BRAVO's SeqNo rises.
-  EXPECT_EQ(r.legs, (Lines{"ABC1A.ALPHA|ALPHA|10|A1", "ABC1A.ALPHA|BRAVO|30|B1", "ABC1A.ALPHA|BRAVO|40|C1",
-                           "ABC1A.ALPHA|BRAVO|50|C2"}));
-}
-
-TEST(RearrangeStars, CommonRouteAloneIsCopiedWholeAsAll) {
-  auto r = Rearrange(ProcedureKind::Star, {
-                                              Leg("ABC1A", 2, "", 10, "C1"), Leg("ABC1A", 2, "X", 20, "C2"),
-                                              Leg("ABC1A", 2, "", 10, "C3"),  // a second run, not split
-                                          });
-  EXPECT_EQ(r.legs, (Lines{"ABC1A|ALL  |10|C1", "ABC1A|ALL  |20|C2", "ABC1A|ALL  |10|C3"}));
-  EXPECT_EQ(r.starts, (std::vector<std::int32_t>{0}));
-}
-
-TEST(RearrangeStars, NoCommonRouteNoRoute) {
-  const std::vector<std::vector<ProcedureLeg>> cases = {
-      {Leg("ABC1A", 3, "RW09", 10, "R1"), Leg("ABC1A", 3, "RW27", 10, "R2")},
-      {Leg("ABC1A", 1, "ALPHA", 10, "A1")},
-      {Leg("ABC1A", 1, "ALPHA", 10, "A1"), Leg("ABC1A", 3, "RW27", 10, "R2")},
-      {Leg("ABC1A", 0, "", 10, "X"), Leg("ABC1A", 10, "", 20, "Y")},
-  };
-  for (const auto& c : cases) EXPECT_TRUE(Rearrange(ProcedureKind::Star, c).legs.empty()) << Show(c[0]);
 }
 
 // SID route types: 1 runway, 2 common, 3 enroute.
-TEST(RearrangeSids, RunwayTransitionsThenCommonRoute) {
-  auto r = Rearrange(ProcedureKind::Sid, {
-                                             Leg("DEF2K", 1, "RW09", 10, "R1"),
-                                             Leg("DEF2K", 1, "RW09", 20, "R2"),
-                                             Leg("DEF2K", 4, "RW27", 10, "R3"),
-                                             Leg("DEF2K", 2, "ALL", 10, "C1"),
-                                             Leg("DEF2K", 5, "ALL", 20, "C2"),
-                                         });
-  EXPECT_EQ(r.legs, (Lines{"DEF2K|RW09 |10|R1", "DEF2K|RW09 |20|R2", "DEF2K|RW09 |30|C1", "DEF2K|RW09 |40|C2",
-                           "DEF2K|RW27 |10|R3", "DEF2K|RW27 |20|C1", "DEF2K|RW27 |30|C2"}));
-  EXPECT_EQ(r.starts, (std::vector<std::int32_t>{0, 4}));
+TEST(RearrangeSids, EveryCombinationOfPieces) {
+  const auto S = ProcedureKind::Sid;
+  CheckRoutes({
+      {"runway transitions then common route",
+       S,
+       {Leg("DEF2K", 1, "RW09", 10, "R1"), Leg("DEF2K", 1, "RW09", 20, "R2"), Leg("DEF2K", 4, "RW27", 10, "R3"),
+        Leg("DEF2K", 2, "ALL", 10, "C1"), Leg("DEF2K", 5, "ALL", 20, "C2")},
+       {"DEF2K|RW09 |10|R1", "DEF2K|RW09 |20|R2", "DEF2K|RW09 |30|C1", "DEF2K|RW09 |40|C2", "DEF2K|RW27 |10|R3",
+        "DEF2K|RW27 |20|C1", "DEF2K|RW27 |30|C2"},
+       {0, 4}},
+      {"runway transitions alone are copied whole unchanged",
+       S,
+       {Leg("DEF2K", 1, "RW09", 10, "R1"), Leg("DEF2K", 1, "RW27", 10, "R2"), Leg("DEF2K", 4, "RW27", 20, "R3")},
+       {"DEF2K|RW09 |10|R1", "DEF2K|RW27 |10|R2", "DEF2K|RW27 |20|R3"},
+       {0}},
+      {"runway and enroute transitions get dotted names",
+       S,
+       {Leg("DEF2K", 1, "RW09", 10, "R1"), Leg("DEF2K", 3, "ALPHA", 10, "E1"), Leg("DEF2K", 6, "ALPHA", 20, "E2"),
+        Leg("DEF2K", 3, "BRAV", 10, "E3")},
+       {"DEF2K.ALPHA|RW09 |10|R1", "DEF2K.ALPHA|RW09 |20|E1", "DEF2K.ALPHA|RW09 |30|E2", "DEF2K.BRAV|RW09 |10|R1",
+        "DEF2K.BRAV|RW09 |20|E3"},
+       {}},
+      {"runway, common and enroute combine in that order",
+       S,
+       {Leg("DEF2K", 1, "RW09", 10, "R1"), Leg("DEF2K", 1, "RW27", 10, "R2"), Leg("DEF2K", 2, "ALL", 10, "C1"),
+        Leg("DEF2K", 3, "ALPHA", 10, "E1"), Leg("DEF2K", 3, "BRAVO", 10, "E2")},
+       {"DEF2K.ALPHA|RW09 |10|R1", "DEF2K.ALPHA|RW09 |20|C1", "DEF2K.ALPHA|RW09 |30|E1", "DEF2K.BRAVO|RW09 |10|R1",
+        "DEF2K.BRAVO|RW09 |20|C1", "DEF2K.BRAVO|RW09 |30|E2", "DEF2K.ALPHA|RW27 |10|R2", "DEF2K.ALPHA|RW27 |20|C1",
+        "DEF2K.ALPHA|RW27 |30|E1", "DEF2K.BRAVO|RW27 |10|R2", "DEF2K.BRAVO|RW27 |20|C1", "DEF2K.BRAVO|RW27 |30|E2"},
+       {}},
+      {"common route alone is ALL with its own numbers",
+       S,
+       {Leg("DEF2K", 2, "", 10, "C1"), Leg("DEF2K", 2, "", 5, "C2"), Leg("DEF2K", 5, "", 30, "C3")},
+       {"DEF2K|ALL  |10|C1", "DEF2K|ALL  |5|C2", "DEF2K|ALL  |30|C3"},
+       {0}},
+      {"common route and enroute transitions",
+       S,
+       {Leg("DEF2K", 2, "", 10, "C1"), Leg("DEF2K", 2, "", 20, "C2"), Leg("DEF2K", 3, "ALPHA", 10, "E1"),
+        Leg("DEF2K", 3, "BRAVO", 10, "E2")},
+       {"DEF2K.ALPHA|ALL  |10|C1", "DEF2K.ALPHA|ALL  |20|C2", "DEF2K.ALPHA|ALL  |30|E1", "DEF2K.BRAVO|ALL  |10|C1",
+        "DEF2K.BRAVO|ALL  |20|C2", "DEF2K.BRAVO|ALL  |30|E2"},
+       {}},
+      {"enroute transitions alone",
+       S,
+       {Leg("DEF2K", 3, "ALPHA", 10, "E1"), Leg("DEF2K", 6, "BRAVO", 10, "E2")},
+       {},
+       {}},
+  });
 }
 
-TEST(RearrangeSids, RunwayTransitionsAloneAreCopiedWholeUnchanged) {
-  auto r = Rearrange(ProcedureKind::Sid, {
-                                             Leg("DEF2K", 1, "RW09", 10, "R1"),
-                                             Leg("DEF2K", 1, "RW27", 10, "R2"),
-                                             Leg("DEF2K", 4, "RW27", 20, "R3"),
-                                         });
-  EXPECT_EQ(r.legs, (Lines{"DEF2K|RW09 |10|R1", "DEF2K|RW27 |10|R2", "DEF2K|RW27 |20|R3"}));
-  EXPECT_EQ(r.starts, (std::vector<std::int32_t>{0}));
-}
-
-TEST(RearrangeSids, RunwayAndEnrouteTransitionsGetDottedNames) {
-  auto r = Rearrange(ProcedureKind::Sid, {
-                                             Leg("DEF2K", 1, "RW09", 10, "R1"),
-                                             Leg("DEF2K", 3, "ALPHA", 10, "E1"),
-                                             Leg("DEF2K", 6, "ALPHA", 20, "E2"),
-                                             Leg("DEF2K", 3, "BRAV", 10, "E3"),
-                                         });
-  EXPECT_EQ(r.legs, (Lines{"DEF2K.ALPHA|RW09 |10|R1", "DEF2K.ALPHA|RW09 |20|E1", "DEF2K.ALPHA|RW09 |30|E2",
-                           "DEF2K.BRAV|RW09 |10|R1", "DEF2K.BRAV|RW09 |20|E3"}));
-  EXPECT_EQ(r.routes[3].ProcName, PadRight("DEF2K.BRAV ", 28));  // the identifier's blank stays
-}
-
-TEST(RearrangeSids, RunwayCommonAndEnrouteCombineInThatOrder) {
-  auto r = Rearrange(ProcedureKind::Sid, {
-                                             Leg("DEF2K", 1, "RW09", 10, "R1"),
-                                             Leg("DEF2K", 1, "RW27", 10, "R2"),
-                                             Leg("DEF2K", 2, "ALL", 10, "C1"),
-                                             Leg("DEF2K", 3, "ALPHA", 10, "E1"),
-                                             Leg("DEF2K", 3, "BRAVO", 10, "E2"),
-                                         });
-  EXPECT_EQ(r.legs, (Lines{"DEF2K.ALPHA|RW09 |10|R1", "DEF2K.ALPHA|RW09 |20|C1", "DEF2K.ALPHA|RW09 |30|E1",
-                           "DEF2K.BRAVO|RW09 |10|R1", "DEF2K.BRAVO|RW09 |20|C1", "DEF2K.BRAVO|RW09 |30|E2",
-                           "DEF2K.ALPHA|RW27 |10|R2", "DEF2K.ALPHA|RW27 |20|C1", "DEF2K.ALPHA|RW27 |30|E1",
-                           "DEF2K.BRAVO|RW27 |10|R2", "DEF2K.BRAVO|RW27 |20|C1", "DEF2K.BRAVO|RW27 |30|E2"}));
-}
-
-TEST(RearrangeSids, CommonRouteAloneIsAllWithItsOwnNumbers) {
-  auto r = Rearrange(ProcedureKind::Sid, {
-                                             Leg("DEF2K", 2, "", 10, "C1"),
-                                             Leg("DEF2K", 2, "", 5, "C2"),
-                                             Leg("DEF2K", 5, "", 30, "C3"),
-                                         });
-  EXPECT_EQ(r.legs, (Lines{"DEF2K|ALL  |10|C1", "DEF2K|ALL  |5|C2", "DEF2K|ALL  |30|C3"}));
-  EXPECT_EQ(r.starts, (std::vector<std::int32_t>{0}));
-}
-
-TEST(RearrangeSids, CommonRouteAndEnrouteTransitions) {
-  auto r = Rearrange(ProcedureKind::Sid, {
-                                             Leg("DEF2K", 2, "", 10, "C1"),
-                                             Leg("DEF2K", 2, "", 20, "C2"),
-                                             Leg("DEF2K", 3, "ALPHA", 10, "E1"),
-                                             Leg("DEF2K", 3, "BRAVO", 10, "E2"),
-                                         });
-  EXPECT_EQ(r.legs, (Lines{"DEF2K.ALPHA|ALL  |10|C1", "DEF2K.ALPHA|ALL  |20|C2", "DEF2K.ALPHA|ALL  |30|E1",
-                           "DEF2K.BRAVO|ALL  |10|C1", "DEF2K.BRAVO|ALL  |20|C2", "DEF2K.BRAVO|ALL  |30|E2"}));
-}
-
-TEST(RearrangeSids, EnrouteTransitionsAloneNoRoute) {
-  EXPECT_TRUE(Rearrange(ProcedureKind::Sid, {Leg("DEF2K", 3, "ALPHA", 10, "E1"), Leg("DEF2K", 6, "BRAVO", 10, "E2")})
-                  .legs.empty());
+TEST(RearrangeSids, EnrouteIdentifierKeepsItsBlankInTheDottedName) {
+  auto r = Rearrange(ProcedureKind::Sid, {Leg("DEF2K", 1, "RW09", 10, "R1"), Leg("DEF2K", 3, "ALPHA", 10, "E1"),
+                                          Leg("DEF2K", 6, "ALPHA", 20, "E2"), Leg("DEF2K", 3, "BRAV", 10, "E3")});
+  EXPECT_EQ(r.routes[3].ProcName, PadRight("DEF2K.BRAV ", 28));
 }
 
 TEST(RearrangeLegs, ProcedureBoundaries) {

@@ -16,6 +16,8 @@ namespace {
 using test::AirwaySegmentSpec;
 using test::DafifHome;
 using test::IntersectionSpec;
+using test::NamedPoint;
+using test::Segment;
 using test::WriteFile;
 
 std::span<const std::uint8_t> Bytes(const std::string& s) {
@@ -78,38 +80,13 @@ TEST(RouteLinkRecord, SizeAndLayout) {
   EXPECT_EQ(c.F32(), 123.5f);
 }
 
-IntersectionSpec Point(std::string ident, double lat) {
-  IntersectionSpec p;
-  p.ident = std::move(ident);
-  p.country = "GM";
-  p.name = p.ident + " NAME";
-  p.lat = lat;
-  p.lon = 8;
-  return p;
-}
-
-AirwaySegmentSpec Segment(std::string airway, std::string from, std::string to, char level) {
-  AirwaySegmentSpec s;
-  s.airway = std::move(airway);
-  s.level = level;
-  s.fromIdent = std::move(from);
-  s.fromCountry = "GM";
-  s.toIdent = std::move(to);
-  s.toCountry = "GM";
-  s.segText1 = "LOW  ";
-  s.segText2 = "HIGH ";
-  return s;
-}
-
-struct GraphHome : DafifHome {
-  GraphHome(const std::vector<IntersectionSpec>& points, const std::vector<AirwaySegmentSpec>& segments) {
-    WriteDafif("navaid.dat", test::NavaidFile({}));
-    WriteDafif("intersection.dat", test::IntersectionFile(points));
-    WriteDafif("airway.dat", test::AirwayFile(segments));
+struct GraphHome : test::AirwayHome {
+  GraphHome(const std::vector<IntersectionSpec>& points, const std::vector<AirwaySegmentSpec>& segments)
+      : AirwayHome(points, segments) {
     WriteFile(Db("dijinter.kvt"), "previous graph");
     WriteFile(Db("dijinterkvt.old"), "older graph");
     test::ReadAndLinkAirways(state, ui);
-    MakeDijkstraFile(state, ui);
+    MakeDijkstraFile(state.dafif, state.Databases(), ui);
   }
 };
 
@@ -146,7 +123,7 @@ std::vector<WalkedNode> Walk(const std::string& file) {
 
 TEST(MakeDijkstraFile, NodesNumberedFromOneEachFollowedByItsLowThenHighLinks) {
   // A (1) -B-> B (2) -L-> C (3) -H-> D (4); D is only an end; E is a fix.
-  GraphHome h({Point("A", 50), Point("B", 51), Point("C", 52), Point("D", 53), Point("E", 54)},
+  GraphHome h({NamedPoint("A", 50), NamedPoint("B", 51), NamedPoint("C", 52), NamedPoint("D", 53), NamedPoint("E", 54)},
               {Segment("H1", "B", "C", 'H'), Segment("UL1", "A", "B", 'B'), Segment("V1", "B", "C", 'L'),
                Segment("J1", "C", "D", 'H'), Segment("V2", "B", "A", 'L')});
   EXPECT_EQ(h.ReadDb("dijinterkvt.old"), "previous graph");
@@ -178,15 +155,15 @@ TEST(MakeDijkstraFile, NodesNumberedFromOneEachFollowedByItsLowThenHighLinks) {
   ByteCursor c(Bytes(file));
   c.Seek(kRouteNodeRecordSize + 12);
   EXPECT_EQ(c.F32(), h.state.dafif.AirwaySegmentTable[1].Distance);
-  EXPECT_EQ(file.substr(kRouteNodeRecordSize + 16, 10), "HIGH LOW  ");
+  EXPECT_EQ(file.substr(kRouteNodeRecordSize + 16, 10), "FL19505000");
 }
 
 TEST(MakeDijkstraFile, LowCountMatchesTheLinksThatFollowWhenCapped) {
-  std::vector<IntersectionSpec> points{Point("HUB", 50)};
+  std::vector<IntersectionSpec> points{NamedPoint("HUB", 50)};
   std::vector<AirwaySegmentSpec> segments;
   for (int i = 0; i < 260; ++i) {
     std::string name = "N" + std::to_string(100 + i);
-    points.push_back(Point(name, 51 + i / 100.0));
+    points.push_back(NamedPoint(name, 51 + i / 100.0));
     segments.push_back(Segment("V1", "HUB", name, 'L'));
   }
   GraphHome h(points, segments);
@@ -200,7 +177,7 @@ TEST(MakeDijkstraFile, LowCountMatchesTheLinksThatFollowWhenCapped) {
 }
 
 TEST(MakeDijkstraFile, EmptyTableGivesAnEmptyFile) {
-  GraphHome h({Point("A", 50)}, {});
+  GraphHome h({NamedPoint("A", 50)}, {});
   EXPECT_EQ(h.ReadDb("dijinter.kvt"), "");
   EXPECT_EQ(h.ReadDb("dijinterkvt.old"), "previous graph");
   EXPECT_EQ(h.ui.status, "Record: 0   Done!");
@@ -209,10 +186,10 @@ TEST(MakeDijkstraFile, EmptyTableGivesAnEmptyFile) {
 TEST(MakeDijkstraFile, MissingAirwayFileLeavesTheGraphAsItIs) {
   DafifHome h;
   h.WriteDafif("navaid.dat", test::NavaidFile({}));
-  h.WriteDafif("intersection.dat", test::IntersectionFile({Point("A", 50)}));
+  h.WriteDafif("intersection.dat", test::IntersectionFile({NamedPoint("A", 50)}));
   WriteFile(h.Db("dijinter.kvt"), "previous graph");
   test::ReadAndLinkAirways(h.state, h.ui);
-  MakeDijkstraFile(h.state, h.ui);
+  MakeDijkstraFile(h.state.dafif, h.state.Databases(), h.ui);
   EXPECT_EQ(h.ReadDb("dijinter.kvt"), "previous graph");
   EXPECT_FALSE(h.DbExists("dijinterkvt.old"));
   EXPECT_EQ(h.ui.warnings.size(), 1u);

@@ -157,7 +157,7 @@ TEST(WriteSidStarFiles, WritesBothFilesAfterTheirBackups) {
   for (int i = 0; i < 2; ++i)
     for (int k = 0; k < 101; ++k) t.SidRoutes.push_back(Leg(static_cast<std::int16_t>(10 + k), "S", 1, "RW09", "LONG"));
   t.SidRouteStarts = {0, 101};
-  WriteSidStarFiles(h.state, h.ui);
+  WriteSidStarFiles(h.state.dafif, h.state.Databases(), h.ui);
 
   EXPECT_EQ(h.ReadDb("star.kvt").size(), 56u + 2 * 61u);
   EXPECT_EQ(h.ReadDb("starkvt.old"), "previous star");
@@ -172,7 +172,7 @@ TEST(WriteSidStarFiles, WritesBothFilesAfterTheirBackups) {
 
 TEST(WriteSidStarFiles, EmptyTablesGiveEmptyFiles) {
   FilesHome h;
-  WriteSidStarFiles(h.state, h.ui);
+  WriteSidStarFiles(h.state.dafif, h.state.Databases(), h.ui);
   ASSERT_TRUE(h.DbExists("star.kvt"));
   ASSERT_TRUE(h.DbExists("sid.kvt"));
   EXPECT_EQ(h.ReadDb("star.kvt"), "");
@@ -187,7 +187,7 @@ TEST(WriteSidStarFiles, InputsNotReadLeaveTheDatabasesAsTheyAre) {
     DafifTables& t = h.state.dafif;
     (missing == 0 ? t.NavaidFileRead : missing == 1 ? t.IntersectionFileRead : t.AirportFileRead) = false;
     test::WriteFile(h.Db("star.kvt"), "previous star");
-    WriteSidStarFiles(h.state, h.ui);
+    WriteSidStarFiles(h.state.dafif, h.state.Databases(), h.ui);
     EXPECT_EQ(h.ReadDb("star.kvt"), "previous star") << missing;
     EXPECT_FALSE(h.DbExists("sid.kvt")) << missing;
     EXPECT_FALSE(h.DbExists("starkvt.old")) << missing;
@@ -199,7 +199,7 @@ TEST(WriteSidStarFiles, ABackupThatCannotBeMadeStopsTheWriter) {
   std::filesystem::create_directory(h.Db("starkvt.old"));
   std::filesystem::create_directory(h.Db("starkvt.old") / "keep");
   test::WriteFile(h.Db("star.kvt"), "previous star");
-  WriteSidStarFiles(h.state, h.ui);
+  WriteSidStarFiles(h.state.dafif, h.state.Databases(), h.ui);
   EXPECT_EQ(h.ReadDb("star.kvt"), "previous star");
   EXPECT_FALSE(h.DbExists("sid.kvt"));
   EXPECT_EQ(h.state.IoFailures, 1);

@@ -79,8 +79,8 @@ TEST(WriteVorNdbFiles, TypesChooseTheFileInTableOrder) {
                                   Nav("N5", '5'), Nav("V6", '6'), Nav("N7", '7'), Nav("V8", '8'),
                                   Nav("D9", '9'), Nav("VB", ' '), Nav("VX", 'X')};
   h.WriteDafif("navaid.dat", test::NavaidFile(navs));
-  ReadNavaid(h.state, h.ui);
-  WriteVorNdbFiles(h.state, h.ui);
+  ReadNavaid(h.state.dafif, h.state.Files(), h.ui);
+  WriteVorNdbFiles(h.state.dafif, h.state.Databases(), h.ui);
   EXPECT_EQ(h.ui.status, "vor.kvt and ndb.kvt done!");
   EXPECT_EQ(h.ReadDb("vorkvt.old"), "previous vor");
   EXPECT_FALSE(h.DbExists("ndbkvt.old"));
@@ -108,8 +108,8 @@ TEST(WriteVorNdbFiles, EmptyTableGivesEmptyFilesAfterTheBackup) {
   WriteFile(h.Db("vor.kvt"), "previous vor");
   WriteFile(h.Db("ndb.kvt"), "previous ndb");
   h.WriteDafif("navaid.dat", test::NavaidFile({}));
-  ReadNavaid(h.state, h.ui);
-  WriteVorNdbFiles(h.state, h.ui);
+  ReadNavaid(h.state.dafif, h.state.Files(), h.ui);
+  WriteVorNdbFiles(h.state.dafif, h.state.Databases(), h.ui);
   EXPECT_EQ(h.ReadDb("vor.kvt"), "");
   EXPECT_EQ(h.ReadDb("ndb.kvt"), "");
   EXPECT_EQ(h.ReadDb("vorkvt.old"), "previous vor");
@@ -120,8 +120,8 @@ TEST(WriteVorNdbFiles, TableLeftEmptyForWantOfNavaidDatTouchesNothing) {
   DafifHome h;
   WriteFile(h.Db("vor.kvt"), "previous vor");
   WriteFile(h.Db("vorkvt.old"), "older vor");
-  ReadNavaid(h.state, h.ui);  // no navaid.dat
-  WriteVorNdbFiles(h.state, h.ui);
+  ReadNavaid(h.state.dafif, h.state.Files(), h.ui);  // no navaid.dat
+  WriteVorNdbFiles(h.state.dafif, h.state.Databases(), h.ui);
   EXPECT_EQ(h.ReadDb("vor.kvt"), "previous vor");
   EXPECT_EQ(h.ReadDb("vorkvt.old"), "older vor");
   EXPECT_FALSE(h.DbExists("ndb.kvt"));
@@ -133,8 +133,8 @@ TEST(WriteVorNdbFiles, BackupThatCannotBeReplacedEndsTheWriterWithAWarning) {
   WriteFile(h.Db("vor.kvt"), "previous vor");
   std::filesystem::create_directory(h.Db("vorkvt.old"));  // in the way of the rename
   h.WriteDafif("navaid.dat", test::NavaidFile({Nav("V1", '1')}));
-  ReadNavaid(h.state, h.ui);
-  WriteVorNdbFiles(h.state, h.ui);
+  ReadNavaid(h.state.dafif, h.state.Files(), h.ui);
+  WriteVorNdbFiles(h.state.dafif, h.state.Databases(), h.ui);
   EXPECT_EQ(h.ReadDb("vor.kvt"), "previous vor");
   EXPECT_FALSE(h.DbExists("ndb.kvt"));
   ASSERT_EQ(h.ui.warnings.size(), 1u);

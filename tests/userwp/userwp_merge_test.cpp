@@ -47,11 +47,11 @@ const std::string kMerged = "File successfully merged!";
 
 TEST(UserWpMerge, AppendsTheNonEmptyRecordsAfterTheOldOnes) {
   Home h;
-  EXPECT_EQ(LoadUserWaypoints(h.state, h.ui), LoadResult::Loaded);
+  EXPECT_EQ(LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui), LoadResult::Loaded);
   EXPECT_EQ(h.state.userwp.UserWaypointTable.size(), 2u);
   std::string friends_before = ReadFile(h.Db("Friends.udb"));
 
-  EXPECT_EQ(MergeUserFile(h.state, h.ui, "Friends.udb"), MergeResult::Merged);
+  EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Friends.udb"), MergeResult::Merged);
   std::string db = ReadFile(h.Db("UserWP.udb"));
   EXPECT_EQ(db.size(), 9u + 4 * 62);  // 257
   EXPECT_EQ(db, "KVTUSERDB" + UdbOwnRecords() + UdbFriendsRecords());
@@ -64,12 +64,12 @@ TEST(UserWpMerge, AppendsTheNonEmptyRecordsAfterTheOldOnes) {
 
 TEST(UserWpMerge, MergesFromOneLoadAccumulate) {
   Home h;
-  LoadUserWaypoints(h.state, h.ui);
-  ASSERT_EQ(MergeUserFile(h.state, h.ui, "Friends.udb"), MergeResult::Merged);
-  ASSERT_EQ(MergeUserFile(h.state, h.ui, "Club.udb"), MergeResult::Merged);
+  LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui);
+  ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Friends.udb"), MergeResult::Merged);
+  ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Club.udb"), MergeResult::Merged);
   EXPECT_EQ(ReadFile(h.Db("UserWP.udb")), "KVTUSERDB" + UdbOwnRecords() + UdbFriendsRecords() + UdbClubRecords());
   // No comparison with what is there: the same file twice is appended twice.
-  ASSERT_EQ(MergeUserFile(h.state, h.ui, "Club.udb"), MergeResult::Merged);
+  ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Club.udb"), MergeResult::Merged);
   EXPECT_EQ(ReadFile(h.Db("UserWP.udb")),
             "KVTUSERDB" + UdbOwnRecords() + UdbFriendsRecords() + UdbClubRecords() + UdbClubRecords());
 }
@@ -81,34 +81,34 @@ TEST(UserWpMerge, ListsOtherUdbFilesButNeverTheDatabaseInAnyCase) {
   WriteFile(h.Db("notes.txt"), "x");
   WriteFile(h.Db("Airport.kvt"), "x");
   fs::create_directories(h.Db("folder.udb"));
-  EXPECT_EQ(ListUserFiles(h.state), (std::vector<std::string>{"Broken.udb", "Club.udb", "Friends.udb"}));
+  EXPECT_EQ(ListUserFiles(h.state.Files()), (std::vector<std::string>{"Broken.udb", "Club.udb", "Friends.udb"}));
 
   Home only(false);
   WriteFile(only.Db("userwp.udb"), "KVTUSERDB");
-  EXPECT_TRUE(ListUserFiles(only.state).empty());
+  EXPECT_TRUE(ListUserFiles(only.state.Files()).empty());
 
   Home none(false);
   fs::remove(none.t / "Database");
-  EXPECT_TRUE(ListUserFiles(none.state).empty());
+  EXPECT_TRUE(ListUserFiles(none.state.Files()).empty());
 }
 
 TEST(UserWpMerge, MissingDatabaseIsEmptyAndTheMergeCreatesIt) {
   Home h;
   fs::remove(h.Db("userwp.udb"));
-  EXPECT_EQ(LoadUserWaypoints(h.state, h.ui), LoadResult::Missing);
+  EXPECT_EQ(LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui), LoadResult::Missing);
   EXPECT_TRUE(h.ui.messages.empty());
-  ASSERT_EQ(MergeUserFile(h.state, h.ui, "Club.udb"), MergeResult::Merged);
+  ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Club.udb"), MergeResult::Merged);
   EXPECT_EQ(ReadFile(h.Db("UserWP.udb")), "KVTUSERDB" + UdbClubRecords());
 }
 
 TEST(UserWpMerge, CorruptedDatabaseIsReportedAndReplacedByTheMerge) {
   Home h;
   WriteFile(h.Db("userwp.udb"), "GARBAGE!!" + UdbRecord("LOST", "unreadable"));
-  EXPECT_EQ(LoadUserWaypoints(h.state, h.ui), LoadResult::Corrupted);
+  EXPECT_EQ(LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui), LoadResult::Corrupted);
   EXPECT_EQ(h.ui.messages, (std::vector<std::string>{"Corrupted User Waypoint File!"}));
   EXPECT_EQ(h.ui.message_titles, (std::vector<std::string>{"Database Manager"}));
   EXPECT_TRUE(h.state.userwp.UserWaypointTable.empty());
-  ASSERT_EQ(MergeUserFile(h.state, h.ui, "Friends.udb"), MergeResult::Merged);
+  ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Friends.udb"), MergeResult::Merged);
   EXPECT_EQ(ReadFile(h.Db("UserWP.udb")), "KVTUSERDB" + UdbFriendsRecords());
   EXPECT_FALSE(fs::exists(h.Db("userwp.udb")));
 }
@@ -116,8 +116,8 @@ TEST(UserWpMerge, CorruptedDatabaseIsReportedAndReplacedByTheMerge) {
 TEST(UserWpMerge, FileWithoutMagicLeavesTheDatabaseAlone) {
   Home h;
   std::string before = ReadFile(h.Db("userwp.udb"));
-  LoadUserWaypoints(h.state, h.ui);
-  EXPECT_EQ(MergeUserFile(h.state, h.ui, "Broken.udb"), MergeResult::NotValid);
+  LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui);
+  EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Broken.udb"), MergeResult::NotValid);
   EXPECT_EQ(h.ui.messages, (std::vector<std::string>{"The file Broken.udb is not a valid user waypoint file!"}));
   EXPECT_EQ(h.ui.message_titles, (std::vector<std::string>{""}));  // the default title
   EXPECT_EQ(ReadFile(h.Db("userwp.udb")), before);
@@ -133,8 +133,8 @@ TEST(UserWpMerge, DatabaseEndsAsUserWPWhateverCaseItHad) {
     Home h(false);
     for (const auto& n : c.present) WriteFile(h.Db(n), "KVTUSERDB" + UdbOwnRecords());
     WriteFile(h.Db("Club.udb"), "KVTUSERDB" + UdbClubRecords());
-    LoadUserWaypoints(h.state, h.ui);
-    ASSERT_EQ(MergeUserFile(h.state, h.ui, "Club.udb"), MergeResult::Merged) << c.present[0];
+    LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui);
+    ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Club.udb"), MergeResult::Merged) << c.present[0];
     EXPECT_EQ(h.Files(), (std::vector<std::string>{"Club.udb", "UserWP.udb"})) << c.present[0];
     EXPECT_EQ(ReadFile(h.Db("UserWP.udb")), "KVTUSERDB" + UdbOwnRecords() + UdbClubRecords()) << c.present[0];
   }
@@ -145,8 +145,8 @@ TEST(UserWpMerge, FailedWritesLeaveTheDatabaseWholeAndNoTemporaryFile) {
   Home h;
   std::string before = ReadFile(h.Db("userwp.udb"));
   WriteFile(h.Db("TMPUserWP.udb/inside"), "x");
-  LoadUserWaypoints(h.state, h.ui);
-  EXPECT_EQ(MergeUserFile(h.state, h.ui, "Friends.udb"), MergeResult::Failed);
+  LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui);
+  EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Friends.udb"), MergeResult::Failed);
   EXPECT_EQ(ReadFile(h.Db("userwp.udb")), before);
   ASSERT_EQ(h.ui.messages.size(), 1u);
   EXPECT_NE(h.ui.messages[0], kMerged);
@@ -155,8 +155,8 @@ TEST(UserWpMerge, FailedWritesLeaveTheDatabaseWholeAndNoTemporaryFile) {
   Home d(false);
   WriteFile(d.Db("Club.udb"), "KVTUSERDB" + UdbClubRecords());
   WriteFile(d.Db("UserWP.udb/inside"), "x");
-  EXPECT_EQ(LoadUserWaypoints(d.state, d.ui), LoadResult::Missing);
-  EXPECT_EQ(MergeUserFile(d.state, d.ui, "Club.udb"), MergeResult::Failed);
+  EXPECT_EQ(LoadUserWaypoints(d.state.userwp, d.state.Files(), d.ui), LoadResult::Missing);
+  EXPECT_EQ(MergeUserFile(d.state.userwp, d.state.Files(), d.ui, "Club.udb"), MergeResult::Failed);
   EXPECT_FALSE(fs::exists(d.Db("TMPUserWP.udb")));
   EXPECT_TRUE(fs::is_directory(d.Db("UserWP.udb")));
 }
@@ -165,13 +165,13 @@ TEST(UserWpMerge, RefusesWhatWouldLoseRecords) {
   // Without a load the table does not hold the database's records.
   Home h;
   std::string before = ReadFile(h.Db("userwp.udb"));
-  EXPECT_EQ(MergeUserFile(h.state, h.ui, "Friends.udb"), MergeResult::Failed);
+  EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Friends.udb"), MergeResult::Failed);
   EXPECT_EQ(ReadFile(h.Db("userwp.udb")), before);
 
   // Names outside the listing, the database itself among them.
-  LoadUserWaypoints(h.state, h.ui);
+  LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui);
   for (const char* name : {"USERWP.UDB", "userwp.udb", "../Database/Club.udb", "Missing.udb", "friends.udb"})
-    EXPECT_EQ(MergeUserFile(h.state, h.ui, name), MergeResult::Failed) << name;
+    EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, name), MergeResult::Failed) << name;
   EXPECT_EQ(ReadFile(h.Db("userwp.udb")), before);
 }
 
@@ -180,8 +180,8 @@ TEST(UserWpMerge, UnreadableDatabaseIsNotReplaced) {
   Home h;
   std::string before = ReadFile(h.Db("userwp.udb"));
   fs::permissions(h.Db("userwp.udb"), fs::perms::none);
-  EXPECT_EQ(LoadUserWaypoints(h.state, h.ui), LoadResult::Unreadable);
-  EXPECT_EQ(MergeUserFile(h.state, h.ui, "Friends.udb"), MergeResult::Failed);
+  EXPECT_EQ(LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui), LoadResult::Unreadable);
+  EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Friends.udb"), MergeResult::Failed);
   fs::permissions(h.Db("userwp.udb"), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(ReadFile(h.Db("userwp.udb")), before);
 }
@@ -207,8 +207,8 @@ TEST(UserWpMerge, DatabaseHeldOpenIsNotReplacedAndTheMessageSaysWhy) {
 TEST(UserWpMerge, LeftoverTemporaryFileCanBeMergedAndStays) {
   Home h;
   WriteFile(h.Db("TMPUserWP.udb"), "KVTUSERDB" + UdbClubRecords());
-  LoadUserWaypoints(h.state, h.ui);
-  ASSERT_EQ(MergeUserFile(h.state, h.ui, "TMPUserWP.udb"), MergeResult::Merged);
+  LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui);
+  ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "TMPUserWP.udb"), MergeResult::Merged);
   EXPECT_EQ(ReadFile(h.Db("TMPUserWP.udb")), "KVTUSERDB" + UdbClubRecords());
   EXPECT_EQ(ReadFile(h.Db("UserWP.udb")), "KVTUSERDB" + UdbOwnRecords() + UdbClubRecords());
   EXPECT_FALSE(fs::exists(h.Db("TMPUserWP.udb.tmp")));

@@ -6,8 +6,10 @@
 
 #include "app/settings.h"
 #include "dafif/dafif_tables.h"
+#include "io/database_file.h"
 #include "io/out_file.h"
 #include "io/path_layer.h"
+#include "io/program_files.h"
 #include "io/program_folder.h"
 #include "io/run_log.h"
 #include "io/stage_flags.h"
@@ -36,6 +38,8 @@ struct AppState {
   int IoFailures = 0;
 
   kvt::ProgramFolder Folder() const { return {ProgramFolder}; }
+  ProgramFiles Files() const { return {paths, Folder()}; }
+  DatabaseOutput Databases() { return {paths, DatabaseFolder(), IoFailures}; }
   std::string ProgramFile(std::string_view name) const { return Folder().File(name); }
   std::string DatabaseFolder() const { return Folder().DatabaseFolder(); }
   std::string DatabaseFile(std::string_view name) const { return Folder().DatabaseFile(name); }

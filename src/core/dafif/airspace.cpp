@@ -5,17 +5,19 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "app/app_state.h"
 #include "dafif/airspace_outline.h"
+#include "dafif/dafif_run.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/dafif_record.h"
 #include "geo/dafif_fields.h"
 #include "geo/numeric.h"
 #include "io/byte_cursor.h"
+#include "io/database_file.h"
+#include "io/out_file.h"
 #include "io/record_writer.h"
+#include "io/stage_flags.h"
 #include "io/text.h"
 #include "io/ui.h"
-#include "scenery/kvt/airport_databases.h"
 
 namespace kvt::dafif {
 
@@ -24,19 +26,9 @@ namespace {
 std::string Trimmed(std::string_view field) { return std::string(Trim(field)); }
 std::string FirstSix(std::string_view field) { return std::string(Trim(field).substr(0, 6)); }
 
-// A missing backup or database is no error, nor is a failed rename; false
-// when the new file could not be created.
-bool BackupAndOpenAirspaceDatabase(AppState& state) {
-  std::string file = state.DatabaseFile("airspace.kvt");
-  std::string backup = state.DatabaseFile(BackupName("airspace.kvt"));
-  state.paths.Remove(backup);
-  state.paths.Rename(file, backup);
-  return state.AirspaceOutFile.Create(state.paths.Native(file));
-}
-
 class AirspaceReader {
  public:
-  AirspaceReader(AppState& state, Ui& ui) : state_(state), ui_(ui), t_(state.dafif) {
+  AirspaceReader(DafifTables& tables, OutFile& file, Ui& ui) : file_(file), ui_(ui), t_(tables) {
     t_.AirspaceTable.clear();
     t_.AirspacePoints.clear();
   }
@@ -155,13 +147,13 @@ class AirspaceReader {
       out_.clear();
       WriteAirspaceHeader(out_, h);
       for (const LatLon& p : t_.AirspacePoints) WriteAirspacePoint(out_, p);
-      state_.AirspaceOutFile.Write(out_);
+      file_.Write(out_);
       pending_ = false;
     }
     t_.AirspacePoints.clear();
   }
 
-  AppState& state_;
+  OutFile& file_;
   Ui& ui_;
   DafifTables& t_;
   std::size_t count_ = 0;    // headers read
@@ -199,17 +191,16 @@ void WriteAirspacePoint(RecordWriter& w, const LatLon& p) {
   w.F32(p.Lon);
 }
 
-void CreateAirspaceFile(AppState& state, Ui& ui) {
-  auto bytes = ReadDafifInput(state, ui, "airspace.dat", "airspace.kvt is left as it is");
-  state.AirspaceUntouched = !bytes;
+void CreateAirspaceFile(const DafifRun& run) {
+  Ui& ui = run.ui;
+  auto bytes = ReadDafifInput(run.files, ui, "airspace.dat", "airspace.kvt is left as it is");
+  run.airspace_untouched = !bytes;
   if (!bytes) return;
-  if (!BackupAndOpenAirspaceDatabase(state)) {
-    ui.Warn("airspace.kvt cannot be created in the Database folder");
-    ++state.IoFailures;
-  }
+  // Writing goes on when the file cannot be created: the records are read all the same.
+  OpenStageDatabase(run.databases, ui, "airspace.kvt", run.airspace_file);
 
-  const bool& in_progress = state.flags.AirspaceInProgress;
-  AirspaceReader reader(state, ui);
+  const bool& in_progress = run.flags.AirspaceInProgress;
+  AirspaceReader reader(run.tables, run.airspace_file, ui);
   ByteCursor in(*bytes);
   while (in.left() > 0) {
     ui.Yield();
@@ -226,10 +217,7 @@ void CreateAirspaceFile(AppState& state, Ui& ui) {
     if (!reader.ProcessRecord(AsText(in.bytes().subspan(start, kRecordLength)))) break;
   }
   reader.Finish();
-  if (!state.AirspaceOutFile.Close()) {
-    ui.Warn("airspace.kvt could not be written completely");
-    ++state.IoFailures;
-  }
+  FinishStageDatabase(run.databases, ui, "airspace.kvt", run.airspace_file);
   ui.SetStatus("Airspaces Finished!");
 }
 

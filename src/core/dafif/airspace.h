@@ -4,14 +4,13 @@
 #include <cstddef>
 
 namespace kvt {
-struct AppState;
-class Ui;
 class RecordWriter;
-}  // namespace kvt
+}
 
 namespace kvt::dafif {
 
 struct AirspaceHeader;
+struct DafifRun;
 struct LatLon;
 
 inline constexpr std::size_t kAirspaceHeaderSize = 132;
@@ -23,6 +22,6 @@ void WriteAirspacePoint(RecordWriter& w, const LatLon& p);
 // at once when a cancel cleared it (the cancel action puts the previous
 // airspace.kvt back). An airspace.dat that cannot be read leaves
 // airspace.kvt as it is.
-void CreateAirspaceFile(AppState& state, Ui& ui);
+void CreateAirspaceFile(const DafifRun& run);
 
 }  // namespace kvt::dafif

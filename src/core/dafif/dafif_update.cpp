@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "app/app_state.h"
 #include "dafif/airspace.h"
+#include "dafif/dafif_run.h"
+#include "dafif/dafif_tables.h"
 #include "dafif/dat/airway.h"
 #include "dafif/dat/intersection.h"
 #include "dafif/dat/navaid.h"
@@ -16,37 +17,40 @@
 #include "dafif/msa.h"
 #include "dafif/procedure_routes.h"
 #include "io/run_log.h"
+#include "io/stage_flags.h"
 #include "io/ui.h"
 
 namespace kvt::dafif {
 
 namespace {
 
-using StageFn = void (*)(AppState&, Ui&);
-
-class DafifRun {
+// The stages of one run, each followed by its log line.
+class Stages {
  public:
-  DafifRun(AppState& state, Ui& ui) : state_(state), ui_(ui) {}
+  explicit Stages(const DafifRun& run) : log_(run.log), ui_(run.ui), flags_(run.flags) {}
 
   // A stage that holds its own check points: the run stops when its flag was
   // cleared. Then, as after every stage that runs to its end, the log line.
-  bool Checked(StageFn stage, const char* name, const bool& flag) {
-    stage(state_, ui_);
+  template <class Stage>
+  bool Checked(Stage stage, const char* name, const bool& flag) {
+    stage();
     if (!flag) return false;
     Log(name);
     return true;
   }
   // A stage followed by a check point of the run.
-  bool ThenCheck(StageFn stage, const char* name, const bool& flag) {
-    stage(state_, ui_);
+  template <class Stage>
+  bool ThenCheck(Stage stage, const char* name, const bool& flag) {
+    stage();
     ui_.Yield();
     if (!flag) return false;
     Log(name);
     return true;
   }
   // A stage that runs without a check point (the writers).
-  void Unchecked(StageFn stage, const char* name) {
-    stage(state_, ui_);
+  template <class Stage>
+  void Unchecked(Stage stage, const char* name) {
+    stage();
     Log(name);
   }
 
@@ -68,66 +72,74 @@ class DafifRun {
 
  private:
   void Log(const char* name) {
-    if (name) WriteLog(state_, std::string(name) + " successfull");
+    if (name) WriteLog(log_, std::string(name) + " successfull");
   }
   void End() {
-    CloseLog(state_);
-    StageFlags& f = state_.flags;
+    CloseLog(log_);
+    StageFlags& f = flags_;
     f.AirspaceInProgress = f.MsaInProgress = false;
     f.AirwayGroupInProgress = f.VorNdbGroupInProgress = f.SidStarGroupInProgress = false;
   }
 
-  AppState& state_;
+  RunLog& log_;
   Ui& ui_;
+  StageFlags& flags_;
 };
 
 }  // namespace
 
-RunEnd RunDafifUpdate(AppState& state, Ui& ui) {
-  StageFlags& f = state.flags;
-  DafifRun run(state, ui);
+RunEnd RunDafifUpdate(const DafifRun& r) {
+  DafifTables& t = r.tables;
+  const ProgramFiles& in = r.files;
+  const DatabaseOutput& out = r.databases;
+  StageFlags& f = r.flags;
+  Ui& ui = r.ui;
+  Stages run(r);
   ui.SetBarVisible(true);
-  OpenLogFile(state, kDafifLogName);
+  OpenLogFile(r.log, in.paths, in.folder.File(kDafifLogName));
   f.AirspaceInProgress = true;
   ui.SetEnabled(Button::Cancel, true);
   ui.SetEnabled(Button::Exit, false);
 
-  if (!run.Checked(CreateAirspaceFile, "CreateAirspaceFile", f.AirspaceInProgress)) return run.Stopped();
+  if (!run.Checked([&] { CreateAirspaceFile(r); }, "CreateAirspaceFile", f.AirspaceInProgress)) return run.Stopped();
   ui.SetBar(25);
   // MakeMSAFile sets MsaInProgress itself.
-  if (!run.Checked(MakeMSAFile, "MakeMSAFile", f.MsaInProgress)) return run.Stopped();
+  if (!run.Checked([&] { MakeMSAFile(t, in, out, f.MsaInProgress, ui); }, "MakeMSAFile", f.MsaInProgress))
+    return run.Stopped();
   ui.SetBar(50);
 
   // Airways and fixes. Each group starts from a fresh read of navaid.dat.
+  const bool& airways = f.AirwayGroupInProgress;
   f.AirwayGroupInProgress = true;
-  if (!run.ThenCheck(ReadNavaid, "ReadNavaid", f.AirwayGroupInProgress)) return run.Stopped();
-  if (!run.ThenCheck(ReadDafifInterFile, "ReadDafifInterFile", f.AirwayGroupInProgress)) return run.Stopped();
-  if (!run.ThenCheck(ReadDafifAwyFileWithOneWays, "ReadDafifAwyFileWithOneWays", f.AirwayGroupInProgress))
+  if (!run.ThenCheck([&] { ReadNavaid(t, in, ui); }, "ReadNavaid", airways)) return run.Stopped();
+  if (!run.ThenCheck([&] { ReadDafifInterFile(t, in, ui); }, "ReadDafifInterFile", airways)) return run.Stopped();
+  if (!run.ThenCheck([&] { ReadDafifAwyFileWithOneWays(t, in, ui); }, "ReadDafifAwyFileWithOneWays", airways))
     return run.Stopped();
-  if (!run.ThenCheck(SeparateIntersectionFromFixes, "SeparateIntersectionFromFixes", f.AirwayGroupInProgress))
+  if (!run.ThenCheck([&] { SeparateIntersectionFromFixes(t, ui); }, "SeparateIntersectionFromFixes", airways))
     return run.Stopped();
-  if (!run.ThenCheck(AssignAirways2Intersections, "AssignAirways2Intersections", f.AirwayGroupInProgress))
+  if (!run.ThenCheck([&] { AssignAirways2Intersections(t, ui); }, "AssignAirways2Intersections", airways))
     return run.Stopped();
   // The writers run without a check point: no cancel leaves them half-written.
-  run.Unchecked(MakeDijkstraFile, "MakeDijkstraFile");
-  run.Unchecked(MakeFixFile, "MakeFixFile");
-  run.Unchecked(GetDrawAirways, "GetDrawAirways");
+  run.Unchecked([&] { MakeDijkstraFile(t, out, ui); }, "MakeDijkstraFile");
+  run.Unchecked([&] { MakeFixFile(t, out, ui); }, "MakeFixFile");
+  run.Unchecked([&] { GetDrawAirways(t, out, ui); }, "GetDrawAirways");
   ui.SetBar(75);
 
   // VOR and NDB.
   f.VorNdbGroupInProgress = true;
-  if (!run.ThenCheck(ReadNavaid, "ReadNavaid", f.VorNdbGroupInProgress)) return run.Stopped();
-  run.Unchecked(WriteVorNdbFiles, "WriteVorNdbFiles");
+  if (!run.ThenCheck([&] { ReadNavaid(t, in, ui); }, "ReadNavaid", f.VorNdbGroupInProgress)) return run.Stopped();
+  run.Unchecked([&] { WriteVorNdbFiles(t, out, ui); }, "WriteVorNdbFiles");
 
   // SIDs and STARs. This read of navaid.dat has no log line.
+  const bool& procedures = f.SidStarGroupInProgress;
   f.SidStarGroupInProgress = true;
-  if (!run.ThenCheck(ReadNavaid, nullptr, f.SidStarGroupInProgress)) return run.Stopped();
-  if (!run.ThenCheck(ReadDafifInterFile, "ReadDafifInterFile", f.SidStarGroupInProgress)) return run.Stopped();
-  if (!run.ThenCheck(ReadSidStarFile, "ReadSidStarFile", f.SidStarGroupInProgress)) return run.Stopped();
+  if (!run.ThenCheck([&] { ReadNavaid(t, in, ui); }, nullptr, procedures)) return run.Stopped();
+  if (!run.ThenCheck([&] { ReadDafifInterFile(t, in, ui); }, "ReadDafifInterFile", procedures)) return run.Stopped();
+  if (!run.ThenCheck([&] { ReadSidStarFile(t, in, ui); }, "ReadSidStarFile", procedures)) return run.Stopped();
   ui.SetBar(100);
-  run.Unchecked(RearrangeStars, "RearrangeStars");
-  run.Unchecked(RearrangeSids, "RearrangeSids");
-  run.Unchecked(WriteSidStarFiles, "WriteSidStarFiles");
+  run.Unchecked([&] { RearrangeStars(t, ui); }, "RearrangeStars");
+  run.Unchecked([&] { RearrangeSids(t, ui); }, "RearrangeSids");
+  run.Unchecked([&] { WriteSidStarFiles(t, out, ui); }, "WriteSidStarFiles");
 
   return run.Completed();
 }

@@ -3,15 +3,12 @@
 // each guarded by its stage flag, with the run log and the progress bar.
 #include "io/run_end.h"
 
-namespace kvt {
-struct AppState;
-class Ui;
-}  // namespace kvt
-
 namespace kvt::dafif {
+
+struct DafifRun;
 
 // The run of the DAFIF update button. Cancelled when a confirmed cancel
 // cleared the flag of the running stage.
-RunEnd RunDafifUpdate(AppState& state, Ui& ui);
+RunEnd RunDafifUpdate(const DafifRun& run);
 
 }  // namespace kvt::dafif

@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "app/app_state.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/dafif_record.h"
-#include "dafif/kvt/database_backup.h"
 #include "geo/dafif_fields.h"
 #include "geo/numeric.h"
 #include "io/byte_cursor.h"
-#include "io/out_file.h"
+#include "io/database_file.h"
 #include "io/record_writer.h"
 #include "io/ui.h"
 
@@ -30,19 +28,14 @@ MsaEntry ParseMsaRecord(std::string_view rec) {
   return e;
 }
 
-void WriteMsaFile(AppState& state, Ui& ui) {
-  auto fail = [&](const char* why) {
-    ui.Warn(std::string("msa.kvt could not be written: ") + why);
-    ++state.IoFailures;
-  };
-  if (!BackupDatabase(state, "msa.kvt")) return fail("the previous msa.kvt cannot be moved to msakvt.old");
-  OutFile out;
-  if (!out.Create(state.paths.Native(state.DatabaseFile("msa.kvt")))) return fail("it cannot be created");
+void WriteMsaFile(const std::vector<MsaEntry>& table, const DatabaseOutput& databases, Ui& ui) {
+  DatabaseReplacement db(databases, ui, {"msa.kvt"});
+  if (!db.Open()) return;
   ui.SetStatus("Writing MSA File....");
   RecordWriter w;
-  for (const MsaEntry& e : state.dafif.MsaTable) WriteMsaRecord(w, e);
-  out.Write(w);
-  if (!out.Close()) return fail("a write to the Database folder failed");
+  for (const MsaEntry& e : table) WriteMsaRecord(w, e);
+  db.Write(0, w);
+  if (!db.Finish()) return;
   ui.SetStatus("Done!");
 }
 
@@ -79,13 +72,14 @@ bool ReadMsaRecords(std::vector<MsaEntry>& table, std::span<const std::uint8_t> 
   return true;
 }
 
-void MakeMSAFile(AppState& state, Ui& ui) {
-  state.flags.MsaInProgress = true;
-  state.dafif.MsaTable.clear();
-  auto bytes = ReadDafifInput(state, ui, "msa.dat", "msa.kvt is left as it is");
+void MakeMSAFile(DafifTables& t, const ProgramFiles& files, const DatabaseOutput& databases, bool& in_progress,
+                 Ui& ui) {
+  in_progress = true;
+  t.MsaTable.clear();
+  auto bytes = ReadDafifInput(files, ui, "msa.dat", "msa.kvt is left as it is");
   if (!bytes) return;
-  if (!ReadMsaRecords(state.dafif.MsaTable, *bytes, state.flags.MsaInProgress, ui)) return;
-  WriteMsaFile(state, ui);
+  if (!ReadMsaRecords(t.MsaTable, *bytes, in_progress, ui)) return;
+  WriteMsaFile(t.MsaTable, databases, ui);
 }
 
 }  // namespace kvt::dafif

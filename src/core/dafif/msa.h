@@ -6,14 +6,17 @@
 #include <string_view>
 #include <vector>
 
+#include "io/program_files.h"
+
 namespace kvt {
-struct AppState;
+struct DatabaseOutput;
 class Ui;
 class RecordWriter;
 }  // namespace kvt
 
 namespace kvt::dafif {
 
+struct DafifTables;
 struct MsaEntry;
 
 // msa.kvt record, 50 bytes: the MsaEntry fields in order.
@@ -25,9 +28,10 @@ void WriteMsaRecord(RecordWriter& w, const MsaEntry& e);
 // when a cancel cleared `in_progress` (the table is then incomplete).
 bool ReadMsaRecords(std::vector<MsaEntry>& table, std::span<const std::uint8_t> bytes, const bool& in_progress, Ui& ui);
 
-// The MSA stage: sets MsaInProgress, reads msa.dat, then replaces msa.kvt. A
+// The MSA stage: sets `in_progress`, reads msa.dat, then replaces msa.kvt. A
 // cancel while reading, or a msa.dat that cannot be read, leaves msa.kvt
 // as it is.
-void MakeMSAFile(AppState& state, Ui& ui);
+void MakeMSAFile(DafifTables& tables, const ProgramFiles& files, const DatabaseOutput& databases, bool& in_progress,
+                 Ui& ui);
 
 }  // namespace kvt::dafif

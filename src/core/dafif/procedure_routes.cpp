@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "app/app_state.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/procedure_legs.h"
 #include "io/text.h"
@@ -255,13 +254,11 @@ void RearrangeLegs(ProcedureKind kind, const std::vector<ProcedureLeg>& legs, st
   ui.SetBarVisible(false);
 }
 
-void RearrangeStars(AppState& state, Ui& ui) {
-  DafifTables& t = state.dafif;
+void RearrangeStars(DafifTables& t, Ui& ui) {
   RearrangeLegs(ProcedureKind::Star, t.StarLegs, t.StarRoutes, t.StarRouteStarts, ui);
 }
 
-void RearrangeSids(AppState& state, Ui& ui) {
-  DafifTables& t = state.dafif;
+void RearrangeSids(DafifTables& t, Ui& ui) {
   RearrangeLegs(ProcedureKind::Sid, t.SidLegs, t.SidRoutes, t.SidRouteStarts, ui);
 }
 

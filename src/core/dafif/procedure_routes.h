@@ -7,18 +7,18 @@
 #include <vector>
 
 namespace kvt {
-struct AppState;
 class Ui;
-}  // namespace kvt
+}
 
 namespace kvt::dafif {
 
+struct DafifTables;
 struct ProcedureLeg;
 
 // Builds StarRoutes from StarLegs, route order enroute, common, runway.
-void RearrangeStars(AppState& state, Ui& ui);
+void RearrangeStars(DafifTables& tables, Ui& ui);
 // Builds SidRoutes from SidLegs, route order runway, common, enroute.
-void RearrangeSids(AppState& state, Ui& ui);
+void RearrangeSids(DafifTables& tables, Ui& ui);
 
 enum class ProcedureKind { Star, Sid };
 

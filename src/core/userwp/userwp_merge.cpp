@@ -5,12 +5,13 @@
 #include <optional>
 #include <span>
 
-#include "app/app_state.h"
+#include "io/path_layer.h"
 #include "io/platform/file_ops.h"
 #include "io/platform/native_text.h"
 #include "io/text.h"
 #include "io/ui.h"
 #include "userwp/user_waypoint.h"
+#include "userwp/userwp_tables.h"
 
 namespace fs = std::filesystem;
 
@@ -21,14 +22,14 @@ namespace {
 // Puts the image in place of the database: temporary file, one atomic
 // rename over the database under the spelling it has, then a rename to
 // UserWP.udb and removal of any copy in another letter case.
-platform::FileOutcome ReplaceDatabase(const AppState& state, const std::string& merged_name,
+platform::FileOutcome ReplaceDatabase(const ProgramFiles& files, const std::string& merged_name,
                                       std::span<const std::uint8_t> image) {
   using platform::FileOutcome;
   // A leftover temporary file can itself be chosen for merging; never write over it.
   std::string temp_name = kUserWpTempName;
   if (EqualsIgnoreCase(merged_name, temp_name)) temp_name += ".tmp";
-  fs::path temp = state.paths.Native(state.DatabaseFile(temp_name));
-  fs::path db = state.paths.Native(state.DatabaseFile(kUserWpDatabaseName));
+  fs::path temp = files.paths.Native(files.folder.DatabaseFile(temp_name));
+  fs::path db = files.paths.Native(files.folder.DatabaseFile(kUserWpDatabaseName));
 
   std::error_code ec;
   fs::remove(temp, ec);
@@ -48,7 +49,7 @@ platform::FileOutcome ReplaceDatabase(const AppState& state, const std::string& 
   if (db.filename() != wanted.filename()) {
     if (platform::RenameReplacing(db, wanted) == FileOutcome::Done) current = wanted;
   }
-  for (const auto& name : state.paths.ListFiles(state.DatabaseFolder(), kUserWpDatabaseName))
+  for (const auto& name : files.paths.ListFiles(files.folder.DatabaseFolder(), kUserWpDatabaseName))
     if (name != platform::Utf8FromPath(current.filename()))
       fs::remove(current.parent_path() / platform::PathFromUtf8(name), ec);
   platform::SyncFolder(current.parent_path());
@@ -57,16 +58,15 @@ platform::FileOutcome ReplaceDatabase(const AppState& state, const std::string& 
 
 }  // namespace
 
-LoadResult LoadUserWaypoints(AppState& state, Ui& ui) {
-  UserWpTables& t = state.userwp;
+LoadResult LoadUserWaypoints(UserWpTables& t, const ProgramFiles& files, Ui& ui) {
   t.UserWaypointTable.clear();
   t.DatabaseLoaded = false;
-  std::string db = state.DatabaseFile(kUserWpDatabaseName);
-  if (!state.paths.FileExists(db)) {
+  std::string db = files.folder.DatabaseFile(kUserWpDatabaseName);
+  if (!files.paths.FileExists(db)) {
     t.DatabaseLoaded = true;  // a merge creates it
     return LoadResult::Missing;
   }
-  auto bytes = state.paths.ReadAll(db);
+  auto bytes = files.paths.ReadAll(db);
   if (!bytes) {
     ui.MessageOk("The User Waypoint Database could not be read!", kUserWpMessageTitle);
     return LoadResult::Unreadable;
@@ -81,24 +81,23 @@ LoadResult LoadUserWaypoints(AppState& state, Ui& ui) {
   return LoadResult::Loaded;
 }
 
-std::vector<std::string> ListUserFiles(const AppState& state) {
-  std::vector<std::string> names = state.paths.ListFiles(state.DatabaseFolder(), "*.udb");
+std::vector<std::string> ListUserFiles(const ProgramFiles& files) {
+  std::vector<std::string> names = files.paths.ListFiles(files.folder.DatabaseFolder(), "*.udb");
   std::erase_if(names, [](const std::string& n) { return EqualsIgnoreCase(n, kUserWpDatabaseName); });
   return names;
 }
 
-MergeResult MergeUserFile(AppState& state, Ui& ui, const std::string& name) {
-  UserWpTables& t = state.userwp;
+MergeResult MergeUserFile(UserWpTables& t, const ProgramFiles& files, Ui& ui, const std::string& name) {
   if (!t.DatabaseLoaded) {
     ui.MessageOk("The User Waypoint Database could not be read: nothing was merged.", kUserWpMessageTitle);
     return MergeResult::Failed;
   }
-  auto listed = ListUserFiles(state);
+  auto listed = ListUserFiles(files);
   if (std::find(listed.begin(), listed.end(), name) == listed.end()) {
     ui.MessageOk("The file " + name + " is not a mergeable file!", kUserWpMessageTitle);
     return MergeResult::Failed;
   }
-  auto bytes = state.paths.ReadAll(state.DatabaseFile(name));
+  auto bytes = files.paths.ReadAll(files.folder.DatabaseFile(name));
   if (!bytes) {
     ui.MessageOk("The file " + name + " could not be read!", kUserWpMessageTitle);
     return MergeResult::Failed;
@@ -110,7 +109,7 @@ MergeResult MergeUserFile(AppState& state, Ui& ui, const std::string& name) {
   }
   std::vector<UserWaypoint> merged = t.UserWaypointTable;
   merged.insert(merged.end(), std::make_move_iterator(records->begin()), std::make_move_iterator(records->end()));
-  switch (ReplaceDatabase(state, name, UserWaypointFileImage(merged))) {
+  switch (ReplaceDatabase(files, name, UserWaypointFileImage(merged))) {
     case platform::FileOutcome::Done:
       break;
     case platform::FileOutcome::HeldOpen:

@@ -3,14 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/dafif_record.h"
 #include "dafif/dat/intersection.h"
 #include "dafif/point_key.h"
 #include "geo/angles.h"
 #include "geo/numeric.h"
-#include "io/byte_cursor.h"
 #include "io/text.h"
 #include "io/ui.h"
 
@@ -50,20 +48,9 @@ bool AddLink(std::vector<AirwayLink>& links, const AirwayLink& link) {
 void ReadAirwayBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui) {
   t.AirwaySegmentTable.clear();
   t.AirwaySegmentTable.reserve(bytes.size() / kRecordLength);
-  std::size_t count = 0, passed_over = 0;
-  ByteCursor in(bytes);
-  while (in.left() >= 2) {  // a lone last byte is no record type
-    std::size_t start = in.pos();
-    if (count % 1000 == 0) ui.SetStatus("Reading Airway File...\rRecord: " + std::to_string(count));
-    if (geo::NumericValue(AsText(in.Bytes(2, "airway record type"))) != 1) break;
-    if (in.left() < kRecordLength - 2) {
-      ui.Warn("airway.dat ends inside a record; its last " + std::to_string(bytes.size() - start) +
-              " bytes are passed over");
-      break;
-    }
-    in.Skip(kRecordLength - 2, "airway record");
-    ++count;
-    AirwaySegment s = ParseAirwayRecord(AsText(bytes.subspan(start, kRecordLength)));
+  std::size_t passed_over = 0;
+  ForEachType1Record(bytes, "airway.dat", "Reading Airway File...", ui, [&](std::string_view rec) {
+    AirwaySegment s = ParseAirwayRecord(rec);
     // Each end is marked on its own: a point that is found joins the route
     // graph even when the other end of its segment is missing.
     std::int32_t a = FindIntersection(t, PointKey(s.FromIdent, s.FromCountry));
@@ -72,13 +59,13 @@ void ReadAirwayBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui
     if (b >= 0) t.IntersectionTable[static_cast<std::size_t>(b)].OnAirway = true;
     if (a < 0 || b < 0) {
       ++passed_over;
-      continue;
+      return;
     }
     const IntersectionEntry& pa = t.IntersectionTable[static_cast<std::size_t>(a)];
     const IntersectionEntry& pb = t.IntersectionTable[static_cast<std::size_t>(b)];
     s.Distance = static_cast<float>(geo::GetGreatCircleDistance(pa.Lat, pa.Lon, pb.Lat, pb.Lon));
     t.AirwaySegmentTable.push_back(std::move(s));
-  }
+  });
   ui.SetStatus("Total Number of Records: " + std::to_string(t.AirwaySegmentLast()) + "\rDone!");
   // Without intersection.dat every segment is passed over; that file's own
   // warning says why.
@@ -88,9 +75,8 @@ void ReadAirwayBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui
   }
 }
 
-void ReadDafifAwyFileWithOneWays(AppState& state, Ui& ui) {
-  DafifTables& t = state.dafif;
-  auto bytes = ReadDafifInput(state, ui, "airway.dat",
+void ReadDafifAwyFileWithOneWays(DafifTables& t, const ProgramFiles& files, Ui& ui) {
+  auto bytes = ReadDafifInput(files, ui, "airway.dat",
                               "the airway table is empty; fixes.kvt, dijinter.kvt, vicways.kvt and jetways.kvt are "
                               "left as they are");
   t.AirwayFileRead = bytes.has_value();
@@ -117,8 +103,7 @@ void UpdateLevel(AirwayPointEntry& p, std::string_view level) {
   }
 }
 
-void AssignAirways2Intersections(AppState& state, Ui& ui) {
-  DafifTables& t = state.dafif;
+void AssignAirways2Intersections(DafifTables& t, Ui& ui) {
   std::vector<bool> linked(t.AirwaySegmentTable.size(), true);
   std::vector<bool> capped(t.AirwayPointTable.size(), false);
   std::size_t passed_over = 0;

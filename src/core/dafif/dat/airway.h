@@ -5,10 +5,11 @@
 #include <span>
 #include <string_view>
 
+#include "io/program_files.h"
+
 namespace kvt {
-struct AppState;
 class Ui;
-}  // namespace kvt
+}
 
 namespace kvt::dafif {
 
@@ -20,7 +21,7 @@ struct AirwayPointEntry;
 // read). A segment with a point that is not in the intersection table has
 // no distance and no link: it is passed over, and a warning gives how many
 // were. A file that cannot be read leaves the table empty (with a warning).
-void ReadDafifAwyFileWithOneWays(AppState& state, Ui& ui);
+void ReadDafifAwyFileWithOneWays(DafifTables& tables, const ProgramFiles& files, Ui& ui);
 
 // Fills the segment table from the bytes of airway.dat: records of type 1
 // up to the first record of another type.
@@ -34,7 +35,7 @@ std::int32_t FindAirwayPoint(const DafifTables& tables, std::string_view key);
 // points the segment's level. A segment whose points are not both airway
 // points is taken out of the segment table. A point keeps its first
 // kMaxLinksPerLevel links of each level (one warning per point with more).
-void AssignAirways2Intersections(AppState& state, Ui& ui);
+void AssignAirways2Intersections(DafifTables& tables, Ui& ui);
 
 // Level of a point after a segment of `segment_level` touched it.
 void UpdateLevel(AirwayPointEntry& point, std::string_view segment_level);

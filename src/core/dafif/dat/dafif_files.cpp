@@ -3,14 +3,16 @@
 #include <set>
 #include <string>
 
-#include "app/app_state.h"
+#include "io/path_layer.h"
 #include "io/text.h"
 
 namespace kvt::dafif {
 
-bool CheckDafifFiles(AppState& state) {
+bool CheckDafifFiles(const ProgramFiles& files) {
+  const PathLayer& paths = files.paths;
+  const ProgramFolder& folder = files.folder;
   std::set<std::string> present;
-  for (const std::string& name : state.paths.ListFiles(state.DafifFolder(), "*")) present.insert(LowerCase(name));
+  for (const std::string& name : paths.ListFiles(folder.DafifFolder(), "*")) present.insert(LowerCase(name));
 
   // File errors from here on are ignored: a pair whose rename failed still
   // counts as complete.
@@ -19,9 +21,9 @@ bool CheckDafifFiles(AppState& state) {
     bool has_working = present.count(f.working) != 0;
     bool has_extracted = f.extracted && present.count(f.extracted) != 0;
     if (has_extracted) {
-      state.paths.Remove(state.DafifFile(f.backup));
-      state.paths.Rename(state.DafifFile(f.working), state.DafifFile(f.backup));
-      state.paths.Rename(state.DafifFile(f.extracted), state.DafifFile(f.working));
+      paths.Remove(folder.DafifFile(f.backup));
+      paths.Rename(folder.DafifFile(f.working), folder.DafifFile(f.backup));
+      paths.Rename(folder.DafifFile(f.extracted), folder.DafifFile(f.working));
     }
     if (!has_working && !has_extracted) complete = false;
   }

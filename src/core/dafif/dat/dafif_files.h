@@ -2,9 +2,7 @@
 // The six DAFIF working files and the start-up check of the DAFIF folder.
 #include <array>
 
-namespace kvt {
-struct AppState;
-}
+#include "io/program_files.h"
 
 namespace kvt::dafif {
 
@@ -27,6 +25,6 @@ inline constexpr std::array<DafifWorkingFile, 6> kDafifWorkingFiles{{
 // Turns freshly extracted files into working files (the replaced working
 // file becomes its backup). True when all six working files are there, which
 // enables the DAFIF update.
-bool CheckDafifFiles(AppState& state);
+bool CheckDafifFiles(const ProgramFiles& files);
 
 }  // namespace kvt::dafif

@@ -2,16 +2,18 @@
 // Access to the fixed-length records of the DAFIF files and to the files
 // themselves.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "io/program_files.h"
+
 namespace kvt {
-struct AppState;
 class Ui;
-}  // namespace kvt
+}
 
 namespace kvt::dafif {
 
@@ -29,9 +31,17 @@ std::int32_t FieldInt32(std::string_view field);
 
 std::string_view AsText(std::span<const std::uint8_t> bytes);
 
+// The records of type 01 at the start of a file's bytes, each in turn as a
+// 142-byte record, up to the first record of another type. A record cut by
+// the end of the file is passed over with a warning naming `file`; a lone
+// last byte is no record type. `status` ("Reading Airway File...") is shown
+// with the record count every 1000 records.
+void ForEachType1Record(std::span<const std::uint8_t> bytes, std::string_view file, std::string_view status, Ui& ui,
+                        const std::function<void(std::string_view record)>& on_record);
+
 // Reads a working file of the DAFIF folder. A file that is missing or cannot
 // be read gives one warning naming the file and what is left undone.
-std::optional<std::vector<std::uint8_t>> ReadDafifInput(AppState& state, Ui& ui, std::string_view name,
+std::optional<std::vector<std::uint8_t>> ReadDafifInput(const ProgramFiles& files, Ui& ui, std::string_view name,
                                                         std::string_view left_undone);
 
 }  // namespace kvt::dafif

@@ -3,14 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/app_state.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/dafif_record.h"
 #include "dafif/dat/navaid.h"
 #include "dafif/point_key.h"
 #include "geo/dafif_fields.h"
 #include "geo/numeric.h"
-#include "io/byte_cursor.h"
 #include "io/text.h"
 #include "io/ui.h"
 
@@ -49,28 +47,14 @@ IntersectionEntry ParseIntersectionRecord(const DafifTables& t, std::string_view
 void ReadIntersectionBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui) {
   t.IntersectionTable.clear();
   t.IntersectionTable.reserve(bytes.size() / kRecordLength);
-  std::size_t count = 0;
-  ByteCursor in(bytes);
-  while (in.left() >= 2) {  // a lone last byte is no record type
-    std::size_t start = in.pos();
-    if (count % 1000 == 0) ui.SetStatus("Reading Intersection File...\rRecord: " + std::to_string(count));
-    if (geo::NumericValue(AsText(in.Bytes(2, "intersection record type"))) != 1) break;
-    if (in.left() < kRecordLength - 2) {
-      ui.Warn("intersection.dat ends inside a record; its last " + std::to_string(bytes.size() - start) +
-              " bytes are passed over");
-      break;
-    }
-    in.Skip(kRecordLength - 2, "intersection record");
-    t.IntersectionTable.push_back(ParseIntersectionRecord(t, AsText(bytes.subspan(start, kRecordLength))));
-    ++count;
-  }
+  ForEachType1Record(bytes, "intersection.dat", "Reading Intersection File...", ui,
+                     [&](std::string_view rec) { t.IntersectionTable.push_back(ParseIntersectionRecord(t, rec)); });
   ui.SetStatus("Total Number of Records: " + std::to_string(t.IntersectionLast()) + "\rDone!");
 }
 
-void ReadDafifInterFile(AppState& state, Ui& ui) {
-  DafifTables& t = state.dafif;
-  t.MagVar.Load(state.paths, state.ProgramFile("magvar.swf"));
-  auto bytes = ReadDafifInput(state, ui, "intersection.dat",
+void ReadDafifInterFile(DafifTables& t, const ProgramFiles& files, Ui& ui) {
+  t.MagVar.Load(files.paths, files.folder.File("magvar.swf"));
+  auto bytes = ReadDafifInput(files, ui, "intersection.dat",
                               "the intersection table is empty; the databases built from it are left as they are");
   t.IntersectionFileRead = bytes.has_value();
   ReadIntersectionBytes(t, bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>(), ui);
@@ -80,8 +64,7 @@ std::int32_t FindIntersection(const DafifTables& t, std::string_view key) {
   return FindPointByKey(t.IntersectionTable, key);
 }
 
-void SeparateIntersectionFromFixes(AppState& state, Ui& ui) {
-  DafifTables& t = state.dafif;
+void SeparateIntersectionFromFixes(DafifTables& t, Ui& ui) {
   t.AirwayPointTable.clear();
   t.FixTable.clear();
   for (std::size_t i = 0; i < t.IntersectionTable.size(); ++i) {

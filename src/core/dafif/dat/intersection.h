@@ -5,10 +5,11 @@
 #include <span>
 #include <string_view>
 
+#include "io/program_files.h"
+
 namespace kvt {
-struct AppState;
 class Ui;
-}  // namespace kvt
+}
 
 namespace kvt::dafif {
 
@@ -17,7 +18,7 @@ struct DafifTables;
 // Rebuilds IntersectionTable from intersection.dat, tying points to their
 // navaids through FindNavaid (the navaid table must be read). A file that
 // cannot be read leaves the table empty (with a warning).
-void ReadDafifInterFile(AppState& state, Ui& ui);
+void ReadDafifInterFile(DafifTables& tables, const ProgramFiles& files, Ui& ui);
 
 // Fills the intersection table from the bytes of intersection.dat: records
 // of type 1 up to the first record of another type.
@@ -29,6 +30,6 @@ std::int32_t FindIntersection(const DafifTables& tables, std::string_view key);
 
 // Splits the intersection table by OnAirway into AirwayPointTable (numbered
 // from 1, Level "X", no links yet) and FixTable, each in table order.
-void SeparateIntersectionFromFixes(AppState& state, Ui& ui);
+void SeparateIntersectionFromFixes(DafifTables& tables, Ui& ui);
 
 }  // namespace kvt::dafif

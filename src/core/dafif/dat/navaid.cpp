@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "app/app_state.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/dafif_record.h"
 #include "geo/dafif_fields.h"
@@ -85,11 +84,10 @@ void ReadNavaidBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui
   ui.SetStatus("Total: " + std::to_string(t.NavaidLast()));
 }
 
-void ReadNavaid(AppState& state, Ui& ui) {
-  DafifTables& t = state.dafif;
-  t.MagVar.Load(state.paths, state.ProgramFile("magvar.swf"));
+void ReadNavaid(DafifTables& t, const ProgramFiles& files, Ui& ui) {
+  t.MagVar.Load(files.paths, files.folder.File("magvar.swf"));
   auto bytes =
-      ReadDafifInput(state, ui, "navaid.dat", "the navaid table is empty; vor.kvt and ndb.kvt are left as they are");
+      ReadDafifInput(files, ui, "navaid.dat", "the navaid table is empty; vor.kvt and ndb.kvt are left as they are");
   t.NavaidFileRead = bytes.has_value();
   ReadNavaidBytes(t, bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>(), ui);
 }

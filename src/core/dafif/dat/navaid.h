@@ -5,10 +5,11 @@
 #include <span>
 #include <string_view>
 
+#include "io/program_files.h"
+
 namespace kvt {
-struct AppState;
 class Ui;
-}  // namespace kvt
+}
 
 namespace kvt::dafif {
 
@@ -16,7 +17,7 @@ struct DafifTables;
 
 // Rebuilds Navaids, NavaidRegions and their index from navaid.dat. A file
 // that cannot be read leaves the table empty (with a warning).
-void ReadNavaid(AppState& state, Ui& ui);
+void ReadNavaid(DafifTables& tables, const ProgramFiles& files, Ui& ui);
 
 // Fills the navaid table from the bytes of navaid.dat.
 void ReadNavaidBytes(DafifTables& tables, std::span<const std::uint8_t> bytes, Ui& ui);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/app_state.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/dafif_record.h"
 #include "dafif/dat/intersection.h"
@@ -122,10 +121,9 @@ void ReadSidStarBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& u
   }
 }
 
-void ReadSidStarFile(AppState& state, Ui& ui) {
-  DafifTables& t = state.dafif;
+void ReadSidStarFile(DafifTables& t, const ProgramFiles& files, Ui& ui) {
   auto bytes =
-      ReadDafifInput(state, ui, "airport.dat", "no SIDs and STARs are read; sid.kvt and star.kvt are left as they are");
+      ReadDafifInput(files, ui, "airport.dat", "no SIDs and STARs are read; sid.kvt and star.kvt are left as they are");
   t.AirportFileRead = bytes.has_value();
   ReadSidStarBytes(t, bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>(), ui);
 }

@@ -6,10 +6,11 @@
 #include <span>
 #include <string_view>
 
+#include "io/program_files.h"
+
 namespace kvt {
-struct AppState;
 class Ui;
-}  // namespace kvt
+}
 
 namespace kvt::dafif {
 
@@ -19,7 +20,7 @@ struct ProcedureLeg;
 // Rebuilds StarLegs and SidLegs from airport.dat; Navaids and
 // IntersectionTable must be complete. A file that cannot be read leaves both
 // tables empty (with a warning).
-void ReadSidStarFile(AppState& state, Ui& ui);
+void ReadSidStarFile(DafifTables& tables, const ProgramFiles& files, Ui& ui);
 
 // Fills the leg tables from the bytes of airport.dat: type 12 records of
 // procedure type 1 (STAR) and 2 (SID), up to the first record of a type

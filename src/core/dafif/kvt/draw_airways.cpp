@@ -1,11 +1,9 @@
 #include "dafif/kvt/draw_airways.h"
 
-#include "app/app_state.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/airway.h"
-#include "dafif/kvt/database_backup.h"
 #include "dafif/point_key.h"
-#include "io/out_file.h"
+#include "io/database_file.h"
 #include "io/record_writer.h"
 #include "io/ui.h"
 
@@ -26,19 +24,12 @@ void WriteDrawAirwayRecord(RecordWriter& w, const DrawAirwayRecord& r) {
   w.Text(r.SegText2, 5);
 }
 
-void GetDrawAirways(AppState& state, Ui& ui) {
-  const DafifTables& t = state.dafif;
+void GetDrawAirways(const DafifTables& t, const DatabaseOutput& databases, Ui& ui) {
   if (!t.IntersectionFileRead || !t.AirwayFileRead) return;
 
-  auto fail = [&](const std::string& why) {
-    ui.Warn("vicways.kvt and jetways.kvt could not be written: " + why);
-    ++state.IoFailures;
-  };
-  OutFile vic, jet;
-  if (!BackupDatabase(state, "vicways.kvt")) return fail("the previous vicways.kvt cannot be moved to vicwayskvt.old");
-  if (!vic.Create(state.paths.Native(state.DatabaseFile("vicways.kvt")))) return fail("vicways.kvt cannot be created");
-  if (!BackupDatabase(state, "jetways.kvt")) return fail("the previous jetways.kvt cannot be moved to jetwayskvt.old");
-  if (!jet.Create(state.paths.Native(state.DatabaseFile("jetways.kvt")))) return fail("jetways.kvt cannot be created");
+  enum { kVic, kJet };
+  DatabaseReplacement db(databases, ui, {"vicways.kvt", "jetways.kvt"});
+  if (!db.Open()) return;
 
   RecordWriter vic_rec, jet_rec;
   for (std::size_t i = 0; i < t.AirwaySegmentTable.size(); ++i) {
@@ -57,12 +48,10 @@ void GetDrawAirways(AppState& state, Ui& ui) {
     if (s.Level == "H" || s.Level == "B") WriteDrawAirwayRecord(jet_rec, r);
     if (s.Level == "L" || s.Level == "B") WriteDrawAirwayRecord(vic_rec, r);
   }
-  vic.Write(vic_rec);
-  jet.Write(jet_rec);
+  db.Write(kVic, vic_rec);
+  db.Write(kJet, jet_rec);
   ui.SetStatus("Total number of records: " + std::to_string(t.AirwaySegmentTable.size()) + "  Done!");
-  bool vic_ok = vic.Close();
-  bool jet_ok = jet.Close();
-  if (!vic_ok || !jet_ok) fail("a write to the Database folder failed");
+  db.Finish();
 }
 
 }  // namespace kvt::dafif

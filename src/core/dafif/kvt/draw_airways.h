@@ -6,13 +6,14 @@
 #include <string>
 
 namespace kvt {
-struct AppState;
+struct DatabaseOutput;
 class Ui;
 class RecordWriter;
 }  // namespace kvt
 
 namespace kvt::dafif {
 
+struct DafifTables;
 struct AirwaySegment;
 
 // Drawing record, 30 bytes. SegText1 comes before SegText2 here; the link
@@ -36,6 +37,6 @@ void WriteDrawAirwayRecord(RecordWriter& w, const DrawAirwayRecord& r);
 // vicwayskvt.old and jetwayskvt.old) with the segment table: "L" segments
 // to vicways.kvt, "H" to jetways.kvt, "B" to both. Left as they are when
 // intersection.dat or airway.dat could not be read.
-void GetDrawAirways(AppState& state, Ui& ui);
+void GetDrawAirways(const DafifTables& tables, const DatabaseOutput& databases, Ui& ui);
 
 }  // namespace kvt::dafif

@@ -3,13 +3,14 @@
 #include <cstddef>
 
 namespace kvt {
-struct AppState;
+struct DatabaseOutput;
 class Ui;
 class RecordWriter;
 }  // namespace kvt
 
 namespace kvt::dafif {
 
+struct DafifTables;
 struct FixEntry;
 
 // fixes.kvt record, 48 bytes: the FixEntry fields in order.
@@ -19,6 +20,6 @@ void WriteFixRecord(RecordWriter& w, const FixEntry& e);
 // Replaces fixes.kvt (the previous one becomes fixeskvt.old) with FixTable.
 // Without intersection.dat or airway.dat this run cannot tell fixes from
 // airway points, and fixes.kvt is left as it is.
-void MakeFixFile(AppState& state, Ui& ui);
+void MakeFixFile(const DafifTables& tables, const DatabaseOutput& databases, Ui& ui);
 
 }  // namespace kvt::dafif

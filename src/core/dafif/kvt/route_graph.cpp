@@ -1,9 +1,7 @@
 #include "dafif/kvt/route_graph.h"
 
-#include "app/app_state.h"
 #include "dafif/dafif_tables.h"
-#include "dafif/kvt/database_backup.h"
-#include "io/out_file.h"
+#include "io/database_file.h"
 #include "io/record_writer.h"
 #include "io/ui.h"
 
@@ -54,18 +52,11 @@ void WriteRouteLinkRecord(RecordWriter& w, const AirwayLink& l) {
   w.Text(l.SegText1, 5);
 }
 
-void MakeDijkstraFile(AppState& state, Ui& ui) {
-  const DafifTables& t = state.dafif;
+void MakeDijkstraFile(const DafifTables& t, const DatabaseOutput& databases, Ui& ui) {
   if (!t.IntersectionFileRead || !t.AirwayFileRead) return;
 
-  auto fail = [&](const char* why) {
-    ui.Warn(std::string("dijinter.kvt could not be written: ") + why);
-    ++state.IoFailures;
-  };
-  if (!BackupDatabase(state, "dijinter.kvt"))
-    return fail("the previous dijinter.kvt cannot be moved to dijinterkvt.old");
-  OutFile out;
-  if (!out.Create(state.paths.Native(state.DatabaseFile("dijinter.kvt")))) return fail("it cannot be created");
+  DatabaseReplacement db(databases, ui, {"dijinter.kvt"});
+  if (!db.Open()) return;
   RecordWriter w;
   for (const AirwayPointEntry& p : t.AirwayPointTable) {
     RouteNodeRecord node = MakeRouteNodeRecord(p);
@@ -74,9 +65,9 @@ void MakeDijkstraFile(AppState& state, Ui& ui) {
     for (std::size_t i = 0; i < node.LowCount; ++i) WriteRouteLinkRecord(w, p.LowLinks[i]);
     for (std::size_t i = 0; i < node.HighCount; ++i) WriteRouteLinkRecord(w, p.HighLinks[i]);
   }
-  out.Write(w);
+  db.Write(0, w);
   ui.SetStatus("Record: " + std::to_string(t.AirwayPointTable.size()) + "   Done!");
-  if (!out.Close()) fail("a write to the Database folder failed");
+  db.Finish();
 }
 
 }  // namespace kvt::dafif

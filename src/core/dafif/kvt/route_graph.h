@@ -6,13 +6,14 @@
 #include <string>
 
 namespace kvt {
-struct AppState;
+struct DatabaseOutput;
 class Ui;
 class RecordWriter;
 }  // namespace kvt
 
 namespace kvt::dafif {
 
+struct DafifTables;
 struct AirwayPointEntry;
 struct AirwayLink;
 
@@ -42,6 +43,6 @@ void WriteRouteLinkRecord(RecordWriter& w, const AirwayLink& l);
 // Replaces dijinter.kvt (the previous one becomes dijinterkvt.old) with the
 // airway point table. Left as it is when intersection.dat or airway.dat
 // could not be read.
-void MakeDijkstraFile(AppState& state, Ui& ui);
+void MakeDijkstraFile(const DafifTables& tables, const DatabaseOutput& databases, Ui& ui);
 
 }  // namespace kvt::dafif

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "app/app_state.h"
 #include "dafif/dafif_tables.h"
-#include "dafif/kvt/database_backup.h"
-#include "io/out_file.h"
+#include "io/database_file.h"
 #include "io/record_writer.h"
 #include "io/text.h"
 #include "io/ui.h"
@@ -85,36 +83,28 @@ void WriteRouteBlocks(RecordWriter& w, const std::vector<ProcedureLeg>& routes, 
   if (!routes.empty()) flush(routes.back());
 }
 
-void WriteSidStarFiles(AppState& state, Ui& ui) {
-  const DafifTables& t = state.dafif;
+void WriteSidStarFiles(const DafifTables& t, const DatabaseOutput& databases, Ui& ui) {
   // Without its inputs the routes would lose their fixes: keep what was written before.
   if (!t.NavaidFileRead || !t.IntersectionFileRead || !t.AirportFileRead) return;
 
-  auto fail = [&](const char* why) {
-    ui.Warn(std::string("star.kvt and sid.kvt could not be written: ") + why);
-    ++state.IoFailures;
-  };
-  OutFile star, sid;
-  if (!BackupDatabase(state, "star.kvt")) return fail("the previous star.kvt cannot be moved to starkvt.old");
-  if (!star.Create(state.paths.Native(state.DatabaseFile("star.kvt")))) return fail("star.kvt cannot be created");
-  if (!BackupDatabase(state, "sid.kvt")) return fail("the previous sid.kvt cannot be moved to sidkvt.old");
-  if (!sid.Create(state.paths.Native(state.DatabaseFile("sid.kvt")))) return fail("sid.kvt cannot be created");
+  enum { kStar, kSid };
+  DatabaseReplacement db(databases, ui, {"star.kvt", "sid.kvt"});
+  if (!db.Open()) return;
 
-  auto write = [&](OutFile& out, const char* name, const std::vector<ProcedureLeg>& routes,
+  auto write = [&](std::size_t index, const char* name, const std::vector<ProcedureLeg>& routes,
                    const std::vector<std::int32_t>& starts) {
     RecordWriter w;
     std::vector<CappedRoute> capped;
     WriteRouteBlocks(w, routes, starts, capped);
-    out.Write(w);
+    db.Write(index, w);
     for (const CappedRoute& c : capped) {
       ui.Warn(std::string(name) + ": route " + c.Airport + " " + c.ProcName + " " + c.Transition + " has " +
               std::to_string(c.Legs) + " legs; only its first " + std::to_string(kMaxRouteLegs) + " are written");
     }
-    return out.Close();
   };
-  bool star_ok = write(star, "star.kvt", t.StarRoutes, t.StarRouteStarts);
-  bool sid_ok = write(sid, "sid.kvt", t.SidRoutes, t.SidRouteStarts);
-  if (!star_ok || !sid_ok) return fail("a write to the Database folder failed");
+  write(kStar, "star.kvt", t.StarRoutes, t.StarRouteStarts);
+  write(kSid, "sid.kvt", t.SidRoutes, t.SidRouteStarts);
+  if (!db.Finish()) return;
   ui.SetStatus("SID's and STAR's done!");
 }
 

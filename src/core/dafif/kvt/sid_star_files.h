@@ -7,13 +7,14 @@
 #include <vector>
 
 namespace kvt {
-struct AppState;
+struct DatabaseOutput;
 class Ui;
 class RecordWriter;
 }  // namespace kvt
 
 namespace kvt::dafif {
 
+struct DafifTables;
 struct ProcedureLeg;
 
 // Route header, 56 bytes.
@@ -66,6 +67,6 @@ void WriteRouteBlocks(RecordWriter& w, const std::vector<ProcedureLeg>& routes, 
 // Writes star.kvt from StarRoutes and sid.kvt from SidRoutes, each after
 // moving the previous one to its backup. When navaid.dat, intersection.dat
 // or airport.dat could not be read, both databases are left as they are.
-void WriteSidStarFiles(AppState& state, Ui& ui);
+void WriteSidStarFiles(const DafifTables& tables, const DatabaseOutput& databases, Ui& ui);
 
 }  // namespace kvt::dafif

@@ -1,18 +1,17 @@
 #include "dafif/kvt/vor_ndb.h"
 
-#include "app/app_state.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/dafif_record.h"
-#include "dafif/kvt/database_backup.h"
 #include "geo/numeric.h"
-#include "io/out_file.h"
+#include "io/database_file.h"
 #include "io/record_writer.h"
 #include "io/ui.h"
 
 namespace kvt::dafif {
 
-VorRecord MakeVorRecord(const NavaidEntry& e) {
-  VorRecord r;
+namespace {
+
+void SetHead(NavaidRecordHead& r, const NavaidEntry& e) {
   r.Ident = e.Ident;
   r.Name = e.Name;
   r.Lat = e.Lat;
@@ -20,44 +19,43 @@ VorRecord MakeVorRecord(const NavaidEntry& e) {
   r.Freq = e.Freq;
   r.MagVar = e.MagVar;
   r.Elevation = e.Elevation;
+}
+
+void WriteHead(RecordWriter& w, const NavaidRecordHead& r) {
+  w.Text(r.Ident, 10);
+  w.Text(r.Name, 20);
+  w.F32(r.Lat);
+  w.F32(r.Lon);
+  w.F32(r.Freq);
+  w.F32(r.MagVar);
+  w.I32(r.Elevation);
+}
+
+}  // namespace
+
+VorRecord MakeVorRecord(const NavaidEntry& e) {
+  VorRecord r;
+  SetHead(r, e);
   r.TypeCode = FieldInt16(e.Type);
   return r;
 }
 
 NdbRecord MakeNdbRecord(const NavaidEntry& e) {
   NdbRecord r;
-  r.Ident = e.Ident;
-  r.Name = e.Name;
-  r.Lat = e.Lat;
-  r.Lon = e.Lon;
-  r.Freq = e.Freq;
-  r.MagVar = e.MagVar;
-  r.Elevation = e.Elevation;
+  SetHead(r, e);
   r.Type = e.Type;
   return r;
 }
 
 void WriteVorRecord(RecordWriter& w, const VorRecord& r) {
-  w.Text(r.Ident, 10);
-  w.Text(r.Name, 20);
-  w.F32(r.Lat);
-  w.F32(r.Lon);
-  w.F32(r.Freq);
-  w.F32(r.MagVar);
-  w.I32(r.Elevation);
+  WriteHead(w, r);
   w.I16(r.TypeCode);
   w.I16(r.Spare1);
   w.I16(r.Spare2);
 }
 
 void WriteNdbRecord(RecordWriter& w, const NdbRecord& r) {
-  w.Text(r.Ident, 10);
-  w.Text(r.Name, 20);
-  w.F32(r.Lat);
-  w.F32(r.Lon);
-  w.F32(r.Freq);
-  w.F32(r.MagVar);
-  w.I32(r.Elevation);
+  WriteHead(w, r);
   w.Text(r.Type, 3);
 }
 
@@ -68,19 +66,12 @@ NavaidFile FileForType(const std::string& type) {
   return NavaidFile::Vor;
 }
 
-void WriteVorNdbFiles(AppState& state, Ui& ui) {
-  const DafifTables& t = state.dafif;
+void WriteVorNdbFiles(const DafifTables& t, const DatabaseOutput& databases, Ui& ui) {
   if (!t.NavaidFileRead) return;
 
-  auto fail = [&](const char* why) {
-    ui.Warn(std::string("vor.kvt and ndb.kvt could not be written: ") + why);
-    ++state.IoFailures;
-  };
-  OutFile vor, ndb;
-  if (!BackupDatabase(state, "vor.kvt")) return fail("the previous vor.kvt cannot be moved to vorkvt.old");
-  if (!vor.Create(state.paths.Native(state.DatabaseFile("vor.kvt")))) return fail("vor.kvt cannot be created");
-  if (!BackupDatabase(state, "ndb.kvt")) return fail("the previous ndb.kvt cannot be moved to ndbkvt.old");
-  if (!ndb.Create(state.paths.Native(state.DatabaseFile("ndb.kvt")))) return fail("ndb.kvt cannot be created");
+  enum { kVor, kNdb };
+  DatabaseReplacement db(databases, ui, {"vor.kvt", "ndb.kvt"});
+  if (!db.Open()) return;
 
   RecordWriter vor_rec, ndb_rec;
   for (const NavaidEntry& e : t.Navaids) {
@@ -95,11 +86,9 @@ void WriteVorNdbFiles(AppState& state, Ui& ui) {
         break;
     }
   }
-  vor.Write(vor_rec);
-  ndb.Write(ndb_rec);
-  bool vor_ok = vor.Close();
-  bool ndb_ok = ndb.Close();
-  if (!vor_ok || !ndb_ok) return fail("a write to the Database folder failed");
+  db.Write(kVor, vor_rec);
+  db.Write(kNdb, ndb_rec);
+  if (!db.Finish()) return;
   ui.SetStatus("vor.kvt and ndb.kvt done!");
 }
 

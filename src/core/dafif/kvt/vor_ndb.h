@@ -4,23 +4,28 @@
 #include <string>
 
 namespace kvt {
-struct AppState;
+struct DatabaseOutput;
 class Ui;
 class RecordWriter;
 }  // namespace kvt
 
 namespace kvt::dafif {
 
+struct DafifTables;
 struct NavaidEntry;
 
-// vor.kvt record, 56 bytes.
-struct VorRecord {
+// The fields both records start with, 50 bytes.
+struct NavaidRecordHead {
   std::string Ident;  // 10: identifier and 6 blanks
   std::string Name;   // 20
   float Lat = 0, Lon = 0;
   float Freq = 0;
   float MagVar = 0;
   std::int32_t Elevation = 0;
+};
+
+// vor.kvt record, 56 bytes.
+struct VorRecord : NavaidRecordHead {
   std::int16_t TypeCode = 0;
   std::int16_t Spare1 = 0;
   std::int16_t Spare2 = 0;
@@ -28,13 +33,7 @@ struct VorRecord {
 inline constexpr std::size_t kVorRecordSize = 56;
 
 // ndb.kvt record, 53 bytes.
-struct NdbRecord {
-  std::string Ident;  // 10
-  std::string Name;   // 20
-  float Lat = 0, Lon = 0;
-  float Freq = 0;
-  float MagVar = 0;
-  std::int32_t Elevation = 0;
+struct NdbRecord : NavaidRecordHead {
   std::string Type;  // 3: type character and 2 blanks
 };
 inline constexpr std::size_t kNdbRecordSize = 53;
@@ -52,6 +51,6 @@ NavaidFile FileForType(const std::string& type);
 // Writes both databases from Navaids, each after moving the previous one to
 // its backup. A navaid table left empty for want of navaid.dat touches
 // neither file.
-void WriteVorNdbFiles(AppState& state, Ui& ui);
+void WriteVorNdbFiles(const DafifTables& tables, const DatabaseOutput& databases, Ui& ui);
 
 }  // namespace kvt::dafif

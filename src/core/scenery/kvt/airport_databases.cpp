@@ -8,13 +8,6 @@ void AirportDatabases::CloseAll() {
   for (auto& f : files) f.Close();
 }
 
-std::string BackupName(std::string_view database_name) {
-  auto dot = database_name.rfind('.');
-  std::string base(database_name.substr(0, dot));
-  std::string ext = dot == std::string_view::npos ? std::string() : std::string(database_name.substr(dot + 1));
-  return base + ext + ".old";
-}
-
 void BackupAndOpenAirportDatabases(AppState& state) {
   state.scenery.ResetForRun();
   AirportDatabases& dbs = state.airport_dbs;

@@ -39,9 +39,6 @@ struct AirportDatabases {
   void CloseAll();
 };
 
-// Backup name of a database: base name + "kvt" + ".old".
-std::string BackupName(std::string_view database_name);
-
 void BackupAndOpenAirportDatabases(AppState& state);
 void RestoreAirportDatabases(AppState& state);
 void RestoreAirspaceDatabase(AppState& state);
