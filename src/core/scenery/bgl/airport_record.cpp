@@ -53,50 +53,39 @@ AirportEntry NewAirportEntry(const BglReadContext& ctx, std::int32_t index, cons
   return e;
 }
 
-// Subrecords until the read position is at most one byte before the
-// record's end.
-void WalkAirportSubrecords(BglReadContext& ctx, ByteCursor& rec, std::size_t end) {
-  while (rec.pos() + 1 < end) {
-    RecordHeader sub = ReadRecordHeader(rec, "airport subrecord");
+// Subrecords while the read position is more than one byte before the
+// record's end. Headers, fixed bodies and counted lists are read even where
+// they reach past the declared end of their subrecord or of the record, and
+// the walk goes on where they end; only a subrecord passed over by its size
+// must stay inside the record.
+void WalkAirportSubrecords(BglReadContext& ctx, ByteCursor& c, std::size_t end) {
+  while (c.pos() + 1 < end) {
+    RecordHeader sub = ReadRecordHeader(c, "airport subrecord");
     switch (sub.id) {
-      case kRunway: {
-        ByteCursor body = BodyCursor(rec, sub, end, "runway subrecord");
-        ReadRunway(ctx, body);
-        rec.Seek(body.pos());
+      case kRunway:
+        ReadRunway(ctx, c, sub, end);
         break;
-      }
       case kCom: {
-        ByteCursor body = BodyCursor(rec, sub, end, "frequency subrecord");
+        ByteCursor body = BodyCursor(c, sub, end, "frequency subrecord");
         ReadCom(ctx, body);
-        rec.Seek(body.pos());
+        c.Seek(body.pos());
         break;
       }
-      case kTaxiPoints: {
-        ByteCursor body = BodyCursor(rec, sub, end, "taxiway points subrecord");
-        ReadTaxiPoints(ctx, body);
-        rec.Seek(body.pos());
+      case kTaxiPoints:
+        ReadTaxiPoints(ctx, c);
         break;
-      }
-      case kParkings: {
-        ByteCursor body = BodyCursor(rec, sub, end, "parking subrecord");
-        ReadParkings(ctx, body);
-        rec.Seek(body.pos());
+      case kParkings:
+        ReadParkings(ctx, c);
         break;
-      }
-      case kTaxiPaths: {
-        ByteCursor body = BodyCursor(rec, sub, end, "taxiway paths subrecord");
-        ReadTaxiPaths(ctx, body, rec);  // goes on in `rec` after a names subrecord
+      case kTaxiPaths:
+        ReadTaxiPaths(ctx, c);  // goes on after a names subrecord
         break;
-      }
-      case kPolygon: {
-        ByteCursor body = BodyCursor(rec, sub, end, "polygon subrecord");
-        ReadPolygon(ctx, body);
-        rec.Seek(body.pos());
+      case kPolygon:
+        ReadPolygon(ctx, c, sub, end);
         break;
-      }
       case kAirportName:  // names come from the name list
       default:
-        SkipRecord(rec, sub, end, "airport subrecord");
+        SkipRecord(c, sub, end, "airport subrecord");
         break;
     }
   }
@@ -137,9 +126,7 @@ void ReadAirportRecords(BglReadContext& ctx, std::size_t offset, std::uint32_t c
       }
     }
 
-    ByteCursor rec = BoundedCursor(c, h.end());
-    WalkAirportSubrecords(ctx, rec, h.end());
-    c.Seek(rec.pos());
+    WalkAirportSubrecords(ctx, c, h.end());
 
     if (t.AcceptAirport && ctx.entry < 0) WriteLog(ctx.state, "Blind Airport found at: " + std::to_string(index));
     ctx.entry = -1;

@@ -9,7 +9,7 @@
 
 namespace kvt::scenery {
 
-void ReadPolygon(BglReadContext& ctx, ByteCursor& body) {
+void ReadPolygon(BglReadContext& ctx, ByteCursor& body, const RecordHeader& sub, std::size_t parent_end) {
   SceneryTables& t = ctx.state.scenery;
   body.U8("polygon subrecord");
   std::int32_t vertices = ReadCount16(body, "polygon vertex count");
@@ -23,7 +23,10 @@ void ReadPolygon(BglReadContext& ctx, ByteCursor& body) {
                  static_cast<float>(DecodeLon(lon))};
     AppendPolyVertex(ctx.state, ctx.record, r);
   }
-  body.Skip(body.left(), "polygon subrecord");  // the rest of the body is not used
+  // The rest of the body is not used; it is passed over by the size, which
+  // must then stay inside the airport record. Vertices that reach past the
+  // size leave nothing to pass over.
+  if (body.pos() < sub.end()) SkipRecord(body, sub, parent_end, "polygon subrecord");
 }
 
 }  // namespace kvt::scenery

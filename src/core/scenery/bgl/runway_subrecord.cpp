@@ -45,7 +45,7 @@ std::string RunwayEndDesignator(std::uint8_t number, std::uint8_t designator) {
   return end;
 }
 
-void ReadRunway(BglReadContext& ctx, ByteCursor& body) {
+void ReadRunway(BglReadContext& ctx, ByteCursor& body, const RecordHeader& sub, std::size_t parent_end) {
   std::size_t at = body.pos() - kRecordHeaderSize;
   std::int16_t surface = body.I16("runway subrecord");
   std::uint8_t primary_number = body.U8("runway subrecord");
@@ -78,8 +78,10 @@ void ReadRunway(BglReadContext& ctx, ByteCursor& body) {
   r.SecondaryIls = FieldText(DecodeIdent(secondary_ils, false), 5);
   r.Kind = "R";
 
-  // The runway's own subrecords (offsets, lights and the like).
-  std::size_t end = body.size();
+  // The runway's own subrecords (offsets, lights and the like), up to the
+  // runway's end, which must then lie inside the airport record.
+  std::size_t end = sub.end();
+  if (body.pos() + 1 < end) CheckRecordSize(sub, kRecordHeaderSize, parent_end, "runway subrecord");
   while (body.pos() + 1 < end) {
     RecordHeader sub = ReadRecordHeader(body, "runway's own subrecord");
     SkipRecord(body, sub, end, "runway's own subrecord");

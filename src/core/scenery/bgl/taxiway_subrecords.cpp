@@ -37,27 +37,28 @@ void ReadTaxiPoints(BglReadContext& ctx, ByteCursor& body) {
   }
 }
 
-std::optional<std::vector<std::string>> ReadTaxiNames(ByteCursor& rec) {
-  // Near the record's end there is no header to look at.
-  if (rec.left() < kRecordHeaderSize) return std::nullopt;
-  RecordHeader h = ReadRecordHeader(rec, "taxiway names subrecord");
+std::optional<std::vector<std::string>> ReadTaxiNames(ByteCursor& c) {
+  // The header is read even past the airport record's end (it is then the
+  // next record's and is given back); at the file's end there is none.
+  if (c.left() < kRecordHeaderSize) return std::nullopt;
+  RecordHeader h = ReadRecordHeader(c, "taxiway names subrecord");
   if (h.id != kTaxiNamesId) {
-    rec.Seek(h.start);  // the airport walk reads this header again
+    c.Seek(h.start);  // the airport walk reads this header again
     return std::nullopt;
   }
-  ByteCursor body = BodyCursor(rec, h, rec.size(), "taxiway names subrecord");
-  std::int32_t m = ReadCount16(body, "taxiway names count");
+  // The count and the names are read as the count says, also past the
+  // subrecord's declared size; the walk goes on where they end.
+  std::int32_t m = ReadCount16(c, "taxiway names count");
   std::vector<std::string> names;
   names.reserve(static_cast<std::size_t>(m));
   for (std::int32_t k = 0; k < m; ++k) {
-    auto bytes = body.Bytes(8, "taxiway name");
+    auto bytes = c.Bytes(8, "taxiway name");
     names.emplace_back(bytes.begin(), bytes.end());
   }
-  rec.Seek(body.pos());
   return names;
 }
 
-void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body, ByteCursor& rec) {
+void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body) {
   SceneryTables& t = ctx.state.scenery;
   std::int32_t n = ReadCount16(body, "taxiway paths count");
   std::vector<TaxiPathEntry> paths(static_cast<std::size_t>(n));
@@ -80,8 +81,7 @@ void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body, ByteCursor& rec) {
     }
   }
 
-  rec.Seek(body.pos());
-  if (auto names = ReadTaxiNames(rec)) {
+  if (auto names = ReadTaxiNames(body)) {
     for (auto& path : paths)
       if (path.NameIndex < names->size()) path.Name = geo::StripNulls((*names)[path.NameIndex]);
   }
