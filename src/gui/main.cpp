@@ -7,12 +7,12 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/airport_update_run.h"
 #include "app/app_state.h"
 #include "dafif/dafif_update.h"
 #include "dafif/dat/dafif_files.h"
 #include "dialogs.h"
 #include "main_window.h"
-#include "scenery/airport_update.h"
 #include "texts.h"
 #include "wine_registry.h"
 
@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
   state.ProgramFolder = folder_text;
   kvt::gui::Dialogs dialogs;
   kvt::gui::MainWindow window(state, dialogs);
-  window.SetAirportRun(kvt::scenery::RunAirportUpdate);
+  window.SetAirportRun(kvt::RunAirportUpdate);
   window.SetDafifCheck(kvt::dafif::CheckDafifFiles);
   window.SetDafifRun(kvt::dafif::RunDafifUpdate);
   window.SetDefaultFolder([](kvt::AppState&) { return kvt::gui::WineSimulatorFolder(kvt::gui::DefaultWinePrefix()); });

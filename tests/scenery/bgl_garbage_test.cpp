@@ -45,7 +45,7 @@ int ReadCopy(const Bytes& source, std::size_t n, RecordingUi& ui) {
   state.scenery.AcceptAirport = true;
   Bytes bytes(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(n));
   scenery::BglFileInfo info{"GARBAGE.BGL", 1, false};
-  return scenery::ReadBglSections(state, ui, info, "/x/GARBAGE.BGL", bytes);
+  return scenery::ReadBglSections(state.scenery, state.airport_dbs, state.log, ui, info, "/x/GARBAGE.BGL", bytes);
 }
 
 TEST(BglGarbage, EveryTruncationEndsCleanlyWithAWarning) {

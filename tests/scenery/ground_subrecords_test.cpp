@@ -161,7 +161,8 @@ TEST_F(GroundSubrecords, NamesPastTheirSubrecordsEndNameThePathsAndTheWalkGoesOn
     state.scenery.ResetForRun();
     ui.warnings.clear();
     state.airport_dbs.CloseAll();
-    BackupAndOpenAirportDatabases(state);
+    state.scenery.ResetForRun();
+    BackupAndOpenAirportDatabases(state.airport_dbs, state.paths, state.Folder());
     BglSubrecord names = TaxiNames({"A", "B"});
     names.size = c.names_size;
     std::vector<BglSubrecord> subs = {TaxiPoints(points), TaxiPaths(paths), names};
@@ -217,7 +218,8 @@ TEST_F(GroundSubrecords, FixedBodiesAndCountedListsReadPastTheirSubrecordsDeclar
     state.scenery.ResetForRun();
     ui.warnings.clear();
     state.airport_dbs.CloseAll();
-    BackupAndOpenAirportDatabases(state);
+    state.scenery.ResetForRun();
+    BackupAndOpenAirportDatabases(state.airport_dbs, state.paths, state.Folder());
     c.sub.size = c.size;
     Read(BglFileDesc().NameList(Names()).Airports({AirportAt("KSEA", 1, 1, {c.sub, Com(1, 127600000, "ATIS")})}));
     EXPECT_TRUE(ui.warnings.empty()) << ui.warnings[0];

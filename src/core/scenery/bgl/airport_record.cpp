@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/app_state.h"
 #include "io/run_log.h"
 #include "io/text.h"
 #include "scenery/bgl/airport_layering.h"
@@ -14,6 +13,7 @@
 #include "scenery/bgl/polygon_subrecord.h"
 #include "scenery/bgl/runway_subrecord.h"
 #include "scenery/bgl/taxiway_subrecords.h"
+#include "scenery/scenery_tables.h"
 
 namespace kvt::scenery {
 
@@ -38,7 +38,7 @@ std::string AirportLogLine(const AirportEntry& e, std::int32_t area) {
 
 AirportEntry NewAirportEntry(const BglReadContext& ctx, std::int32_t index, const NameListEntry& names,
                              std::int32_t altitude) {
-  const SceneryTables& t = ctx.state.scenery;
+  const SceneryTables& t = ctx.tables;
   AirportEntry e;
   e.Index = index;
   e.Icao = FieldText(Trim(t.CurrentIcao), 5);
@@ -94,7 +94,7 @@ void WalkAirportSubrecords(BglReadContext& ctx, ByteCursor& c, std::size_t end) 
 }  // namespace
 
 void ReadAirportRecords(BglReadContext& ctx, std::size_t offset, std::uint32_t count, std::uint32_t /*size*/) {
-  SceneryTables& t = ctx.state.scenery;
+  SceneryTables& t = ctx.tables;
   ByteCursor c(ctx.bytes);
   c.Seek(offset, "airport records");
   for (std::uint32_t i = 0; i < count; ++i) {
@@ -122,13 +122,13 @@ void ReadAirportRecords(BglReadContext& ctx, std::size_t offset, std::uint32_t c
       if (named != t.NameListIndex.end()) {
         t.AirportTable.push_back(NewAirportEntry(ctx, index, t.NameList[named->second], altitude));
         ctx.entry = index;
-        WriteLog(ctx.state, AirportLogLine(t.AirportTable.back(), ctx.info.AreaNumber));
+        WriteLog(ctx.log, AirportLogLine(t.AirportTable.back(), ctx.info.AreaNumber));
       }
     }
 
     WalkAirportSubrecords(ctx, c, h.end());
 
-    if (t.AcceptAirport && ctx.entry < 0) WriteLog(ctx.state, "Blind Airport found at: " + std::to_string(index));
+    if (t.AcceptAirport && ctx.entry < 0) WriteLog(ctx.log, "Blind Airport found at: " + std::to_string(index));
     ctx.entry = -1;
   }
 }

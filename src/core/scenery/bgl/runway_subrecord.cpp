@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <limits>
 
-#include "app/app_state.h"
 #include "io/byte_cursor.h"
 #include "io/ui.h"
 #include "scenery/bgl/bgl_encodings.h"
 #include "scenery/bgl/bgl_guard.h"
 #include "scenery/bgl/bgl_read_context.h"
+#include "scenery/scenery_tables.h"
 
 namespace kvt::scenery {
 
@@ -63,7 +63,7 @@ void ReadRunway(BglReadContext& ctx, ByteCursor& body, const RecordHeader& sub, 
   body.Skip(8, "runway subrecord");
 
   RunwayEntry r;
-  r.Icao = FieldText(ctx.state.scenery.CurrentIcao, 5);
+  r.Icao = FieldText(ctx.tables.CurrentIcao, 5);
   r.PrimaryEnd = FieldText(RunwayEndDesignator(primary_number, primary_designator), 5);
   r.SecondaryEnd = FieldText(RunwayEndDesignator(secondary_number, secondary_designator), 5);
   r.Lat = static_cast<float>(DecodeLat(lat));
@@ -88,7 +88,7 @@ void ReadRunway(BglReadContext& ctx, ByteCursor& body, const RecordHeader& sub, 
   }
 
   if (ctx.entry < 0) return;
-  AirportEntry& airport = ctx.state.scenery.AirportTable[static_cast<std::size_t>(ctx.entry)];
+  AirportEntry& airport = ctx.tables.AirportTable[static_cast<std::size_t>(ctx.entry)];
   ++airport.RunwayCount;
   airport.Runways.push_back(std::move(r));
 }

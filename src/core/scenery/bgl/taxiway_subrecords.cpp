@@ -1,12 +1,12 @@
 #include "scenery/bgl/taxiway_subrecords.h"
 
-#include "app/app_state.h"
 #include "geo/dafif_fields.h"
 #include "io/byte_cursor.h"
 #include "scenery/bgl/bgl_encodings.h"
 #include "scenery/bgl/bgl_guard.h"
 #include "scenery/bgl/bgl_read_context.h"
 #include "scenery/kvt/marker_taxi_poly_records.h"
+#include "scenery/scenery_tables.h"
 
 namespace kvt::scenery {
 
@@ -25,7 +25,7 @@ const TaxiPoint* PointAt(const std::vector<TaxiPoint>& points, std::int32_t inde
 }  // namespace
 
 void ReadTaxiPoints(BglReadContext& ctx, ByteCursor& body) {
-  auto& points = ctx.state.scenery.TaxiPoints;
+  auto& points = ctx.tables.TaxiPoints;
   std::int32_t n = ReadCount16(body, "taxiway points count");
   points.assign(static_cast<std::size_t>(n), TaxiPoint{});
   for (auto& p : points) {
@@ -59,7 +59,7 @@ std::optional<std::vector<std::string>> ReadTaxiNames(ByteCursor& c) {
 }
 
 void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body) {
-  SceneryTables& t = ctx.state.scenery;
+  SceneryTables& t = ctx.tables;
   std::int32_t n = ReadCount16(body, "taxiway paths count");
   std::vector<TaxiPathEntry> paths(static_cast<std::size_t>(n));
   for (auto& path : paths) {
@@ -89,7 +89,7 @@ void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body) {
   if (!t.AcceptAirport) return;
   for (const auto& path : paths)
     if (path.PathType != kPathTypeNotWritten1 && path.PathType != kPathTypeNotWritten2)
-      AppendTaxiPath(ctx.state, ctx.record, path);
+      AppendTaxiPath(ctx.dbs, ctx.record, path);
 }
 
 }  // namespace kvt::scenery

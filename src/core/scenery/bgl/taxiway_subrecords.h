@@ -14,7 +14,7 @@ namespace kvt::scenery {
 
 struct BglReadContext;
 
-// Replaces state.scenery.TaxiPoints, accepted airport or not.
+// Replaces the tables' TaxiPoints, accepted airport or not.
 void ReadTaxiPoints(BglReadContext& ctx, ByteCursor& body);
 
 // `body` starts just after the paths subrecord's header; it is left after

@@ -1,9 +1,9 @@
 #include "scenery/bgl/vor_ils_record.h"
 
-#include "app/app_state.h"
 #include "scenery/bgl/bgl_encodings.h"
 #include "scenery/bgl/bgl_guard.h"
 #include "scenery/bgl/bgl_read_context.h"
+#include "scenery/scenery_tables.h"
 
 namespace kvt::scenery {
 
@@ -76,7 +76,7 @@ bool WalkVorIlsSubrecords(ByteCursor& c, std::size_t end, bool ils, SceneryTable
 }  // namespace
 
 void ReadVorIls(BglReadContext& ctx, std::size_t offset, std::uint32_t count, std::uint32_t /*size*/) {
-  SceneryTables& t = ctx.state.scenery;
+  SceneryTables& t = ctx.tables;
   ByteCursor c(ctx.bytes);
   c.Seek(offset, "VOR/ILS records");
   for (std::uint32_t i = 0; i < count; ++i) {
