@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/airport_update_run.h"
 #include "app/app_state.h"
 #include "app/settings.h"
-#include "scenery/airport_update.h"
 #include "support/recording_ui.h"
 #include "support/temp_folder.h"
 #include "support/world_scenery.h"
@@ -37,7 +37,7 @@ void BM_AirportUpdateWorld(benchmark::State& bench) {
     kvt::AcceptSimulatorFolder(*state, (sim / "FS9").string());
     RecordingUi ui;
     bench.ResumeTiming();
-    kvt::scenery::RunAirportUpdate(*state, ui);
+    kvt::RunAirportUpdate(*state, ui);
     bench.PauseTiming();
     bench.counters["airports"] = static_cast<double>(state->scenery.AirportTable.size());
     bench.counters["ils"] = static_cast<double>(state->scenery.IlsTable.size());

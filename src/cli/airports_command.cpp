@@ -1,10 +1,10 @@
 #include <fmt/core.h>
 
+#include "app/airport_update_run.h"
 #include "app/app_state.h"
 #include "app/run_driver.h"
 #include "app/settings.h"
 #include "commands.h"
-#include "scenery/airport_update.h"
 #include "terminal_ui.h"
 
 namespace kvt::cli {
@@ -24,7 +24,7 @@ int RunAirports(AppState& state, TerminalUi& ui, const std::string& fs_path, boo
     if (!EnsureDatabaseFolder(state)) {
       fmt::print(stderr, "kvtdb: cannot write to the Database folder in {}\n", state.ProgramFolder);
     } else {
-      RunEnd end = scenery::RunAirportUpdate(state, ui);
+      RunEnd end = RunAirportUpdate(state, ui);
       if (end == RunEnd::Cancelled)
         rc = kExitInterrupted;
       else if (state.IoFailures > 0)

@@ -7,13 +7,13 @@
 #include <cstring>
 #include <filesystem>
 
+#include "app/airport_update_run.h"
 #include "app/app_state.h"
 #include "app/dafif_run.h"
 #include "app/program_folder_rule.h"
 #include "dialogs.h"
 #include "kvt_version.h"
 #include "main_window.h"
-#include "scenery/airport_update.h"
 #include "texts.h"
 #include "wine_registry.h"
 
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   kvt::gui::Dialogs dialogs;
   kvt::gui::MainWindow window(state, dialogs);
   window.SetProgramFolderNote(kvt::DescribeProgramFolder(choice));
-  window.SetAirportRun(kvt::scenery::RunAirportUpdate);
+  window.SetAirportRun(kvt::RunAirportUpdate);
   window.SetDafifCheck(kvt::CheckDafifFiles);
   window.SetDafifRun(kvt::RunDafifUpdate);
   window.SetDefaultFolder([](kvt::AppState&) { return kvt::gui::WineSimulatorFolder(kvt::gui::DefaultWinePrefix()); });

@@ -52,7 +52,8 @@ TEST(AirportDatabases, BackupNames) {
 
 TEST(AirportDatabases, FirstRunCreatesNineEmptyFilesAndCancelDeletesThem) {
   Home h;
-  BackupAndOpenAirportDatabases(h.state);
+  h.state.scenery.ResetForRun();
+  BackupAndOpenAirportDatabases(h.state.airport_dbs, h.state.paths, h.state.Folder());
   for (const auto& n : kAirportDbNames) {
     EXPECT_TRUE(std::filesystem::exists(h.Db(n.file))) << n.file;
     EXPECT_EQ(std::filesystem::file_size(h.Db(n.file)), 0u);
@@ -72,7 +73,8 @@ TEST(AirportDatabases, CancelRestoresTheFormerFilesByteForByte) {
     WriteFile(h.Db(n.backup), "generation before");
   }
   h.state.flags.AirportInProgress = true;
-  BackupAndOpenAirportDatabases(h.state);
+  h.state.scenery.ResetForRun();
+  BackupAndOpenAirportDatabases(h.state.airport_dbs, h.state.paths, h.state.Folder());
   for (const auto& n : kAirportDbNames) EXPECT_EQ(ReadFile(h.Db(n.backup)), std::string("former ") + n.file);
   h.state.airport_dbs[kAirport].Write(std::string_view("half written"));
 
@@ -94,7 +96,8 @@ TEST(Cancel, AnsweredNoChangesNothingButTheBar) {
   Home h;
   WriteFile(h.Db("Airport.kvt"), "former");
   h.state.flags.AirportInProgress = true;
-  BackupAndOpenAirportDatabases(h.state);
+  h.state.scenery.ResetForRun();
+  BackupAndOpenAirportDatabases(h.state.airport_dbs, h.state.paths, h.state.Folder());
   RecordingUi ui;
   ui.answers = {false};
   ui.SetBarVisible(true);

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "scenery/airport_update.h"
+#include "app/airport_update_run.h"
 #include "scenery/kvt/airport_databases.h"
 #include "support/bgl_builder.h"
 #include "window_fixture.h"
@@ -42,7 +42,7 @@ struct AirportRunFixture : WindowFixture {
     WriteFile(drive / "FS9/Scenery/World/scenery/c.bgl", AirportFile("EDDH", 53.6));
     for (const auto& n : kAirportDbNames) WriteFile(home / "Database" / n.file, std::string("former ") + n.file);
     WriteSettings(sim + "/");
-    window->SetAirportRun(scenery::RunAirportUpdate);
+    window->SetAirportRun(RunAirportUpdate);
     window->SetDafifCheck([](AppState&) { return true; });
     dialogs.scripts.push_back([](QDialog& d) { d.findChild<QPushButton*>("cmdOK")->click(); });
     window->StartUp();

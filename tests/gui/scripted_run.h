@@ -22,12 +22,13 @@ struct ScriptedRun {
   bool completed = false;
 
   RunEnd operator()(AppState& s, Ui& ui) {
-    OpenLogFile(s, kAirportLogName);
+    OpenLogFile(s.log, s.paths, s.ProgramFile(kAirportLogName));
     s.flags.AirportInProgress = true;
     ui.SetStatus("Searching for *.bgl files!");
     ui.SetEnabled(Button::Cancel, true);
     ui.SetEnabled(Button::Exit, false);
-    BackupAndOpenAirportDatabases(s);
+    s.scenery.ResetForRun();
+    BackupAndOpenAirportDatabases(s.airport_dbs, s.paths, s.Folder());
     ui.SetBarVisible(true);
     for (int i = 0; i < files; ++i) {
       if (i > 0) {
@@ -38,7 +39,7 @@ struct ScriptedRun {
         if (!s.flags.AirportInProgress) {
           ui.SetStatus(" ");
           ui.SetEnabled(Button::Exit, true);
-          CloseLog(s);
+          CloseLog(s.log);
           return RunEnd::Cancelled;
         }
       }
@@ -47,7 +48,7 @@ struct ScriptedRun {
     }
     if (before_end) before_end(ui);
     s.airport_dbs.CloseAll();
-    CloseLog(s);
+    CloseLog(s.log);
     s.flags.AirportInProgress = false;
     ui.SetStatus("Finished!");
     ui.SetEnabled(Button::Cancel, false);

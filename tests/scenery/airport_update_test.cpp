@@ -1,6 +1,6 @@
 // The airport update end to end: library, BGL files of every area from the
 // highest layer down, the stages, the log, the buttons, and cancel.
-#include "scenery/airport_update.h"
+#include "app/airport_update_run.h"
 
 #include <gtest/gtest.h>
 

@@ -45,7 +45,7 @@ int ReadCopy(const Bytes& source, std::size_t n, RecordingUi& ui) {
   state.scenery.AcceptAirport = true;
   Bytes bytes(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(n));
   scenery::BglFileInfo info{"GARBAGE.BGL", 1, false};
-  return scenery::ReadBglSections(state, ui, info, "/x/GARBAGE.BGL", bytes);
+  return scenery::ReadBglSections(state.scenery, state.airport_dbs, state.log, ui, info, "/x/GARBAGE.BGL", bytes);
 }
 
 TEST(BglGarbage, EveryTruncationEndsCleanlyWithAWarning) {
@@ -138,9 +138,10 @@ TEST_F(BglOddFiles, SizesCountsAndOffsetsThatDoNotAddUp) {
   }
   {
     RunwayDesc r;
+    r.subrecords = {Unknown(0x44, Bytes(4, 0))};
     BglSubrecord s = Runway(r);
-    s.size = 30;  // the runway body is 46 bytes
-    cases.push_back({"runway body beyond its subrecord", two({s, Unknown(0x44, Bytes(40, 0))}), 2});
+    s.size = 300;  // its own subrecords would be walked beyond the airport record
+    cases.push_back({"runway beyond its record", two({s}), 2});
   }
   {
     BglSubrecord s = TaxiPoints({{1, 1}});
@@ -150,13 +151,20 @@ TEST_F(BglOddFiles, SizesCountsAndOffsetsThatDoNotAddUp) {
   }
   {
     BglSubrecord s = TaxiPoints({{1, 1}});
-    s.body[0] = 50;  // 50 points in a body of one
-    cases.push_back({"count beyond the subrecord", two({s, Unknown(0x44, Bytes(600, 0))}), 2});
+    s.body[0] = 0xFF;
+    s.body[1] = 0x7F;  // 32767 points, beyond the file
+    cases.push_back({"count beyond the file", two({s}), 2});
+  }
+  {
+    BglSubrecord names = TaxiNames({"A"});
+    names.body[0] = 0xFF;
+    names.body[1] = 0x7F;  // 32767 names, beyond the file
+    cases.push_back({"taxiway names beyond the file", two({TaxiPaths({{}}), names}), 2});
   }
   {
     BglSubrecord s = Polygon({{1, 1}, {2, 2}});
-    s.body[1] = 9;  // nine vertices in a body of two
-    cases.push_back({"polygon vertices beyond the subrecord", two({s, Unknown(0x44, Bytes(100, 0))}), 2});
+    s.size = 300;  // its unused rest would be passed over beyond the airport record
+    cases.push_back({"polygon beyond its record", two({s}), 2});
   }
   {
     auto file = two({});

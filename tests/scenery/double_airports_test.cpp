@@ -53,7 +53,7 @@ TEST(MergeDoubleAirports, JoinsTheEntriesOfATwiceSuppliedAirport) {
   f.airports() = {first, Airport("KBFI"), second};
   f.tables().DoubleAirports = {"KSEA "};
 
-  MergeDoubleAirports(f.state, f.ui);
+  MergeDoubleAirports(f.state.scenery, f.ui);
 
   ASSERT_EQ(f.tables().AirportLast(), 3);
   EXPECT_EQ(f.airports()[0].Icao, "#KSEA");
@@ -94,7 +94,7 @@ TEST(MergeDoubleAirports, SeveralDoublesAndEdgeValues) {
   f.airports() = {low, five, low, five2};
   f.tables().DoubleAirports = {"EDDFX", "KDVL ", "KXYZ "};
 
-  MergeDoubleAirports(f.state, f.ui);
+  MergeDoubleAirports(f.state.scenery, f.ui);
 
   ASSERT_EQ(f.tables().AirportLast(), 6);
   EXPECT_EQ(f.airports()[1].Icao, "#EDDF") << "the mark is cut to 5 characters";
@@ -128,7 +128,7 @@ TEST(MergeDoubleAirports, MergedEntriesAreNotSearchedAgain) {
   // source.
   f.tables().DoubleAirports = {"KSEA", "ksea"};
 
-  MergeDoubleAirports(f.state, f.ui);
+  MergeDoubleAirports(f.state.scenery, f.ui);
 
   ASSERT_EQ(f.airports().size(), 4u);
   EXPECT_EQ(f.airports()[2].RunwayCount, 2);

@@ -1,5 +1,7 @@
 // Parking spots, taxiway points, paths and names, polygons.
 #include <cstring>
+#include <functional>
+#include <optional>
 
 #include "scenery/kvt/marker_taxi_poly_records.h"
 #include "scenery_reader_fixture.h"
@@ -132,13 +134,98 @@ TEST_F(GroundSubrecords, PathsWithoutANamesSubrecordKeepBlankNames) {
 }
 
 TEST_F(GroundSubrecords, PathsAsTheLastSubrecordOfTheLastRecord) {
-  // Nothing follows: no names header is looked for beyond the record.
+  // Nothing follows: no names header is looked for beyond the file.
   Read(BglFileDesc().NameList(Names()).Airports(
       {AirportAt("KSEA", 1, 1,
                  {TaxiPoints({{1, 1}, {2, 2}}),
                   TaxiPaths({{.start = 0, .end = 1, .end_junk = 0, .type = 1, .name_index = 0}})})}));
   EXPECT_TRUE(ui.warnings.empty());
   EXPECT_EQ(TaxiRows(Database(kTaxi)).size(), 1u);
+}
+
+TEST_F(GroundSubrecords, NamesPastTheirSubrecordsEndNameThePathsAndTheWalkGoesOn) {
+  // The names are read as their count says, also past the size of their
+  // subrecord or the end of their airport record; the walk, the next record
+  // and the later sections are read from where the names end.
+  std::vector<PointDesc> points = {{1, 1}, {2, 2}};
+  std::vector<TaxiPathDesc> paths = {{.start = 0, .end = 1, .end_junk = 0, .type = 1, .name_index = 1},
+                                     {.start = 1, .end = 0, .end_junk = 0, .type = 2, .name_index = 0}};
+  struct Case {
+    const char* name;
+    std::optional<std::uint32_t> names_size;
+    bool record_ends_inside_the_names;
+  };
+  for (const Case& c : {Case{"size counts the count only", 8, false}, Case{"size counts one name of two", 16, false},
+                        Case{"record ends inside the names", std::nullopt, true}}) {
+    SCOPED_TRACE(c.name);
+    state.scenery.ResetForRun();
+    ui.warnings.clear();
+    state.airport_dbs.CloseAll();
+    state.scenery.ResetForRun();
+    BackupAndOpenAirportDatabases(state.airport_dbs, state.paths, state.Folder());
+    BglSubrecord names = TaxiNames({"A", "B"});
+    names.size = c.names_size;
+    std::vector<BglSubrecord> subs = {TaxiPoints(points), TaxiPaths(paths), names};
+    if (!c.record_ends_inside_the_names) subs.push_back(Com(1, 127600000, "ATIS"));
+    AirportDesc sea = AirportAt("KSEA", 1, 1, subs);
+    if (c.record_ends_inside_the_names) {
+      std::uint32_t size = 52;
+      for (const auto& s : subs) size += static_cast<std::uint32_t>(6 + s.body.size());
+      sea.size = size - 10;  // the last name's bytes lie past the record
+    }
+    RunwayDesc r;
+    BglFileDesc file;
+    file.NameList(Names())
+        .Airports({sea, AirportAt("KBFI", 2, 2, {Runway(r)})})
+        .VorIls({Ils("ISEA", 110300000, 1, 1, {Localizer(10)})});
+    EXPECT_EQ(Read(file), 0);
+    EXPECT_TRUE(ui.warnings.empty()) << ui.warnings[0];
+    const auto& airports = tables().AirportTable;
+    ASSERT_EQ(airports.size(), 2u);
+    EXPECT_EQ(airports[0].ComCount, c.record_ends_inside_the_names ? 0 : 1);
+    EXPECT_EQ(airports[1].RunwayCount, 1);
+    EXPECT_EQ(tables().IlsTable.size(), 1u);
+    auto rows = TaxiRows(Database(kTaxi));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].name, "B       ");
+    EXPECT_EQ(rows[1].name, "A       ");
+  }
+}
+
+TEST_F(GroundSubrecords, FixedBodiesAndCountedListsReadPastTheirSubrecordsDeclaredSize) {
+  // A size smaller than what the subrecord holds: the fixed body or the
+  // counted list is read in full and the walk goes on where it ends.
+  struct Case {
+    const char* name;
+    BglSubrecord sub;
+    std::uint32_t size;
+    std::function<void()> check;
+  };
+  RunwayDesc r;
+  r.length_m = 100;
+  std::vector<Case> cases;
+  cases.push_back({"runway", Runway(r), 30, [&] { EXPECT_EQ(tables().AirportTable.at(0).RunwayCount, 1); }});
+  cases.push_back({"parking spots", Parkings({{.number = 7, .lat = 1, .lon = 1}, {.number = 8, .lat = 1, .lon = 1}}), 8,
+                   [&] { EXPECT_EQ(tables().AirportTable.at(0).ParkingCount, 2); }});
+  cases.push_back({"taxiway points", TaxiPoints({{1, 1}, {2, 2}}), 8, [&] {
+                     ASSERT_EQ(tables().TaxiPoints.size(), 2u);
+                     EXPECT_NEAR(tables().TaxiPoints[1].Lat, 2, 1e-5);
+                   }});
+  cases.push_back({"polygon vertices", Polygon({{1, 1}, {2, 2}, {3, 3}}), 9,
+                   [&] { EXPECT_EQ(PolyRows(Database(kPoly)).size(), 3u); }});
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.scenery.ResetForRun();
+    ui.warnings.clear();
+    state.airport_dbs.CloseAll();
+    state.scenery.ResetForRun();
+    BackupAndOpenAirportDatabases(state.airport_dbs, state.paths, state.Folder());
+    c.sub.size = c.size;
+    Read(BglFileDesc().NameList(Names()).Airports({AirportAt("KSEA", 1, 1, {c.sub, Com(1, 127600000, "ATIS")})}));
+    EXPECT_TRUE(ui.warnings.empty()) << ui.warnings[0];
+    EXPECT_EQ(tables().AirportTable.at(0).ComCount, 1);
+    c.check();
+  }
 }
 
 TEST_F(GroundSubrecords, TaxiPointsCarryToLaterAirportsAndFiles) {

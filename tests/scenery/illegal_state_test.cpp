@@ -21,7 +21,7 @@ std::vector<OptText> StatesAfter(const std::vector<Place>& places) {
     a.Country = p.country;
     f.airports().push_back(a);
   }
-  RemoveIllegalState(f.state, f.ui);
+  RemoveIllegalState(f.state.scenery, f.ui);
   std::vector<OptText> states;
   for (const auto& a : f.airports()) states.push_back(a.State);
   return states;

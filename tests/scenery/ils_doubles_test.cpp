@@ -24,7 +24,7 @@ std::vector<std::string> TagsAfter(const std::vector<IlsKey>& list) {
     AddIls(a, i);
   }
   f.airports() = {Airport("KBFI"), a};
-  Check4ILSDoubles(f.state, f.ui);
+  Check4ILSDoubles(f.state.scenery, f.ui);
   const AirportEntry& r = f.airports()[1];
   EXPECT_EQ(r.IlsCount, static_cast<std::int32_t>(r.IlsList.size()));
   std::vector<std::string> tags;

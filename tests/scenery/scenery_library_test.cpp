@@ -28,9 +28,9 @@ struct Fixture {
   }
   AreaList Read(const std::string& cfg) {
     WriteFile(t / "FS9/scenery.cfg", cfg);
-    OpenLogFile(state, kAirportLogName);
-    AreaList list = ReadSceneryCfg(state, ui);
-    CloseLog(state);
+    OpenLogFile(state.log, state.paths, state.ProgramFile(kAirportLogName));
+    AreaList list = ReadSceneryCfg(state.paths, state.settings.FSPath, state.log, ui);
+    CloseLog(state.log);
     return list;
   }
   std::vector<std::string> Log() { return ReadLines(t / "home/KVTDBMGR_Airport.LOG"); }
@@ -110,8 +110,8 @@ TEST(SceneryLibrary, NumbersAndBooleansAsTheLibraryWritesThem) {
 
 TEST(SceneryLibrary, MissingLibraryGivesNoAreasAndAWarning) {
   Fixture f;
-  OpenLogFile(f.state, kAirportLogName);
-  AreaList a = ReadSceneryCfg(f.state, f.ui);
+  OpenLogFile(f.state.log, f.state.paths, f.state.ProgramFile(kAirportLogName));
+  AreaList a = ReadSceneryCfg(f.state.paths, f.state.settings.FSPath, f.state.log, f.ui);
   EXPECT_EQ(a.AreaCount, 0);
   EXPECT_EQ(f.ui.warnings.size(), 1u);
 }

@@ -21,13 +21,14 @@ class SceneryReaderTest : public ::testing::Test {
   SceneryReaderTest() {
     state.ProgramFolder = tmp.str();
     EnsureDatabaseFolder(state);
-    OpenLogFile(state, kAirportLogName);
-    BackupAndOpenAirportDatabases(state);
+    OpenLogFile(state.log, state.paths, state.ProgramFile(kAirportLogName));
+    state.scenery.ResetForRun();
+    BackupAndOpenAirportDatabases(state.airport_dbs, state.paths, state.Folder());
   }
 
   int Read(const Bytes& bytes, const std::string& name = "TEST.BGL", std::int32_t area = 1, bool stock = false) {
     scenery::BglFileInfo info{name, area, stock};
-    return scenery::ReadBglSections(state, ui, info, "/scenery/" + name, bytes);
+    return scenery::ReadBglSections(state.scenery, state.airport_dbs, state.log, ui, info, "/scenery/" + name, bytes);
   }
   int Read(const BglFileDesc& file, const std::string& name = "TEST.BGL", std::int32_t area = 1, bool stock = false) {
     return Read(BuildBgl(file), name, area, stock);
@@ -35,7 +36,7 @@ class SceneryReaderTest : public ::testing::Test {
 
   // Log lines after the first (the program's banner); closes the log.
   std::vector<std::string> LogLines() {
-    CloseLog(state);
+    CloseLog(state.log);
     auto lines = ReadLines(tmp / kAirportLogName);
     if (!lines.empty()) lines.erase(lines.begin());
     return lines;

@@ -90,6 +90,49 @@ TEST_F(VorIlsRecords, ANextRecordInsideTheSizeEndsTheWalk) {
   EXPECT_TRUE(ui.warnings.empty());
 }
 
+TEST_F(VorIlsRecords, AHeaderReachingPastTheRecordsEndIsReadAndTheNextRecordStartsThere) {
+  // The size overshoots by fewer bytes than a header: the header read at the
+  // record's last bytes is the next record's id, the walk gives it back and
+  // the next record starts there. The later records and sections are read.
+  for (std::uint32_t over : {1u, 5u}) {
+    SCOPED_TRACE(over);
+    tables().ResetForRun();
+    tables().AcceptAirport = true;
+    ui.warnings.clear();
+    VorIlsDesc first = Ils("IAAA", 110300000, 1, 1, {Localizer(10), GlideSlope(1.5, 1.5, 0, 10, 3.0f)});
+    first.size = 40 + 16 + 28 + over;
+    VorIlsDesc second = Ils("IBBB", 110500000, 2, 2, {Localizer(20)});
+    second.size = 40 + 16 + over;
+    BglFileDesc file;
+    file.NameList(NameListDesc().Add("KSEA", "SEATTLE"))
+        .VorIls({first, second, Ils("ICCC", 110700000, 3, 3, {Localizer(30)})})
+        .Markers({Marker(0, 1, 1)})
+        .Airports({AirportAt("KSEA", 1, 1)});
+    EXPECT_EQ(Read(file), 0);
+    const auto& t = tables().IlsTable;
+    ASSERT_EQ(t.size(), 3u);
+    EXPECT_EQ(*t[0].Ident, "IAAA");
+    EXPECT_EQ(*t[0].Kind, "I");
+    EXPECT_EQ(*t[1].Ident, "IBBB");
+    EXPECT_EQ(t[1].LocHeading, 20.0f);
+    EXPECT_EQ(*t[2].Ident, "ICCC");
+    EXPECT_EQ(t[2].LocHeading, 30.0f);
+    EXPECT_EQ(tables().AirportTable.size(), 1u);
+    EXPECT_TRUE(ui.warnings.empty()) << ui.warnings[0];
+  }
+  EXPECT_EQ(state.airport_dbs.MarkerCount, 2);
+}
+
+TEST_F(VorIlsRecords, AHeaderReachingPastTheFilesEndEndsTheFile) {
+  VorIlsDesc last = Ils("IBBB", 110500000, 2, 2, {Localizer(20)});
+  last.size = 40 + 16 + 3;  // nothing follows in the file
+  Read(BglFileDesc().VorIls({Ils("IAAA", 110300000, 1, 1, {Localizer(10)}), last}));
+  ASSERT_EQ(tables().IlsTable.size(), 1u);
+  EXPECT_EQ(*tables().IlsTable[0].Ident, "IAAA");
+  ASSERT_EQ(ui.warnings.size(), 1u);
+  EXPECT_EQ(ui.warnings[0].rfind("/scenery/TEST.BGL: reading ended early: ", 0), 0u) << ui.warnings[0];
+}
+
 TEST_F(VorIlsRecords, SameIlsInTwoAreasGivesTwoEntriesInReadingOrder) {
   auto file = BglFileDesc().VorIls({Ils("ISEA", 110300000, 1, 1, {Localizer(10)})});
   Read(file, "ADDON.BGL", 5);

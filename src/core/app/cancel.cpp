@@ -1,10 +1,32 @@
 #include "app/cancel.h"
 
 #include "app/app_state.h"
+#include "io/run_log.h"
 #include "io/ui.h"
 #include "scenery/kvt/airport_databases.h"
 
 namespace kvt {
+
+namespace {
+
+void RestoreAirspaceDatabase(AppState& state) {
+  state.AirspaceOutFile.Close();
+  if (!state.AirspaceUntouched) {
+    state.paths.Remove(state.DatabaseFile("airspace.kvt"));
+    state.paths.Rename(state.DatabaseFile("airspacekvt.old"), state.DatabaseFile("airspace.kvt"));
+  }
+  state.flags.AirspaceInProgress = false;
+}
+
+// Closes every open file of the process, the log included, and clears the flag.
+void CloseAllFiles(AppState& state, bool& flag) {
+  state.airport_dbs.CloseAll();
+  state.AirspaceOutFile.Close();
+  CloseLog(state.log);
+  flag = false;
+}
+
+}  // namespace
 
 bool cmdCancel(AppState& state, Ui& ui) {
   bool yes = ui.AskYesNoCritical(kCancelQuestion);
@@ -15,7 +37,10 @@ bool cmdCancel(AppState& state, Ui& ui) {
 
 void RunCancelActions(AppState& state) {
   StageFlags& f = state.flags;
-  if (f.AirportInProgress) RestoreAirportDatabases(state);
+  if (f.AirportInProgress) {
+    RestoreAirportDatabases(state.airport_dbs, state.paths, state.Folder());
+    f.AirportInProgress = false;
+  }
   if (f.AirspaceInProgress) RestoreAirspaceDatabase(state);
   if (f.MsaInProgress) CloseAllFiles(state, f.MsaInProgress);
   if (f.AirwayGroupInProgress) CloseAllFiles(state, f.AirwayGroupInProgress);

@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "app/app_state.h"
+#include "io/path_layer.h"
 #include "io/run_log.h"
+#include "io/stage_flags.h"
 #include "io/text.h"
 #include "io/ui.h"
 #include "scenery/bgl/bgl_reader.h"
@@ -26,41 +27,44 @@ void ShowReading(Ui& ui, const std::string& title, const std::string& file) {
   ui.SetStatus(title + "\r" + " ... reading:  " + file);
 }
 
-RunEnd StopAfterCancel(AppState& state, Ui& ui) {
+RunEnd StopAfterCancel(RunLog& log, Ui& ui) {
   ui.SetStatus(" ");
   ui.SetEnabled(Button::Exit, true);
-  CloseLog(state);
+  CloseLog(log);
   return RunEnd::Cancelled;
 }
 
 }  // namespace
 
-void ReadBglFile(AppState& state, Ui& ui, const std::string& path, const std::string& file_name,
+void ReadBglFile(AirportRun& run, Ui& ui, const std::string& path, const std::string& file_name,
                  std::int32_t area_number, bool is_stock_area) {
-  auto bytes = state.paths.ReadAll(path);
+  auto bytes = run.paths.ReadAll(path);
   if (!bytes) {
     ui.Warn("Cannot read " + path);
     return;
   }
   BglFileInfo info{file_name, area_number, is_stock_area};
-  if (ReadBglSections(state, ui, info, path, *bytes) == 0) {
-    WriteLog(state, path);
-    WriteLog(state, "");
+  if (ReadBglSections(run.tables, run.dbs, run.log, ui, info, path, *bytes) == 0) {
+    WriteLog(run.log, path);
+    WriteLog(run.log, "");
   }
 }
 
-RunEnd RunAirportUpdate(AppState& state, Ui& ui) {
-  OpenLogFile(state, kAirportLogName);
-  state.flags.AirportInProgress = true;
+RunEnd RunAirportUpdate(AirportRun& run, Ui& ui) {
+  SceneryTables& t = run.tables;
+  AirportDatabases& dbs = run.dbs;
+  OpenLogFile(run.log, run.paths, run.folder.File(kAirportLogName));
+  run.flags.AirportInProgress = true;
   ui.SetStatus("Searching for *.bgl files!");
   ui.SetEnabled(Button::Cancel, true);
   ui.SetEnabled(Button::Exit, false);
-  AreaList areas = ReadSceneryCfg(state, ui);
-  BackupAndOpenAirportDatabases(state);
+  AreaList areas = ReadSceneryCfg(run.paths, run.FSPath, run.log, ui);
+  t.ResetForRun();
+  BackupAndOpenAirportDatabases(dbs, run.paths, run.folder);
   for (int db = 0; db < kAirportDbCount; ++db) {
-    if (state.airport_dbs.files[db].IsOpen()) continue;
-    ++state.IoFailures;
-    ui.Warn(std::string("Cannot create ") + state.DatabaseFile(kAirportDbNames[db].file));
+    if (dbs.files[db].IsOpen()) continue;
+    ++run.IoFailures;
+    ui.Warn(std::string("Cannot create ") + run.folder.DatabaseFile(kAirportDbNames[db].file));
   }
   ui.SetBarVisible(true);
 
@@ -69,55 +73,55 @@ RunEnd RunAirportUpdate(AppState& state, Ui& ui) {
     const std::string& folder = areas.AreaFolders[static_cast<std::size_t>(i)];
     if (folder.empty()) continue;
     const std::string& title = areas.AreaTitles[static_cast<std::size_t>(i)];
-    if (!state.paths.FolderExists(folder)) {
+    if (!run.paths.FolderExists(folder)) {
       ui.Warn("Scenery area folder not found: " + folder);
       continue;
     }
-    bool stock = ContainsIgnoreCase(UpperCase(folder), state.settings.StockScenery);
-    std::vector<std::string> files = state.paths.ListFiles(folder, "*.bgl");
+    bool stock = ContainsIgnoreCase(UpperCase(folder), run.StockScenery);
+    std::vector<std::string> files = run.paths.ListFiles(folder, "*.bgl");
     for (std::size_t k = 0; k < files.size(); ++k) {
       ShowReading(ui, title, files[k]);
       if (k > 0) {
         ui.Yield();
-        if (!state.flags.AirportInProgress) return StopAfterCancel(state, ui);
+        if (!run.flags.AirportInProgress) return StopAfterCancel(run.log, ui);
       }
-      ReadBglFile(state, ui, folder + files[k], files[k], i + 1, stock);
+      ReadBglFile(run, ui, folder + files[k], files[k], i + 1, stock);
     }
   }
 
-  AssignIls2Airport(state, ui);
-  WriteLog(state, "AssignIls2Airport successfull");
-  RemoveIllegalState(state, ui);
-  WriteLog(state, "RemoveIllegalState successfull");
-  Check4ILSDoubles(state, ui);
-  WriteLog(state, "Check4ILSDoubles successfull");
-  if (!state.scenery.DoubleAirports.empty()) {
-    MergeDoubleAirports(state, ui);
-    WriteLog(state, kExclamations);
-    for (const std::string& icao : state.scenery.DoubleAirports)
-      WriteLog(state, "Double AFCAD Airport: " + std::string(Trim(icao)) + " found!!!");
-    WriteLog(state, kExclamations);
+  AssignIls2Airport(t, dbs[kIls], ui);
+  WriteLog(run.log, "AssignIls2Airport successfull");
+  RemoveIllegalState(t, ui);
+  WriteLog(run.log, "RemoveIllegalState successfull");
+  Check4ILSDoubles(t, ui);
+  WriteLog(run.log, "Check4ILSDoubles successfull");
+  if (!t.DoubleAirports.empty()) {
+    MergeDoubleAirports(t, ui);
+    WriteLog(run.log, kExclamations);
+    for (const std::string& icao : t.DoubleAirports)
+      WriteLog(run.log, "Double AFCAD Airport: " + std::string(Trim(icao)) + " found!!!");
+    WriteLog(run.log, kExclamations);
   }
-  WriteAirports2File(state, ui);
-  WriteLog(state, "WriteAirports2File successfull");
-  FillRegionTable(state, ui);
-  WriteLog(state, "FillRegionTable successfull");
-  FillCountryTable(state, ui);
-  WriteLog(state, "FillCountryTable successfull");
-  FillStateTable(state, ui);
-  WriteLog(state, "FillStateTable successfull");
-  FillCityTable(state, ui);
-  WriteLog(state, "FillCityTable successfull");
+  WriteAirports2File(t, dbs[kAirport], ui);
+  WriteLog(run.log, "WriteAirports2File successfull");
+  FillRegionTable(t, dbs[kRegion], ui);
+  WriteLog(run.log, "FillRegionTable successfull");
+  FillCountryTable(t, dbs[kCountry], ui);
+  WriteLog(run.log, "FillCountryTable successfull");
+  FillStateTable(t, dbs[kState], ui);
+  WriteLog(run.log, "FillStateTable successfull");
+  FillCityTable(t, dbs[kCity], ui);
+  WriteLog(run.log, "FillCityTable successfull");
 
   static constexpr AirportDb kCloseOrder[] = {kTaxi, kPoly, kMarker, kRegion, kState, kCountry, kCity, kAirport, kIls};
   for (AirportDb db : kCloseOrder) {
-    if (state.airport_dbs[db].IsOpen() && !state.airport_dbs[db].Close()) {
-      ++state.IoFailures;
-      ui.Warn("Could not write " + state.DatabaseFile(kAirportDbNames[db].file));
+    if (dbs[db].IsOpen() && !dbs[db].Close()) {
+      ++run.IoFailures;
+      ui.Warn("Could not write " + run.folder.DatabaseFile(kAirportDbNames[db].file));
     }
   }
-  CloseLog(state);
-  state.flags.AirportInProgress = false;
+  CloseLog(run.log);
+  run.flags.AirportInProgress = false;
   ui.SetStatus("Finished!");
   ui.SetEnabled(Button::Cancel, false);
   ui.SetEnabled(Button::Exit, true);

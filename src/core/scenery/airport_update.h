@@ -5,19 +5,19 @@
 #include <string>
 
 #include "io/run_end.h"
+#include "scenery/airport_run.h"
 
 namespace kvt {
-struct AppState;
 class Ui;
 }  // namespace kvt
 
 namespace kvt::scenery {
 
-RunEnd RunAirportUpdate(AppState& state, Ui& ui);
+RunEnd RunAirportUpdate(AirportRun& run, Ui& ui);
 
 // Opens one BGL file and hands it to the reader; logs the path and an empty
 // line when the reader took the file.
-void ReadBglFile(AppState& state, Ui& ui, const std::string& path, const std::string& file_name,
+void ReadBglFile(AirportRun& run, Ui& ui, const std::string& path, const std::string& file_name,
                  std::int32_t area_number, bool is_stock_area);
 
 }  // namespace kvt::scenery

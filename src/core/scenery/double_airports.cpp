@@ -44,8 +44,7 @@ void MergeInto(AirportEntry& merged, const AirportEntry& source) {
 
 }  // namespace
 
-void MergeDoubleAirports(AppState& state, Ui& /*ui*/) {
-  SceneryTables& t = state.scenery;
+void MergeDoubleAirports(SceneryTables& t, Ui& /*ui*/) {
   const auto source_count = static_cast<std::int32_t>(t.AirportTable.size());
 
   // Positions of the source entries by identifier (trimmed, upper case), in

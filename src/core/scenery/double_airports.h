@@ -1,7 +1,7 @@
 #pragma once
 // Joins the entries of every airport that one add-on area supplied twice.
-#include "app/app_state.h"
 #include "io/ui.h"
+#include "scenery/scenery_tables.h"
 
 namespace kvt::scenery {
 
@@ -9,6 +9,6 @@ namespace kvt::scenery {
 // merged entry built from all entries of that identifier that stood in the
 // table when the stage began, and marks those entries "#" + identifier so
 // that they are not written.
-void MergeDoubleAirports(AppState& state, Ui& ui);
+void MergeDoubleAirports(SceneryTables& t, Ui& ui);
 
 }  // namespace kvt::scenery

@@ -8,11 +8,11 @@
 
 namespace kvt::scenery {
 
-void RemoveIllegalState(AppState& state, Ui& /*ui*/) {
+void RemoveIllegalState(SceneryTables& t, Ui& /*ui*/) {
   static constexpr std::array<const char*, 3> kStates{"QUEENSLAND", "ONTARIO", "MAINE"};
   // The country learnt from each state; unset equals no country.
   std::array<std::optional<std::string>, 3> learnt;
-  auto& airports = state.scenery.AirportTable;
+  auto& airports = t.AirportTable;
 
   for (const AirportEntry& a : airports) {
     std::string s = FieldKey(a.State, kNameWidth);

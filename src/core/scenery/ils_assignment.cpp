@@ -54,9 +54,8 @@ RunwayIlsEnds CollectRunwayIlsEnds(const SceneryTables& t) {
 
 }  // namespace
 
-void AssignIls2Airport(AppState& state, Ui& ui) {
+void AssignIls2Airport(SceneryTables& t, OutFile& ils_db, Ui& ui) {
   ui.SetStatus("   ...assigning ILS to runways and airports!   ");
-  SceneryTables& t = state.scenery;
   const RunwayIlsEnds list = CollectRunwayIlsEnds(t);
   ui.SetBarVisible(true);
 
@@ -84,7 +83,7 @@ void AssignIls2Airport(AppState& state, Ui& ui) {
   RecordWriter out;
   for (const IlsEntry& ils : t.IlsTable)
     if (ils.Link == -1) WriteIlsRecord(out, ils);
-  state.airport_dbs[kIls].Write(out);
+  ils_db.Write(out);
 }
 
 }  // namespace kvt::scenery

@@ -1,8 +1,9 @@
 #pragma once
 // Attaches every ILS to the runway ends that name it and writes the ILS that
 // no runway end claims to Ils.kvt.
-#include "app/app_state.h"
+#include "io/out_file.h"
 #include "io/ui.h"
+#include "scenery/scenery_tables.h"
 
 namespace kvt::scenery {
 
@@ -10,6 +11,6 @@ namespace kvt::scenery {
 // from the runway centre; the airport gets a copy with the end's designator,
 // the ILS's Link becomes the airport's index. Unclaimed ILS (Link -1) go to
 // Ils.kvt in table order.
-void AssignIls2Airport(AppState& state, Ui& ui);
+void AssignIls2Airport(SceneryTables& t, OutFile& ils_db, Ui& ui);
 
 }  // namespace kvt::scenery

@@ -9,9 +9,9 @@
 
 namespace kvt::scenery {
 
-void Check4ILSDoubles(AppState& state, Ui& /*ui*/) {
+void Check4ILSDoubles(SceneryTables& t, Ui& /*ui*/) {
   std::unordered_set<std::string> seen;
-  for (AirportEntry& a : state.scenery.AirportTable) {
+  for (AirportEntry& a : t.AirportTable) {
     std::size_t used = UsedCount(a.IlsCount, a.IlsList.size());
     seen.clear();
     std::size_t kept = 0;

@@ -1,13 +1,13 @@
 #pragma once
 // Removes repeated ILS from each airport's ILS list.
-#include "app/app_state.h"
 #include "io/ui.h"
+#include "scenery/scenery_tables.h"
 
 namespace kvt::scenery {
 
 // An entry repeats an earlier one of the same list when their identifiers
 // (5-character fields, case ignored) and runway ends (exact) are equal.
 // The first of each kind stays; the others keep their order.
-void Check4ILSDoubles(AppState& state, Ui& ui);
+void Check4ILSDoubles(SceneryTables& t, Ui& ui);
 
 }  // namespace kvt::scenery

@@ -20,16 +20,16 @@ std::string PairKey(const std::string& a, const std::string& b) { return std::to
 
 }  // namespace
 
-void FillRegionTable(AppState& state, Ui& /*ui*/) {
+void FillRegionTable(const SceneryTables& t, OutFile& db, Ui& /*ui*/) {
   RecordWriter out;
   WriteRegionRecord(out, {1, kWorldRegion});
-  state.airport_dbs[kRegion].Write(out);
+  db.Write(out);
 }
 
-void FillCountryTable(AppState& state, Ui& ui) {
+void FillCountryTable(const SceneryTables& t, OutFile& db, Ui& ui) {
   ui.SetStatus("   ...filling country table!  ");
-  const auto& airports = state.scenery.AirportTable;
-  const std::int32_t last = state.scenery.AirportLast();
+  const auto& airports = t.AirportTable;
+  const std::int32_t last = t.AirportLast();
 
   std::vector<const OptText*> countries;
   std::unordered_set<std::string> seen;
@@ -43,13 +43,13 @@ void FillCountryTable(AppState& state, Ui& ui) {
   RecordWriter out;
   WritePlaceTableHeader(out, {static_cast<std::int32_t>(countries.size()) - 1});
   for (const OptText* country : countries) WriteCountryRecord(out, {*country, kWorldRegion});
-  state.airport_dbs[kCountry].Write(out);
+  db.Write(out);
 }
 
-void FillStateTable(AppState& state, Ui& ui) {
+void FillStateTable(const SceneryTables& t, OutFile& db, Ui& ui) {
   ui.SetStatus("   ...filling state table!   ");
-  const auto& airports = state.scenery.AirportTable;
-  const std::int32_t last = state.scenery.AirportLast();
+  const auto& airports = t.AirportTable;
+  const std::int32_t last = t.AirportLast();
 
   std::vector<const AirportEntry*> pairs;  // the airport that brought each pair
   std::unordered_set<std::string> seen;
@@ -64,13 +64,13 @@ void FillStateTable(AppState& state, Ui& ui) {
   WritePlaceTableHeader(out, {static_cast<std::int32_t>(pairs.size()) - 1});
   for (const AirportEntry* p : pairs)
     if (Trim(FieldImage(p->State, kNameWidth)) != "0") WriteStateRecord(out, {p->State, p->Country});
-  state.airport_dbs[kState].Write(out);
+  db.Write(out);
 }
 
-void FillCityTable(AppState& state, Ui& ui) {
+void FillCityTable(const SceneryTables& t, OutFile& db, Ui& ui) {
   ui.SetStatus("   ...writing city table ");
-  const auto& airports = state.scenery.AirportTable;
-  const std::int32_t last = state.scenery.AirportLast();
+  const auto& airports = t.AirportTable;
+  const std::int32_t last = t.AirportLast();
 
   std::vector<std::string> keys;
   keys.reserve(airports.size());
@@ -91,7 +91,7 @@ void FillCityTable(AppState& state, Ui& ui) {
         out, {key.substr(0, kNameWidth), key.substr(kNameWidth, kNameWidth), key.substr(2 * kNameWidth, kNameWidth)});
     written = &key;
   }
-  state.airport_dbs[kCity].Write(out);
+  db.Write(out);
   ui.SetBarVisible(false);
 }
 

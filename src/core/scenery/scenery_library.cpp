@@ -1,8 +1,8 @@
 #include "scenery/scenery_library.h"
 
-#include "app/app_state.h"
 #include "geo/numeric.h"
 #include "io/field_input.h"
+#include "io/path_layer.h"
 #include "io/run_log.h"
 #include "io/text.h"
 #include "io/ui.h"
@@ -34,26 +34,26 @@ std::string AreaFolder(const std::string& fs_path, const std::string& folder) {
   return (drive ? std::string() : fs_path) + Slashes(folder) + "/scenery/";
 }
 
-AreaList ReadSceneryCfg(AppState& state, Ui& ui) {
+AreaList ReadSceneryCfg(const PathLayer& paths, const std::string& fs_path, RunLog& log, Ui& ui) {
   AreaList list;
-  WriteLog(state, "===== start of scenery.cfg =====");
-  WriteLog(state, "");
-  std::string cfg = state.settings.FSPath + "scenery.cfg";
-  auto bytes = state.paths.ReadAll(cfg);
+  WriteLog(log, "===== start of scenery.cfg =====");
+  WriteLog(log, "");
+  std::string cfg = fs_path + "scenery.cfg";
+  auto bytes = paths.ReadAll(cfg);
   if (!bytes) ui.Warn("Cannot read the scenery library " + cfg + ": no scenery area is read.");
   std::vector<std::string> fields = bytes ? ReadAllFields(*bytes) : std::vector<std::string>{};
 
   for (const std::string& f : fields) {
-    WriteLog(state, f);
+    WriteLog(log, f);
     if (StartsWithIgnoreCase(f, "LAYER=")) {
       std::int16_t layer = LayerNumber(std::string_view(f).substr(6));
       if (layer > list.AreaCount) list.AreaCount = layer;
     }
   }
-  WriteLog(state, "===== end of scenery.cfg =====");
-  WriteLog(state, "");
-  WriteLog(state, "===== now all bgl files  =====");
-  WriteLog(state, "");
+  WriteLog(log, "===== end of scenery.cfg =====");
+  WriteLog(log, "");
+  WriteLog(log, "===== now all bgl files  =====");
+  WriteLog(log, "");
 
   list.AreaFolders.assign(static_cast<std::size_t>(list.AreaCount), std::string());
   list.AreaTitles.assign(static_cast<std::size_t>(list.AreaCount), std::string());
@@ -65,7 +65,7 @@ AreaList ReadSceneryCfg(AppState& state, Ui& ui) {
     if (layer < 1) return;
     auto slot = static_cast<std::size_t>(layer - 1);
     list.AreaTitles[slot] = title;
-    list.AreaFolders[slot] = AreaFolder(state.settings.FSPath, folder);
+    list.AreaFolders[slot] = AreaFolder(fs_path, folder);
   };
   for (const std::string& f : fields) {
     std::string_view v(f);

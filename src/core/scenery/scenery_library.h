@@ -5,7 +5,8 @@
 #include <vector>
 
 namespace kvt {
-struct AppState;
+class PathLayer;
+struct RunLog;
 class Ui;
 }  // namespace kvt
 
@@ -17,9 +18,10 @@ struct AreaList {
   std::vector<std::string> AreaTitles;
 };
 
-// Reads FSPath + "scenery.cfg" and writes the library into the run log.
-// A missing file leaves the list empty (with a warning).
-AreaList ReadSceneryCfg(AppState& state, Ui& ui);
+// Reads `fs_path` + "scenery.cfg" (the simulator folder, ending in "/") and
+// writes the library into the run log. A missing file leaves the list empty
+// (with a warning).
+AreaList ReadSceneryCfg(const PathLayer& paths, const std::string& fs_path, RunLog& log, Ui& ui);
 
 // The folder of an area as the library names it, relative to FSPath or
 // with a drive letter; backslashes become "/".

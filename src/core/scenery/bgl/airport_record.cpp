@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/app_state.h"
 #include "io/run_log.h"
 #include "io/text.h"
 #include "scenery/bgl/airport_layering.h"
@@ -14,6 +13,7 @@
 #include "scenery/bgl/polygon_subrecord.h"
 #include "scenery/bgl/runway_subrecord.h"
 #include "scenery/bgl/taxiway_subrecords.h"
+#include "scenery/scenery_tables.h"
 
 namespace kvt::scenery {
 
@@ -38,7 +38,7 @@ std::string AirportLogLine(const AirportEntry& e, std::int32_t area) {
 
 AirportEntry NewAirportEntry(const BglReadContext& ctx, std::int32_t index, const NameListEntry& names,
                              std::int32_t altitude) {
-  const SceneryTables& t = ctx.state.scenery;
+  const SceneryTables& t = ctx.tables;
   AirportEntry e;
   e.Index = index;
   e.Icao = FieldText(Trim(t.CurrentIcao), 5);
@@ -53,50 +53,39 @@ AirportEntry NewAirportEntry(const BglReadContext& ctx, std::int32_t index, cons
   return e;
 }
 
-// Subrecords until the read position is at most one byte before the
-// record's end.
-void WalkAirportSubrecords(BglReadContext& ctx, ByteCursor& rec, std::size_t end) {
-  while (rec.pos() + 1 < end) {
-    RecordHeader sub = ReadRecordHeader(rec, "airport subrecord");
+// Subrecords while the read position is more than one byte before the
+// record's end. Headers, fixed bodies and counted lists are read even where
+// they reach past the declared end of their subrecord or of the record, and
+// the walk goes on where they end; only a subrecord passed over by its size
+// must stay inside the record.
+void WalkAirportSubrecords(BglReadContext& ctx, ByteCursor& c, std::size_t end) {
+  while (c.pos() + 1 < end) {
+    RecordHeader sub = ReadRecordHeader(c, "airport subrecord");
     switch (sub.id) {
-      case kRunway: {
-        ByteCursor body = BodyCursor(rec, sub, end, "runway subrecord");
-        ReadRunway(ctx, body);
-        rec.Seek(body.pos());
+      case kRunway:
+        ReadRunway(ctx, c, sub, end);
         break;
-      }
       case kCom: {
-        ByteCursor body = BodyCursor(rec, sub, end, "frequency subrecord");
+        ByteCursor body = BodyCursor(c, sub, end, "frequency subrecord");
         ReadCom(ctx, body);
-        rec.Seek(body.pos());
+        c.Seek(body.pos());
         break;
       }
-      case kTaxiPoints: {
-        ByteCursor body = BodyCursor(rec, sub, end, "taxiway points subrecord");
-        ReadTaxiPoints(ctx, body);
-        rec.Seek(body.pos());
+      case kTaxiPoints:
+        ReadTaxiPoints(ctx, c);
         break;
-      }
-      case kParkings: {
-        ByteCursor body = BodyCursor(rec, sub, end, "parking subrecord");
-        ReadParkings(ctx, body);
-        rec.Seek(body.pos());
+      case kParkings:
+        ReadParkings(ctx, c);
         break;
-      }
-      case kTaxiPaths: {
-        ByteCursor body = BodyCursor(rec, sub, end, "taxiway paths subrecord");
-        ReadTaxiPaths(ctx, body, rec);  // goes on in `rec` after a names subrecord
+      case kTaxiPaths:
+        ReadTaxiPaths(ctx, c);  // goes on after a names subrecord
         break;
-      }
-      case kPolygon: {
-        ByteCursor body = BodyCursor(rec, sub, end, "polygon subrecord");
-        ReadPolygon(ctx, body);
-        rec.Seek(body.pos());
+      case kPolygon:
+        ReadPolygon(ctx, c, sub, end);
         break;
-      }
       case kAirportName:  // names come from the name list
       default:
-        SkipRecord(rec, sub, end, "airport subrecord");
+        SkipRecord(c, sub, end, "airport subrecord");
         break;
     }
   }
@@ -105,7 +94,7 @@ void WalkAirportSubrecords(BglReadContext& ctx, ByteCursor& rec, std::size_t end
 }  // namespace
 
 void ReadAirportRecords(BglReadContext& ctx, std::size_t offset, std::uint32_t count, std::uint32_t /*size*/) {
-  SceneryTables& t = ctx.state.scenery;
+  SceneryTables& t = ctx.tables;
   ByteCursor c(ctx.bytes);
   c.Seek(offset, "airport records");
   for (std::uint32_t i = 0; i < count; ++i) {
@@ -133,15 +122,13 @@ void ReadAirportRecords(BglReadContext& ctx, std::size_t offset, std::uint32_t c
       if (named != t.NameListIndex.end()) {
         t.AirportTable.push_back(NewAirportEntry(ctx, index, t.NameList[named->second], altitude));
         ctx.entry = index;
-        WriteLog(ctx.state, AirportLogLine(t.AirportTable.back(), ctx.info.AreaNumber));
+        WriteLog(ctx.log, AirportLogLine(t.AirportTable.back(), ctx.info.AreaNumber));
       }
     }
 
-    ByteCursor rec = BoundedCursor(c, h.end());
-    WalkAirportSubrecords(ctx, rec, h.end());
-    c.Seek(rec.pos());
+    WalkAirportSubrecords(ctx, c, h.end());
 
-    if (t.AcceptAirport && ctx.entry < 0) WriteLog(ctx.state, "Blind Airport found at: " + std::to_string(index));
+    if (t.AcceptAirport && ctx.entry < 0) WriteLog(ctx.log, "Blind Airport found at: " + std::to_string(index));
     ctx.entry = -1;
   }
 }

@@ -9,14 +9,19 @@
 #include "scenery/bgl/bgl_reader.h"
 
 namespace kvt {
-struct AppState;
+struct AirportDatabases;
+struct RunLog;
 class Ui;
 }  // namespace kvt
 
 namespace kvt::scenery {
 
+struct SceneryTables;
+
 struct BglReadContext {
-  AppState& state;
+  SceneryTables& tables;
+  AirportDatabases& dbs;  // Marker.kvt, Taxi.kvt and Poly.kvt grow while files are read
+  RunLog& log;
   Ui& ui;
   const BglFileInfo& info;
   std::string_view path;                // names the file in warnings

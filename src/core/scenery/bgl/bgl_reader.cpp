@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "app/app_state.h"
 #include "io/byte_cursor.h"
 #include "io/ui.h"
 #include "scenery/bgl/airport_record.h"
@@ -11,6 +10,7 @@
 #include "scenery/bgl/marker_record.h"
 #include "scenery/bgl/name_list.h"
 #include "scenery/bgl/vor_ils_record.h"
+#include "scenery/scenery_tables.h"
 
 namespace kvt::scenery {
 
@@ -81,10 +81,10 @@ std::uint16_t FormatMark(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-int ReadBglSections(AppState& state, Ui& ui, const BglFileInfo& info, const std::string& path,
-                    std::span<const std::uint8_t> bytes) {
+int ReadBglSections(SceneryTables& tables, AirportDatabases& dbs, RunLog& log, Ui& ui, const BglFileInfo& info,
+                    const std::string& path, std::span<const std::uint8_t> bytes) {
   if (FormatMark(bytes) != kBglFormatMark) return -1;
-  BglReadContext ctx{state, ui, info, path, bytes, -1, 0, 0, {}};
+  BglReadContext ctx{tables, dbs, log, ui, info, path, bytes, -1, 0, 0, {}};
   ByteCursor c(bytes);
   try {
     std::vector<Section> sections = ReadSectionTable(c);

@@ -5,11 +5,14 @@
 #include <string>
 
 namespace kvt {
-struct AppState;
+struct AirportDatabases;
+struct RunLog;
 class Ui;
 }  // namespace kvt
 
 namespace kvt::scenery {
+
+struct SceneryTables;
 
 // What the caller knows about the file being read.
 struct BglFileInfo {
@@ -22,11 +25,12 @@ struct BglFileInfo {
 inline constexpr std::uint16_t kBglFormatMark = 0x0201;
 
 // Reads the file's name lists, then its airport, VOR/ILS and marker
-// sections, into state.scenery and the airport databases.
+// sections, into the tables and the airport databases; accepted airports
+// are logged.
 // 0 when the file was read (also when a fault ended its reading early: what
 // was read stays and the file is named through ui.Warn), -1 for a wrong
 // format mark (nothing read). `path` only names the file in warnings.
-int ReadBglSections(AppState& state, Ui& ui, const BglFileInfo& info, const std::string& path,
-                    std::span<const std::uint8_t> bytes);
+int ReadBglSections(SceneryTables& tables, AirportDatabases& dbs, RunLog& log, Ui& ui, const BglFileInfo& info,
+                    const std::string& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace kvt::scenery

@@ -1,10 +1,10 @@
 #include "scenery/bgl/com_subrecord.h"
 
-#include "app/app_state.h"
 #include "io/byte_cursor.h"
 #include "io/text.h"
 #include "scenery/bgl/bgl_encodings.h"
 #include "scenery/bgl/bgl_read_context.h"
+#include "scenery/scenery_tables.h"
 
 namespace kvt::scenery {
 
@@ -15,14 +15,13 @@ constexpr std::int16_t kAtis = 1;
 void ReadCom(BglReadContext& ctx, ByteCursor& body) {
   std::int16_t type = body.I16("frequency subrecord");
   float freq = FrequencyMHz(body.I32("frequency subrecord"));
-  AirportEntry* airport =
-      ctx.entry < 0 ? nullptr : &ctx.state.scenery.AirportTable[static_cast<std::size_t>(ctx.entry)];
+  AirportEntry* airport = ctx.entry < 0 ? nullptr : &ctx.tables.AirportTable[static_cast<std::size_t>(ctx.entry)];
   if (airport != nullptr && type == kAtis) airport->AtisFreq = freq;
   std::string name(Trim(SubrecordText(body.Bytes(body.left(), "frequency name"))));
   if (airport == nullptr) return;
 
   ComEntry com;
-  com.Icao = FieldText(ctx.state.scenery.CurrentIcao, 5);
+  com.Icao = FieldText(ctx.tables.CurrentIcao, 5);
   if (!name.empty()) com.Name = FieldText(name, 40);
   com.Lat = ctx.ref_lat;
   com.Lon = ctx.ref_lon;

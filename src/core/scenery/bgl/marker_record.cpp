@@ -1,10 +1,10 @@
 #include "scenery/bgl/marker_record.h"
 
-#include "app/app_state.h"
 #include "scenery/bgl/bgl_encodings.h"
 #include "scenery/bgl/bgl_guard.h"
 #include "scenery/bgl/bgl_read_context.h"
 #include "scenery/kvt/marker_taxi_poly_records.h"
+#include "scenery/scenery_tables.h"
 
 namespace kvt::scenery {
 
@@ -28,7 +28,7 @@ void ReadMarkers(BglReadContext& ctx, std::size_t offset, std::uint32_t count, s
 
     MarkerRecord r{MarkerKind(type), static_cast<float>(DecodeLat(lat)), static_cast<float>(DecodeLon(lon)),
                    FeetRounded(altitude)};
-    if (ctx.state.scenery.AcceptAirport) AppendMarker(ctx.state, ctx.record, r);
+    if (ctx.tables.AcceptAirport) AppendMarker(ctx.dbs, ctx.record, r);
   }
 }
 

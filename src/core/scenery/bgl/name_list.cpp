@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "app/app_state.h"
 #include "io/text.h"
 #include "scenery/bgl/bgl_encodings.h"
 #include "scenery/bgl/bgl_guard.h"
 #include "scenery/bgl/bgl_read_context.h"
+#include "scenery/scenery_tables.h"
 
 namespace kvt::scenery {
 
@@ -56,7 +56,7 @@ std::string ResolveNameIndex(const std::vector<std::string>& list, std::int32_t 
 }
 
 void ReadNameList(BglReadContext& ctx, std::size_t offset) {
-  SceneryTables& t = ctx.state.scenery;
+  SceneryTables& t = ctx.tables;
   t.NameList.clear();
   t.NameListIndex.clear();
 

@@ -10,7 +10,7 @@ namespace kvt::scenery {
 
 struct BglReadContext;
 
-// Replaces state.scenery.NameList (and its index) by the name list record
+// Replaces the tables' NameList (and its index) by the name list record
 // at `offset`; leaves it empty when the record id is not 0x27.
 void ReadNameList(BglReadContext& ctx, std::size_t offset);
 

@@ -1,17 +1,16 @@
 #include "scenery/bgl/parking_subrecord.h"
 
-#include "app/app_state.h"
 #include "io/byte_cursor.h"
 #include "scenery/bgl/bgl_encodings.h"
 #include "scenery/bgl/bgl_guard.h"
 #include "scenery/bgl/bgl_read_context.h"
+#include "scenery/scenery_tables.h"
 
 namespace kvt::scenery {
 
 void ReadParkings(BglReadContext& ctx, ByteCursor& body) {
   std::int32_t n = ReadCount16(body, "parking count");
-  AirportEntry* airport =
-      ctx.entry < 0 ? nullptr : &ctx.state.scenery.AirportTable[static_cast<std::size_t>(ctx.entry)];
+  AirportEntry* airport = ctx.entry < 0 ? nullptr : &ctx.tables.AirportTable[static_cast<std::size_t>(ctx.entry)];
   for (std::int32_t k = 0; k < n; ++k) {
     std::uint32_t flags = body.U32("parking spot");
     body.F32("parking spot");  // radius
@@ -23,7 +22,7 @@ void ReadParkings(BglReadContext& ctx, ByteCursor& body) {
     if (airport == nullptr) continue;
 
     ParkingEntry p;
-    p.Icao = FieldText(ctx.state.scenery.CurrentIcao, 5);
+    p.Icao = FieldText(ctx.tables.CurrentIcao, 5);
     p.Lat = static_cast<float>(DecodeLat(lat));
     p.Lon = static_cast<float>(DecodeLon(lon));
     p.Number = static_cast<std::int32_t>((flags >> 12) & 0xFFF);

@@ -9,7 +9,8 @@ namespace kvt::scenery {
 
 struct BglReadContext;
 
-// `body` starts just after the subrecord header and ends with the subrecord.
+// `body` starts just after the subrecord header; the spots are read as the
+// count says, also past the subrecord's declared end.
 void ReadParkings(BglReadContext& ctx, ByteCursor& body);
 
 }  // namespace kvt::scenery

@@ -4,12 +4,12 @@
 #include <cstdio>
 #include <limits>
 
-#include "app/app_state.h"
 #include "io/byte_cursor.h"
 #include "io/ui.h"
 #include "scenery/bgl/bgl_encodings.h"
 #include "scenery/bgl/bgl_guard.h"
 #include "scenery/bgl/bgl_read_context.h"
+#include "scenery/scenery_tables.h"
 
 namespace kvt::scenery {
 
@@ -45,7 +45,7 @@ std::string RunwayEndDesignator(std::uint8_t number, std::uint8_t designator) {
   return end;
 }
 
-void ReadRunway(BglReadContext& ctx, ByteCursor& body) {
+void ReadRunway(BglReadContext& ctx, ByteCursor& body, const RecordHeader& sub, std::size_t parent_end) {
   std::size_t at = body.pos() - kRecordHeaderSize;
   std::int16_t surface = body.I16("runway subrecord");
   std::uint8_t primary_number = body.U8("runway subrecord");
@@ -63,7 +63,7 @@ void ReadRunway(BglReadContext& ctx, ByteCursor& body) {
   body.Skip(8, "runway subrecord");
 
   RunwayEntry r;
-  r.Icao = FieldText(ctx.state.scenery.CurrentIcao, 5);
+  r.Icao = FieldText(ctx.tables.CurrentIcao, 5);
   r.PrimaryEnd = FieldText(RunwayEndDesignator(primary_number, primary_designator), 5);
   r.SecondaryEnd = FieldText(RunwayEndDesignator(secondary_number, secondary_designator), 5);
   r.Lat = static_cast<float>(DecodeLat(lat));
@@ -78,15 +78,17 @@ void ReadRunway(BglReadContext& ctx, ByteCursor& body) {
   r.SecondaryIls = FieldText(DecodeIdent(secondary_ils, false), 5);
   r.Kind = "R";
 
-  // The runway's own subrecords (offsets, lights and the like).
-  std::size_t end = body.size();
+  // The runway's own subrecords (offsets, lights and the like), up to the
+  // runway's end, which must then lie inside the airport record.
+  std::size_t end = sub.end();
+  if (body.pos() + 1 < end) CheckRecordSize(sub, kRecordHeaderSize, parent_end, "runway subrecord");
   while (body.pos() + 1 < end) {
     RecordHeader sub = ReadRecordHeader(body, "runway's own subrecord");
     SkipRecord(body, sub, end, "runway's own subrecord");
   }
 
   if (ctx.entry < 0) return;
-  AirportEntry& airport = ctx.state.scenery.AirportTable[static_cast<std::size_t>(ctx.entry)];
+  AirportEntry& airport = ctx.tables.AirportTable[static_cast<std::size_t>(ctx.entry)];
   ++airport.RunwayCount;
   airport.Runways.push_back(std::move(r));
 }

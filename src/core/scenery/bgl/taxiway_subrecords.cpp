@@ -1,12 +1,12 @@
 #include "scenery/bgl/taxiway_subrecords.h"
 
-#include "app/app_state.h"
 #include "geo/dafif_fields.h"
 #include "io/byte_cursor.h"
 #include "scenery/bgl/bgl_encodings.h"
 #include "scenery/bgl/bgl_guard.h"
 #include "scenery/bgl/bgl_read_context.h"
 #include "scenery/kvt/marker_taxi_poly_records.h"
+#include "scenery/scenery_tables.h"
 
 namespace kvt::scenery {
 
@@ -25,7 +25,7 @@ const TaxiPoint* PointAt(const std::vector<TaxiPoint>& points, std::int32_t inde
 }  // namespace
 
 void ReadTaxiPoints(BglReadContext& ctx, ByteCursor& body) {
-  auto& points = ctx.state.scenery.TaxiPoints;
+  auto& points = ctx.tables.TaxiPoints;
   std::int32_t n = ReadCount16(body, "taxiway points count");
   points.assign(static_cast<std::size_t>(n), TaxiPoint{});
   for (auto& p : points) {
@@ -37,28 +37,29 @@ void ReadTaxiPoints(BglReadContext& ctx, ByteCursor& body) {
   }
 }
 
-std::optional<std::vector<std::string>> ReadTaxiNames(ByteCursor& rec) {
-  // Near the record's end there is no header to look at.
-  if (rec.left() < kRecordHeaderSize) return std::nullopt;
-  RecordHeader h = ReadRecordHeader(rec, "taxiway names subrecord");
+std::optional<std::vector<std::string>> ReadTaxiNames(ByteCursor& c) {
+  // The header is read even past the airport record's end (it is then the
+  // next record's and is given back); at the file's end there is none.
+  if (c.left() < kRecordHeaderSize) return std::nullopt;
+  RecordHeader h = ReadRecordHeader(c, "taxiway names subrecord");
   if (h.id != kTaxiNamesId) {
-    rec.Seek(h.start);  // the airport walk reads this header again
+    c.Seek(h.start);  // the airport walk reads this header again
     return std::nullopt;
   }
-  ByteCursor body = BodyCursor(rec, h, rec.size(), "taxiway names subrecord");
-  std::int32_t m = ReadCount16(body, "taxiway names count");
+  // The count and the names are read as the count says, also past the
+  // subrecord's declared size; the walk goes on where they end.
+  std::int32_t m = ReadCount16(c, "taxiway names count");
   std::vector<std::string> names;
   names.reserve(static_cast<std::size_t>(m));
   for (std::int32_t k = 0; k < m; ++k) {
-    auto bytes = body.Bytes(8, "taxiway name");
+    auto bytes = c.Bytes(8, "taxiway name");
     names.emplace_back(bytes.begin(), bytes.end());
   }
-  rec.Seek(body.pos());
   return names;
 }
 
-void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body, ByteCursor& rec) {
-  SceneryTables& t = ctx.state.scenery;
+void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body) {
+  SceneryTables& t = ctx.tables;
   std::int32_t n = ReadCount16(body, "taxiway paths count");
   std::vector<TaxiPathEntry> paths(static_cast<std::size_t>(n));
   for (auto& path : paths) {
@@ -80,8 +81,7 @@ void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body, ByteCursor& rec) {
     }
   }
 
-  rec.Seek(body.pos());
-  if (auto names = ReadTaxiNames(rec)) {
+  if (auto names = ReadTaxiNames(body)) {
     for (auto& path : paths)
       if (path.NameIndex < names->size()) path.Name = geo::StripNulls((*names)[path.NameIndex]);
   }
@@ -89,7 +89,7 @@ void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body, ByteCursor& rec) {
   if (!t.AcceptAirport) return;
   for (const auto& path : paths)
     if (path.PathType != kPathTypeNotWritten1 && path.PathType != kPathTypeNotWritten2)
-      AppendTaxiPath(ctx.state, ctx.record, path);
+      AppendTaxiPath(ctx.dbs, ctx.record, path);
 }
 
 }  // namespace kvt::scenery

@@ -14,15 +14,15 @@ namespace kvt::scenery {
 
 struct BglReadContext;
 
-// Replaces state.scenery.TaxiPoints, accepted airport or not.
+// Replaces the tables' TaxiPoints, accepted airport or not.
 void ReadTaxiPoints(BglReadContext& ctx, ByteCursor& body);
 
-// `body` is the paths subrecord; `rec` is the airport record, which goes on
-// after the names subrecord when one follows, else after the paths.
-void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body, ByteCursor& rec);
+// `body` starts just after the paths subrecord's header; it is left after
+// the names subrecord when one follows, else after the paths.
+void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body);
 
-// The names subrecord at `rec`'s position, if it is one; otherwise `rec`
-// stays where it was.
-std::optional<std::vector<std::string>> ReadTaxiNames(ByteCursor& rec);
+// The names subrecord at the cursor's position, if it is one; otherwise the
+// cursor stays where it was.
+std::optional<std::vector<std::string>> ReadTaxiNames(ByteCursor& c);
 
 }  // namespace kvt::scenery

@@ -1,9 +1,9 @@
 #include "scenery/bgl/vor_ils_record.h"
 
-#include "app/app_state.h"
 #include "scenery/bgl/bgl_encodings.h"
 #include "scenery/bgl/bgl_guard.h"
 #include "scenery/bgl/bgl_read_context.h"
+#include "scenery/scenery_tables.h"
 
 namespace kvt::scenery {
 
@@ -16,61 +16,57 @@ enum : std::uint16_t {
   kName = 0x19,
 };
 
-// Subrecords until the record's end, or until the next VOR/ILS record when
-// it starts inside this one's size. An ILS updates the carried values of the
+// Subrecords while the read position is below the record's end. A header
+// or a fixed body is read even where it reaches past that end: records whose
+// size overshoots by a few bytes meet the next record's id there, and the
+// next record starts at it. Only subrecords passed over by their size must
+// stay inside the record. An ILS updates the carried values of the
 // subrecords it has; an ILS without them keeps those of the ILS before.
 // Returns whether the record has a glide slope.
-bool WalkVorIlsSubrecords(ByteCursor& rec, std::size_t end, bool ils, SceneryTables::IlsCarry& carry) {
+bool WalkVorIlsSubrecords(ByteCursor& c, std::size_t end, bool ils, SceneryTables::IlsCarry& carry) {
   bool glide_slope = false;
-  while (rec.pos() < end) {
-    RecordHeader sub = ReadRecordHeader(rec, "VOR/ILS subrecord");
+  while (c.pos() < end) {
+    RecordHeader sub = ReadRecordHeader(c, "VOR/ILS subrecord");
     if (sub.id == kVorIlsRecordId) {
-      rec.Seek(sub.start);
+      c.Seek(sub.start);
       break;
     }
     switch (sub.id) {
       case kLocalizer: {
-        ByteCursor body = BodyCursor(rec, sub, end, "localizer subrecord");
-        body.Skip(2, "localizer subrecord");  // runway number and designator
-        float heading = body.F32("localizer subrecord");
-        body.F32("localizer subrecord");  // width
+        c.Skip(2, "localizer subrecord");  // runway number and designator
+        float heading = c.F32("localizer subrecord");
+        c.F32("localizer subrecord");  // width
         if (ils) carry.LocHeading = heading;
-        rec.Seek(body.pos());
         break;
       }
       case kGlideSlope: {
-        ByteCursor body = BodyCursor(rec, sub, end, "glide slope subrecord");
-        body.Skip(2, "glide slope subrecord");
-        std::int32_t lon = body.I32("glide slope subrecord");
-        std::int32_t lat = body.I32("glide slope subrecord");
-        body.Skip(8, "glide slope subrecord");  // altitude, range
-        float pitch = body.F32("glide slope subrecord");
+        c.Skip(2, "glide slope subrecord");
+        std::int32_t lon = c.I32("glide slope subrecord");
+        std::int32_t lat = c.I32("glide slope subrecord");
+        c.Skip(8, "glide slope subrecord");  // altitude, range
+        float pitch = c.F32("glide slope subrecord");
         if (ils) {
           carry.GsLat = static_cast<float>(DecodeLat(lat));
           carry.GsLon = static_cast<float>(DecodeLon(lon));
           carry.GsPitch = pitch;
           glide_slope = true;
         }
-        rec.Seek(body.pos());
         break;
       }
-      case kDme: {
-        ByteCursor body = BodyCursor(rec, sub, end, "DME subrecord");
-        body.Skip(18, "DME subrecord");
-        rec.Seek(body.pos());
+      case kDme:
+        c.Skip(18, "DME subrecord");
         break;
-      }
       case kName:
         if (ils) {
-          ByteCursor body = BodyCursor(rec, sub, end, "ILS name subrecord");
+          ByteCursor body = BodyCursor(c, sub, end, "ILS name subrecord");
           carry.Name = SubrecordText(body.Bytes(body.left(), "ILS name"));
-          rec.Seek(body.pos());
+          c.Seek(body.pos());
         } else {
-          SkipRecord(rec, sub, end, "VOR name subrecord");
+          SkipRecord(c, sub, end, "VOR name subrecord");
         }
         break;
       default:
-        SkipRecord(rec, sub, end, "VOR/ILS subrecord");
+        SkipRecord(c, sub, end, "VOR/ILS subrecord");
         break;
     }
   }
@@ -80,7 +76,7 @@ bool WalkVorIlsSubrecords(ByteCursor& rec, std::size_t end, bool ils, SceneryTab
 }  // namespace
 
 void ReadVorIls(BglReadContext& ctx, std::size_t offset, std::uint32_t count, std::uint32_t /*size*/) {
-  SceneryTables& t = ctx.state.scenery;
+  SceneryTables& t = ctx.tables;
   ByteCursor c(ctx.bytes);
   c.Seek(offset, "VOR/ILS records");
   for (std::uint32_t i = 0; i < count; ++i) {
@@ -95,12 +91,10 @@ void ReadVorIls(BglReadContext& ctx, std::size_t offset, std::uint32_t count, st
     std::uint32_t ident = c.U32("VOR/ILS record");
     c.Skip(4, "VOR/ILS record");  // region
     if (h.id != kVorIlsRecordId) return;
-    CheckRecordSize(h, kVorIlsHeadSize, ctx.bytes.size(), "VOR/ILS record");
 
+    // The size only bounds the walk; the head is read whatever it says.
     bool ils = type == kIlsType;
-    ByteCursor rec = BoundedCursor(c, h.end());
-    bool glide_slope = WalkVorIlsSubrecords(rec, h.end(), ils, t.Carried);
-    c.Seek(rec.pos());
+    bool glide_slope = WalkVorIlsSubrecords(c, h.end(), ils, t.Carried);
     if (!ils) continue;
 
     IlsEntry e;

@@ -1,5 +1,5 @@
 #pragma once
-// VOR/ILS records (section 0x13): ILS into state.scenery.IlsTable; VORs are
+// VOR/ILS records (section 0x13): ILS into the tables' IlsTable; VORs are
 // read past.
 #include <cstddef>
 #include <cstdint>

@@ -7,7 +7,8 @@
 
 namespace kvt {
 
-struct AppState;
+class PathLayer;
+struct ProgramFolder;
 
 enum AirportDb { kTaxi, kPoly, kMarker, kIls, kAirport, kRegion, kState, kCountry, kCity, kAirportDbCount };
 
@@ -39,10 +40,10 @@ struct AirportDatabases {
   void CloseAll();
 };
 
-void BackupAndOpenAirportDatabases(AppState& state);
-void RestoreAirportDatabases(AppState& state);
-void RestoreAirspaceDatabase(AppState& state);
-// Closes every open file of the process, the log included, and clears the flag.
-void CloseAllFiles(AppState& state, bool& flag);
+// Renames each database of the program folder's Database folder to its
+// backup name and creates it anew; one that cannot be created stays closed.
+void BackupAndOpenAirportDatabases(AirportDatabases& dbs, const PathLayer& paths, const ProgramFolder& folder);
+// Closes the databases and puts the backups back in their place.
+void RestoreAirportDatabases(AirportDatabases& dbs, const PathLayer& paths, const ProgramFolder& folder);
 
 }  // namespace kvt

@@ -32,9 +32,9 @@ void WriteBlock(RecordWriter& out, AirportEntry& a) {
 
 }  // namespace
 
-void WriteAirports2File(AppState& state, Ui& /*ui*/) {
-  auto& airports = state.scenery.AirportTable;
-  OutFile& file = state.airport_dbs[kAirport];
+void WriteAirports2File(SceneryTables& t, OutFile& airport_db, Ui& /*ui*/) {
+  auto& airports = t.AirportTable;
+  OutFile& file = airport_db;
 
   std::int32_t written = 0;
   for (const AirportEntry& a : airports)

@@ -1,6 +1,6 @@
 #include "scenery/kvt/marker_taxi_poly_records.h"
 
-#include "app/app_state.h"
+#include "scenery/kvt/airport_databases.h"
 
 namespace kvt::scenery {
 
@@ -30,25 +30,25 @@ void WritePolyRecord(RecordWriter& w, const PolyRecord& r) {
   w.Text(r.Tag, 1);
 }
 
-void AppendMarker(AppState& state, RecordWriter& w, const MarkerRecord& r) {
+void AppendMarker(AirportDatabases& dbs, RecordWriter& w, const MarkerRecord& r) {
   w.clear();
   WriteMarkerRecord(w, r);
-  state.airport_dbs[kMarker].Write(w);
-  ++state.airport_dbs.MarkerCount;
+  dbs[kMarker].Write(w);
+  ++dbs.MarkerCount;
 }
 
-void AppendTaxiPath(AppState& state, RecordWriter& w, const TaxiPathEntry& r) {
+void AppendTaxiPath(AirportDatabases& dbs, RecordWriter& w, const TaxiPathEntry& r) {
   w.clear();
   WriteTaxiRecord(w, r);
-  state.airport_dbs[kTaxi].Write(w);
-  ++state.airport_dbs.TaxiCount;
+  dbs[kTaxi].Write(w);
+  ++dbs.TaxiCount;
 }
 
-void AppendPolyVertex(AppState& state, RecordWriter& w, const PolyRecord& r) {
+void AppendPolyVertex(AirportDatabases& dbs, RecordWriter& w, const PolyRecord& r) {
   w.clear();
   WritePolyRecord(w, r);
-  state.airport_dbs[kPoly].Write(w);
-  ++state.airport_dbs.PolyCount;
+  dbs[kPoly].Write(w);
+  ++dbs.PolyCount;
 }
 
 }  // namespace kvt::scenery

@@ -7,7 +7,7 @@
 #include "io/record_writer.h"
 
 namespace kvt {
-struct AppState;
+struct AirportDatabases;
 }
 
 namespace kvt::scenery {
@@ -48,8 +48,8 @@ inline constexpr std::size_t kPolyRecordSize = 16;
 void WritePolyRecord(RecordWriter& w, const PolyRecord& r);
 
 // Append one record to its open database and count it.
-void AppendMarker(AppState& state, RecordWriter& w, const MarkerRecord& r);
-void AppendTaxiPath(AppState& state, RecordWriter& w, const TaxiPathEntry& r);
-void AppendPolyVertex(AppState& state, RecordWriter& w, const PolyRecord& r);
+void AppendMarker(AirportDatabases& dbs, RecordWriter& w, const MarkerRecord& r);
+void AppendTaxiPath(AirportDatabases& dbs, RecordWriter& w, const TaxiPathEntry& r);
+void AppendPolyVertex(AirportDatabases& dbs, RecordWriter& w, const PolyRecord& r);
 
 }  // namespace kvt::scenery
