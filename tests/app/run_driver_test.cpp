@@ -10,10 +10,10 @@
 #include <new>
 #include <stdexcept>
 
+#include "app/airport_update_run.h"
 #include "app/app_state.h"
 #include "app/settings.h"
 #include "app/dafif_run.h"
-#include "scenery/airport_update.h"
 #include "support/recording_ui.h"
 #include "support/sample_dafif.h"
 #include "support/sample_scenery.h"
@@ -85,20 +85,27 @@ const std::vector<std::string> kDafifDbs{"airspace.kvt", "msa.kvt",     "dijinte
 TEST(RunDriver, CompletedRunIsReportedAsSuch) {
   Home h(true);
   RecordingUi ui;
-  RunReport report = DriveRun(h.state, ui, scenery::RunAirportUpdate);
+  RunReport report = DriveRun(h.state, ui, RunAirportUpdate);
   EXPECT_EQ(report.end, RunEnd::Completed);
   EXPECT_FALSE(report.error);
   EXPECT_FALSE(report.Failed());
 }
 
-TEST(RunDriver, AirportRunThatThrowsAnywhereLeavesTheFormerDatabases) {
+TEST(RunDriver, AirportRunThatThrowsAnywhereLeavesOneWholeGeneration) {
+  Files complete;
+  {
+    Home h(true);
+    RecordingUi ui;
+    ASSERT_EQ(DriveRun(h.state, ui, RunAirportUpdate).end, RunEnd::Completed);
+    complete = DatabaseFiles(h.Database());
+  }
   int moments = 0;
   for (int fail_at = 1;; ++fail_at) {
     Home h(true);
     h.WriteFormer(kAirportDbs);
     const Files former = DatabaseFiles(h.Database());
     FailingUi ui(fail_at);
-    RunReport report = DriveRun(h.state, ui, scenery::RunAirportUpdate);
+    RunReport report = DriveRun(h.state, ui, RunAirportUpdate);
     if (!ui.fired()) {
       EXPECT_EQ(report.end, RunEnd::Completed);
       break;
@@ -109,8 +116,15 @@ TEST(RunDriver, AirportRunThatThrowsAnywhereLeavesTheFormerDatabases) {
     EXPECT_EQ(report.end, RunEnd::Cancelled);
     EXPECT_FALSE(h.state.flags.Any());
     EXPECT_FALSE(h.state.log.IsOpen());
+    // The nine databases are one set: all former, or all new once the run
+    // had finished writing them.
     Files now = DatabaseFiles(h.Database());
-    for (const auto& n : kAirportDbs) EXPECT_EQ(now[n], former.at(n)) << n;
+    bool all_former = true, all_complete = true;
+    for (const auto& n : kAirportDbs) {
+      all_former = all_former && now[n] == former.at(n);
+      all_complete = all_complete && now[n] == complete.at(n);
+    }
+    EXPECT_TRUE(all_former || all_complete);
   }
   EXPECT_GT(moments, 10);
 }

@@ -31,10 +31,10 @@ struct Home {
 TEST(RunLog, RecreatedWithItsFirstLineAndCrLfLines) {
   Home h;
   WriteFile(h.t / "KVTDBMGR_Airport.LOG", "old run\r\n");
-  OpenLogFile(h.state, kAirportLogName);
-  WriteLog(h.state, "AssignIls2Airport successfull");
-  WriteLog(h.state, "");
-  CloseLog(h.state);
+  OpenLogFile(h.state.log, h.state.paths, h.state.ProgramFile(kAirportLogName));
+  WriteLog(h.state.log, "AssignIls2Airport successfull");
+  WriteLog(h.state.log, "");
+  CloseLog(h.state.log);
   auto lines = ReadLines(h.t / "KVTDBMGR_Airport.LOG");
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[0].rfind("Database Manager for Korvanta 7.73 (Build: 191106) ", 0), 0u) << lines[0];
@@ -114,7 +114,7 @@ TEST(Cancel, DafifFlagsCloseFilesAndRestoreOnlyTheAirspace) {
   WriteFile(h.Db("airspacekvt.old"), "former airspace");
   h.state.AirspaceOutFile.Create(h.Db("airspace.kvt"));
   h.state.AirspaceOutFile.Write(std::string_view("partial"));
-  OpenLogFile(h.state, kDafifLogName);
+  OpenLogFile(h.state.log, h.state.paths, h.state.ProgramFile(kDafifLogName));
   h.state.flags.AirspaceInProgress = true;
   h.state.flags.VorNdbGroupInProgress = true;
   RunCancelActions(h.state);

@@ -47,12 +47,6 @@ struct AppState {
   std::string DafifFile(std::string_view name) const { return Folder().DafifFile(name); }
 };
 
-// The run log of the state's program folder.
-inline void OpenLogFile(AppState& state, std::string_view name) {
-  OpenLogFile(state.log, state.paths, state.ProgramFile(name));
-}
-inline void WriteLog(AppState& state, std::string_view text) { WriteLog(state.log, text); }
-inline void CloseLog(AppState& state) { CloseLog(state.log); }
 
 // Creates `Database` in the program folder unless a folder of that name
 // exists in any letter case; false when there is none afterwards or it

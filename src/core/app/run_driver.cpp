@@ -12,7 +12,7 @@ namespace {
 
 void UndoFailedRun(AppState& state, Ui& ui) {
   RunCancelActions(state);
-  CloseLog(state);
+  CloseLog(state.log);
   state.flags.ClearAll();
   ui.SetBarVisible(false);
   ui.SetStatus(" ");

@@ -122,6 +122,7 @@ RunEnd RunAirportUpdate(AirportRun& run, Ui& ui) {
   }
   CloseLog(run.log);
   run.flags.AirportInProgress = false;
+  dbs.BackedUp = false;
   ui.SetStatus("Finished!");
   ui.SetEnabled(Button::Cancel, false);
   ui.SetEnabled(Button::Exit, true);

@@ -10,6 +10,7 @@ void AirportDatabases::CloseAll() {
 }
 
 void BackupAndOpenAirportDatabases(AirportDatabases& dbs, const PathLayer& paths, const ProgramFolder& folder) {
+  dbs.BackedUp = true;
   for (int i = 0; i < kAirportDbCount; ++i) {
     std::string file = folder.DatabaseFile(kAirportDbNames[i].file);
     std::string backup = folder.DatabaseFile(kAirportDbNames[i].backup);
@@ -26,6 +27,8 @@ void RestoreAirportDatabases(AirportDatabases& dbs, const PathLayer& paths, cons
   static constexpr AirportDb kCloseOrder[] = {kTaxi, kPoly, kMarker, kRegion, kState, kCountry, kCity, kAirport, kIls};
   static constexpr AirportDb kRenameOrder[] = {kPoly, kTaxi, kMarker, kRegion, kState, kCountry, kCity, kAirport, kIls};
   for (AirportDb db : kCloseOrder) dbs[db].Close();
+  if (!dbs.BackedUp) return;
+  dbs.BackedUp = false;
   for (AirportDb db : kCloseOrder) paths.Remove(folder.DatabaseFile(kAirportDbNames[db].file));
   for (AirportDb db : kRenameOrder)
     paths.Rename(folder.DatabaseFile(kAirportDbNames[db].backup), folder.DatabaseFile(kAirportDbNames[db].file));

@@ -35,6 +35,9 @@ struct AirportDatabases {
   long TaxiCount = 0;
   long PolyCount = 0;
   long MarkerCount = 0;
+  // The former databases were moved to their backups by this run; only
+  // then is there anything to put back.
+  bool BackedUp = false;
 
   OutFile& operator[](AirportDb db) { return files[db]; }
   void CloseAll();
