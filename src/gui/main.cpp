@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "app/app_state.h"
-#include "dafif/dafif_update.h"
+#include "app/dafif_start.h"
 #include "dafif/dat/dafif_files.h"
 #include "dialogs.h"
 #include "main_window.h"
@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   kvt::gui::MainWindow window(state, dialogs);
   window.SetAirportRun(kvt::scenery::RunAirportUpdate);
   window.SetDafifCheck(kvt::dafif::CheckDafifFiles);
-  window.SetDafifRun(kvt::dafif::RunDafifUpdate);
+  window.SetDafifRun(kvt::RunDafifWithStartChecks);
   window.SetDefaultFolder([](kvt::AppState&) { return kvt::gui::WineSimulatorFolder(kvt::gui::DefaultWinePrefix()); });
 
   if (parser.isSet(screenshot)) return Screenshot(window, parser.value(screenshot));

@@ -196,6 +196,7 @@ void MainWindow::StartRun(QPushButton* own, QPushButton* other, const Run& run, 
   run_name_ = name;
   run_log_ = QDir::cleanPath(FromPathText(state_.ProgramFile(log_name)));
   cancel_confirmed_ = false;
+  bar_hidden_by_cancel_ = false;
   end_waits_for_question_ = false;
   channel_.Reset();
   frame_timer_.start();
@@ -253,6 +254,7 @@ bool MainWindow::AskCancel() {
   channel_.Answer(yes);
   question_open_ = false;
   ApplyBarVisible(false);
+  bar_hidden_by_cancel_ = true;
   if (yes) cancel_confirmed_ = true;
   if (end_waits_for_question_) {
     end_waits_for_question_ = false;
@@ -329,7 +331,11 @@ void MainWindow::SetBarVisible(bool visible) {
   if (OnWindowThread())
     ApplyBarVisible(visible);
   else
-    channel_.Send([this, visible] { ApplyBarVisible(visible); });
+    channel_.Send([this, visible] {
+      // Once the cancel question was answered the run goes on without the
+      // bar, even when its showing crossed the answer.
+      if (!(visible && bar_hidden_by_cancel_)) ApplyBarVisible(visible);
+    });
 }
 
 void MainWindow::SetBar(int percent) {

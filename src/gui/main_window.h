@@ -136,6 +136,7 @@ class MainWindow : public QWidget, public Ui {
   bool close_after_run_ = false;
   bool question_open_ = false;
   bool cancel_confirmed_ = false;  // a Yes during this run
+  bool bar_hidden_by_cancel_ = false;
   bool end_waits_for_question_ = false;
   RunButtons run_buttons_{};
   QString run_name_;
