@@ -314,7 +314,7 @@ void MainWindow::PaintFrame() {
   if (frame.status) {
     QString text = FromBytes(*frame.status);
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    lblExplain->setText(text);
+    if (text != lblExplain->text()) lblExplain->setText(text);
   }
   if (frame.bar) ShowBar->setValue(std::clamp(*frame.bar, 0, 100));
   if (frame.status || frame.bar) last_repaint_ = std::chrono::steady_clock::now();
