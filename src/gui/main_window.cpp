@@ -229,7 +229,8 @@ void MainWindow::FinishRun() {
   b.other->setEnabled(b.other_was_enabled);
   cmdUserWP->setEnabled(b.userwp_was_enabled);
   if (close_after_run_) {
-    close();
+    // Queued: this may run inside the close event that asked.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     return;
   }
   ShowEndMessage(report_, late_cancel);
@@ -243,7 +244,7 @@ void MainWindow::ShowEndMessage(const RunReport& report, bool late_cancel) {
   dialogs_.ShowModal(dialog);
 }
 
-bool MainWindow::AskCancel() {
+bool MainWindow::AskCancel(bool closing) {
   if (!running_) return kvt::cmdCancel(state_, *this);
   if (question_open_) return false;
   // Asked at once; the run goes on to its next check point and waits there
@@ -255,7 +256,10 @@ bool MainWindow::AskCancel() {
   question_open_ = false;
   ApplyBarVisible(false);
   bar_hidden_by_cancel_ = true;
-  if (yes) cancel_confirmed_ = true;
+  if (yes) {
+    cancel_confirmed_ = true;
+    close_after_run_ = closing;
+  }
   if (end_waits_for_question_) {
     end_waits_for_question_ = false;
     FinishRun();
@@ -263,18 +267,13 @@ bool MainWindow::AskCancel() {
   return yes;
 }
 
-void MainWindow::cmdCancelClick() { AskCancel(); }
+void MainWindow::cmdCancelClick() { AskCancel(false); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (running_) {
     // Ask, and close once the run has ended.
     event->ignore();
-    if (AskCancel()) {
-      if (running_)
-        close_after_run_ = true;
-      else
-        close();
-    }
+    AskCancel(true);
     return;
   }
   WriteSettings(state_);

@@ -99,8 +99,9 @@ class MainWindow : public QWidget, public Ui {
   void RunEnded(const RunReport& report);
   void FinishRun();
   // The cancel question; during a run its Yes is honoured at the run's next
-  // check point. True for Yes.
-  bool AskCancel();
+  // check point, and closing then closes the window once the run has ended.
+  // True for Yes.
+  bool AskCancel(bool closing);
   void ShowEndMessage(const RunReport& report, bool late_cancel);
   void ShowFolderDialog(const std::string& start_folder);
   void PaintFrame();

@@ -125,7 +125,7 @@ class AirportRunTest : public QObject {
     f.AtFirstCheckPoint([&] { f.window->close(); });
     f.Control("cmdWorld")->click();
     f.WaitForRunEnd();
-    QVERIFY(!f.window->isVisible());
+    QTRY_VERIFY(!f.window->isVisible());
     QCOMPARE(f.Db("Airport.kvt"), std::string("former Airport.kvt"));
     QVERIFY(f.Settings().ends_with("\r\nFSPATH=" + (f.drive / "FS9").string() + "/\r\n"));
   }

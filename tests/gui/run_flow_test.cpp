@@ -228,7 +228,7 @@ class RunFlowTest : public QObject {
       f.WaitForRunEnd();
       QVERIFY(!run.completed);
       QVERIFY(!open_at_check);  // stopped at the check point that followed
-      QVERIFY(!f.window->isVisible());
+      QTRY_VERIFY(!f.window->isVisible());
       QCOMPARE(ReadFile(f.home / "Database" / "Airport.kvt"), std::string("former Airport.kvt"));
       QVERIFY(f.Settings().ends_with("\r\nFSPATH=" + f.state.settings.IniFSPath + "\r\n"));
       QVERIFY(!f.state.settings.IniFSPath.empty());

@@ -232,6 +232,50 @@ class RunThreadTest : public QObject {
     }
   }
 
+  void QuestionsOfTheRunAreAskedOnTheWindowsThread() {
+    WindowFixture f;
+    f.window->SetEnabled(Button::AllDafif, true);
+    bool answer = false;
+    bool asked_on_window_thread = false;
+    f.dialogs.while_asked = [&] { asked_on_window_thread = QThread::currentThread() == f.window->thread(); };
+    f.dialogs.answers = {true};
+    f.window->SetDafifRun([&](AppState&, Ui& ui) {
+      ui.MessageOk("a note", "a title");
+      answer = ui.AskYesNoCritical("Go on?");
+      return RunEnd::Completed;
+    });
+    f.Control("cmdAllDafif")->click();
+    f.WaitForRunEnd();
+    QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+    QCOMPARE(f.dialogs.messages[0].text, QString("a note"));
+    QCOMPARE(f.dialogs.messages[0].title, QString("a title"));
+    QCOMPARE(f.dialogs.questions.size(), std::size_t(1));
+    QVERIFY(asked_on_window_thread);
+    QVERIFY(answer);  // the run waited for it
+  }
+
+  void ClosingDuringThePostProcessingClosesOnceTheRunHasCompleted() {
+    ThreeFileRun f;
+    f.HoldWhen([](std::string_view status, std::string_view) {
+      return status.find("assigning ILS") != std::string_view::npos;
+    });
+    // The run ends while the question is still open.
+    f.dialogs.while_asked = [&] {
+      f.gate.Release();
+      QTRY_VERIFY_WITH_TIMEOUT(!f.window->RunInProgress() || f.Status() == "Finished!", 30000);
+    };
+    f.dialogs.answers = {true};
+    f.Control("cmdWorld")->click();
+    f.WaitUntilHeld();
+    f.window->close();
+    QCOMPARE(f.dialogs.questions.size(), std::size_t(1));
+    f.WaitForRunEnd();
+    QTRY_VERIFY(!f.window->isVisible());
+    QVERIFY(f.dialogs.ends.empty());  // closing: no end message
+    QCOMPARE(f.Db("Airportkvt.old"), std::string("former Airport.kvt") + std::string(1, '\0') + "\xff");
+    QVERIFY(f.Settings().ends_with("\r\nFSPATH=" + (f.drive / "FS9").string() + "/\r\n"));
+  }
+
   void ButtonsThatMustNotActDuringARun() {
     ThreeFileRun f;
     f.HoldWhen(
