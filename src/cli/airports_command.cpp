@@ -24,10 +24,13 @@ int RunAirports(AppState& state, TerminalUi& ui, const std::string& fs_path, boo
     if (!EnsureDatabaseFolder(state)) {
       fmt::print(stderr, "kvtdb: cannot write to the Database folder in {}\n", state.ProgramFolder);
     } else {
-      RunEnd end = RunAirportUpdate(state, ui);
-      if (end == RunEnd::Cancelled)
+      RunReport report = DriveRun(state, ui, RunAirportUpdate);
+      if (report.error)
+        fmt::print(stderr, "kvtdb: the airport update stopped on an error ({}); the former databases are back\n",
+                   *report.error);
+      else if (report.end == RunEnd::Cancelled)
         rc = kExitInterrupted;
-      else if (state.IoFailures > 0)
+      else if (report.io_failures > 0)
         fmt::print(stderr, "kvtdb: the airport databases could not be written\n");
       else
         rc = kExitOk;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "app/dafif_run.h"
+#include "app/dafif_start.h"
 #include "app/run_driver.h"
 #include "commands.h"
 #include "dafif/dat/dafif_files.h"
@@ -31,7 +31,7 @@ int RunDafif(AppState& state, TerminalUi& ui) {
     fmt::print(stderr, "kvtdb: cannot write to the Database folder in {}\n", state.ProgramFolder);
     return kExitFailed;
   }
-  RunReport report = DriveRun(state, ui, RunDafifUpdate);
+  RunReport report = DriveRun(state, ui, RunDafifWithStartChecks);
   if (report.error) {
     fmt::print(stderr, "kvtdb: the DAFIF update stopped on an error ({}); the former databases are back\n",
                *report.error);

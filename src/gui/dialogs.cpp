@@ -1,7 +1,9 @@
 #include "dialogs.h"
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QMessageBox>
+#include <QUrl>
 
 namespace kvt::gui {
 
@@ -17,5 +19,7 @@ bool Dialogs::AskYesNoCritical(QWidget* parent, const QString& text, const QStri
 }
 
 int Dialogs::ShowModal(QDialog& dialog) { return dialog.exec(); }
+
+void Dialogs::OpenFile(const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
 
 }  // namespace kvt::gui

@@ -20,6 +20,8 @@ class Dialogs {
   virtual bool AskYesNoCritical(QWidget* parent, const QString& text, const QString& title);
   // Shows the dialog modally; its result (QDialog::Accepted or Rejected).
   virtual int ShowModal(QDialog& dialog);
+  // Opens a file in the desktop's viewer for its kind (the run log).
+  virtual void OpenFile(const QString& path);
 };
 
 }  // namespace kvt::gui

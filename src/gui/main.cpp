@@ -10,6 +10,7 @@
 #include "app/airport_update_run.h"
 #include "app/app_state.h"
 #include "app/dafif_run.h"
+#include "app/dafif_start.h"
 #include "app/program_folder_rule.h"
 #include "dialogs.h"
 #include "kvt_version.h"
@@ -77,7 +78,7 @@ int main(int argc, char** argv) {
   window.SetProgramFolderNote(kvt::DescribeProgramFolder(choice));
   window.SetAirportRun(kvt::RunAirportUpdate);
   window.SetDafifCheck(kvt::CheckDafifFiles);
-  window.SetDafifRun(kvt::RunDafifUpdate);
+  window.SetDafifRun(kvt::RunDafifWithStartChecks);
   window.SetDefaultFolder([](kvt::AppState&) { return kvt::gui::WineSimulatorFolder(kvt::gui::DefaultWinePrefix()); });
 
   if (parser.isSet(screenshot)) return Screenshot(window, parser.value(screenshot));

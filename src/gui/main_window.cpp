@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+
+#include <QThread>
 
 #include <optional>
 
@@ -17,6 +21,7 @@
 #include "app/run_driver.h"
 #include "app/settings.h"
 #include "dialogs.h"
+#include "end_dialog.h"
 #include "folder_dialog.h"
 #include "geo/calendar_date.h"
 #include "help_dialog.h"
@@ -47,14 +52,16 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* text, boo
   auto* b = new QPushButton(QString::fromLatin1(text), parent);
   b->setObjectName(name);
   b->setEnabled(enabled);
-  b->setAutoDefault(false);
+  b->setAutoDefault(true);  // Enter presses the focused button
   return b;
 }
 
 }  // namespace
 
 MainWindow::MainWindow(AppState& state, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), state_(state), dialogs_(dialogs) {
+    : QWidget(parent), state_(state), dialogs_(dialogs), channel_([this](std::function<void()> call) {
+        QMetaObject::invokeMethod(this, std::move(call), Qt::QueuedConnection);
+      }) {
   setObjectName("frmMain");
   setWindowTitle("Korvanta Database Manager");
   setMinimumWidth(620);
@@ -119,9 +126,19 @@ MainWindow::MainWindow(AppState& state, Dialogs& dialogs, QWidget* parent)
   connect(cmdCancel, &QPushButton::clicked, this, &MainWindow::cmdCancelClick);
   connect(cmdExit, &QPushButton::clicked, this, &MainWindow::cmdExitClick);
   connect(cmdHelp, &QPushButton::clicked, this, &MainWindow::cmdHelpClick);
+
+  // About 30 frames a second, whatever the run sends.
+  frame_timer_.setInterval(33);
+  connect(&frame_timer_, &QTimer::timeout, this, [this] {
+    if (std::chrono::steady_clock::now() - last_repaint_ >= repaint_interval_) PaintFrame();
+  });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+  // A run still going stops at its next check point as after a Yes.
+  channel_.Close();
+  if (worker_.joinable()) worker_.join();
+}
 
 void MainWindow::SetStartUpTexts() {
   Intro1Label->setText(kIntroText);
@@ -137,6 +154,12 @@ void MainWindow::StartUp() {
   s.IniFSPath.clear();
   ReadSettings(state_);
   if (dafif_check_ && dafif_check_(state_)) cmdAllDafif->setEnabled(true);
+  // Placed before it shows, so that the question and the folder dialog that
+  // follow open centred over it.
+  if (!testAttribute(Qt::WA_Moved)) {
+    adjustSize();
+    move(screen()->availableGeometry().center() - rect().center());
+  }
   show();
 
   if (!s.IniFSPath.empty() && (s.IniFSPath.back() == '/' || s.IniFSPath.back() == '\\')) s.IniFSPath.pop_back();
@@ -162,51 +185,104 @@ void MainWindow::ShowFolderDialog(const std::string& start_folder) {
 
 // --- runs -------------------------------------------------------------
 
-void MainWindow::cmdWorldClick() { StartRun(cmdWorld, cmdAllDafif, airport_run_); }
-void MainWindow::cmdAllDafifClick() { StartRun(cmdAllDafif, cmdWorld, dafif_run_); }
+void MainWindow::cmdWorldClick() { StartRun(cmdWorld, cmdAllDafif, airport_run_, "airport update", kAirportLogName); }
+void MainWindow::cmdAllDafifClick() { StartRun(cmdAllDafif, cmdWorld, dafif_run_, "DAFIF update", kDafifLogName); }
 
-void MainWindow::StartRun(QPushButton* own, QPushButton* other, const Run& run) {
+void MainWindow::StartRun(QPushButton* own, QPushButton* other, const Run& run, const char* name,
+                          const char* log_name) {
   if (running_ || !run) return;
   if (!EnsureDatabaseFolder(state_)) {
     MessageOk("The Database folder in " + state_.ProgramFolder + " cannot be created or written to.");
     return;
   }
-  // One run at a time: neither update button can start another until this
-  // one has ended.
+  // One run at a time: neither update button nor the merge can act until
+  // this one has ended.
   running_ = true;
-  const bool other_was_enabled = other->isEnabled();
+  run_buttons_ = {own, other, other->isEnabled(), cmdUserWP->isEnabled()};
   own->setEnabled(false);
   other->setEnabled(false);
-  warnings_.clear();
+  cmdUserWP->setEnabled(false);
+  run_name_ = name;
+  run_log_ = QDir::cleanPath(FromPathText(state_.ProgramFile(log_name)));
+  cancel_confirmed_ = false;
+  bar_hidden_by_cancel_ = false;
+  end_waits_for_question_ = false;
+  channel_.Reset();
+  frame_timer_.start();
 
-  RunReport report = DriveRun(state_, *this, run);
-  const RunEnd end = report.end;
-  const std::optional<std::string>& failure = report.error;
-  running_ = false;
-  FlushStatus();
-  own->setEnabled(end == RunEnd::Cancelled);
-  other->setEnabled(other_was_enabled);
-
-  if (failure) MessageOk("The update stopped on an error: " + *failure);
-  if (!warnings_.empty()) {
-    constexpr std::size_t kShown = 30;
-    std::string text = std::to_string(warnings_.size()) + (warnings_.size() == 1 ? " warning:" : " warnings:");
-    for (std::size_t i = 0; i < warnings_.size() && i < kShown; ++i) text += "\r" + warnings_[i];
-    if (warnings_.size() > kShown) text += "\r... and " + std::to_string(warnings_.size() - kShown) + " more";
-    warnings_.clear();
-    MessageOk(text);
-  }
-  if (close_after_run_) close();
+  worker_ = std::thread([this, run] {
+    RunReport report = DriveRun(state_, *this, run);
+    channel_.Send([this, report] { RunEnded(report); });
+  });
 }
 
-void MainWindow::cmdCancelClick() { kvt::cmdCancel(state_, *this); }
+void MainWindow::RunEnded(const RunReport& report) {
+  report_ = report;
+  // The open question decides first; its Yes then finds the run completed.
+  if (question_open_) {
+    end_waits_for_question_ = true;
+    return;
+  }
+  FinishRun();
+}
+
+void MainWindow::FinishRun() {
+  if (worker_.joinable()) worker_.join();  // the run has sent its last word
+  running_ = false;
+  frame_timer_.stop();
+  FlushStatus();
+  channel_.DropUntakenCancel();
+  const bool late_cancel = cancel_confirmed_ && report_.end == RunEnd::Completed && !report_.error;
+  const RunButtons& b = run_buttons_;
+  b.own->setEnabled(report_.end == RunEnd::Cancelled);
+  b.other->setEnabled(b.other_was_enabled);
+  cmdUserWP->setEnabled(b.userwp_was_enabled);
+  if (close_after_run_) {
+    // Queued: this may run inside the close event that asked.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    return;
+  }
+  ShowEndMessage(report_, late_cancel);
+}
+
+void MainWindow::ShowEndMessage(const RunReport& report, bool late_cancel) {
+  const std::vector<std::string> warnings = channel_.Warnings();
+  RunOutcome outcome{run_name_, report.end, report.error, late_cancel, warnings.size()};
+  EndDialog dialog(
+      outcome, warnings, run_log_, [this](const QString& path) { dialogs_.OpenFile(path); }, this);
+  dialogs_.ShowModal(dialog);
+}
+
+bool MainWindow::AskCancel(bool closing) {
+  if (!running_) return kvt::cmdCancel(state_, *this);
+  if (question_open_) return false;
+  // Asked at once; the run goes on to its next check point and waits there
+  // for the answer, so the cancel actions run on the run's thread.
+  question_open_ = true;
+  channel_.OpenQuestion();
+  const bool yes = AskYesNoCritical(kCancelQuestion);
+  channel_.Answer(yes);
+  question_open_ = false;
+  ApplyBarVisible(false);
+  bar_hidden_by_cancel_ = true;
+  if (yes) {
+    cancel_confirmed_ = true;
+    close_after_run_ = closing;
+  }
+  if (end_waits_for_question_) {
+    end_waits_for_question_ = false;
+    FinishRun();
+  }
+  return yes;
+}
+
+void MainWindow::cmdCancelClick() { AskCancel(false); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (running_) {
-    // The run holds the thread below this event: ask, and close once it has
-    // stopped at its next check point.
+    // Ask, and close once the run has ended.
     event->ignore();
-    if (kvt::cmdCancel(state_, *this)) close_after_run_ = true;
+    AskCancel(true);
     return;
   }
   WriteSettings(state_);
@@ -250,34 +326,45 @@ void MainWindow::cmdHelpClick() {
 
 // --- Ui -----------------------------------------------------------------
 
+bool MainWindow::OnWindowThread() const { return QThread::currentThread() == thread(); }
+
 void MainWindow::SetStatus(std::string_view text) {
-  status_ = FromBytes(text);
-  status_.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  status_pending_ = true;
-  if (std::chrono::steady_clock::now() - last_repaint_ >= repaint_interval_) PaintStatus();
+  channel_.SetStatus(text);
+  if (OnWindowThread() && std::chrono::steady_clock::now() - last_repaint_ >= repaint_interval_) PaintFrame();
 }
 
-void MainWindow::PaintStatus() {
-  lblExplain->setText(status_);
-  lblExplain->repaint();
-  status_pending_ = false;
-  last_repaint_ = std::chrono::steady_clock::now();
+void MainWindow::PaintFrame() {
+  RunChannel::Frame frame = channel_.TakeFrame();
+  if (frame.status) {
+    QString text = FromBytes(*frame.status);
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (text != lblExplain->text()) lblExplain->setText(text);
+  }
+  if (frame.bar) ShowBar->setValue(std::clamp(*frame.bar, 0, 100));
+  if (frame.status || frame.bar) last_repaint_ = std::chrono::steady_clock::now();
 }
 
-void MainWindow::FlushStatus() {
-  if (status_pending_) PaintStatus();
+void MainWindow::FlushStatus() { PaintFrame(); }
+
+void MainWindow::ApplyBarVisible(bool visible) {
+  PaintFrame();
+  ShowBar->setVisible(visible);
 }
 
 void MainWindow::SetBarVisible(bool visible) {
-  FlushStatus();
-  ShowBar->setVisible(visible);
-  if (visible) ShowBar->repaint();
+  if (OnWindowThread())
+    ApplyBarVisible(visible);
+  else
+    channel_.Send([this, visible] {
+      // Once the cancel question was answered the run goes on without the
+      // bar, even when its showing crossed the answer.
+      if (!(visible && bar_hidden_by_cancel_)) ApplyBarVisible(visible);
+    });
 }
 
 void MainWindow::SetBar(int percent) {
-  FlushStatus();
-  ShowBar->setValue(std::clamp(percent, 0, 100));
-  if (ShowBar->isVisible()) ShowBar->repaint();
+  channel_.SetBar(percent);
+  if (OnWindowThread()) PaintFrame();
 }
 
 QWidget* MainWindow::MessageParent() {
@@ -286,6 +373,12 @@ QWidget* MainWindow::MessageParent() {
 }
 
 void MainWindow::MessageOk(std::string_view text, std::string_view title) {
+  if (!OnWindowThread()) {
+    // The run waits for the OK.
+    std::string t(text), ti(title);
+    channel_.Call([this, &t, &ti] { MessageOk(t, ti); });
+    return;
+  }
   FlushStatus();
   QString t = FromBytes(text);
   t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -293,6 +386,12 @@ void MainWindow::MessageOk(std::string_view text, std::string_view title) {
 }
 
 bool MainWindow::AskYesNoCritical(std::string_view text) {
+  if (!OnWindowThread()) {
+    std::string t(text);
+    bool yes = false;
+    channel_.Call([this, &t, &yes] { yes = AskYesNoCritical(t); });
+    return yes;
+  }
   FlushStatus();
   QString t = FromBytes(text);
   t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -300,8 +399,14 @@ bool MainWindow::AskYesNoCritical(std::string_view text) {
 }
 
 void MainWindow::Yield() {
-  FlushStatus();
-  QCoreApplication::processEvents();
+  if (OnWindowThread()) {
+    FlushStatus();
+    QCoreApplication::processEvents();
+    return;
+  }
+  // The run's check point: a Yes to the cancel question is honoured here,
+  // on the run's thread, exactly as the Cancel button did it.
+  if (channel_.TakeConfirmedCancel()) RunCancelActions(state_);
 }
 
 QPushButton* MainWindow::ButtonFor(Button button) const {
@@ -322,13 +427,20 @@ QPushButton* MainWindow::ButtonFor(Button button) const {
   return nullptr;
 }
 
-void MainWindow::SetEnabled(Button button, bool enabled) {
+void MainWindow::ApplyEnabled(Button button, bool enabled) {
   // While a run is in progress the update buttons stay disabled; the run's
   // end decides their states.
   if (running_ && (button == Button::World || button == Button::AllDafif)) return;
   if (QPushButton* b = ButtonFor(button)) b->setEnabled(enabled);
 }
 
-void MainWindow::Warn(std::string_view text) { warnings_.emplace_back(text); }
+void MainWindow::SetEnabled(Button button, bool enabled) {
+  if (OnWindowThread())
+    ApplyEnabled(button, enabled);
+  else
+    channel_.Send([this, button, enabled] { ApplyEnabled(button, enabled); });
+}
+
+void MainWindow::Warn(std::string_view text) { channel_.Warn(text); }
 
 }  // namespace kvt::gui

@@ -1,16 +1,20 @@
 #pragma once
 // frmMain: the six buttons, the status line and the progress bar; start-up,
 // the two update runs, Cancel, Help and Exit. The window is the Ui of the
-// runs it starts.
+// runs it starts; a run goes on a worker thread and the window stays alive.
+#include <QTimer>
 #include <QWidget>
 
 #include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "app/run_driver.h"
 #include "io/run_end.h"
 #include "io/ui.h"
+#include "run_channel.h"
 
 class QLabel;
 class QProgressBar;
@@ -61,10 +65,11 @@ class MainWindow : public QWidget, public Ui {
   void StartUp();
 
   bool RunInProgress() const { return running_; }
-  // Status texts closer together than this wait for the next check point.
+  // Status texts and bar values closer together than this wait for the next
+  // frame; the last of a run always shows.
   void SetRepaintInterval(std::chrono::milliseconds interval) { repaint_interval_ = interval; }
 
-  // Ui
+  // Ui: callable from the run's worker thread and from the window's thread.
   void SetStatus(std::string_view text) override;
   void SetBarVisible(bool visible) override;
   void SetBar(int percent) override;
@@ -87,10 +92,27 @@ class MainWindow : public QWidget, public Ui {
   void cmdExitClick();
   void cmdHelpClick();
 
-  void StartRun(QPushButton* own, QPushButton* other, const Run& run);
+  struct RunButtons {
+    QPushButton* own;
+    QPushButton* other;
+    bool other_was_enabled;
+    bool userwp_was_enabled;
+  };
+
+  void StartRun(QPushButton* own, QPushButton* other, const Run& run, const char* name, const char* log_name);
+  void RunEnded(const RunReport& report);
+  void FinishRun();
+  // The cancel question; during a run its Yes is honoured at the run's next
+  // check point, and closing then closes the window once the run has ended.
+  // True for Yes.
+  bool AskCancel(bool closing);
+  void ShowEndMessage(const RunReport& report, bool late_cancel);
   void ShowFolderDialog(const std::string& start_folder);
-  void PaintStatus();
+  void PaintFrame();
   void FlushStatus();
+  void ApplyBarVisible(bool visible);
+  void ApplyEnabled(Button button, bool enabled);
+  bool OnWindowThread() const;
   QPushButton* ButtonFor(Button button) const;
   QWidget* MessageParent();
 
@@ -120,10 +142,18 @@ class MainWindow : public QWidget, public Ui {
 
   bool running_ = false;
   bool close_after_run_ = false;
-  std::vector<std::string> warnings_;
+  bool question_open_ = false;
+  bool cancel_confirmed_ = false;  // a Yes during this run
+  bool bar_hidden_by_cancel_ = false;
+  bool end_waits_for_question_ = false;
+  RunButtons run_buttons_{};
+  QString run_name_;
+  QString run_log_;
+  RunReport report_;
+  std::thread worker_;
 
-  QString status_;
-  bool status_pending_ = false;
+  RunChannel channel_;
+  QTimer frame_timer_;
   std::chrono::milliseconds repaint_interval_{30};
   std::chrono::steady_clock::time_point last_repaint_{};
 };

@@ -26,10 +26,11 @@ UserWpDialog::UserWpDialog(AppState& state, Ui& ui, QWidget* parent) : QDialog(p
   lstUserFile->setMinimumSize(300, 200);
   cmdOK = new QPushButton("&OK", this);
   cmdOK->setObjectName("cmdOK");
-  cmdOK->setAutoDefault(false);
+  cmdOK->setAutoDefault(true);
+  cmdOK->setDefault(true);  // Enter merges unless another button has the focus
   cmdCancel = new QPushButton("&Cancel", this);
   cmdCancel->setObjectName("cmdCancel");
-  cmdCancel->setAutoDefault(false);
+  cmdCancel->setAutoDefault(true);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(lblMessage);

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "app/airport_update_run.h"
+#include "hooked_ui.h"
 #include "scenery/kvt/airport_databases.h"
 #include "support/bgl_builder.h"
 #include "window_fixture.h"
@@ -48,9 +49,15 @@ struct AirportRunFixture : WindowFixture {
     window->StartUp();
   }
   std::string Db(const char* name) const { return ReadFile(home / "Database" / name); }
-  // Queued now, handled at the run's first check point.
+  // Done on the window's thread when the run reaches its first check point.
   void AtFirstCheckPoint(const std::function<void()>& action) {
-    QMetaObject::invokeMethod(window.get(), action, Qt::QueuedConnection);
+    window->SetAirportRun(WithHooks(
+        [this, action](HookedUi& h) {
+          h.at_check = [this, action](int n) {
+            if (n == 1) OnWindow(action);
+          };
+        },
+        RunAirportUpdate));
   }
 };
 
@@ -64,6 +71,7 @@ class AirportRunTest : public QObject {
     AirportRunFixture f;
     QVERIFY(f.Enabled("cmdWorld"));
     f.Control("cmdWorld")->click();
+    f.WaitForRunEnd();
     QCOMPARE(f.Status(), QString("Finished!"));
     QVERIFY(!f.Enabled("cmdWorld"));
     QVERIFY(f.Enabled("cmdAllDafif"));
@@ -75,6 +83,8 @@ class AirportRunTest : public QObject {
     QVERIFY(!log.empty());
     QCOMPARE(log.back(), std::string("FillCityTable successfull"));
     QVERIFY(f.dialogs.messages.empty());
+    QCOMPARE(f.dialogs.ends.size(), std::size_t(1));
+    QCOMPARE(f.dialogs.ends[0].text, QString("The airport update completed."));
   }
 
   void CancelAnsweredYesRestoresTheDatabases() {
@@ -82,6 +92,7 @@ class AirportRunTest : public QObject {
     f.dialogs.answers = {true};
     f.AtFirstCheckPoint([&] { f.Control("cmdCancel")->click(); });
     f.Control("cmdWorld")->click();
+    f.WaitForRunEnd();
     QCOMPARE(f.dialogs.questions.size(), std::size_t(1));
     QCOMPARE(f.dialogs.questions[0].text, kCancelText);
     for (const auto& n : kAirportDbNames) {
@@ -101,6 +112,7 @@ class AirportRunTest : public QObject {
     f.dialogs.answers = {false};
     f.AtFirstCheckPoint([&] { f.Control("cmdCancel")->click(); });
     f.Control("cmdWorld")->click();
+    f.WaitForRunEnd();
     QCOMPARE(f.dialogs.questions.size(), std::size_t(1));
     QCOMPARE(f.Status(), QString("Finished!"));
     QCOMPARE(f.Db("Airportkvt.old"), std::string("former Airport.kvt"));
@@ -112,7 +124,8 @@ class AirportRunTest : public QObject {
     f.dialogs.answers = {true};
     f.AtFirstCheckPoint([&] { f.window->close(); });
     f.Control("cmdWorld")->click();
-    QVERIFY(!f.window->isVisible());
+    f.WaitForRunEnd();
+    QTRY_VERIFY(!f.window->isVisible());
     QCOMPARE(f.Db("Airport.kvt"), std::string("former Airport.kvt"));
     QVERIFY(f.Settings().ends_with("\r\nFSPATH=" + (f.drive / "FS9").string() + "/\r\n"));
   }

@@ -1,6 +1,7 @@
 // What the window does around a run: button states, the cancel question
 // answered No and Yes, closing during a run, one run at a time, the status
-// line's repaints.
+// line's repaints, the end message. The scripted run runs on the worker
+// thread; its hooks act on the window through OnWindow.
 #include <QLabel>
 #include <QtTest>
 
@@ -27,7 +28,10 @@ void StartWithBothUpdates(WindowFixture& f) {
   QVERIFY(f.Enabled("cmdAllDafif"));
 }
 
-void Press(QPushButton* button) { QMetaObject::invokeMethod(button, &QPushButton::click, Qt::QueuedConnection); }
+// A click at a moment of the run, handled before the run goes on.
+void Press(const WindowFixture& f, const char* button) {
+  f.OnWindow([&] { f.Control(button)->click(); });
+}
 
 // Former databases and an older generation of backups.
 void WriteFormerDatabases(const WindowFixture& f) {
@@ -52,14 +56,16 @@ class RunFlowTest : public QObject {
     } during{};
     run.at_check = [&](int n) {
       if (n != 1) return;
-      during = {f.Enabled("cmdWorld"),
-                f.Enabled("cmdAllDafif"),
-                f.Enabled("cmdCancel"),
-                f.Enabled("cmdExit"),
-                f.Control<QProgressBar>("ShowBar")->isVisible(),
-                f.window->RunInProgress()};
+      f.OnWindow([&] {
+        during = {f.Enabled("cmdWorld"),
+                  f.Enabled("cmdAllDafif"),
+                  f.Enabled("cmdCancel"),
+                  f.Enabled("cmdExit"),
+                  f.Control<QProgressBar>("ShowBar")->isVisible(),
+                  f.window->RunInProgress()};
+      });
       // A click on the other update button finds it disabled: no second run.
-      Press(f.Control("cmdAllDafif"));
+      Press(f, "cmdAllDafif");
     };
     int dafif_runs = 0;
     f.window->SetAirportRun(std::ref(run));
@@ -68,6 +74,7 @@ class RunFlowTest : public QObject {
       return RunEnd::Completed;
     });
     f.Control("cmdWorld")->click();
+    f.WaitForRunEnd();
 
     QVERIFY(run.completed);
     QCOMPARE(dafif_runs, 0);
@@ -92,13 +99,14 @@ class RunFlowTest : public QObject {
     WriteFormerDatabases(f);
     ScriptedRun run;
     run.at_check = [&](int n) {
-      if (n == 1) Press(f.Control("cmdCancel"));
+      if (n == 1) Press(f, "cmdCancel");
     };
     bool bar_at_end = true;
-    run.before_end = [&](Ui&) { bar_at_end = f.Control<QProgressBar>("ShowBar")->isVisible(); };
+    run.before_end = [&](Ui&) { f.OnWindow([&] { bar_at_end = f.Control<QProgressBar>("ShowBar")->isVisible(); }); };
     f.window->SetAirportRun(std::ref(run));
     f.dialogs.answers = {false};
     f.Control("cmdWorld")->click();
+    f.WaitForRunEnd();
 
     QCOMPARE(f.dialogs.questions.size(), std::size_t(1));
     QCOMPARE(f.dialogs.questions[0].text, kCancelText);
@@ -118,11 +126,12 @@ class RunFlowTest : public QObject {
     WriteFormerDatabases(f);
     ScriptedRun run;
     run.at_check = [&](int n) {
-      if (n == 1) Press(f.Control("cmdCancel"));
+      if (n == 1) Press(f, "cmdCancel");
     };
     f.window->SetAirportRun(std::ref(run));
     f.dialogs.answers = {true};
     f.Control("cmdWorld")->click();
+    f.WaitForRunEnd();
 
     QVERIFY(!run.completed);
     QCOMPARE(run.checks, 1);
@@ -147,6 +156,7 @@ class RunFlowTest : public QObject {
     ScriptedRun again;
     f.window->SetAirportRun(std::ref(again));
     f.Control("cmdWorld")->click();
+    f.WaitForRunEnd();
     QVERIFY(again.completed);
     QCOMPARE(ReadFile(f.home / "Database" / "Airport.kvt"), std::string("newnewnew"));
   }
@@ -162,11 +172,12 @@ class RunFlowTest : public QObject {
       }
       ScriptedRun run;
       run.at_check = [&](int n) {
-        if (n == 1) Press(f.Control("cmdCancel"));
+        if (n == 1) Press(f, "cmdCancel");
       };
       f.window->SetDafifRun(std::ref(run));
       f.dialogs.answers = {true};
       f.Control("cmdAllDafif")->click();
+      f.WaitForRunEnd();
       QVERIFY(!run.completed);
       QVERIFY(f.Enabled("cmdAllDafif"));
       QCOMPARE(f.Enabled("cmdWorld"), folder_confirmed);
@@ -174,6 +185,7 @@ class RunFlowTest : public QObject {
       ScriptedRun to_end;
       f.window->SetDafifRun(std::ref(to_end));
       f.Control("cmdAllDafif")->click();
+      f.WaitForRunEnd();
       QVERIFY(to_end.completed);
       QVERIFY(!f.Enabled("cmdAllDafif"));
       QCOMPARE(f.Enabled("cmdWorld"), folder_confirmed);
@@ -187,11 +199,12 @@ class RunFlowTest : public QObject {
       StartWithBothUpdates(f);
       ScriptedRun run;
       run.at_check = [&](int n) {
-        if (n == 1) QMetaObject::invokeMethod(f.window.get(), &QWidget::close, Qt::QueuedConnection);
+        if (n == 1) f.OnWindow([&] { f.window->close(); });
       };
       f.window->SetAirportRun(std::ref(run));
       f.dialogs.answers = {false};
       f.Control("cmdWorld")->click();
+      f.WaitForRunEnd();
       QCOMPARE(f.dialogs.questions.size(), std::size_t(1));
       QCOMPARE(f.dialogs.questions[0].text, kCancelText);
       QVERIFY(run.completed);
@@ -206,15 +219,16 @@ class RunFlowTest : public QObject {
       ScriptedRun run;
       bool open_at_check = false;
       run.at_check = [&](int n) {
-        if (n == 1) QMetaObject::invokeMethod(f.window.get(), &QWidget::close, Qt::QueuedConnection);
+        if (n == 1) f.OnWindow([&] { f.window->close(); });
         if (n == 2) open_at_check = true;
       };
       f.window->SetAirportRun(std::ref(run));
       f.dialogs.answers = {true};
       f.Control("cmdWorld")->click();
+      f.WaitForRunEnd();
       QVERIFY(!run.completed);
       QVERIFY(!open_at_check);  // stopped at the check point that followed
-      QVERIFY(!f.window->isVisible());
+      QTRY_VERIFY(!f.window->isVisible());
       QCOMPARE(ReadFile(f.home / "Database" / "Airport.kvt"), std::string("former Airport.kvt"));
       QVERIFY(f.Settings().ends_with("\r\nFSPATH=" + f.state.settings.IniFSPath + "\r\n"));
       QVERIFY(!f.state.settings.IniFSPath.empty());
@@ -249,6 +263,7 @@ class RunFlowTest : public QObject {
     f.window->SetAirportRun(std::ref(run));
     f.window->SetEnabled(Button::World, true);
     f.Control("cmdWorld")->click();
+    f.WaitForRunEnd();
     QCOMPARE(f.Status(), QString("Finished!"));
   }
 
@@ -263,9 +278,14 @@ class RunFlowTest : public QObject {
     run.before_end = [](Ui& ui) { ui.Warn("b.bgl: 2 records passed over"); };
     f.window->SetAirportRun(std::ref(run));
     f.Control("cmdWorld")->click();
-    QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
-    QCOMPARE(f.dialogs.messages[0].text,
-             QString("2 warnings:\na.bgl: read up to 0x40 only\nb.bgl: 2 records passed over"));
+    f.WaitForRunEnd();
+    // One end message: the count, and the warnings in the details list.
+    QVERIFY(f.dialogs.messages.empty());
+    QCOMPARE(f.dialogs.ends.size(), std::size_t(1));
+    QCOMPARE(f.dialogs.ends[0].text, QString("The airport update completed with 2 warnings."));
+    QVERIFY(f.dialogs.ends[0].details);
+    QCOMPARE(f.dialogs.ends[0].rows,
+             (std::vector<QString>{"a.bgl | read up to 0x40 only", "b.bgl | 2 records passed over"}));
 
     // A run that fails is undone as a cancel would undo it.
     WindowFixture g;
@@ -275,8 +295,11 @@ class RunFlowTest : public QObject {
     failing.at_check = [](int) { throw std::runtime_error("out of memory"); };
     g.window->SetAirportRun(std::ref(failing));
     g.Control("cmdWorld")->click();
-    QCOMPARE(g.dialogs.messages.size(), std::size_t(1));
-    QVERIFY(g.dialogs.messages[0].text.contains("out of memory"));
+    g.WaitForRunEnd();
+    QVERIFY(g.dialogs.messages.empty());
+    QCOMPARE(g.dialogs.ends.size(), std::size_t(1));
+    QVERIFY(g.dialogs.ends[0].text.contains("out of memory"));
+    QVERIFY(g.dialogs.ends[0].text.contains("former databases have been restored"));
     QCOMPARE(ReadFile(g.home / "Database" / "Airport.kvt"), std::string("former Airport.kvt"));
     QVERIFY(!g.state.flags.Any());
     QVERIFY(g.Enabled("cmdExit"));

@@ -3,6 +3,9 @@
 // answered from a script, and each modal dialog handed to a script while it
 // is shown.
 #include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include <deque>
 #include <functional>
@@ -22,6 +25,7 @@ class ScriptedDialogs : public gui::Dialogs {
   void MessageOk(QWidget*, const QString& text, const QString& title) override { messages.push_back({text, title}); }
   bool AskYesNoCritical(QWidget*, const QString& text, const QString& title) override {
     questions.push_back({text, title});
+    if (while_asked) while_asked();
     if (answers.empty()) return false;
     bool yes = answers.front();
     answers.pop_front();
@@ -29,6 +33,7 @@ class ScriptedDialogs : public gui::Dialogs {
   }
   int ShowModal(QDialog& dialog) override {
     shown.push_back(dialog.objectName());
+    if (dialog.objectName() == "EndMessage") return RecordEnd(dialog);
     dialog.setResult(QDialog::Rejected);
     dialog.show();
     if (!scripts.empty()) {
@@ -40,9 +45,49 @@ class ScriptedDialogs : public gui::Dialogs {
     return dialog.result();
   }
 
+  void OpenFile(const QString& path) override { opened.push_back(path); }
+
+  // The end message of a run as the user sees it.
+  struct End {
+    QString text;
+    QString log;                // the run log line
+    std::vector<QString> rows;  // the details list: "file | what happened"
+    bool details = false;       // the Details... button can be pressed
+    bool open_log = false;      // the run log button can be pressed
+    QString default_button;
+  };
+  int RecordEnd(QDialog& dialog) {
+    End e;
+    e.text = dialog.findChild<QLabel*>("lblEndText")->text();
+    e.log = dialog.findChild<QLabel*>("lblRunLog")->text();
+    auto* list = dialog.findChild<QTreeWidget*>("lstWarnings");
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+      e.rows.push_back(list->topLevelItem(i)->text(0) + " | " + list->topLevelItem(i)->text(1));
+    auto* details = dialog.findChild<QPushButton*>("cmdDetails");
+    e.details = details->isEnabled() && !details->isHidden();
+    e.open_log = dialog.findChild<QPushButton*>("cmdOpenLog")->isEnabled();
+    for (auto* b : dialog.findChildren<QPushButton*>())
+      if (b->isDefault()) e.default_button = b->objectName();
+    ends.push_back(e);
+    dialog.setResult(QDialog::Rejected);
+    dialog.show();
+    if (!end_scripts.empty()) {
+      auto script = std::move(end_scripts.front());
+      end_scripts.pop_front();
+      script(dialog);
+    }
+    if (dialog.isVisible()) dialog.accept();
+    return dialog.result();
+  }
+
+  std::vector<End> ends;
+  std::deque<std::function<void(QDialog&)>> end_scripts;
+  std::vector<QString> opened;  // files opened in the desktop's viewer
   std::vector<Message> messages;
   std::vector<Message> questions;
   std::deque<bool> answers;  // none left: No
+  // Runs while a question is open, before its answer (the user thinking).
+  std::function<void()> while_asked;
   std::deque<std::function<void(QDialog&)>> scripts;
   std::vector<QString> shown;  // object names of the dialogs shown modally
 };

@@ -4,7 +4,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QThread>
+#include <QtTest>
 
+#include <functional>
 #include <memory>
 
 #include "app/app_state.h"
@@ -43,6 +46,17 @@ struct WindowFixture {
               "URL=https://example.org/products/digitalaero/index.cfm\r\nFSPATH=" + fspath + "\r\n");
   }
   std::string Settings() const { return ReadFile(home / "kvtdbmanager.ini"); }
+
+  // Runs the action on the window's thread, waiting for it: what a run's
+  // hook does to press buttons and read the window at a moment of the run.
+  void OnWindow(const std::function<void()>& action) const {
+    if (QThread::currentThread() == window->thread())
+      action();
+    else
+      QMetaObject::invokeMethod(window.get(), action, Qt::BlockingQueuedConnection);
+  }
+  // Turns the event loop until the run started last has ended.
+  void WaitForRunEnd() const { QTRY_VERIFY_WITH_TIMEOUT(!window->RunInProgress(), 60000); }
 };
 
 }  // namespace kvt::test

@@ -12,7 +12,7 @@ scenery::AirportRun AirportRunOf(AppState& state) {
 
 RunEnd RunAirportUpdate(AppState& state, Ui& ui) {
   scenery::AirportRun run = AirportRunOf(state);
-  return scenery::RunAirportUpdate(run, ui);
+  return RunAirportUpdate(run, ui);
 }
 
 }  // namespace kvt

@@ -1,0 +1,142 @@
+// The airport update on the world-size scenery, once in the window
+// (offscreen, on its worker thread, painting its status line and bar, up to
+// its end message) and once as kvtdb runs it, with the ratio of the two.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "app/airport_update_run.h"
+#include "app/app_state.h"
+#include "app/run_driver.h"
+#include "app/settings.h"
+#include "dialogs.h"
+#include "io/ui.h"
+#include "main_window.h"
+#include "scenery/airport_update.h"
+#include "support/temp_folder.h"
+#include "support/world_scenery.h"
+
+namespace {
+
+using namespace kvt::test;
+using Clock = std::chrono::steady_clock;
+
+const TempFolder& WorldSim() {
+  static const TempFolder folder;
+  static const bool written = [] {
+    WriteWorldSimFolder(folder / "FS9");
+    return true;
+  }();
+  (void)written;
+  return folder;
+}
+
+// The end message is built and shown, and closed at once; the run has
+// ended for the user when it shows.
+class ClosingDialogs : public kvt::gui::Dialogs {
+ public:
+  Clock::time_point shown{};
+  int ShowModal(QDialog& dialog) override {
+    dialog.show();
+    shown = Clock::now();
+    dialog.accept();
+    return dialog.result();
+  }
+};
+
+std::unique_ptr<kvt::AppState> FreshState(const TempFolder& home) {
+  auto state = std::make_unique<kvt::AppState>();
+  state->ProgramFolder = home.str();
+  kvt::EnsureDatabaseFolder(*state);
+  kvt::AcceptSimulatorFolder(*state, (WorldSim() / "FS9").string());
+  return state;
+}
+
+// What kvtdb --quiet shows: nothing.
+class QuietUi : public kvt::Ui {
+ public:
+  void SetStatus(std::string_view) override {}
+  void SetBarVisible(bool) override {}
+  void SetBar(int) override {}
+  void MessageOk(std::string_view, std::string_view) override {}
+  bool AskYesNoCritical(std::string_view) override { return false; }
+  void Yield() override {}
+  void SetEnabled(kvt::Button, bool) override {}
+  void Warn(std::string_view) override {}
+};
+
+// The run of kvtdb: the same driver and update with a silent terminal. It
+// runs on a thread of its own as the window's run does: memory that this
+// process's earlier runs left to the benchmark's own thread would otherwise
+// make it look faster than kvtdb, a fresh process, ever is.
+double CliSeconds() {
+  TempFolder home;
+  auto state = FreshState(home);
+  QuietUi ui;
+  const auto start = Clock::now();
+  std::thread([&] { kvt::DriveRun(*state, ui, kvt::RunAirportUpdate); }).join();
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double WindowSeconds() {
+  TempFolder home;
+  auto state = FreshState(home);
+  ClosingDialogs dialogs;
+  kvt::gui::MainWindow window(*state, dialogs);
+  window.SetAirportRun(kvt::RunAirportUpdate);
+  window.SetStartUpTexts();
+  window.SetEnabled(kvt::Button::World, true);
+  window.show();
+  QApplication::processEvents();
+  auto* world = window.findChild<QPushButton*>("cmdWorld");
+  const auto start = Clock::now();
+  world->click();
+  // The window's own event loop, as the program runs it, until the run has ended.
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (!window.RunInProgress()) loop.quit();
+  });
+  poll.start(5);
+  loop.exec();
+  return std::chrono::duration<double>(dialogs.shown - start).count();
+}
+
+void BM_AirportUpdateWindowVsCli(benchmark::State& bench) {
+  CliSeconds();  // the scenery in the file cache for both
+  double cli = 0, window = 0;
+  for (auto _ : bench) {
+    const double c = CliSeconds();
+    const double w = WindowSeconds();
+    bench.SetIterationTime(w);
+    cli += c;
+    window += w;
+  }
+  const auto n = static_cast<double>(bench.iterations());
+  bench.counters["cli_ms"] = 1000 * cli / n;
+  bench.counters["window_ms"] = 1000 * window / n;
+  bench.counters["window_to_cli"] = window / cli;
+  std::printf("airport update, world size: window %.0f ms, kvtdb %.0f ms, window/kvtdb = %.2fx (at most 1.2x)\n",
+              1000 * window / n, 1000 * cli / n, window / cli);
+}
+BENCHMARK(BM_AirportUpdateWindowVsCli)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

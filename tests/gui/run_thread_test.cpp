@@ -1,0 +1,308 @@
+// A run on its worker thread: the event loop turns while its stages are
+// slow, Cancel asks at once and its Yes is honoured at the run's next check
+// point, a Yes after the last check point changes nothing.
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QtTest>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "app/airport_update_run.h"
+#include "hooked_ui.h"
+#include "scenery/airport_update.h"
+#include "scenery/kvt/airport_databases.h"
+#include "support/bgl_builder.h"
+#include "window_fixture.h"
+
+namespace kvt::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// Holds the run where it is until the test lets it go (a slow file or stage).
+class Gate {
+ public:
+  void Hold() {
+    std::unique_lock lock(mutex_);
+    held_ = true;
+    changed_.notify_all();
+    changed_.wait_for(lock, 30s, [&] { return released_; });
+    held_ = false;
+  }
+  void Release() {
+    std::lock_guard lock(mutex_);
+    released_ = true;
+    changed_.notify_all();
+  }
+  bool Held() const {
+    std::lock_guard lock(mutex_);
+    return held_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  bool held_ = false;
+  bool released_ = false;
+};
+
+Bytes AirportFile(const std::string& icao, double lat, float runway_m = 2000) {
+  BglFileDesc f;
+  f.NameList(NameListDesc().Add(icao, "NAME " + icao, "CITY", "STATE", "COUNTRY", "REGION"));
+  RunwayDesc rw;
+  rw.primary_number = 9;
+  rw.secondary_number = 27;
+  rw.lat = lat;
+  rw.lon = 10;
+  rw.length_m = runway_m;
+  f.Airports({AirportAt(icao, lat, 10, {Runway(rw)})});
+  return BuildBgl(f);
+}
+
+// One area of three scenery files; b.bgl holds a runway too long for its
+// field, so its reading sends a warning: the moment the run is "inside" it.
+struct ThreeFileRun : WindowFixture {
+  Gate gate;
+  std::atomic<int> checks_reached{0};
+  std::atomic<bool> post_processing_seen{false};
+
+  ThreeFileRun() {
+    std::string sim = Simulator();
+    WriteFile(drive / "FS9/scenery.cfg",
+              "[Area.001]\r\nTitle=Default Scenery\r\nLocal=Scenery\\World\r\nLayer=1\r\nActive=TRUE\r\n");
+    WriteFile(drive / "FS9/Scenery/World/scenery/a.bgl", AirportFile("EDDF", 50.0));
+    WriteFile(drive / "FS9/Scenery/World/scenery/b.bgl", AirportFile("EDDM", 48.3, 1.0e6f));
+    WriteFile(drive / "FS9/Scenery/World/scenery/c.bgl", AirportFile("EDDH", 53.6));
+    for (const auto& n : kAirportDbNames) {
+      WriteFile(home / "Database" / n.file, std::string("former ") + n.file + std::string(1, '\0') + "\xff");
+      WriteFile(home / "Database" / n.backup, "older");
+    }
+    WriteSettings(sim + "/");
+    dialogs.scripts.push_back([](QDialog& d) { d.findChild<QPushButton*>("cmdOK")->click(); });
+    window->StartUp();
+  }
+  // The run, held where hold says.
+  void HoldWhen(std::function<bool(std::string_view status, std::string_view warning)> hold) {
+    window->SetAirportRun(WithHooks(
+        [this, hold](HookedUi& h) {
+          h.at_check = [this](int n) { checks_reached = n; };
+          h.at_status = [this, hold](std::string_view text) {
+            if (text.find("assigning ILS") != std::string_view::npos) post_processing_seen = true;
+            if (hold(text, {})) gate.Hold();
+          };
+          h.at_warn = [this, hold](std::string_view text) {
+            if (hold({}, text)) gate.Hold();
+          };
+        },
+        RunAirportUpdate));
+  }
+  // Until the run is held and the window shows what the run sent before.
+  void WaitUntilHeld() {
+    QTRY_VERIFY_WITH_TIMEOUT(gate.Held(), 30000);
+    QTRY_VERIFY(Enabled("cmdCancel"));
+  }
+  std::string Db(const char* name) const { return ReadFile(home / "Database" / name); }
+};
+
+}  // namespace
+
+class RunThreadTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void EventLoopTurnsWhileStagesAreSlow() {
+    WindowFixture f;
+    f.WriteSettings(f.Simulator() + "/");
+    f.dialogs.scripts.push_back([](QDialog& d) { d.findChild<QPushButton*>("cmdOK")->click(); });
+    f.window->StartUp();
+    // Ten stages of 80 ms each, every one flooding the status line and bar.
+    f.window->SetAirportRun([](AppState&, Ui& ui) {
+      ui.SetEnabled(Button::Cancel, true);
+      ui.SetBarVisible(true);
+      for (int stage = 0; stage < 10; ++stage) {
+        for (int i = 0; i < 20000; ++i) {
+          ui.SetStatus("stage " + std::to_string(stage) + " record " + std::to_string(i));
+          ui.SetBar(i % 101);
+        }
+        std::this_thread::sleep_for(80ms);
+        ui.Yield();
+      }
+      ui.SetStatus("Finished!");
+      return RunEnd::Completed;
+    });
+
+    QElapsedTimer clock;
+    qint64 last = 0, longest = 0;
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(10);
+    connect(&timer, &QTimer::timeout, [&] {
+      const qint64 now = clock.elapsed();
+      longest = std::max(longest, now - last);
+      last = now;
+      ++ticks;
+    });
+    clock.start();
+    timer.start();
+    f.Control("cmdWorld")->click();
+    QVERIFY(f.window->RunInProgress());  // the click came back while the run goes on
+    f.WaitForRunEnd();
+    timer.stop();
+
+    QVERIFY2(clock.elapsed() >= 800, "the stages ran");
+    QVERIFY(ticks >= 8);
+    QVERIFY2(longest < 100, qPrintable(QString("longest gap between timer ticks: %1 ms").arg(longest)));
+    QCOMPARE(f.Status(), QString("Finished!"));  // the last text shows
+  }
+
+  void CancelWhileASlowSceneryFileIsRead() {
+    ThreeFileRun f;
+    f.HoldWhen(
+        [](std::string_view, std::string_view warning) { return warning.find("b.bgl") != std::string_view::npos; });
+    // While the question is open the run reaches its next check point and
+    // waits there: nothing after it happens before the answer.
+    bool waited_at_check = false;
+    f.dialogs.while_asked = [&] {
+      f.gate.Release();
+      QElapsedTimer t;
+      t.start();
+      while (f.checks_reached < 2 && t.elapsed() < 30000) std::this_thread::sleep_for(1ms);
+      std::this_thread::sleep_for(150ms);
+      waited_at_check = f.checks_reached == 2 && !f.post_processing_seen && f.window->RunInProgress();
+    };
+    f.dialogs.answers = {true};
+    f.Control("cmdWorld")->click();
+    f.WaitUntilHeld();
+
+    f.Control("cmdCancel")->click();
+    // Asked at once, while the file was still being read.
+    QCOMPARE(f.dialogs.questions.size(), std::size_t(1));
+    QCOMPARE(f.dialogs.questions[0].text,
+             QString("WARNING!\nCancelling this process will restore the old database files!\n"
+                     "Do you wish to cancel this process?"));
+    f.WaitForRunEnd();
+
+    QVERIFY(waited_at_check);
+    QVERIFY(!f.post_processing_seen);
+    QCOMPARE(int(f.checks_reached), 2);
+    for (const auto& n : kAirportDbNames) {
+      QCOMPARE(f.Db(n.file), std::string("former ") + n.file + std::string(1, '\0') + "\xff");
+      QVERIFY(!fs::exists(f.home / "Database" / n.backup));
+    }
+    QVERIFY(!f.state.flags.Any());
+    QCOMPARE(f.Status(), QString(" "));
+    QVERIFY(f.Control<QProgressBar>("ShowBar")->isHidden());
+    QVERIFY(f.Enabled("cmdWorld"));
+    QVERIFY(f.Enabled("cmdExit"));
+    QCOMPARE(f.dialogs.ends.size(), std::size_t(1));
+    QVERIFY(f.dialogs.ends[0].text.startsWith("The airport update was cancelled."));
+    QVERIFY(f.dialogs.ends[0].text.contains("former databases have been restored"));
+  }
+
+  void CancelDuringThePostProcessingLetsTheRunComplete() {
+    for (bool yes : {true, false}) {
+      ThreeFileRun f;
+      f.HoldWhen([](std::string_view status, std::string_view) {
+        return status.find("assigning ILS") != std::string_view::npos;
+      });
+      f.dialogs.answers = {yes};
+      f.Control("cmdWorld")->click();
+      f.WaitUntilHeld();
+
+      f.Control("cmdCancel")->click();
+      QCOMPARE(f.dialogs.questions.size(), std::size_t(1));  // at once
+      QVERIFY(f.gate.Held());                                // while the stage was still busy
+      f.gate.Release();
+      f.WaitForRunEnd();
+
+      QCOMPARE(f.Status(), QString("Finished!"));
+      QVERIFY(f.Db("Airport.kvt").size() > 0);
+      QVERIFY(f.Db("Airport.kvt") != std::string("former Airport.kvt") + std::string(1, '\0') + "\xff");
+      QCOMPARE(f.Db("Airportkvt.old"), std::string("former Airport.kvt") + std::string(1, '\0') + "\xff");
+      QVERIFY(!f.Enabled("cmdWorld"));
+      QCOMPARE(f.dialogs.ends.size(), std::size_t(1));
+      const QString& text = f.dialogs.ends[0].text;
+      QVERIFY2(text.startsWith("The airport update completed with 1 warning."), qPrintable(text));
+      QCOMPARE(text.contains("changed nothing"), yes);
+    }
+  }
+
+  void QuestionsOfTheRunAreAskedOnTheWindowsThread() {
+    WindowFixture f;
+    f.window->SetEnabled(Button::AllDafif, true);
+    bool answer = false;
+    bool asked_on_window_thread = false;
+    f.dialogs.while_asked = [&] { asked_on_window_thread = QThread::currentThread() == f.window->thread(); };
+    f.dialogs.answers = {true};
+    f.window->SetDafifRun([&](AppState&, Ui& ui) {
+      ui.MessageOk("a note", "a title");
+      answer = ui.AskYesNoCritical("Go on?");
+      return RunEnd::Completed;
+    });
+    f.Control("cmdAllDafif")->click();
+    f.WaitForRunEnd();
+    QCOMPARE(f.dialogs.messages.size(), std::size_t(1));
+    QCOMPARE(f.dialogs.messages[0].text, QString("a note"));
+    QCOMPARE(f.dialogs.messages[0].title, QString("a title"));
+    QCOMPARE(f.dialogs.questions.size(), std::size_t(1));
+    QVERIFY(asked_on_window_thread);
+    QVERIFY(answer);  // the run waited for it
+  }
+
+  void ClosingDuringThePostProcessingClosesOnceTheRunHasCompleted() {
+    ThreeFileRun f;
+    f.HoldWhen([](std::string_view status, std::string_view) {
+      return status.find("assigning ILS") != std::string_view::npos;
+    });
+    // The run ends while the question is still open.
+    f.dialogs.while_asked = [&] {
+      f.gate.Release();
+      QTRY_VERIFY_WITH_TIMEOUT(!f.window->RunInProgress() || f.Status() == "Finished!", 30000);
+    };
+    f.dialogs.answers = {true};
+    f.Control("cmdWorld")->click();
+    f.WaitUntilHeld();
+    f.window->close();
+    QCOMPARE(f.dialogs.questions.size(), std::size_t(1));
+    f.WaitForRunEnd();
+    QTRY_VERIFY(!f.window->isVisible());
+    QVERIFY(f.dialogs.ends.empty());  // closing: no end message
+    QCOMPARE(f.Db("Airportkvt.old"), std::string("former Airport.kvt") + std::string(1, '\0') + "\xff");
+    QVERIFY(f.Settings().ends_with("\r\nFSPATH=" + (f.drive / "FS9").string() + "/\r\n"));
+  }
+
+  void ButtonsThatMustNotActDuringARun() {
+    ThreeFileRun f;
+    f.HoldWhen(
+        [](std::string_view, std::string_view warning) { return warning.find("b.bgl") != std::string_view::npos; });
+    f.window->SetDafifCheck([](AppState&) { return true; });
+    f.window->SetEnabled(Button::AllDafif, true);
+    f.Control("cmdWorld")->click();
+    f.WaitUntilHeld();
+    QVERIFY(!f.Enabled("cmdWorld"));
+    QVERIFY(!f.Enabled("cmdAllDafif"));
+    QVERIFY(!f.Enabled("cmdUserWP"));
+    QVERIFY(f.Enabled("cmdHelp"));
+    QVERIFY(f.Enabled("cmdCancel"));
+    // Help opens beside the running update, which goes on.
+    f.Control("cmdHelp")->click();
+    auto* help = f.window->findChild<QDialog*>("HelpBox");
+    QVERIFY(help && help->isVisible() && !help->isModal());
+    f.gate.Release();
+    f.WaitForRunEnd();
+    QCOMPARE(f.Status(), QString("Finished!"));
+    QVERIFY(f.Enabled("cmdUserWP"));
+    QVERIFY(f.Enabled("cmdAllDafif"));
+  }
+};
+
+}  // namespace kvt::test
+
+QTEST_MAIN(kvt::test::RunThreadTest)
+#include "run_thread_test.moc"
