@@ -190,18 +190,18 @@ TEST(UserWpMerge, UnreadableDatabaseIsNotReplaced) {
 TEST(UserWpMerge, DatabaseHeldOpenIsNotReplacedAndTheMessageSaysWhy) {
   Home h;
   std::string before = ReadFile(h.Db("userwp.udb"));
-  ASSERT_EQ(LoadUserWaypoints(h.state, h.ui), LoadResult::Loaded);
+  ASSERT_EQ(LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui), LoadResult::Loaded);
   {
     HeldFile map(h.Db("userwp.udb"));
     if (!map.blocks_others()) GTEST_SKIP() << "an open file stops no one from replacing it on POSIX";
-    EXPECT_EQ(MergeUserFile(h.state, h.ui, "Friends.udb"), MergeResult::Failed);
+    EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Friends.udb"), MergeResult::Failed);
   }
   ASSERT_FALSE(h.ui.messages.empty());
   EXPECT_NE(h.ui.messages.back().find("open in another program"), std::string::npos) << h.ui.messages.back();
   EXPECT_EQ(ReadFile(h.Db("userwp.udb")), before);
   EXPECT_FALSE(fs::exists(h.Db("TMPUserWP.udb")));
   // Once the map lets go, the merge goes through.
-  EXPECT_EQ(MergeUserFile(h.state, h.ui, "Friends.udb"), MergeResult::Merged);
+  EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Friends.udb"), MergeResult::Merged);
 }
 
 TEST(UserWpMerge, LeftoverTemporaryFileCanBeMergedAndStays) {
