@@ -32,6 +32,11 @@ std::string BackupName(std::string_view database_name);
 class DatabaseReplacement {
  public:
   DatabaseReplacement(const DatabaseOutput& out, Ui& ui, std::vector<std::string> names);
+  // A writer left by an exception puts the former databases back: a
+  // half-written database never stays in place.
+  ~DatabaseReplacement();
+  DatabaseReplacement(const DatabaseReplacement&) = delete;
+  DatabaseReplacement& operator=(const DatabaseReplacement&) = delete;
 
   // Backs up and creates each database in turn. A missing backup or database
   // is no error. False, after the warning, at the first that fails: a backup
@@ -46,11 +51,16 @@ class DatabaseReplacement {
 
  private:
   bool Fail(const std::string& why);
+  void PutBack();
 
   DatabaseOutput out_;
   Ui& ui_;
   std::vector<std::string> names_;
   std::vector<OutFile> files_;
+  std::vector<bool> moved_;  // the former database became the backup
+  std::size_t begun_ = 0;    // databases moved aside or created so far
+  bool finished_ = false;
+  int exceptions_at_start_;
 };
 
 // A database written while its stage runs (airspace.kvt): its cancel action
