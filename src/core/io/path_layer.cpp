@@ -188,10 +188,16 @@ bool PathLayer::CreateFolder(std::string_view text) const {
 }
 
 std::optional<std::vector<std::uint8_t>> PathLayer::ReadAll(std::string_view text) const {
-  std::ifstream in(Native(text), std::ios::binary);
+  std::ifstream in(Native(text), std::ios::binary | std::ios::ate);
   if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // One sized read: a byte-by-byte copy grows and moves the buffer many
+  // times over on the large inputs.
+  const std::streamoff size = in.tellg();
+  if (size < 0 || !in.seekg(0)) return std::nullopt;
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes.data()), size);
   if (in.bad()) return std::nullopt;
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
   return bytes;
 }
 
