@@ -10,17 +10,17 @@ namespace kvt::cli {
 
 namespace {
 
-void SetColour(cairo_t* cr, inspect::Colour c, double alpha = 1) {
+void SetColour(cairo_t* cr, readback::Colour c, double alpha = 1) {
   cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha);
 }
 
-class CairoCanvas : public inspect::MapCanvas {
+class CairoCanvas : public readback::MapCanvas {
  public:
   explicit CairoCanvas(cairo_t* cr) : cr_(cr) {
     cairo_select_font_face(cr_, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   }
 
-  void Path(const std::vector<inspect::ScreenPoint>& points, const inspect::Style& style, bool closed) override {
+  void Path(const std::vector<readback::ScreenPoint>& points, const readback::Style& style, bool closed) override {
     if (points.empty()) return;
     cairo_new_path(cr_);
     cairo_move_to(cr_, points[0].x, points[0].y);
@@ -42,7 +42,7 @@ class CairoCanvas : public inspect::MapCanvas {
     cairo_new_path(cr_);
   }
 
-  void Text(inspect::ScreenPoint at, std::string_view utf8, double size, inspect::Colour colour) override {
+  void Text(readback::ScreenPoint at, std::string_view utf8, double size, readback::Colour colour) override {
     std::string text(utf8);
     cairo_set_font_size(cr_, size);
     SetColour(cr_, colour);
@@ -59,14 +59,14 @@ class CairoCanvas : public inspect::MapCanvas {
 
 bool PngSupported() { return true; }
 
-bool WriteMapPng(const inspect::MapDrawing& drawing, const inspect::MapView& view, const std::string& path,
+bool WriteMapPng(const readback::MapDrawing& drawing, const readback::MapView& view, const std::string& path,
                  std::string& error) {
   cairo_surface_t* surface =
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(view.width), static_cast<int>(view.height));
   cairo_t* cr = cairo_create(surface);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
   CairoCanvas canvas(cr);
-  inspect::PaintMap(drawing, view, inspect::kAllLayers, canvas);
+  readback::PaintMap(drawing, view, readback::kAllLayers, canvas);
   cairo_destroy(cr);
   cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
   cairo_surface_destroy(surface);
@@ -78,7 +78,7 @@ bool WriteMapPng(const inspect::MapDrawing& drawing, const inspect::MapView& vie
 
 bool PngSupported() { return false; }
 
-bool WriteMapPng(const inspect::MapDrawing&, const inspect::MapView&, const std::string&, std::string& error) {
+bool WriteMapPng(const readback::MapDrawing&, const readback::MapView&, const std::string&, std::string& error) {
   error = "this build writes SVG only";
   return false;
 }

@@ -6,10 +6,10 @@
 
 #include "app/app_state.h"
 #include "commands.h"
-#include "inspect/database_kind.h"
-#include "inspect/database_reader.h"
-#include "inspect/record_diff.h"
-#include "inspect_commands.h"
+#include "readback/database_kind.h"
+#include "readback/database_reader.h"
+#include "readback/record_diff.h"
+#include "readback_commands.h"
 #include "io/text.h"
 
 namespace kvt::cli {
@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 struct Row {
   std::string database;
   std::string note;  // "no backup", "no database", an error; empty when compared
-  inspect::RecordDiff diff;
+  readback::RecordDiff diff;
 };
 
 std::optional<fs::path> FindInFolder(const fs::path& folder, const std::string& name) {
@@ -34,8 +34,8 @@ std::optional<fs::path> FindInFolder(const fs::path& folder, const std::string& 
 Row Compare(const std::string& database, const fs::path& before, const fs::path& after) {
   Row row{database, "", {}};
   try {
-    row.diff = inspect::DiffRecords(inspect::ReadDatabase(before.string()), inspect::ReadDatabase(after.string()));
-  } catch (const inspect::DecodeError& e) {
+    row.diff = readback::DiffRecords(readback::ReadDatabase(before.string()), readback::ReadDatabase(after.string()));
+  } catch (const readback::DecodeError& e) {
     row.note = "error";
     fmt::print(stderr, "kvtdb diff: {}\n", e.what());
   }
@@ -67,9 +67,9 @@ void PrintDetails(const Row& r) {
 
 // "Airport.kvt", "airport.kvt", "AIRPORT" all name Airport.kvt.
 std::optional<std::string> DatabaseNamed(const std::string& name) {
-  auto r = inspect::RecogniseDatabase(name);
-  if (!r) r = inspect::RecogniseDatabase(name + ".kvt");
-  if (!r || r->kind == inspect::DatabaseKind::UserWaypoints) return std::nullopt;
+  auto r = readback::RecogniseDatabase(name);
+  if (!r) r = readback::RecogniseDatabase(name + ".kvt");
+  if (!r || r->kind == readback::DatabaseKind::UserWaypoints) return std::nullopt;
   return r->database;
 }
 
@@ -92,11 +92,11 @@ int DiffCommand(const AppState& state, const std::vector<std::string>& names, co
       databases.push_back(*d);
     }
     if (names.empty())
-      for (const auto& d : inspect::kDatabases) databases.push_back(d.file);
+      for (const auto& d : readback::kDatabases) databases.push_back(d.file);
     fs::path folder = state.DatabaseFolder();
     for (const std::string& d : databases) {
       auto now = FindInFolder(folder, d);
-      auto old = FindInFolder(folder, inspect::BackupFileName(d));
+      auto old = FindInFolder(folder, readback::BackupFileName(d));
       if (now && old)
         rows.push_back(Compare(d, *old, *now));
       else

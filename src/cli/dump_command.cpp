@@ -4,38 +4,38 @@
 #include <iostream>
 
 #include "commands.h"
-#include "inspect/database_reader.h"
-#include "inspect/dump_formats.h"
-#include "inspect_commands.h"
+#include "readback/database_reader.h"
+#include "readback/dump_formats.h"
+#include "readback_commands.h"
 
 namespace kvt::cli {
 
 int DumpCommand(const std::string& file, const std::string& format, const std::string& out) {
-  inspect::DumpFormat f;
+  readback::DumpFormat f;
   if (format == "json")
-    f = inspect::DumpFormat::Json;
+    f = readback::DumpFormat::Json;
   else if (format == "csv")
-    f = inspect::DumpFormat::Csv;
+    f = readback::DumpFormat::Csv;
   else if (format == "geojson")
-    f = inspect::DumpFormat::GeoJson;
+    f = readback::DumpFormat::GeoJson;
   else {
     fmt::print(stderr, "kvtdb dump: unknown format {} (csv, json or geojson)\n", format);
     return kExitFailed;
   }
-  inspect::DecodedFile decoded;
+  readback::DecodedFile decoded;
   try {
-    decoded = inspect::ReadDatabase(file);
-  } catch (const inspect::DecodeError& e) {
+    decoded = readback::ReadDatabase(file);
+  } catch (const readback::DecodeError& e) {
     fmt::print(stderr, "kvtdb dump: {}: {}\n", file, e.what());
     return kExitFailed;
   }
   if (out.empty()) {
-    inspect::WriteDump(std::cout, decoded, f);
+    readback::WriteDump(std::cout, decoded, f);
     std::cout.flush();
     return std::cout ? kExitOk : kExitFailed;
   }
   std::ofstream o(out, std::ios::binary);
-  if (o) inspect::WriteDump(o, decoded, f);
+  if (o) readback::WriteDump(o, decoded, f);
   o.close();
   if (!o) {
     fmt::print(stderr, "kvtdb dump: {} cannot be written\n", out);

@@ -17,7 +17,7 @@
 #include "io/platform/native_text.h"
 #include "io/platform/program_location.h"
 #include "kvt_version.h"
-#include "inspect_commands.h"
+#include "readback_commands.h"
 #include "terminal_ui.h"
 #include "userwp_command.h"
 

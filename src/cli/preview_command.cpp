@@ -5,9 +5,9 @@
 #include "app/app_state.h"
 #include "cairo_png.h"
 #include "commands.h"
-#include "inspect/map_drawing.h"
-#include "inspect/svg_canvas.h"
-#include "inspect_commands.h"
+#include "readback/map_drawing.h"
+#include "readback/svg_canvas.h"
+#include "readback_commands.h"
 #include "io/text.h"
 
 namespace kvt::cli {
@@ -30,21 +30,21 @@ int PreviewCommand(const AppState& state, const std::string& bbox, const std::st
     fmt::print(stderr, "kvtdb preview: this build writes SVG only; give a .svg file\n");
     return kExitFailed;
   }
-  inspect::GeoBox box;
-  if (!bbox.empty() && !inspect::ParseBox(bbox, box)) {
+  readback::GeoBox box;
+  if (!bbox.empty() && !readback::ParseBox(bbox, box)) {
     fmt::print(stderr, "kvtdb preview: --bbox {}: give S,W,N,E in degrees, south below north, west below east\n", bbox);
     return kExitFailed;
   }
   std::vector<std::string> problems;
-  inspect::MapSources sources = inspect::ReadMapSources(state.DatabaseFolder(), problems);
+  readback::MapSources sources = readback::ReadMapSources(state.DatabaseFolder(), problems);
   for (const std::string& p : problems) fmt::print(stderr, "kvtdb preview: {}\n", p);
-  inspect::MapDrawing drawing = inspect::BuildMapDrawing(sources);
+  readback::MapDrawing drawing = readback::BuildMapDrawing(sources);
   drawing.problems = problems;
   if (drawing.primitives.empty()) {
     fmt::print(stderr, "kvtdb preview: nothing to draw in {}\n", state.DatabaseFolder());
     return kExitFailed;
   }
-  inspect::MapView view = inspect::FitView(bbox.empty() ? drawing.bounds : box, kWidth, kHeight);
+  readback::MapView view = readback::FitView(bbox.empty() ? drawing.bounds : box, kWidth, kHeight);
   if (png) {
     std::string error;
     if (!WriteMapPng(drawing, view, out, error)) {
@@ -53,7 +53,7 @@ int PreviewCommand(const AppState& state, const std::string& bbox, const std::st
     }
   } else {
     std::ofstream o(out, std::ios::binary);
-    o << inspect::MapSvg(drawing, view);
+    o << readback::MapSvg(drawing, view);
     o.close();
     if (!o) {
       fmt::print(stderr, "kvtdb preview: {} cannot be written\n", out);

@@ -18,13 +18,13 @@ namespace kvt::gui {
 
 namespace {
 
-QColor ToQt(inspect::Colour c, double alpha = 1) { return QColor(c.r, c.g, c.b, static_cast<int>(alpha * 255)); }
+QColor ToQt(readback::Colour c, double alpha = 1) { return QColor(c.r, c.g, c.b, static_cast<int>(alpha * 255)); }
 
-class PainterCanvas : public inspect::MapCanvas {
+class PainterCanvas : public readback::MapCanvas {
  public:
   explicit PainterCanvas(QPainter& p) : p_(p) {}
 
-  void Path(const std::vector<inspect::ScreenPoint>& points, const inspect::Style& style, bool closed) override {
+  void Path(const std::vector<readback::ScreenPoint>& points, const readback::Style& style, bool closed) override {
     if (points.empty()) return;
     QPainterPath path(QPointF(points[0].x, points[0].y));
     for (std::size_t i = 1; i < points.size(); ++i) path.lineTo(points[i].x, points[i].y);
@@ -36,7 +36,7 @@ class PainterCanvas : public inspect::MapCanvas {
     p_.drawPath(path);
   }
 
-  void Text(inspect::ScreenPoint at, std::string_view utf8, double size, inspect::Colour colour) override {
+  void Text(readback::ScreenPoint at, std::string_view utf8, double size, readback::Colour colour) override {
     QFont f = p_.font();
     f.setPixelSize(static_cast<int>(size + 1));
     p_.setFont(f);
@@ -50,28 +50,28 @@ class PainterCanvas : public inspect::MapCanvas {
 
 }  // namespace
 
-MapWidget::MapWidget(inspect::MapDrawing drawing, QWidget* parent) : QWidget(parent), drawing_(std::move(drawing)) {
+MapWidget::MapWidget(readback::MapDrawing drawing, QWidget* parent) : QWidget(parent), drawing_(std::move(drawing)) {
   setObjectName("mapWidget");
   setMinimumSize(400, 300);
   setMouseTracking(false);
 }
 
-void MapWidget::SetLayerVisible(inspect::MapLayer layer, bool visible) {
+void MapWidget::SetLayerVisible(readback::MapLayer layer, bool visible) {
   layers_[static_cast<std::size_t>(layer)] = visible;
   update();
 }
 
 void MapWidget::ShowAll() {
-  view_ = inspect::FitView(drawing_.bounds, width(), height());
+  view_ = readback::FitView(drawing_.bounds, width(), height());
   fitted_ = true;
   update();
 }
 
 void MapWidget::ZoomBy(double factor, QPointF about) {
   // The point under the pointer stays where it is.
-  inspect::GeoPoint g = view_.Unproject({about.x(), about.y()});
+  readback::GeoPoint g = view_.Unproject({about.x(), about.y()});
   view_.scale = std::clamp(view_.scale * factor, 1.0, 1e6);
-  inspect::ScreenPoint moved = view_.Project(g);
+  readback::ScreenPoint moved = view_.Project(g);
   view_.centre_lat -= (moved.y - about.y()) / view_.scale;
   view_.centre_lon += (moved.x - about.x()) / (view_.coslat * view_.scale);
   update();
@@ -81,7 +81,7 @@ void MapWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   PainterCanvas canvas(p);
-  inspect::PaintMap(drawing_, view_, layers_, canvas);
+  readback::PaintMap(drawing_, view_, layers_, canvas);
 }
 
 void MapWidget::resizeEvent(QResizeEvent*) {
@@ -111,17 +111,17 @@ MapViewDialog::MapViewDialog(const AppState& state, QWidget* parent) : QDialog(p
   setObjectName("frmMapView");
   setWindowTitle("Map View");
   std::vector<std::string> problems;
-  inspect::MapSources sources = inspect::ReadMapSources(state.DatabaseFolder(), problems);
-  inspect::MapDrawing drawing = inspect::BuildMapDrawing(sources);
+  readback::MapSources sources = readback::ReadMapSources(state.DatabaseFolder(), problems);
+  readback::MapDrawing drawing = readback::BuildMapDrawing(sources);
   bool empty = drawing.primitives.empty();
   drawing.problems = problems;
   map_ = new MapWidget(std::move(drawing), this);
 
   auto* layers = new QVBoxLayout;
-  for (std::size_t l = 0; l < inspect::kMapLayerCount; ++l) {
-    auto layer = static_cast<inspect::MapLayer>(l);
-    auto* box = new QCheckBox(QString::fromLatin1(inspect::LayerName(layer)), this);
-    box->setObjectName(QString("layer_") + inspect::LayerId(layer));
+  for (std::size_t l = 0; l < readback::kMapLayerCount; ++l) {
+    auto layer = static_cast<readback::MapLayer>(l);
+    auto* box = new QCheckBox(QString::fromLatin1(readback::LayerName(layer)), this);
+    box->setObjectName(QString("layer_") + readback::LayerId(layer));
     box->setChecked(true);
     connect(box, &QCheckBox::toggled, this, [this, layer](bool on) { map_->SetLayerVisible(layer, on); });
     layers->addWidget(box);

@@ -6,8 +6,8 @@
 #include <QPoint>
 #include <QWidget>
 
-#include "inspect/map_drawing.h"
-#include "inspect/map_painter.h"
+#include "readback/map_drawing.h"
+#include "readback/map_painter.h"
 
 namespace kvt {
 struct AppState;
@@ -19,11 +19,11 @@ class MapWidget : public QWidget {
   Q_OBJECT
 
  public:
-  explicit MapWidget(inspect::MapDrawing drawing, QWidget* parent = nullptr);
-  void SetLayerVisible(inspect::MapLayer layer, bool visible);
+  explicit MapWidget(readback::MapDrawing drawing, QWidget* parent = nullptr);
+  void SetLayerVisible(readback::MapLayer layer, bool visible);
   void ZoomBy(double factor, QPointF about);
   void ShowAll();
-  const inspect::MapView& view() const { return view_; }
+  const readback::MapView& view() const { return view_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -33,9 +33,9 @@ class MapWidget : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  inspect::MapDrawing drawing_;
-  inspect::MapView view_;
-  inspect::LayerSet layers_ = inspect::kAllLayers;
+  readback::MapDrawing drawing_;
+  readback::MapView view_;
+  readback::LayerSet layers_ = readback::kAllLayers;
   QPointF drag_from_;
   bool fitted_ = false;
 };

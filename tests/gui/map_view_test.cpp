@@ -65,12 +65,12 @@ class MapViewTest : public QObject {
 
     // The point under the pointer stays put while the scale grows.
     QPointF at(map->width() / 3.0, map->height() / 3.0);
-    inspect::GeoPoint before = map->view().Unproject({at.x(), at.y()});
+    readback::GeoPoint before = map->view().Unproject({at.x(), at.y()});
     double scale = map->view().scale;
     QWheelEvent wheel(at, map->mapToGlobal(at), {}, {0, 120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(map, &wheel);
     QVERIFY(map->view().scale > scale);
-    inspect::GeoPoint after = map->view().Unproject({at.x(), at.y()});
+    readback::GeoPoint after = map->view().Unproject({at.x(), at.y()});
     QVERIFY(std::abs(after.lat - before.lat) < 1e-9 && std::abs(after.lon - before.lon) < 1e-9);
 
     // Dragging pans.

@@ -1,0 +1,134 @@
+#include "readback/database_reader.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+#include <vector>
+
+#include "readback/airport_db_decoder.h"
+#include "readback/dafif_db_decoder.h"
+#include "readback/scenery_db_decoder.h"
+#include "readback/udb_decoder.h"
+#include "io/byte_cursor.h"
+#include "io/text.h"
+
+namespace kvt::readback {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void MakeKeysUnique(DecodedFile& f) {
+  std::unordered_map<std::string, int> seen;
+  for (Record& r : f.records) {
+    int n = ++seen[r.key];
+    if (n > 1) r.key += " #" + std::to_string(n);
+  }
+}
+
+std::vector<std::uint8_t> Load(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw DecodeError(0, "cannot open " + path.string());
+  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) throw DecodeError(0, "cannot read " + path.string());
+  return bytes;
+}
+
+// The file of that name in the folder, in any letter case.
+std::optional<fs::path> FindBeside(const fs::path& folder, const std::string& name) {
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder.empty() ? fs::path(".") : folder, ec))
+    if (EqualsIgnoreCase(e.path().filename().string(), name)) return e.path();
+  return std::nullopt;
+}
+
+}  // namespace
+
+DecodedFile DecodeDatabase(DatabaseKind kind, const std::string& database, std::span<const std::uint8_t> bytes,
+                           const DecodedFile* graph) {
+  DecodedFile f;
+  f.database = database;
+  try {
+    switch (kind) {
+      case DatabaseKind::Airport:
+        DecodeAirportDb(bytes, f);
+        break;
+      case DatabaseKind::Ils:
+        DecodeIlsDb(bytes, f);
+        break;
+      case DatabaseKind::Marker:
+        DecodeMarkerDb(bytes, f);
+        break;
+      case DatabaseKind::Taxi:
+        DecodeTaxiDb(bytes, f);
+        break;
+      case DatabaseKind::Poly:
+        DecodePolyDb(bytes, f);
+        break;
+      case DatabaseKind::Region:
+        DecodeRegionDb(bytes, f);
+        break;
+      case DatabaseKind::Country:
+        DecodeCountryDb(bytes, f);
+        break;
+      case DatabaseKind::State:
+        DecodeStateDb(bytes, f);
+        break;
+      case DatabaseKind::City:
+        DecodeCityDb(bytes, f);
+        break;
+      case DatabaseKind::Airspace:
+        DecodeAirspaceDb(bytes, f);
+        break;
+      case DatabaseKind::Msa:
+        DecodeMsaDb(bytes, f);
+        break;
+      case DatabaseKind::Vor:
+        DecodeVorDb(bytes, f);
+        break;
+      case DatabaseKind::Ndb:
+        DecodeNdbDb(bytes, f);
+        break;
+      case DatabaseKind::Fixes:
+        DecodeFixDb(bytes, f);
+        break;
+      case DatabaseKind::RouteGraph:
+        DecodeRouteGraphDb(bytes, f);
+        break;
+      case DatabaseKind::VictorAirways:
+      case DatabaseKind::JetAirways:
+        DecodeAirwayDrawingDb(bytes, graph, f);
+        break;
+      case DatabaseKind::Sid:
+      case DatabaseKind::Star:
+        DecodeProcedureDb(bytes, f);
+        break;
+      case DatabaseKind::UserWaypoints:
+        DecodeUserWaypointDb(bytes, f);
+        break;
+    }
+  } catch (const ReadError& e) {
+    throw DecodeError(e.offset(), std::string("truncated or wrong file: ") + e.what(), true);
+  }
+  MakeKeysUnique(f);
+  return f;
+}
+
+DecodedFile ReadDatabase(const std::string& path) {
+  auto name = RecogniseDatabase(path);
+  if (!name) throw DecodeError(0, path + " is not one of the databases");
+  fs::path p(path);
+  std::vector<std::uint8_t> bytes = Load(p);
+  std::optional<DecodedFile> graph;
+  if (name->kind == DatabaseKind::VictorAirways || name->kind == DatabaseKind::JetAirways) {
+    std::string graph_name = name->backup ? BackupFileName("dijinter.kvt") : "dijinter.kvt";
+    if (auto g = FindBeside(p.parent_path(), graph_name)) {
+      std::vector<std::uint8_t> gb = Load(*g);
+      graph = DecodeDatabase(DatabaseKind::RouteGraph, "dijinter.kvt", gb);
+    }
+  }
+  return DecodeDatabase(name->kind, name->database, bytes, graph ? &*graph : nullptr);
+}
+
+}  // namespace kvt::readback

@@ -1,0 +1,24 @@
+#pragma once
+// Reads any of the databases into decoded records.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "readback/database_kind.h"
+#include "readback/decoded_record.h"
+
+namespace kvt::readback {
+
+// Decodes a file image; `graph` serves the airway drawing databases. Keys
+// that repeat get "#2", "#3" ... in file order. Throws DecodeError.
+DecodedFile DecodeDatabase(DatabaseKind kind, const std::string& database, std::span<const std::uint8_t> bytes,
+                           const DecodedFile* graph = nullptr);
+
+// Reads the file named by `path`. An airway drawing database is read with the
+// route graph beside it (dijinter.kvt, or its backup for a backup), when there
+// is one. Throws DecodeError for a file that is not recognised, cannot be read
+// or is not what its name says.
+DecodedFile ReadDatabase(const std::string& path);
+
+}  // namespace kvt::readback

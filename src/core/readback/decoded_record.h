@@ -1,0 +1,68 @@
+#pragma once
+// A database record as the inspection commands see it: named fields in file
+// order, the record's natural key, its parent's key for nested records, and
+// where it lies on the map.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace kvt::readback {
+
+// Texts are UTF-8 here, converted from the databases' single-byte texts.
+using FieldValue = std::variant<std::string, std::int64_t, float>;
+
+struct Field {
+  std::string name;
+  FieldValue value;
+  // A position in the file (an index or node number): it moves when records
+  // are added before it, so a comparison of two generations ignores it.
+  bool ordinal = false;
+};
+
+struct GeoPoint {
+  double lat = 0, lon = 0;
+};
+
+struct Geometry {
+  enum class Type { None, Point, Line, Polygon };
+  Type type = Type::None;
+  std::vector<GeoPoint> points;  // a polygon's ring is not closed here
+};
+
+struct Record {
+  std::string kind;    // "airport", "runway", "leg", ...
+  std::string key;     // natural key, unique within the file
+  std::string parent;  // key of the record this one belongs to, or empty
+  std::vector<Field> fields;
+  Geometry geometry;
+  // A vertex of its parent's outline (airspace point, polygon vertex): the
+  // parent's geometry holds it, so a map shows no feature of its own.
+  bool vertex_only = false;
+
+  const Field* Find(std::string_view name) const;
+  std::string Text(std::string_view name) const;
+  double Number(std::string_view name) const;
+};
+
+struct DecodedFile {
+  std::string database;  // canonical name, "Airport.kvt"
+  std::vector<Record> records;
+};
+
+// A file that is not what its name says: names the offset of the fault.
+class DecodeError : public std::runtime_error {
+ public:
+  DecodeError(std::size_t offset, const std::string& what);
+  // A message that names the offset already.
+  DecodeError(std::size_t offset, const std::string& message, bool);
+  std::size_t offset() const { return offset_; }
+
+ private:
+  std::size_t offset_;
+};
+
+std::string ValueText(const FieldValue& v);
+
+}  // namespace kvt::readback

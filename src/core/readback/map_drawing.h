@@ -1,0 +1,70 @@
+#pragma once
+// The map of the databases as a list of drawing primitives in degrees; the
+// SVG writer, the PNG writer and the window paint the same list.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "readback/decoded_record.h"
+
+namespace kvt::readback {
+
+enum class MapLayer { Airspaces, VictorAirways, JetAirways, Sids, Stars, Airports, Vors, Ndbs, Fixes };
+inline constexpr std::size_t kMapLayerCount = 9;
+const char* LayerName(MapLayer layer);  // "Airspaces", as the legend shows it
+const char* LayerId(MapLayer layer);    // "airspaces", for file formats
+
+struct Colour {
+  std::uint8_t r = 0, g = 0, b = 0;
+};
+
+enum class Symbol { None, Circle, Hexagon, Triangle, Square };
+
+struct Style {
+  Colour stroke;
+  double width = 1;
+  bool dashed = false;
+  std::optional<Colour> fill;
+  double fill_opacity = 1;
+};
+
+struct Primitive {
+  enum class Kind { Line, Polygon, Symbol } kind = Kind::Line;
+  MapLayer layer = MapLayer::Airspaces;
+  std::vector<GeoPoint> points;  // a symbol has one
+  Style style;
+  Symbol symbol = Symbol::None;
+  std::string label;  // UTF-8, beside a symbol or at a line's first point
+};
+
+struct LegendEntry {
+  MapLayer layer;
+  std::string text;
+  Style style;
+  Symbol symbol = Symbol::None;  // None: a line
+};
+
+struct GeoBox {
+  double south = 0, west = 0, north = 0, east = 0;
+  bool Empty() const { return north <= south || east <= west; }
+};
+
+struct MapDrawing {
+  std::vector<Primitive> primitives;  // in painting order, the layers bottom up
+  std::vector<LegendEntry> legend;
+  GeoBox bounds;                      // of everything drawn
+  std::vector<std::string> problems;  // databases that could not be read
+};
+
+// The decoded databases that the map uses (any may be missing).
+struct MapSources {
+  std::optional<DecodedFile> airspaces, victor, jet, sids, stars, airports, vors, ndbs, fixes;
+};
+
+// Reads the databases of a Database folder; unreadable ones go to problems.
+MapSources ReadMapSources(const std::string& database_folder, std::vector<std::string>& problems);
+MapDrawing BuildMapDrawing(const MapSources& sources);
+
+}  // namespace kvt::readback

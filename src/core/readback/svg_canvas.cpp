@@ -1,0 +1,83 @@
+#include "readback/svg_canvas.h"
+
+#include <cstdio>
+
+namespace kvt::readback {
+
+namespace {
+
+std::string Num(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  return buf;
+}
+
+std::string Rgb(Colour c) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "#%02x%02x%02x", c.r, c.g, c.b);
+  return buf;
+}
+
+std::string Escape(std::string_view s) {
+  std::string out;
+  for (char c : s) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        // Control bytes are not allowed in XML.
+        if (static_cast<unsigned char>(c) >= 0x20) out += c;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+SvgCanvas::SvgCanvas(double width, double height) {
+  out_ = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(width) +
+         "\" height=\"" + Num(height) + "\" viewBox=\"0 0 " + Num(width) + " " + Num(height) +
+         "\" font-family=\"sans-serif\">\n";
+}
+
+void SvgCanvas::BeginLayer(std::string_view id) { out_ += "<g id=\"" + Escape(id) + "\">\n"; }
+
+void SvgCanvas::EndLayer() { out_ += "</g>\n"; }
+
+void SvgCanvas::Path(const std::vector<ScreenPoint>& points, const Style& style, bool closed) {
+  if (points.empty()) return;
+  out_ += closed ? "<polygon points=\"" : "<polyline points=\"";
+  for (std::size_t i = 0; i < points.size(); ++i) out_ += (i ? " " : "") + Num(points[i].x) + "," + Num(points[i].y);
+  out_ += "\" fill=\"";
+  out_ += closed && style.fill ? Rgb(*style.fill) : "none";
+  if (closed && style.fill && style.fill_opacity < 1) out_ += "\" fill-opacity=\"" + Num(style.fill_opacity);
+  out_ += "\" stroke=\"" + (style.width > 0 ? Rgb(style.stroke) : std::string("none")) + "\" stroke-width=\"" +
+          Num(style.width) + "\"";
+  if (style.dashed) out_ += " stroke-dasharray=\"6,3\"";
+  out_ += "/>\n";
+}
+
+void SvgCanvas::Text(ScreenPoint at, std::string_view utf8, double size, Colour colour) {
+  out_ += "<text x=\"" + Num(at.x) + "\" y=\"" + Num(at.y) + "\" font-size=\"" + Num(size) + "\" fill=\"" +
+          Rgb(colour) + "\">" + Escape(utf8) + "</text>\n";
+}
+
+std::string SvgCanvas::Finish() { return out_ + "</svg>\n"; }
+
+std::string MapSvg(const MapDrawing& drawing, const MapView& view, const LayerSet& layers) {
+  SvgCanvas c(view.width, view.height);
+  PaintMap(drawing, view, layers, c);
+  return c.Finish();
+}
+
+}  // namespace kvt::readback

@@ -1,0 +1,139 @@
+// kvtdb dump on what the updates make of the sample: every database in every
+// format, one row or feature per record, and refusals with exit 1.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "readback/database_kind.h"
+#include "readback/database_reader.h"
+#include "readback/sample_databases.h"
+#include "support/temp_folder.h"
+
+namespace kvt::readback {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::size_t Count(const std::string& text, std::string_view what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
+
+// A JSON text's brackets balance outside strings, and strings are closed.
+bool Balanced(const std::string& json) {
+  std::string stack;
+  bool in_string = false;
+  for (std::size_t i = 0; i < json.size(); ++i) {
+    char c = json[i];
+    if (in_string) {
+      if (c == '\\')
+        ++i;
+      else if (c == '"')
+        in_string = false;
+      continue;
+    }
+    if (c == '"')
+      in_string = true;
+    else if (c == '[' || c == '{')
+      stack += c;
+    else if (c == ']' || c == '}') {
+      if (stack.empty() || stack.back() != (c == ']' ? '[' : '{')) return false;
+      stack.pop_back();
+    }
+  }
+  return stack.empty() && !in_string;
+}
+
+TEST(DumpSample, EveryDatabaseInEveryFormat) {
+  const fs::path db = test::SampleProgramFolder() / "Database";
+  test::TempFolder t;
+  for (const DatabaseName& d : kDatabases) {
+    ASSERT_TRUE(fs::exists(db / d.file)) << d.file;
+    DecodedFile decoded = ReadDatabase((db / d.file).string());
+    // The sample's airports name no state but "0", which State.kvt leaves out.
+    EXPECT_EQ(decoded.records.empty(), std::string_view(d.file) == "State.kvt") << d.file;
+    std::size_t features = static_cast<std::size_t>(
+        std::count_if(decoded.records.begin(), decoded.records.end(), [](const Record& r) { return !r.vertex_only; }));
+
+    for (const char* format : {"json", "csv", "geojson"}) {
+      fs::path out = t / (std::string(d.file) + "." + format);
+      fs::path err = t / "err";
+      ASSERT_EQ(
+          test::RunKvtdbCommand(std::string("dump '") + (db / d.file).string() + "' --format " + format, out, err), 0)
+          << d.file << " " << format << ": " << test::ReadFile(err);
+      EXPECT_EQ(test::ReadFile(err), "") << "messages only on errors";
+      std::string text = test::ReadFile(out);
+      std::string what = std::string(d.file) + " " + format;
+      if (std::string_view(format) == "csv") {
+        EXPECT_EQ(Count(text, "\r\n"), decoded.records.size() + 1) << what;
+        EXPECT_EQ(text.rfind("record,key,parent", 0), 0u) << what;
+      } else if (std::string_view(format) == "json") {
+        EXPECT_TRUE(Balanced(text)) << what;
+        EXPECT_EQ(Count(text, "{\"record\":"), decoded.records.size()) << what;
+      } else {
+        EXPECT_TRUE(Balanced(text)) << what;
+        EXPECT_EQ(text.rfind("{\"type\":\"FeatureCollection\"", 0), 0u) << what;
+        EXPECT_EQ(Count(text, "{\"type\":\"Feature\","), features) << what;
+      }
+    }
+  }
+}
+
+TEST(DumpSample, GeometriesByDatabase) {
+  const fs::path db = test::SampleProgramFolder() / "Database";
+  struct Case {
+    const char* file;
+    const char* geometry;  // every feature has this one
+  };
+  const Case cases[] = {{"City.kvt", "\"geometry\":null"},
+                        {"Country.kvt", "\"geometry\":null"},
+                        {"vor.kvt", "\"type\":\"Point\""},
+                        {"vicways.kvt", "\"type\":\"LineString\""},
+                        {"airspace.kvt", "\"type\":\"Polygon\""}};
+  test::TempFolder t;
+  for (const Case& c : cases) {
+    fs::path out = t / "out.geojson";
+    ASSERT_EQ(test::RunKvtdbCommand(std::string("dump '") + (db / c.file).string() + "' --format geojson --out '" +
+                                    out.string() + "'"),
+              0);
+    std::string text = test::ReadFile(out);
+    EXPECT_EQ(Count(text, c.geometry), Count(text, "{\"type\":\"Feature\",")) << c.file;
+  }
+  // An airport's runways are lines beside its point.
+  fs::path out = t / "airport.geojson";
+  ASSERT_EQ(test::RunKvtdbCommand("dump '" + (db / "Airport.kvt").string() + "' --format geojson --out '" +
+                                  out.string() + "'"),
+            0);
+  std::string airports = test::ReadFile(out);
+  EXPECT_GT(Count(airports, "\"record\":\"runway\""), 0u);
+  EXPECT_EQ(Count(airports, "\"record\":\"runway\""), Count(airports, "\"type\":\"LineString\""));
+}
+
+TEST(DumpSample, BackupNamesAndUserWaypointFiles) {
+  test::TempFolder t;
+  fs::copy_file(test::SampleProgramFolder() / "Database/vor.kvt", t / "VORKVT.OLD");
+  EXPECT_EQ(test::RunKvtdbCommand("dump '" + (t / "VORKVT.OLD").string() + "'", t / "out"), 0);
+  EXPECT_NE(test::ReadFile(t / "out").find("\"record\":\"vor\""), std::string::npos);
+
+  test::WriteFile(t / "Mine.udb",
+                  std::string("KVTUSERDB") + "HOME      " + std::string(40, ' ') + std::string(12, '\0'));
+  EXPECT_EQ(test::RunKvtdbCommand("dump '" + (t / "Mine.udb").string() + "' --format csv", t / "out"), 0);
+  EXPECT_NE(test::ReadFile(t / "out").find("waypoint,HOME,"), std::string::npos);
+}
+
+TEST(DumpSample, RefusesWithExitOneAndTheOffset) {
+  test::TempFolder t;
+  std::string vor = test::ReadFile(test::SampleProgramFolder() / "Database/vor.kvt");
+  test::WriteFile(t / "vor.kvt", vor.substr(0, 56 + 10));
+  EXPECT_EQ(test::RunKvtdbCommand("dump '" + (t / "vor.kvt").string() + "'", t / "out", t / "err"), 1);
+  EXPECT_NE(test::ReadFile(t / "err").find("0x38"), std::string::npos) << test::ReadFile(t / "err");
+  EXPECT_EQ(test::ReadFile(t / "out"), "");
+
+  test::WriteFile(t / "notes.txt", "hello");
+  EXPECT_EQ(test::RunKvtdbCommand("dump '" + (t / "notes.txt").string() + "'", t / "out", t / "err"), 1);
+  EXPECT_EQ(test::RunKvtdbCommand("dump '" + (t / "missing.kvt").string() + "'", t / "out", t / "err"), 1);
+}
+
+}  // namespace
+}  // namespace kvt::readback

@@ -1,0 +1,100 @@
+// Two generations compared by natural key: one added, one removed, one
+// changed; positions in the file do not count as changes.
+#include <gtest/gtest.h>
+
+#include "dafif/kvt/vor_ndb.h"
+#include "readback/database_reader.h"
+#include "readback/record_diff.h"
+#include "readback/sample_databases.h"
+#include "io/record_writer.h"
+#include "scenery/kvt/airport_ils_records.h"
+#include "support/temp_folder.h"
+
+namespace kvt::readback {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::uint8_t> Vors(std::initializer_list<dafif::VorRecord> vors) {
+  RecordWriter w;
+  for (const auto& v : vors) dafif::WriteVorRecord(w, v);
+  return w.bytes();
+}
+
+TEST(RecordDiff, OneAddedOneRemovedOneChanged) {
+  auto before = DecodeDatabase(DatabaseKind::Vor, "vor.kvt",
+                               Vors({{"ALB", "ALBIS", 47.2f, 8.5f, 115.2f},
+                                     {"HOR", "HORGEN", 47.3f, 8.6f, 112.1f},
+                                     {"TRA", "TRASADINGEN", 47.7f, 8.4f, 114.3f}}));
+  auto after = DecodeDatabase(DatabaseKind::Vor, "vor.kvt",
+                              Vors({{"HOR", "HORGEN", 47.3f, 8.6f, 112.15f},
+                                    {"TRA", "TRASADINGEN", 47.7f, 8.4f, 114.3f},
+                                    {"WIL", "WILLISAU", 47.1f, 8.0f, 117.4f}}));
+  RecordDiff d = DiffRecords(before, after);
+  EXPECT_EQ(d.before_count, 3u);
+  EXPECT_EQ(d.after_count, 3u);
+  ASSERT_EQ(d.added.size(), 1u);
+  EXPECT_EQ(d.added[0].key, "WIL WILLISAU");
+  ASSERT_EQ(d.removed.size(), 1u);
+  EXPECT_EQ(d.removed[0].key, "ALB ALBIS");
+  ASSERT_EQ(d.changed.size(), 1u);
+  EXPECT_EQ(d.changed[0].key, "HOR HORGEN");
+  ASSERT_EQ(d.changed[0].fields.size(), 1u);
+  EXPECT_EQ(d.changed[0].fields[0].name, "Freq");
+  EXPECT_EQ(d.changed[0].fields[0].before, "112.1");
+  EXPECT_EQ(d.changed[0].fields[0].after, "112.15");
+}
+
+TEST(RecordDiff, AnAirportAddedInFrontRenumbersWithoutChanging) {
+  auto airports = [](std::vector<const char*> icaos) {
+    RecordWriter w;
+    scenery::WriteAirportFileHeader(w, {static_cast<std::int32_t>(icaos.size()) - 1});
+    std::int32_t i = 0;
+    for (const char* icao : icaos) {
+      scenery::AirportEntry a;
+      a.Index = i++;
+      a.Icao = icao;
+      scenery::WriteAirportRecord(w, a);
+    }
+    return DecodeDatabase(DatabaseKind::Airport, "Airport.kvt", w.bytes());
+  };
+  RecordDiff d = DiffRecords(airports({"LSZH", "LSGG"}), airports({"EDDF", "LSZH", "LSGG"}));
+  ASSERT_EQ(d.added.size(), 1u);
+  EXPECT_EQ(d.added[0].key, "EDDF");
+  EXPECT_TRUE(d.removed.empty());
+  EXPECT_TRUE(d.changed.empty());
+}
+
+TEST(RecordDiff, CommandComparesEachDatabaseWithItsBackup) {
+  test::TempFolder t;
+  fs::create_directories(t / "home/Database");
+  fs::path db = t / "home/Database";
+  test::WriteFile(db / "vorkvt.old", Vors({{"ALB", "ALBIS"}, {"HOR", "HORGEN", 47.3f}}));
+  test::WriteFile(db / "vor.kvt", Vors({{"HOR", "HORGEN", 47.4f}, {"WIL", "WILLISAU"}}));
+  fs::copy_file(test::SampleProgramFolder() / "Database/ndb.kvt", db / "ndb.kvt");
+
+  std::string home = "--home '" + (t / "home").string() + "' ";
+  ASSERT_EQ(test::RunKvtdbCommand(home + "diff --details", t / "out", t / "err"), 0) << test::ReadFile(t / "err");
+  std::string out = test::ReadFile(t / "out");
+  EXPECT_NE(out.find("vor.kvt                 2        2        1        1        1"), std::string::npos) << out;
+  EXPECT_NE(out.find("ndb.kvt          no backup"), std::string::npos) << out;
+  EXPECT_NE(out.find("  + vor WIL WILLISAU"), std::string::npos) << out;
+  EXPECT_NE(out.find("  - vor ALB ALBIS"), std::string::npos) << out;
+  EXPECT_NE(out.find("  ~ vor HOR HORGEN"), std::string::npos) << out;
+  EXPECT_NE(out.find("Lat: \"47.3\" -> \"47.4\""), std::string::npos) << out;
+
+  // Names in any case select databases; a name that is none is refused.
+  ASSERT_EQ(test::RunKvtdbCommand(home + "diff VOR.KVT", t / "out"), 0);
+  EXPECT_EQ(test::ReadFile(t / "out").find("ndb.kvt"), std::string::npos);
+  EXPECT_EQ(test::RunKvtdbCommand(home + "diff nonsense.kvt", t / "out"), 1);
+
+  // Two files named on the command line.
+  ASSERT_EQ(
+      test::RunKvtdbCommand(
+          home + "diff --files '" + (db / "vorkvt.old").string() + "' '" + (db / "vor.kvt").string() + "'", t / "out"),
+      0);
+  EXPECT_NE(test::ReadFile(t / "out").find("        1        1        1"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kvt::readback
