@@ -11,13 +11,14 @@
 #include "app/app_state.h"
 #include "app/cancel.h"
 #include "app/program_folder_rule.h"
+#include "app/run_driver.h"
 #include "app/settings.h"
 #include "commands.h"
+#include "inspect_commands.h"
 #include "io/platform/console.h"
 #include "io/platform/native_text.h"
 #include "io/platform/program_location.h"
 #include "kvt_version.h"
-#include "inspect_commands.h"
 #include "terminal_ui.h"
 #include "userwp_command.h"
 
@@ -100,8 +101,7 @@ int main(int argc, char** argv) {
   kvt::AppState state;
   // Commands that name their own files use no program folder and create none.
   if (dump->parsed()) return kvt::cli::DumpCommand(dump_file, dump_format, dump_out);
-  if (diff->parsed() && !diff_files.empty())
-    return kvt::cli::DiffCommand(state, diff_names, diff_files, diff_details);
+  if (diff->parsed() && !diff_files.empty()) return kvt::cli::DiffCommand(state, diff_names, diff_files, diff_details);
   if (magvar->parsed() && (!magvar_options.out.empty() || !magvar_options.info_file.empty()))
     return kvt::cli::RunMagVar(state, magvar_options, quiet);
 
@@ -112,6 +112,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   state.ProgramFolder = choice.folder;
+  // A set of databases an earlier run left half in place is completed first.
+  kvt::RecoverAtStart(state);
 
   kvt::cli::TerminalUi ui(quiet, kvt::platform::PrepareTerminal(stderr));
   kvt::cli::TerminalUi::InstallInterruptHandler();

@@ -61,9 +61,12 @@ RunEnd RunAirportUpdate(AirportRun& run, Ui& ui) {
   AreaList areas = ReadSceneryCfg(run.paths, run.FSPath, run.log, ui);
   t.ResetForRun();
   BackupAndOpenAirportDatabases(dbs, run.paths, run.folder);
+  // The nine are one set: one that cannot be written keeps all former ones.
+  bool whole_set = true;
   for (int db = 0; db < kAirportDbCount; ++db) {
     if (dbs.files[db].IsOpen()) continue;
     ++run.IoFailures;
+    whole_set = false;
     ui.Warn(std::string("Cannot create ") + run.folder.DatabaseFile(kAirportDbNames[db].file));
   }
   ui.SetBarVisible(true);
@@ -117,8 +120,16 @@ RunEnd RunAirportUpdate(AirportRun& run, Ui& ui) {
   for (AirportDb db : kCloseOrder) {
     if (dbs[db].IsOpen() && !dbs[db].Close()) {
       ++run.IoFailures;
+      whole_set = false;
       ui.Warn("Could not write " + run.folder.DatabaseFile(kAirportDbNames[db].file));
     }
+  }
+  if (!whole_set) {
+    RestoreAirportDatabases(dbs, run.paths, run.folder);
+    ui.Warn("The former airport databases are kept");
+  } else if (!ReplaceAirportDatabases(dbs, run.paths, run.folder)) {
+    ++run.IoFailures;
+    ui.Warn("The new airport databases could not be put in place in " + run.folder.DatabaseFolder());
   }
   CloseLog(run.log);
   run.flags.AirportInProgress = false;
