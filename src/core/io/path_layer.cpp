@@ -188,11 +188,19 @@ bool PathLayer::CreateFolder(std::string_view text) const {
 }
 
 std::optional<std::vector<std::uint8_t>> PathLayer::ReadAll(std::string_view text) const {
-  std::ifstream in(Native(text), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  // A folder opens as a stream here and a read error (EIO) throws from the
+  // stream buffer: both are "unreadable", never an abort.
+  std::error_code ec;
+  if (fs::is_directory(Native(text), ec)) return std::nullopt;
+  try {
+    std::ifstream in(Native(text), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+  } catch (const std::ios_base::failure&) {
+    return std::nullopt;
+  }
 }
 
 }  // namespace kvt
