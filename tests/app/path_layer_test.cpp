@@ -108,6 +108,21 @@ TEST(PathLayer, NamesOutsideAsciiWork) {
   EXPECT_TRUE(fs::is_empty(t.path() / platform::PathFromUtf8("Sc\xc3\xa8nery \xe6\x9d\xb1\xe4\xba\xac")));
 }
 
+TEST(PathLayer, ReadsWholeFilesAndGivesNothingForAFolderOrAMissingFile) {
+  TempFolder t;
+  WriteFile(t / "data.bin", std::string("ab\0cd", 5));
+  fs::create_directories(t / "Folder.dat");
+  PathLayer paths;
+  auto bytes = paths.ReadAll((t / "DATA.BIN").string());
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(std::string(bytes->begin(), bytes->end()), std::string("ab\0cd", 5));
+  WriteFile(t / "empty.bin", std::string());
+  ASSERT_TRUE(paths.ReadAll((t / "empty.bin").string()));
+  EXPECT_TRUE(paths.ReadAll((t / "empty.bin").string())->empty());
+  EXPECT_FALSE(paths.ReadAll((t / "folder.dat").string()));
+  EXPECT_FALSE(paths.ReadAll((t / "missing.bin").string()));
+}
+
 TEST(PathLayer, RenameRemoveAndCreateFolder) {
   TempFolder t;
   WriteFile(t / "Database/Airport.kvt", "new");

@@ -61,13 +61,21 @@ Files DatabaseFiles(const fs::path& folder) {
   return files;
 }
 
+// The sample program files, made once: their variation grid takes a while.
+const fs::path& SampleProgramFiles() {
+  static TempFolder folder;
+  static const bool made = (WriteSampleProgramFiles(folder.str()), true);
+  (void)made;
+  return folder.path();
+}
+
 struct Home {
   TempFolder t;
   AppState state;
   explicit Home(bool with_sim) {
     state.ProgramFolder = (t / "home").string();
+    fs::copy(SampleProgramFiles(), t / "home", fs::copy_options::recursive);
     fs::create_directories(t / "home/Database");
-    WriteSampleProgramFiles(state.ProgramFolder);
     if (with_sim) {
       WriteSampleSimFolder(t / "fs9");
       AcceptSimulatorFolder(state, (t / "fs9").string());

@@ -69,7 +69,7 @@ TEST(Settings, RoundTripAndFolderAcceptance) {
   std::filesystem::create_directories(g.t / "Dafif");
   AcceptSimulatorFolder(g.state, "C:\\FS9\\");
   EXPECT_EQ(g.state.settings.FSPath, "C:\\FS9/");
-  EXPECT_FALSE(std::filesystem::exists(g.t / "DAFIF"));
+  EXPECT_FALSE(test::HasEntrySpelled(g.t / "DAFIF"));
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST(UserWpCommand, MergeAppendsAndReports) {
   EXPECT_EQ(r.code, kExitOk) << r.err;
   EXPECT_NE(r.err.find("File successfully merged!"), std::string::npos);
   EXPECT_EQ(ReadFile(h.Db("UserWP.udb")), "KVTUSERDB" + test::UdbOwnRecords() + test::UdbFriendsRecords());
-  EXPECT_FALSE(fs::exists(h.Db("userwp.udb")));
+  EXPECT_FALSE(test::HasEntrySpelled(h.Db("userwp.udb")));
 
   // A second command loads the database afresh: merges accumulate.
   r = Capture([&] { return MergeUserFileCommand(h.state, h.ui, "Club.udb"); });

@@ -15,7 +15,7 @@ using test::DafifHome;
 using test::ReadLines;
 using test::WriteFile;
 
-bool Exists(const DafifHome& h, const char* name) { return std::filesystem::exists(h.Dafif(name)); }
+bool Exists(const DafifHome& h, const char* name) { return test::HasEntrySpelled(h.Dafif(name)); }
 
 TEST(CheckDafifFiles, ExtractedFilesBecomeWorkingFiles) {
   DafifHome h;

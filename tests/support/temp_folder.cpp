@@ -37,6 +37,13 @@ std::string ReadFile(const std::filesystem::path& path) {
   return ss.str();
 }
 
+bool HasEntrySpelled(const std::filesystem::path& path) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(path.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().filename() == path.filename()) return true;
+  return false;
+}
+
 std::vector<std::string> ReadLines(const std::filesystem::path& path) {
   std::string s = ReadFile(path);
   std::vector<std::string> lines;

@@ -27,5 +27,8 @@ void WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
 std::string ReadFile(const std::filesystem::path& path);
 // Lines of a CR LF text file, without their line ends.
 std::vector<std::string> ReadLines(const std::filesystem::path& path);
+// Whether the folder holds an entry spelled exactly so; unlike exists(),
+// false for the same name in another case where the system ignores case.
+bool HasEntrySpelled(const std::filesystem::path& path);
 
 }  // namespace kvt::test

@@ -12,7 +12,9 @@ namespace {
 std::string Ident(int i) {
   const char* digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   std::string s = "K";
-  for (int k = 0; k < 3; ++k) {
+  // Three characters up to the 1x world, four beyond it (the larger worlds).
+  const int chars = i < 36 * 36 * 36 ? 3 : 4;
+  for (int k = 0; k < chars; ++k) {
     s.insert(s.begin() + 1, digits[i % 36]);
     i /= 36;
   }
@@ -73,10 +75,10 @@ Bytes WorldSceneryFile(int file) {
   return BuildBgl(BglFileDesc().NameList(names).Airports(airports).VorIls(ils).Markers(markers));
 }
 
-void WriteWorldSimFolder(const std::filesystem::path& fs_folder) {
+void WriteWorldSimFolder(const std::filesystem::path& fs_folder, int files) {
   WriteFile(fs_folder / "scenery.cfg",
             "[Area.001]\r\nTitle=World\r\nLocal=Scenery\\World\r\nLayer=1\r\nActive=TRUE\r\n");
-  for (int f = 0; f < kWorldFiles; ++f)
+  for (int f = 0; f < files; ++f)
     WriteFile(fs_folder / "Scenery/World/scenery" / ("WORLD" + std::to_string(f) + ".BGL"), WorldSceneryFile(f));
 }
 

@@ -12,7 +12,8 @@ inline constexpr int kWorldFiles = 150;
 inline constexpr int kWorldAirportsPerFile = 160;
 
 Bytes WorldSceneryFile(int file);
-// scenery.cfg with one stock area (Scenery/World) holding the files.
-void WriteWorldSimFolder(const std::filesystem::path& fs_folder);
+// scenery.cfg with one stock area (Scenery/World) holding the files; more
+// files than kWorldFiles give a larger world of the same kind.
+void WriteWorldSimFolder(const std::filesystem::path& fs_folder, int files = kWorldFiles);
 
 }  // namespace kvt::test

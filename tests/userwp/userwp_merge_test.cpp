@@ -110,7 +110,7 @@ TEST(UserWpMerge, CorruptedDatabaseIsReportedAndReplacedByTheMerge) {
   EXPECT_TRUE(h.state.userwp.UserWaypointTable.empty());
   ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Friends.udb"), MergeResult::Merged);
   EXPECT_EQ(ReadFile(h.Db("UserWP.udb")), "KVTUSERDB" + UdbFriendsRecords());
-  EXPECT_FALSE(fs::exists(h.Db("userwp.udb")));
+  EXPECT_FALSE(test::HasEntrySpelled(h.Db("userwp.udb")));
 }
 
 TEST(UserWpMerge, FileWithoutMagicLeavesTheDatabaseAlone) {

@@ -87,24 +87,29 @@ void DecodeMsaDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
   }
 }
 
+// The fields VOR and NDB records share, in file order; gives the record its key and position.
+void ReadNavaidHead(RecordReader& f, Record& r) {
+  std::string ident = f.Text("Ident", 10);
+  std::string name = f.Text("Name", 20);
+  float lat = f.F32("Lat");
+  float lon = f.F32("Lon");
+  f.F32("Freq");
+  f.F32("MagVar");
+  f.I32("Elevation");
+  r.key = ident + " " + name;
+  r.geometry = PointAt(lat, lon);
+}
+
 void DecodeVorDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
   ByteCursor in(bytes);
   while (in.left() > 0) {
     Record r;
     r.kind = "vor";
     RecordReader f(in, dafif::kVorRecordSize, "VOR record", r);
-    std::string ident = f.Text("Ident", 10);
-    std::string name = f.Text("Name", 20);
-    float lat = f.F32("Lat");
-    float lon = f.F32("Lon");
-    f.F32("Freq");
-    f.F32("MagVar");
-    f.I32("Elevation");
+    ReadNavaidHead(f, r);
     f.I16("TypeCode");
     f.I16("Spare1");
     f.I16("Spare2");
-    r.key = ident + " " + name;
-    r.geometry = PointAt(lat, lon);
     out.records.push_back(std::move(r));
   }
 }
@@ -115,16 +120,8 @@ void DecodeNdbDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
     Record r;
     r.kind = "ndb";
     RecordReader f(in, dafif::kNdbRecordSize, "NDB record", r);
-    std::string ident = f.Text("Ident", 10);
-    std::string name = f.Text("Name", 20);
-    float lat = f.F32("Lat");
-    float lon = f.F32("Lon");
-    f.F32("Freq");
-    f.F32("MagVar");
-    f.I32("Elevation");
+    ReadNavaidHead(f, r);
     f.Text("Type", 3);
-    r.key = ident + " " + name;
-    r.geometry = PointAt(lat, lon);
     out.records.push_back(std::move(r));
   }
 }

@@ -188,17 +188,24 @@ bool PathLayer::CreateFolder(std::string_view text) const {
 }
 
 std::optional<std::vector<std::uint8_t>> PathLayer::ReadAll(std::string_view text) const {
-  // A folder opens as a stream here and a read error (EIO) throws from the
-  // stream buffer: both are "unreadable", never an abort.
+  // A folder, a device or a failing read is an unreadable file, never an
+  // exception that would end the program.
+  const std::filesystem::path native = Native(text);
   std::error_code ec;
-  if (fs::is_directory(Native(text), ec)) return std::nullopt;
+  if (!std::filesystem::is_regular_file(native, ec)) return std::nullopt;
   try {
-    std::ifstream in(Native(text), std::ios::binary);
+    std::ifstream in(native, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One sized read: a byte-by-byte copy grows and moves the buffer many
+    // times over on the large inputs.
+    const std::streamoff size = in.tellg();
+    if (size < 0 || !in.seekg(0)) return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
     if (in.bad()) return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;
-  } catch (const std::ios_base::failure&) {
+  } catch (const std::exception&) {
     return std::nullopt;
   }
 }

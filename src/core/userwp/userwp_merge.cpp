@@ -44,14 +44,21 @@ platform::FileOutcome ReplaceDatabase(const ProgramFiles& files, const std::stri
   }
   // The database is whole now. Give it its own name; a failure here leaves
   // it whole under the former spelling.
+  fs::path folder = db.parent_path();
+  fs::path wanted = folder / kUserWpDatabaseName;
   fs::path current = db;
-  fs::path wanted = db.parent_path() / kUserWpDatabaseName;
-  if (db.filename() != wanted.filename()) {
-    if (platform::RenameReplacing(db, wanted) == FileOutcome::Done) current = wanted;
+  // Where names ignore case the path asked for need not be the spelling on
+  // the disk; the folder's listing tells.
+  for (const auto& name : files.paths.ListFiles(files.folder.DatabaseFolder(), kUserWpDatabaseName)) {
+    fs::path listed = folder / platform::PathFromUtf8(name);
+    if (fs::equivalent(listed, db, ec)) current = listed;
   }
-  for (const auto& name : files.paths.ListFiles(files.folder.DatabaseFolder(), kUserWpDatabaseName))
-    if (name != platform::Utf8FromPath(current.filename()))
-      fs::remove(current.parent_path() / platform::PathFromUtf8(name), ec);
+  if (current.filename() != wanted.filename() && platform::RenameReplacing(current, wanted) == FileOutcome::Done)
+    current = wanted;
+  for (const auto& name : files.paths.ListFiles(files.folder.DatabaseFolder(), kUserWpDatabaseName)) {
+    fs::path other = folder / platform::PathFromUtf8(name);
+    if (other.filename() != current.filename() && !fs::equivalent(other, current, ec)) fs::remove(other, ec);
+  }
   platform::SyncFolder(current.parent_path());
   return FileOutcome::Done;
 }

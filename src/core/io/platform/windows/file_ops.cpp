@@ -35,6 +35,18 @@ std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) {
 }
 
 FileOutcome RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+  std::error_code ec;
+  if (from.filename() != to.filename() && std::filesystem::equivalent(from, to, ec)) {
+    // Only the letter case changes: some systems keep the old spelling when
+    // asked in one step, so the file passes through a name of its own.
+    std::filesystem::path step = from;
+    step += L".case";
+    if (!MoveFileExW(from.c_str(), step.c_str(), 0)) return Refusal(from);
+    if (MoveFileExW(step.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) return FileOutcome::Done;
+    FileOutcome failed = Refusal(to);
+    MoveFileExW(step.c_str(), from.c_str(), MOVEFILE_WRITE_THROUGH);
+    return failed;
+  }
   if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
     return FileOutcome::Done;
   return Refusal(to);

@@ -1,7 +1,8 @@
 #include "io/platform/program_location.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// shellapi.h needs the types of windows.h.
+#include <shellapi.h>
 
 #include <filesystem>
 
