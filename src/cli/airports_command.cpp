@@ -10,7 +10,10 @@
 namespace kvt::cli {
 
 int RunAirports(AppState& state, TerminalUi& ui, const std::string& fs_path, bool fs_path_given) {
-  ReadSettings(state);
+  if (!ReadSettings(state)) {
+    fmt::print(stderr, "kvtdb: {} cannot be read: nothing is changed\n", state.ProgramFile(kSettingsFileName));
+    return kExitFailed;
+  }
   std::string folder = fs_path_given ? fs_path : state.settings.IniFSPath;
   std::string checked = folder;
   if (!checked.empty() && (checked.back() == '/' || checked.back() == '\\')) checked.pop_back();
@@ -31,7 +34,7 @@ int RunAirports(AppState& state, TerminalUi& ui, const std::string& fs_path, boo
       else if (report.end == RunEnd::Cancelled)
         rc = kExitInterrupted;
       else if (report.io_failures > 0)
-        fmt::print(stderr, "kvtdb: the airport databases could not be written\n");
+        fmt::print(stderr, "kvtdb: the airport databases could not be written or were left as they were\n");
       else
         rc = kExitOk;
     }

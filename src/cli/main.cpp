@@ -11,6 +11,7 @@
 #include "app/app_state.h"
 #include "app/cancel.h"
 #include "app/program_folder_rule.h"
+#include "app/run_driver.h"
 #include "app/settings.h"
 #include "commands.h"
 #include "io/platform/console.h"
@@ -100,8 +101,7 @@ int main(int argc, char** argv) {
   kvt::AppState state;
   // Commands that name their own files use no program folder and create none.
   if (dump->parsed()) return kvt::cli::DumpCommand(dump_file, dump_format, dump_out);
-  if (diff->parsed() && !diff_files.empty())
-    return kvt::cli::DiffCommand(state, diff_names, diff_files, diff_details);
+  if (diff->parsed() && !diff_files.empty()) return kvt::cli::DiffCommand(state, diff_names, diff_files, diff_details);
   if (magvar->parsed() && (!magvar_options.out.empty() || !magvar_options.info_file.empty()))
     return kvt::cli::RunMagVar(state, magvar_options, quiet);
 
@@ -112,6 +112,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   state.ProgramFolder = choice.folder;
+  // A set of databases an earlier run left half in place is completed first.
+  kvt::RecoverAtStart(state);
 
   kvt::cli::TerminalUi ui(quiet, kvt::platform::PrepareTerminal(stderr));
   kvt::cli::TerminalUi::InstallInterruptHandler();

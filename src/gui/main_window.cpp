@@ -148,6 +148,8 @@ void MainWindow::SetStartUpTexts() {
 }
 
 void MainWindow::StartUp() {
+  // A set of databases an earlier run left half in place is completed first.
+  RecoverAtStart(state_);
   Settings& s = state_.settings;
   SetStartUpTexts();
   s.FSPath.clear();

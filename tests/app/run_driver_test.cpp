@@ -8,12 +8,15 @@
 #include <filesystem>
 #include <map>
 #include <new>
+#include <set>
 #include <stdexcept>
 
 #include "app/airport_update_run.h"
 #include "app/app_state.h"
-#include "app/settings.h"
 #include "app/dafif_run.h"
+#include "app/settings.h"
+#include "io/database_file.h"
+#include "io/platform/folder_lock.h"
 #include "support/recording_ui.h"
 #include "support/sample_dafif.h"
 #include "support/sample_scenery.h"
@@ -87,8 +90,8 @@ struct Home {
 
 const std::vector<std::string> kAirportDbs{"Taxi.kvt",   "Poly.kvt",  "Marker.kvt",  "Ils.kvt", "Airport.kvt",
                                            "Region.kvt", "State.kvt", "Country.kvt", "City.kvt"};
-const std::vector<std::string> kDafifDbs{"airspace.kvt", "msa.kvt",     "dijinter.kvt", "fixes.kvt", "vicways.kvt",
-                                         "jetways.kvt",  "vor.kvt",     "ndb.kvt",      "sid.kvt",   "star.kvt"};
+const std::vector<std::string> kDafifDbs{"airspace.kvt", "msa.kvt", "dijinter.kvt", "fixes.kvt", "vicways.kvt",
+                                         "jetways.kvt",  "vor.kvt", "ndb.kvt",      "sid.kvt",   "star.kvt"};
 
 TEST(RunDriver, CompletedRunIsReportedAsSuch) {
   Home h(true);
@@ -164,6 +167,45 @@ TEST(RunDriver, DafifRunThatThrowsAnywhereLeavesEachDatabaseFormerOrComplete) {
     }
   }
   EXPECT_GT(moments, 5);
+}
+
+TEST(RunDriver, CompletedRunLeavesExactlyTheDatabasesAndTheirBackups) {
+  for (bool former : {false, true}) {
+    SCOPED_TRACE(former ? "former databases" : "first run");
+    Home h(true);
+    if (former) h.WriteFormer(kAirportDbs);
+    RecordingUi ui;
+    ASSERT_EQ(DriveRun(h.state, ui, RunAirportUpdate).end, RunEnd::Completed);
+    std::set<std::string> expected(kAirportDbs.begin(), kAirportDbs.end());
+    if (former)
+      for (const auto& n : kAirportDbs) expected.insert(BackupName(n));
+    std::set<std::string> now;
+    for (const auto& [name, bytes] : DatabaseFiles(h.Database())) now.insert(name);
+    EXPECT_EQ(now, expected);
+    if (former)
+      for (const auto& n : kAirportDbs) EXPECT_EQ(ReadFile(h.Database() / BackupName(n)), "former " + n);
+  }
+}
+
+// While another process holds the program folder, a run is refused and the
+// start-up recovery touches nothing.
+TEST(RunDriver, HeldFolderRefusesTheRunAndItsRecovery) {
+  Home h(true);
+  h.WriteFormer(kAirportDbs);
+  WriteFile(h.Database() / "Taxi.kvt.partial", "another run's new file");
+  const Files before = DatabaseFiles(h.Database());
+  platform::FolderLock other;
+  ASSERT_TRUE(other.TryAcquire(h.t / "home"));
+  RecordingUi ui;
+  RunReport report = DriveRun(h.state, ui, RunAirportUpdate);
+  ASSERT_TRUE(report.error);
+  EXPECT_EQ(*report.error, kFolderBusy);
+  EXPECT_FALSE(RecoverAtStart(h.state));
+  EXPECT_EQ(DatabaseFiles(h.Database()), before);
+  other.Release();
+  EXPECT_TRUE(RecoverAtStart(h.state));
+  EXPECT_FALSE(fs::exists(h.Database() / "Taxi.kvt.partial"));
+  EXPECT_EQ(DriveRun(h.state, ui, RunAirportUpdate).end, RunEnd::Completed);
 }
 
 }  // namespace

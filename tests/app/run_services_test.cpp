@@ -4,6 +4,7 @@
 #include "app/app_state.h"
 #include "app/cancel.h"
 #include "io/database_file.h"
+#include "io/database_swap.h"
 #include "io/run_log.h"
 #include "scenery/kvt/airport_databases.h"
 #include "support/recording_ui.h"
@@ -25,7 +26,7 @@ struct Home {
     state.ProgramFolder = t.str();
     std::filesystem::create_directories(t / "Database");
   }
-  std::filesystem::path Db(const char* name) const { return t / "Database" / name; }
+  std::filesystem::path Db(std::string_view name) const { return t / "Database" / name; }
 };
 
 TEST(RunLog, RecreatedWithItsFirstLineAndCrLfLines) {
@@ -50,13 +51,14 @@ TEST(AirportDatabases, BackupNames) {
   EXPECT_EQ(BackupName("msa.dat"), "msadat.old");
 }
 
-TEST(AirportDatabases, FirstRunCreatesNineEmptyFilesAndCancelDeletesThem) {
+TEST(AirportDatabases, FirstRunWritesNineEmptyNewFilesBesideAndCancelRemovesThem) {
   Home h;
   h.state.scenery.ResetForRun();
   BackupAndOpenAirportDatabases(h.state.airport_dbs, h.state.paths, h.state.Folder());
   for (const auto& n : kAirportDbNames) {
-    EXPECT_TRUE(std::filesystem::exists(h.Db(n.file))) << n.file;
-    EXPECT_EQ(std::filesystem::file_size(h.Db(n.file)), 0u);
+    EXPECT_FALSE(std::filesystem::exists(h.Db(n.file))) << n.file;
+    EXPECT_TRUE(std::filesystem::exists(h.Db(TemporaryName(n.file)))) << n.file;
+    EXPECT_EQ(std::filesystem::file_size(h.Db(TemporaryName(n.file))), 0u);
   }
   h.state.flags.AirportInProgress = true;
   RecordingUi ui;
@@ -66,7 +68,9 @@ TEST(AirportDatabases, FirstRunCreatesNineEmptyFilesAndCancelDeletesThem) {
   EXPECT_FALSE(h.state.flags.AirportInProgress);
 }
 
-TEST(AirportDatabases, CancelRestoresTheFormerFilesByteForByte) {
+// The former databases and their backups are not touched before the run has
+// written the whole new set: a cancel leaves both byte for byte.
+TEST(AirportDatabases, CancelLeavesTheFormerFilesAndBackupsByteForByte) {
   Home h;
   for (const auto& n : kAirportDbNames) {
     WriteFile(h.Db(n.file), std::string("former ") + n.file);
@@ -75,7 +79,10 @@ TEST(AirportDatabases, CancelRestoresTheFormerFilesByteForByte) {
   h.state.flags.AirportInProgress = true;
   h.state.scenery.ResetForRun();
   BackupAndOpenAirportDatabases(h.state.airport_dbs, h.state.paths, h.state.Folder());
-  for (const auto& n : kAirportDbNames) EXPECT_EQ(ReadFile(h.Db(n.backup)), std::string("former ") + n.file);
+  for (const auto& n : kAirportDbNames) {
+    EXPECT_EQ(ReadFile(h.Db(n.file)), std::string("former ") + n.file);
+    EXPECT_EQ(ReadFile(h.Db(n.backup)), "generation before");
+  }
   h.state.airport_dbs[kAirport].Write(std::string_view("half written"));
 
   RecordingUi ui;
@@ -88,7 +95,8 @@ TEST(AirportDatabases, CancelRestoresTheFormerFilesByteForByte) {
   EXPECT_FALSE(ui.bar_visible);
   for (const auto& n : kAirportDbNames) {
     EXPECT_EQ(ReadFile(h.Db(n.file)), std::string("former ") + n.file);
-    EXPECT_FALSE(std::filesystem::exists(h.Db(n.backup))) << n.backup;
+    EXPECT_EQ(ReadFile(h.Db(n.backup)), "generation before");
+    EXPECT_FALSE(std::filesystem::exists(h.Db(TemporaryName(n.file)))) << n.file;
   }
 }
 
@@ -104,15 +112,17 @@ TEST(Cancel, AnsweredNoChangesNothingButTheBar) {
   EXPECT_FALSE(cmdCancel(h.state, ui));
   EXPECT_FALSE(ui.bar_visible);
   EXPECT_TRUE(h.state.flags.AirportInProgress);
-  EXPECT_EQ(ReadFile(h.Db("Airportkvt.old")), "former");
+  EXPECT_EQ(ReadFile(h.Db("Airport.kvt")), "former");
   EXPECT_TRUE(h.state.airport_dbs[kAirport].IsOpen());
 }
 
 TEST(Cancel, DafifFlagsCloseFilesAndRestoreOnlyTheAirspace) {
   Home h;
   WriteFile(h.Db("Airport.kvt"), "completed earlier");
-  WriteFile(h.Db("airspacekvt.old"), "former airspace");
-  h.state.AirspaceOutFile.Create(h.Db("airspace.kvt"));
+  WriteFile(h.Db("airspace.kvt"), "former airspace");
+  WriteFile(h.Db("airspacekvt.old"), "older airspace");
+  RecordingUi ui;
+  ASSERT_TRUE(OpenStageDatabase(h.state.Databases(), ui, "airspace.kvt", h.state.AirspaceOutFile));
   h.state.AirspaceOutFile.Write(std::string_view("partial"));
   OpenLogFile(h.state.log, h.state.paths, h.state.ProgramFile(kDafifLogName));
   h.state.flags.AirspaceInProgress = true;
@@ -120,12 +130,31 @@ TEST(Cancel, DafifFlagsCloseFilesAndRestoreOnlyTheAirspace) {
   RunCancelActions(h.state);
   EXPECT_FALSE(h.state.flags.Any());
   EXPECT_EQ(ReadFile(h.Db("airspace.kvt")), "former airspace");
-  EXPECT_FALSE(std::filesystem::exists(h.Db("airspacekvt.old")));
+  EXPECT_EQ(ReadFile(h.Db("airspacekvt.old")), "older airspace");
+  EXPECT_FALSE(std::filesystem::exists(h.Db(TemporaryName("airspace.kvt"))));
   EXPECT_EQ(ReadFile(h.Db("Airport.kvt")), "completed earlier");
   EXPECT_FALSE(h.state.log.IsOpen());
   // Nothing set: a further cancel changes nothing.
   RunCancelActions(h.state);
   EXPECT_EQ(ReadFile(h.Db("airspace.kvt")), "former airspace");
+}
+
+// A cancel after the airspace stage has put its new database in place, while
+// its flag is still set, puts the former one back from its backup.
+TEST(Cancel, AfterTheAirspaceStageFinishedPutsTheFormerAirspaceBack) {
+  Home h;
+  WriteFile(h.Db("airspace.kvt"), "former airspace");
+  RecordingUi ui;
+  ASSERT_TRUE(OpenStageDatabase(h.state.Databases(), ui, "airspace.kvt", h.state.AirspaceOutFile));
+  h.state.AirspaceOutFile.Write(std::string_view("new airspace"));
+  ASSERT_TRUE(FinishStageDatabase(h.state.Databases(), ui, "airspace.kvt", h.state.AirspaceOutFile));
+  EXPECT_EQ(ReadFile(h.Db("airspace.kvt")), "new airspace");
+  EXPECT_EQ(ReadFile(h.Db("airspacekvt.old")), "former airspace");
+  h.state.flags.AirspaceInProgress = true;
+  h.state.flags.MsaInProgress = true;
+  RunCancelActions(h.state);
+  EXPECT_EQ(ReadFile(h.Db("airspace.kvt")), "former airspace");
+  EXPECT_FALSE(std::filesystem::exists(h.Db("airspacekvt.old")));
 }
 
 }  // namespace

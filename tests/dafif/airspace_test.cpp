@@ -357,7 +357,9 @@ TEST(CreateAirspaceFile, CancelPutsThePreviousAirspaceKvtBack) {
   EXPECT_FALSE(h.state.flags.AirspaceInProgress);
   EXPECT_EQ(h.ui.yields, 100);
   EXPECT_EQ(h.ReadDb("airspace.kvt"), "previous airspaces");
-  EXPECT_FALSE(h.DbExists("airspacekvt.old"));
+  // The backup is untouched until a new database is put in place.
+  EXPECT_EQ(h.ReadDb("airspacekvt.old"), "older airspaces");
+  EXPECT_FALSE(h.DbExists("airspace.kvt.partial"));
 }
 
 TEST(CreateAirspaceFile, MissingInputLeavesTheDatabaseAloneAlsoOnCancel) {

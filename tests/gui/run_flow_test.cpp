@@ -137,7 +137,7 @@ class RunFlowTest : public QObject {
     QCOMPARE(run.checks, 1);
     for (const auto& n : kAirportDbNames) {
       QCOMPARE(ReadFile(f.home / "Database" / n.file), std::string("former ") + n.file);
-      QVERIFY(!fs::exists(f.home / "Database" / n.backup));
+      QCOMPARE(ReadFile(f.home / "Database" / n.backup), std::string("older"));  // untouched by a cancel
     }
     QVERIFY(!f.state.flags.Any());
     QCOMPARE(f.Status(), QString(" "));

@@ -193,7 +193,7 @@ class RunThreadTest : public QObject {
     QCOMPARE(int(f.checks_reached), 2);
     for (const auto& n : kAirportDbNames) {
       QCOMPARE(f.Db(n.file), std::string("former ") + n.file + std::string(1, '\0') + "\xff");
-      QVERIFY(!fs::exists(f.home / "Database" / n.backup));
+      QCOMPARE(ReadFile(f.home / "Database" / n.backup), std::string("older"));  // untouched by a cancel
     }
     QVERIFY(!f.state.flags.Any());
     QCOMPARE(f.Status(), QString(" "));

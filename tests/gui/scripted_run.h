@@ -47,7 +47,7 @@ struct ScriptedRun {
       ui.SetBar(100 * (i + 1) / files);
     }
     if (before_end) before_end(ui);
-    s.airport_dbs.CloseAll();
+    ReplaceAirportDatabases(s.airport_dbs, s.paths, s.Folder());
     CloseLog(s.log);
     s.flags.AirportInProgress = false;
     ui.SetStatus("Finished!");

@@ -165,13 +165,17 @@ TEST(AirportUpdate, MissingFoldersAndFilesAreWarnedAndPassedOver) {
   EXPECT_TRUE(file_warned);
 }
 
-TEST(AirportUpdate, MissingLibraryStillWritesEmptyDatabases) {
+// A missing library reads no scenery: no empty databases replace anything.
+TEST(AirportUpdate, MissingLibraryWritesNoDatabase) {
   Sim s;
   fs::remove(s.t / "FS9/scenery.cfg");
   EXPECT_EQ(RunAirportUpdate(s.state, s.ui), RunEnd::Completed);
-  EXPECT_EQ(s.ui.status, "Finished!");
-  EXPECT_FALSE(s.ui.warnings.empty());
-  for (const auto& n : kAirportDbNames) EXPECT_TRUE(fs::exists(s.Db(n.file))) << n.file;
+  EXPECT_EQ(s.ui.status, " ");
+  ASSERT_FALSE(s.ui.warnings.empty());
+  EXPECT_EQ(s.ui.warnings.back(),
+            "No scenery file could be read from the scenery library: the airport databases are left as they were");
+  EXPECT_GT(s.state.IoFailures, 0);
+  EXPECT_TRUE(fs::is_empty(s.t / "home/Database")) << "nothing written";
 }
 
 TEST(AirportUpdate, RealLaterGenerationFilesInAnArea) {

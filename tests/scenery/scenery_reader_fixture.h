@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app_state.h"
+#include "io/database_swap.h"
 #include "io/run_log.h"
 #include "scenery/bgl/bgl_reader.h"
 #include "scenery/kvt/airport_databases.h"
@@ -42,10 +43,11 @@ class SceneryReaderTest : public ::testing::Test {
     return lines;
   }
 
-  // The bytes of one database; closes the databases.
+  // The bytes written to one new database (under its temporary name until
+  // the run puts the set in place); closes the databases.
   std::string Database(AirportDb db) {
     state.airport_dbs.CloseAll();
-    return ReadFile(tmp / "Database" / kAirportDbNames[db].file);
+    return ReadFile(tmp / "Database" / TemporaryName(kAirportDbNames[db].file));
   }
 
   scenery::SceneryTables& tables() { return state.scenery; }

@@ -10,18 +10,18 @@ namespace kvt {
 namespace {
 
 void RestoreAirspaceDatabase(AppState& state) {
-  state.AirspaceOutFile.Close();
-  if (!state.AirspaceUntouched) {
-    state.paths.Remove(state.DatabaseFile("airspace.kvt"));
-    state.paths.Rename(state.DatabaseFile("airspacekvt.old"), state.DatabaseFile("airspace.kvt"));
-  }
+  if (state.AirspaceUntouched)
+    state.AirspaceOutFile.Close();
+  else
+    UndoStageDatabase(state.paths, state.DatabaseFolder(), "airspace.kvt", state.AirspaceOutFile);
   state.flags.AirspaceInProgress = false;
 }
 
 // Closes every open file of the process, the log included, and clears the flag.
 void CloseAllFiles(AppState& state, bool& flag) {
   state.airport_dbs.CloseAll();
-  state.AirspaceOutFile.Close();
+  if (state.AirspaceOutFile.IsOpen())
+    UndoStageDatabase(state.paths, state.DatabaseFolder(), "airspace.kvt", state.AirspaceOutFile);
   CloseLog(state.log);
   flag = false;
 }

@@ -4,7 +4,10 @@
 
 #include "app/app_state.h"
 #include "app/cancel.h"
+#include "io/database_swap.h"
+#include "io/platform/folder_lock.h"
 #include "io/ui.h"
+#include "scenery/kvt/airport_databases.h"
 
 namespace kvt {
 
@@ -20,10 +23,31 @@ void UndoFailedRun(AppState& state, Ui& ui) {
   ui.SetEnabled(Button::Exit, true);
 }
 
+// Under the lock only: another process may be writing these files.
+void Recover(AppState& state) {
+  if (!state.paths.FolderExists(state.DatabaseFolder())) return;
+  RecoverAirportDatabases(state.paths, state.Folder());
+  RemoveStaleTemporaryFiles(state.paths, state.DatabaseFolder());
+}
+
 }  // namespace
+
+bool RecoverAtStart(AppState& state) {
+  platform::FolderLock lock;
+  if (!lock.TryAcquire(state.paths.Native(state.ProgramFolder))) return false;
+  Recover(state);
+  return true;
+}
 
 RunReport DriveRun(AppState& state, Ui& ui, const UpdateRun& run) {
   RunReport report;
+  platform::FolderLock lock;
+  if (!lock.TryAcquire(state.paths.Native(state.ProgramFolder))) {
+    report.end = RunEnd::Cancelled;
+    report.error = kFolderBusy;
+    return report;
+  }
+  Recover(state);
   const int failures_before = state.IoFailures;
   try {
     report.end = run(state, ui);
@@ -40,6 +64,10 @@ RunReport DriveRun(AppState& state, Ui& ui, const UpdateRun& run) {
       UndoFailedRun(state, ui);
     } catch (...) {
     }
+  }
+  try {
+    Recover(state);
+  } catch (...) {
   }
   report.io_failures = state.IoFailures - failures_before;
   return report;

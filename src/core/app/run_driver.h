@@ -24,9 +24,19 @@ struct RunReport {
   bool Failed() const { return error.has_value() || io_failures > 0; }
 };
 
-// Runs an update. A run that throws is undone: what a confirmed Cancel
-// undoes is undone, every database the run had begun and not finished is put
-// back, the log is closed and the stage flags cleared.
+inline constexpr const char* kFolderBusy =
+    "another update is running in this program folder; try again when it has ended";
+
+// Runs an update while holding the program folder's lock; refused with
+// kFolderBusy while another process holds it. Before and after the run an
+// interrupted airport set is completed and stale new files are removed. A run
+// that throws is undone: what a confirmed Cancel undoes is undone, every
+// database the run had begun and not finished stays the former one, the log
+// is closed and the stage flags cleared.
 RunReport DriveRun(AppState& state, Ui& ui, const UpdateRun& run);
+
+// At start (each command, the window): the same recovery, unless another
+// process holds the folder; then nothing is touched and false returned.
+bool RecoverAtStart(AppState& state);
 
 }  // namespace kvt

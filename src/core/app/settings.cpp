@@ -1,5 +1,8 @@
 #include "app/settings.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "app/app_state.h"
 #include "io/field_input.h"
 #include "io/out_file.h"
@@ -7,7 +10,7 @@
 
 namespace kvt {
 
-void ReadSettings(AppState& state) {
+bool ReadSettings(AppState& state) {
   Settings& s = state.settings;
   s.DafifURL.clear();
   s.IniFSPath.clear();
@@ -20,7 +23,11 @@ void ReadSettings(AppState& state) {
     }
   }
   auto bytes = state.paths.ReadAll(path);
-  if (!bytes) return;
+  if (!bytes) {
+    // Missing and not creatable: the defaults. There but unreadable: refused.
+    std::error_code ec;
+    return !std::filesystem::exists(state.paths.Native(path), ec);
+  }
   FieldReader reader(*bytes);
   std::string field;
   while (reader.Next(field)) {
@@ -29,6 +36,7 @@ void ReadSettings(AppState& state) {
     else if (field.compare(0, 7, "FSPATH=") == 0)
       s.IniFSPath = field.substr(7);
   }
+  return true;
 }
 
 bool WriteSettings(const AppState& state) {

@@ -16,8 +16,9 @@ struct Settings {
 };
 
 // Creates the settings file with its defaults when missing, then reads
-// DafifURL and IniFSPath from it.
-void ReadSettings(AppState& state);
+// DafifURL and IniFSPath from it. False when a settings file (or a folder
+// of its name) is there and cannot be read: a run must not go on then.
+bool ReadSettings(AppState& state);
 // Rewrites the settings file; false when it could not be written.
 bool WriteSettings(const AppState& state);
 

@@ -197,7 +197,8 @@ void CreateAirspaceFile(const DafifRun& run) {
   run.airspace_untouched = !bytes;
   if (!bytes) return;
   // Writing goes on when the file cannot be created: the records are read all the same.
-  OpenStageDatabase(run.databases, ui, "airspace.kvt", run.airspace_file);
+  const bool opened = OpenStageDatabase(run.databases, ui, "airspace.kvt", run.airspace_file);
+  run.airspace_untouched = !opened;
 
   const bool& in_progress = run.flags.AirspaceInProgress;
   AirspaceReader reader(run.tables, run.airspace_file, ui);
@@ -217,7 +218,8 @@ void CreateAirspaceFile(const DafifRun& run) {
     if (!reader.ProcessRecord(AsText(in.bytes().subspan(start, kRecordLength)))) break;
   }
   reader.Finish();
-  FinishStageDatabase(run.databases, ui, "airspace.kvt", run.airspace_file);
+  if (opened && !FinishStageDatabase(run.databases, ui, "airspace.kvt", run.airspace_file))
+    run.airspace_untouched = true;
   ui.SetStatus("Airspaces Finished!");
 }
 

@@ -1,8 +1,8 @@
 #include "io/database_file.h"
 
-#include <exception>
-
+#include "io/database_swap.h"
 #include "io/path_layer.h"
+#include "io/platform/file_ops.h"
 #include "io/record_writer.h"
 #include "io/ui.h"
 
@@ -16,28 +16,13 @@ std::string BackupName(std::string_view database_name) {
 }
 
 DatabaseReplacement::DatabaseReplacement(const DatabaseOutput& out, Ui& ui, std::vector<std::string> names)
-    : out_(out),
-      ui_(ui),
-      names_(std::move(names)),
-      files_(names_.size()),
-      moved_(names_.size(), false),
-      exceptions_at_start_(std::uncaught_exceptions()) {}
+    : out_(out), ui_(ui), names_(std::move(names)), files_(names_.size()) {}
 
-DatabaseReplacement::~DatabaseReplacement() {
-  if (finished_ || std::uncaught_exceptions() <= exceptions_at_start_) return;
-  try {
-    PutBack();
-  } catch (...) {
-  }
-}
+DatabaseReplacement::~DatabaseReplacement() { Discard(); }
 
-void DatabaseReplacement::PutBack() {
-  for (std::size_t i = 0; i < begun_; ++i) {
-    files_[i].Close();
-    std::string file = out_.File(names_[i]);
-    out_.paths.Remove(file);
-    if (moved_[i]) out_.paths.Rename(out_.File(BackupName(names_[i])), file);
-  }
+void DatabaseReplacement::Discard() {
+  for (OutFile& f : files_) f.Close();
+  RemoveTemporaryFiles(out_.paths, out_.folder, names_);
 }
 
 bool DatabaseReplacement::Open() {
@@ -45,17 +30,10 @@ bool DatabaseReplacement::Open() {
   const bool lone = names_.size() == 1;
   for (std::size_t i = 0; i < names_.size(); ++i) {
     const std::string& name = names_[i];
-    std::string file = out_.File(name);
-    std::string backup = out_.File(BackupName(name));
-    if (out_.paths.FileExists(backup) && !out_.paths.Remove(backup))
-      return Fail("the previous " + name + " cannot be moved to " + BackupName(name));
-    if (out_.paths.FileExists(file)) {
-      if (!out_.paths.Rename(file, backup))
-        return Fail("the previous " + name + " cannot be moved to " + BackupName(name));
-      moved_[i] = true;
+    if (!files_[i].Create(out_.paths.Native(out_.File(TemporaryName(name))))) {
+      Discard();
+      return Fail((lone ? "it" : name) + " cannot be created");
     }
-    begun_ = i + 1;
-    if (!files_[i].Create(out_.paths.Native(file))) return Fail((lone ? "it" : name) + " cannot be created");
   }
   return true;
 }
@@ -63,10 +41,20 @@ bool DatabaseReplacement::Open() {
 void DatabaseReplacement::Write(std::size_t index, const RecordWriter& records) { files_.at(index).Write(records); }
 
 bool DatabaseReplacement::Finish() {
-  finished_ = true;
   bool ok = true;
   for (OutFile& f : files_) ok = f.Close() && ok;
-  return ok || Fail("a write to the Database folder failed");
+  if (!ok || !SyncTemporaryFiles(out_.paths, out_.folder, names_)) {
+    Discard();
+    return Fail("a write to the Database folder failed");
+  }
+  for (const std::string& name : names_) {
+    if (PutInPlace(out_.paths, out_.folder, name)) continue;
+    Discard();
+    SyncDatabaseFolder(out_.paths, out_.folder);
+    return Fail("the previous " + name + " cannot be moved to " + BackupName(name));
+  }
+  SyncDatabaseFolder(out_.paths, out_.folder);
+  return true;
 }
 
 bool DatabaseReplacement::Fail(const std::string& why) {
@@ -78,21 +66,37 @@ bool DatabaseReplacement::Fail(const std::string& why) {
 }
 
 bool OpenStageDatabase(const DatabaseOutput& out, Ui& ui, std::string_view name, OutFile& file) {
-  std::string path = out.File(name);
-  std::string backup = out.File(BackupName(name));
-  out.paths.Remove(backup);
-  out.paths.Rename(path, backup);
-  if (file.Create(out.paths.Native(path))) return true;
+  if (file.Create(out.paths.Native(out.File(TemporaryName(name))))) return true;
   ui.Warn(std::string(name) + " cannot be created in the Database folder");
   ++out.failures;
   return false;
 }
 
 bool FinishStageDatabase(const DatabaseOutput& out, Ui& ui, std::string_view name, OutFile& file) {
-  if (file.Close()) return true;
+  const std::vector<std::string> names{std::string(name)};
+  bool ok = file.Close() && SyncTemporaryFiles(out.paths, out.folder, names) && PutInPlace(out.paths, out.folder, name);
+  if (!ok) RemoveTemporaryFiles(out.paths, out.folder, names);
+  SyncDatabaseFolder(out.paths, out.folder);
+  if (ok) return true;
   ui.Warn(std::string(name) + " could not be written completely");
   ++out.failures;
   return false;
+}
+
+void UndoStageDatabase(const PathLayer& paths, const std::string& folder, std::string_view name, OutFile& file) {
+  const std::string temporary = folder + TemporaryName(name);
+  if (file.IsOpen() || paths.FileExists(temporary)) {
+    file.Close();
+    paths.Remove(temporary);
+    return;
+  }
+  const std::string database = folder + std::string(name);
+  const std::string backup = folder + BackupName(name);
+  if (paths.FileExists(backup))
+    platform::RenameReplacing(paths.Native(backup), paths.Native(database));
+  else
+    paths.Remove(database);
+  SyncDatabaseFolder(paths, folder);
 }
 
 }  // namespace kvt

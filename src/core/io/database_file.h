@@ -1,7 +1,8 @@
 #pragma once
-// Replacing a database of the Database folder: the older backup is deleted,
-// the database renamed to its backup name ("msa.kvt" -> "msakvt.old"), a new
-// one created and written. Databases are opened and finished only here.
+// Replacing a database of the Database folder: the new one is written under
+// a temporary name and, once complete, put in place; the former one becomes
+// its backup ("msa.kvt" -> "msakvt.old"). Until then the former database is
+// untouched. Databases are opened and finished only here.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -32,42 +33,41 @@ std::string BackupName(std::string_view database_name);
 class DatabaseReplacement {
  public:
   DatabaseReplacement(const DatabaseOutput& out, Ui& ui, std::vector<std::string> names);
-  // A writer left by an exception puts the former databases back: a
-  // half-written database never stays in place.
-  ~DatabaseReplacement();
   DatabaseReplacement(const DatabaseReplacement&) = delete;
   DatabaseReplacement& operator=(const DatabaseReplacement&) = delete;
+  // Unfinished (a throw, a return before Finish): the new files go, the
+  // former databases stay.
+  ~DatabaseReplacement();
 
-  // Backs up and creates each database in turn. A missing backup or database
-  // is no error. False, after the warning, at the first that fails: a backup
-  // or database that exists and cannot be deleted or renamed (the database
-  // is then left as it is), or a file that cannot be created. Databases
-  // created before it stay, empty.
+  // Creates each new database under its temporary name. False, after the
+  // warning, at the first that cannot be created; nothing is changed then.
   bool Open();
   // Appends to the database of that position in `names`.
   void Write(std::size_t index, const RecordWriter& records);
-  // Closes every database; false, after the warning, when a write failed.
+  // Closes and syncs every new database and puts each in place. False,
+  // after the warning, when a write failed (all former databases stay) or
+  // one could not be put in place (it stays the former one).
   bool Finish();
 
  private:
   bool Fail(const std::string& why);
-  void PutBack();
+  void Discard();
 
   DatabaseOutput out_;
   Ui& ui_;
   std::vector<std::string> names_;
   std::vector<OutFile> files_;
-  std::vector<bool> moved_;  // the former database became the backup
-  std::size_t begun_ = 0;    // databases moved aside or created so far
-  bool finished_ = false;
-  int exceptions_at_start_;
 };
 
-// A database written while its stage runs (airspace.kvt): its cancel action
-// closes `file` and puts the backup back. Backup failures are passed over.
-// False, after the warning, when the new file cannot be created.
+// A database written while its stage runs (airspace.kvt), under its
+// temporary name. False, after the warning, when it cannot be created; the
+// former database is untouched then.
 bool OpenStageDatabase(const DatabaseOutput& out, Ui& ui, std::string_view name, OutFile& file);
-// Closes it; false, after the warning, when a write failed.
+// Closes it and puts it in place; false, after the warning, when a write
+// failed or it could not be put in place (the former one stays).
 bool FinishStageDatabase(const DatabaseOutput& out, Ui& ui, std::string_view name, OutFile& file);
+// Its cancel action: an unfinished one goes; a finished one gives way to
+// its backup, the former database.
+void UndoStageDatabase(const PathLayer& paths, const std::string& folder, std::string_view name, OutFile& file);
 
 }  // namespace kvt

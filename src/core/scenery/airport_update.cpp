@@ -27,6 +27,20 @@ void ShowReading(Ui& ui, const std::string& title, const std::string& file) {
   ui.SetStatus(title + "\r" + " ... reading:  " + file);
 }
 
+// A run that read no scenery file would replace the databases with empty
+// ones: it changes nothing instead and says why.
+RunEnd RefuseEmptyRun(AirportRun& run, Ui& ui) {
+  RestoreAirportDatabases(run.dbs, run.paths, run.folder);
+  ++run.IoFailures;
+  ui.Warn("No scenery file could be read from the scenery library: the airport databases are left as they were");
+  CloseLog(run.log);
+  run.flags.AirportInProgress = false;
+  ui.SetStatus(" ");
+  ui.SetEnabled(Button::Cancel, false);
+  ui.SetEnabled(Button::Exit, true);
+  return RunEnd::Completed;
+}
+
 RunEnd StopAfterCancel(RunLog& log, Ui& ui) {
   ui.SetStatus(" ");
   ui.SetEnabled(Button::Exit, true);
@@ -36,18 +50,19 @@ RunEnd StopAfterCancel(RunLog& log, Ui& ui) {
 
 }  // namespace
 
-void ReadBglFile(AirportRun& run, Ui& ui, const std::string& path, const std::string& file_name,
+bool ReadBglFile(AirportRun& run, Ui& ui, const std::string& path, const std::string& file_name,
                  std::int32_t area_number, bool is_stock_area) {
   auto bytes = run.paths.ReadAll(path);
   if (!bytes) {
     ui.Warn("Cannot read " + path);
-    return;
+    return false;
   }
   BglFileInfo info{file_name, area_number, is_stock_area};
   if (ReadBglSections(run.tables, run.dbs, run.log, ui, info, path, *bytes) == 0) {
     WriteLog(run.log, path);
     WriteLog(run.log, "");
   }
+  return true;
 }
 
 RunEnd RunAirportUpdate(AirportRun& run, Ui& ui) {
@@ -61,13 +76,17 @@ RunEnd RunAirportUpdate(AirportRun& run, Ui& ui) {
   AreaList areas = ReadSceneryCfg(run.paths, run.FSPath, run.log, ui);
   t.ResetForRun();
   BackupAndOpenAirportDatabases(dbs, run.paths, run.folder);
+  // The nine are one set: one that cannot be written keeps all former ones.
+  bool whole_set = true;
   for (int db = 0; db < kAirportDbCount; ++db) {
     if (dbs.files[db].IsOpen()) continue;
     ++run.IoFailures;
+    whole_set = false;
     ui.Warn(std::string("Cannot create ") + run.folder.DatabaseFile(kAirportDbNames[db].file));
   }
   ui.SetBarVisible(true);
 
+  int files_read = 0;
   for (int i = areas.AreaCount - 1; i >= 0; --i) {
     ui.SetBar(BarPercent(100.0 - 100.0 * i / areas.AreaCount));
     const std::string& folder = areas.AreaFolders[static_cast<std::size_t>(i)];
@@ -85,9 +104,10 @@ RunEnd RunAirportUpdate(AirportRun& run, Ui& ui) {
         ui.Yield();
         if (!run.flags.AirportInProgress) return StopAfterCancel(run.log, ui);
       }
-      ReadBglFile(run, ui, folder + files[k], files[k], i + 1, stock);
+      if (ReadBglFile(run, ui, folder + files[k], files[k], i + 1, stock)) ++files_read;
     }
   }
+  if (files_read == 0) return RefuseEmptyRun(run, ui);
 
   AssignIls2Airport(t, dbs[kIls], ui);
   WriteLog(run.log, "AssignIls2Airport successfull");
@@ -117,8 +137,16 @@ RunEnd RunAirportUpdate(AirportRun& run, Ui& ui) {
   for (AirportDb db : kCloseOrder) {
     if (dbs[db].IsOpen() && !dbs[db].Close()) {
       ++run.IoFailures;
+      whole_set = false;
       ui.Warn("Could not write " + run.folder.DatabaseFile(kAirportDbNames[db].file));
     }
+  }
+  if (!whole_set) {
+    RestoreAirportDatabases(dbs, run.paths, run.folder);
+    ui.Warn("The former airport databases are kept");
+  } else if (!ReplaceAirportDatabases(dbs, run.paths, run.folder)) {
+    ++run.IoFailures;
+    ui.Warn("The new airport databases could not be put in place in " + run.folder.DatabaseFolder());
   }
   CloseLog(run.log);
   run.flags.AirportInProgress = false;

@@ -16,8 +16,8 @@ namespace kvt::scenery {
 RunEnd RunAirportUpdate(AirportRun& run, Ui& ui);
 
 // Opens one BGL file and hands it to the reader; logs the path and an empty
-// line when the reader took the file.
-void ReadBglFile(AirportRun& run, Ui& ui, const std::string& path, const std::string& file_name,
+// line when the reader took the file. False when it could not be read.
+bool ReadBglFile(AirportRun& run, Ui& ui, const std::string& path, const std::string& file_name,
                  std::int32_t area_number, bool is_stock_area);
 
 }  // namespace kvt::scenery

@@ -28,4 +28,9 @@ void SyncFolder(const std::filesystem::path& folder);
 
 bool CanWriteInFolder(const std::filesystem::path& folder);
 
+// Gives the file a second name; false where the file system has no links.
+bool LinkFile(const std::filesystem::path& existing, const std::filesystem::path& link);
+// Forces a closed file's bytes to the disk.
+bool SyncFile(const std::filesystem::path& path);
+
 }  // namespace kvt::platform

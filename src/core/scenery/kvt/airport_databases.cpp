@@ -1,9 +1,23 @@
 #include "scenery/kvt/airport_databases.h"
 
+#include "io/database_swap.h"
 #include "io/path_layer.h"
 #include "io/program_folder.h"
 
 namespace kvt {
+
+namespace {
+
+// Records the nine being put in place; its name ends in neither ".kvt" nor ".old".
+constexpr std::string_view kAirportJournal = "airport.journal";
+
+std::vector<std::string> AirportDbFiles() {
+  std::vector<std::string> names;
+  for (const AirportDbName& n : kAirportDbNames) names.emplace_back(n.file);
+  return names;
+}
+
+}  // namespace
 
 void AirportDatabases::CloseAll() {
   for (auto& f : files) f.Close();
@@ -12,11 +26,7 @@ void AirportDatabases::CloseAll() {
 void BackupAndOpenAirportDatabases(AirportDatabases& dbs, const PathLayer& paths, const ProgramFolder& folder) {
   dbs.BackedUp = true;
   for (int i = 0; i < kAirportDbCount; ++i) {
-    std::string file = folder.DatabaseFile(kAirportDbNames[i].file);
-    std::string backup = folder.DatabaseFile(kAirportDbNames[i].backup);
-    paths.Remove(backup);
-    paths.Rename(file, backup);
-    dbs.files[i].Create(paths.Native(file));
+    dbs.files[i].Create(paths.Native(folder.DatabaseFile(TemporaryName(kAirportDbNames[i].file))));
     if (i == kTaxi) dbs.TaxiCount = 0;
     if (i == kPoly) dbs.PolyCount = 0;
     if (i == kMarker) dbs.MarkerCount = 0;
@@ -24,14 +34,20 @@ void BackupAndOpenAirportDatabases(AirportDatabases& dbs, const PathLayer& paths
 }
 
 void RestoreAirportDatabases(AirportDatabases& dbs, const PathLayer& paths, const ProgramFolder& folder) {
-  static constexpr AirportDb kCloseOrder[] = {kTaxi, kPoly, kMarker, kRegion, kState, kCountry, kCity, kAirport, kIls};
-  static constexpr AirportDb kRenameOrder[] = {kPoly, kTaxi, kMarker, kRegion, kState, kCountry, kCity, kAirport, kIls};
-  for (AirportDb db : kCloseOrder) dbs[db].Close();
+  dbs.CloseAll();
   if (!dbs.BackedUp) return;
   dbs.BackedUp = false;
-  for (AirportDb db : kCloseOrder) paths.Remove(folder.DatabaseFile(kAirportDbNames[db].file));
-  for (AirportDb db : kRenameOrder)
-    paths.Rename(folder.DatabaseFile(kAirportDbNames[db].backup), folder.DatabaseFile(kAirportDbNames[db].file));
+  RemoveTemporaryFiles(paths, folder.DatabaseFolder(), AirportDbFiles());
+}
+
+bool ReplaceAirportDatabases(AirportDatabases& dbs, const PathLayer& paths, const ProgramFolder& folder) {
+  dbs.CloseAll();
+  dbs.BackedUp = false;
+  return ReplaceDatabaseSet(paths, folder.DatabaseFolder(), AirportDbFiles(), kAirportJournal);
+}
+
+bool RecoverAirportDatabases(const PathLayer& paths, const ProgramFolder& folder) {
+  return RecoverDatabaseSet(paths, folder.DatabaseFolder(), AirportDbFiles(), kAirportJournal);
 }
 
 }  // namespace kvt

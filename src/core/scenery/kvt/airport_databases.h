@@ -35,18 +35,25 @@ struct AirportDatabases {
   long TaxiCount = 0;
   long PolyCount = 0;
   long MarkerCount = 0;
-  // The former databases were moved to their backups by this run; only
-  // then is there anything to put back.
+  // This run has created new databases under their temporary names; only
+  // then is there anything to remove.
   bool BackedUp = false;
 
   OutFile& operator[](AirportDb db) { return files[db]; }
   void CloseAll();
 };
 
-// Renames each database of the program folder's Database folder to its
-// backup name and creates it anew; one that cannot be created stays closed.
+// Creates each new database of the Database folder under its temporary
+// name; one that cannot be created stays closed. The former ones are untouched.
 void BackupAndOpenAirportDatabases(AirportDatabases& dbs, const PathLayer& paths, const ProgramFolder& folder);
-// Closes the databases and puts the backups back in their place.
+// Closes the new databases and removes them: the former ones stay.
 void RestoreAirportDatabases(AirportDatabases& dbs, const PathLayer& paths, const ProgramFolder& folder);
+// Puts the nine closed new databases in place as one set, each former one
+// becoming its backup. False when the set could not be begun (all former
+// ones stay) or ended (the next start completes it).
+bool ReplaceAirportDatabases(AirportDatabases& dbs, const PathLayer& paths, const ProgramFolder& folder);
+// At start: completes a set that was being put in place or removes the new
+// files of a run that did not get there. False when a completion failed.
+bool RecoverAirportDatabases(const PathLayer& paths, const ProgramFolder& folder);
 
 }  // namespace kvt

@@ -90,4 +90,17 @@ bool CanWriteInFolder(const std::filesystem::path& folder) {
   return true;
 }
 
+bool LinkFile(const std::filesystem::path& existing, const std::filesystem::path& link) {
+  return CreateHardLinkW(link.c_str(), existing.c_str(), nullptr) != 0;
+}
+
+bool SyncFile(const std::filesystem::path& path) {
+  HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  bool ok = FlushFileBuffers(h) != 0;
+  CloseHandle(h);
+  return ok;
+}
+
 }  // namespace kvt::platform

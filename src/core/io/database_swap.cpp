@@ -1,0 +1,118 @@
+#include "io/database_swap.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "io/database_file.h"
+#include "io/path_layer.h"
+#include "io/platform/file_ops.h"
+
+namespace kvt {
+
+namespace {
+
+constexpr std::string_view kTemporarySuffix = ".partial";
+
+std::string Joined(const std::vector<std::string>& names) {
+  std::string text;
+  for (const std::string& n : names) text += n + "\n";
+  return text;
+}
+
+bool MakeBackup(const PathLayer& paths, const std::string& folder, std::string_view name) {
+  const std::string backup = folder + BackupName(name);
+  if (!paths.FileExists(folder + std::string(name))) {
+    // No former database: the older backup goes, as when one is replaced.
+    return !paths.FileExists(backup) || paths.Remove(backup);
+  }
+  const auto former = paths.Native(folder + std::string(name));
+  const auto staged = paths.Native(folder + TemporaryName(BackupName(name)));
+  paths.Remove(folder + TemporaryName(BackupName(name)));
+  bool made = platform::LinkFile(former, staged);
+  if (!made) {
+    // A file system without links: a copy of the former database.
+    auto bytes = paths.ReadAll(folder + std::string(name));
+    made = bytes && platform::WriteNewFileDurably(staged, *bytes, former);
+  }
+  if (made && platform::RenameReplacing(staged, paths.Native(backup)) == platform::FileOutcome::Done) return true;
+  paths.Remove(folder + TemporaryName(BackupName(name)));
+  return false;
+}
+
+}  // namespace
+
+std::string TemporaryName(std::string_view database_name) {
+  return std::string(database_name) + std::string(kTemporarySuffix);
+}
+
+bool SyncTemporaryFiles(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names) {
+  for (const std::string& n : names)
+    if (!platform::SyncFile(paths.Native(folder + TemporaryName(n)))) return false;
+  return true;
+}
+
+bool PutInPlace(const PathLayer& paths, const std::string& folder, std::string_view name) {
+  if (!MakeBackup(paths, folder, name)) return false;
+  // The new database takes the given spelling; a former one spelt in
+  // another letter case goes once it is the backup.
+  const std::filesystem::path former = paths.Native(folder + std::string(name));
+  const std::filesystem::path target = former.parent_path() / std::filesystem::path(std::string(name));
+  if (platform::RenameReplacing(paths.Native(folder + TemporaryName(name)), target) != platform::FileOutcome::Done)
+    return false;
+  std::error_code ec;
+  if (former != target && std::filesystem::exists(former, ec) && !std::filesystem::equivalent(former, target, ec) &&
+      !ec)
+    platform::RemoveFile(former);
+  return true;
+}
+
+void SyncDatabaseFolder(const PathLayer& paths, const std::string& folder) {
+  platform::SyncFolder(paths.Native(folder));
+}
+
+void RemoveTemporaryFiles(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names) {
+  for (const std::string& n : names)
+    if (paths.FileExists(folder + TemporaryName(n))) paths.Remove(folder + TemporaryName(n));
+}
+
+bool ReplaceDatabaseSet(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names,
+                        std::string_view journal) {
+  const std::string staged_journal = folder + TemporaryName(journal);
+  const std::string text = Joined(names);
+  paths.Remove(staged_journal);
+  bool begun = SyncTemporaryFiles(paths, folder, names) &&
+               platform::WriteNewFileDurably(paths.Native(staged_journal),
+                                             {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, {}) &&
+               platform::RenameReplacing(paths.Native(staged_journal), paths.Native(folder + std::string(journal))) ==
+                   platform::FileOutcome::Done;
+  if (!begun) {
+    paths.Remove(staged_journal);
+    RemoveTemporaryFiles(paths, folder, names);
+    return false;
+  }
+  // From here on the set is new: what is not put in place now is at the next start.
+  SyncDatabaseFolder(paths, folder);
+  return RecoverDatabaseSet(paths, folder, names, journal);
+}
+
+bool RecoverDatabaseSet(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names,
+                        std::string_view journal) {
+  const std::string journal_file = folder + std::string(journal);
+  if (!paths.FileExists(journal_file)) {
+    RemoveTemporaryFiles(paths, folder, names);
+    return true;
+  }
+  for (const std::string& n : names) {
+    if (paths.FileExists(folder + TemporaryName(n)) && !PutInPlace(paths, folder, n)) return false;
+  }
+  SyncDatabaseFolder(paths, folder);
+  if (!paths.Remove(journal_file)) return false;
+  SyncDatabaseFolder(paths, folder);
+  return true;
+}
+
+void RemoveStaleTemporaryFiles(const PathLayer& paths, const std::string& folder) {
+  for (const std::string& f : paths.ListFiles(folder, "*" + std::string(kTemporarySuffix))) paths.Remove(folder + f);
+}
+
+}  // namespace kvt

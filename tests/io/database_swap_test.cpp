@@ -1,0 +1,143 @@
+// Putting new databases in place: a set interrupted at any step is, after the
+// next start, all former or all new, and nothing temporary is left.
+#include "io/database_swap.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "io/database_file.h"
+#include "io/path_layer.h"
+#include "support/temp_folder.h"
+
+namespace kvt {
+namespace {
+
+using namespace kvt::test;
+namespace fs = std::filesystem;
+
+const std::vector<std::string> kSet{"Taxi.kvt", "Poly.kvt", "Airport.kvt"};
+constexpr std::string_view kJournal = "set.journal";
+
+struct Folder {
+  TempFolder t;
+  PathLayer paths;
+  std::string text = (t / "Database").string() + "/";
+  Folder() { fs::create_directories(t / "Database"); }
+  fs::path At(std::string_view name) const { return t / "Database" / name; }
+  std::set<std::string> Names() const {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(t / "Database")) names.insert(e.path().filename().string());
+    return names;
+  }
+  void WriteGeneration(bool with_former) {
+    for (const auto& n : kSet) {
+      if (with_former) WriteFile(At(n), "former " + n);
+      if (with_former) WriteFile(At(BackupName(n)), "older " + n);
+      WriteFile(At(TemporaryName(n)), "new " + n);
+    }
+  }
+};
+
+TEST(DatabaseSwap, TemporaryNamesEndInNeitherKvtNorOld) {
+  for (const std::string name : {"Taxi.kvt", "airspace.kvt", "sid.kvt"}) {
+    const std::string temporary = TemporaryName(name);
+    EXPECT_NE(temporary.substr(temporary.size() - 4), ".kvt");
+    EXPECT_NE(temporary.substr(temporary.size() - 4), ".old");
+  }
+}
+
+TEST(DatabaseSwap, PutInPlaceMakesTheFormerTheBackup) {
+  struct Case {
+    const char* what;
+    bool former;
+    bool older_backup;
+  };
+  for (const Case& c : {Case{"former and older backup", true, true}, Case{"former only", true, false},
+                        Case{"older backup only", false, true}, Case{"neither", false, false}}) {
+    SCOPED_TRACE(c.what);
+    Folder f;
+    if (c.former) WriteFile(f.At("msa.kvt"), "former");
+    if (c.older_backup) WriteFile(f.At("msakvt.old"), "older");
+    WriteFile(f.At(TemporaryName("msa.kvt")), "new");
+    ASSERT_TRUE(PutInPlace(f.paths, f.text, "msa.kvt"));
+    EXPECT_EQ(ReadFile(f.At("msa.kvt")), "new");
+    // One generation of backups: a backup only where a former database existed.
+    if (c.former)
+      EXPECT_EQ(ReadFile(f.At("msakvt.old")), "former");
+    else
+      EXPECT_FALSE(fs::exists(f.At("msakvt.old")));
+    EXPECT_EQ(f.Names().size(), c.former ? 2u : 1u);
+  }
+}
+
+// The set stopped after `placed` of its databases were put in place, with
+// and without its journal; each state recovers to one generation.
+TEST(DatabaseSwap, InterruptedSetRecoversToOneGeneration) {
+  for (bool journal : {false, true}) {
+    for (bool with_former : {true, false}) {
+      for (std::size_t placed = 0; placed <= kSet.size(); ++placed) {
+        // Without a journal nothing was put in place yet.
+        if (!journal && placed > 0) continue;
+        SCOPED_TRACE("journal " + std::to_string(journal) + ", former " + std::to_string(with_former) + ", placed " +
+                     std::to_string(placed));
+        Folder f;
+        f.WriteGeneration(with_former);
+        if (journal) WriteFile(f.At(kJournal), "Taxi.kvt\n");
+        for (std::size_t i = 0; i < placed; ++i) ASSERT_TRUE(PutInPlace(f.paths, f.text, kSet[i]));
+        ASSERT_TRUE(RecoverDatabaseSet(f.paths, f.text, kSet, kJournal));
+        for (const auto& n : kSet) {
+          if (journal) {
+            EXPECT_EQ(ReadFile(f.At(n)), "new " + n);
+            if (with_former) EXPECT_EQ(ReadFile(f.At(BackupName(n))), "former " + n);
+          } else if (with_former) {
+            EXPECT_EQ(ReadFile(f.At(n)), "former " + n);
+            EXPECT_EQ(ReadFile(f.At(BackupName(n))), "older " + n);
+          } else {
+            EXPECT_FALSE(fs::exists(f.At(n)));
+          }
+          EXPECT_FALSE(fs::exists(f.At(TemporaryName(n))));
+        }
+        EXPECT_FALSE(fs::exists(f.At(kJournal)));
+        EXPECT_EQ(f.Names().size(), with_former ? 2 * kSet.size() : (journal ? kSet.size() : 0u));
+      }
+    }
+  }
+}
+
+TEST(DatabaseSwap, ReplacedSetLeavesNoJournalNorTemporaryFile) {
+  Folder f;
+  f.WriteGeneration(true);
+  ASSERT_TRUE(ReplaceDatabaseSet(f.paths, f.text, kSet, kJournal));
+  for (const auto& n : kSet) {
+    EXPECT_EQ(ReadFile(f.At(n)), "new " + n);
+    EXPECT_EQ(ReadFile(f.At(BackupName(n))), "former " + n);
+  }
+  EXPECT_EQ(f.Names().size(), 2 * kSet.size());
+}
+
+TEST(DatabaseSwap, SetWithAMissingNewFileIsNotBegun) {
+  Folder f;
+  f.WriteGeneration(true);
+  fs::remove(f.At(TemporaryName("Poly.kvt")));
+  EXPECT_FALSE(ReplaceDatabaseSet(f.paths, f.text, kSet, kJournal));
+  for (const auto& n : kSet) EXPECT_EQ(ReadFile(f.At(n)), "former " + n);
+  EXPECT_EQ(f.Names().size(), 2 * kSet.size());
+}
+
+TEST(DatabaseSwap, StaleTemporaryFilesGoOthersStay) {
+  Folder f;
+  WriteFile(f.At("msa.kvt"), "db");
+  WriteFile(f.At("msakvt.old"), "backup");
+  WriteFile(f.At("notes.txt"), "user's");
+  WriteFile(f.At(TemporaryName("msa.kvt")), "stale");
+  WriteFile(f.At(TemporaryName("airport.journal")), "stale");
+  RemoveStaleTemporaryFiles(f.paths, f.text);
+  EXPECT_EQ(f.Names(), (std::set<std::string>{"msa.kvt", "msakvt.old", "notes.txt"}));
+}
+
+}  // namespace
+}  // namespace kvt
