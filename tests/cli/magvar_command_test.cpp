@@ -1,13 +1,12 @@
 // kvtdb magvar: the grid it writes, the dates it refuses, --info.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "geo/mag_var_grid_file.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace kvt::test {
@@ -21,11 +20,8 @@ struct Output {
 };
 
 Output Kvtdb(const TempFolder& t, const std::vector<std::string>& args) {
-  std::string command = std::string("'") + KVTDB_EXE + "'";
-  for (const auto& a : args) command += " '" + a + "'";
-  command += " >'" + (t / "stdout").string() + "' 2>'" + (t / "stderr").string() + "'";
-  int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(t / "stdout"), ReadFile(t / "stderr")};
+  ProcessResult r = RunProcess(KVTDB_EXE, args, {}, t / "stdout");
+  return {r.status, ReadFile(t / "stdout"), r.err};
 }
 
 std::optional<geo::CalendarDate> HeaderDate(const fs::path& file) {

@@ -60,7 +60,7 @@ TEST(DumpSample, EveryDatabaseInEveryFormat) {
       fs::path out = t / (std::string(d.file) + "." + format);
       fs::path err = t / "err";
       ASSERT_EQ(
-          test::RunKvtdbCommand(std::string("dump '") + (db / d.file).string() + "' --format " + format, out, err), 0)
+          test::RunKvtdbCommand({"dump", (db / d.file).string(), "--format", format}, out, err), 0)
           << d.file << " " << format << ": " << test::ReadFile(err);
       EXPECT_EQ(test::ReadFile(err), "") << "messages only on errors";
       std::string text = test::ReadFile(out);
@@ -94,17 +94,14 @@ TEST(DumpSample, GeometriesByDatabase) {
   test::TempFolder t;
   for (const Case& c : cases) {
     fs::path out = t / "out.geojson";
-    ASSERT_EQ(test::RunKvtdbCommand(std::string("dump '") + (db / c.file).string() + "' --format geojson --out '" +
-                                    out.string() + "'"),
-              0);
+    ASSERT_EQ(test::RunKvtdbCommand({"dump", (db / c.file).string(), "--format", "geojson", "--out", out.string()}), 0);
     std::string text = test::ReadFile(out);
     EXPECT_EQ(Count(text, c.geometry), Count(text, "{\"type\":\"Feature\",")) << c.file;
   }
   // An airport's runways are lines beside its point.
   fs::path out = t / "airport.geojson";
-  ASSERT_EQ(test::RunKvtdbCommand("dump '" + (db / "Airport.kvt").string() + "' --format geojson --out '" +
-                                  out.string() + "'"),
-            0);
+  ASSERT_EQ(
+      test::RunKvtdbCommand({"dump", (db / "Airport.kvt").string(), "--format", "geojson", "--out", out.string()}), 0);
   std::string airports = test::ReadFile(out);
   EXPECT_GT(Count(airports, "\"record\":\"runway\""), 0u);
   EXPECT_EQ(Count(airports, "\"record\":\"runway\""), Count(airports, "\"type\":\"LineString\""));
@@ -113,12 +110,12 @@ TEST(DumpSample, GeometriesByDatabase) {
 TEST(DumpSample, BackupNamesAndUserWaypointFiles) {
   test::TempFolder t;
   fs::copy_file(test::SampleProgramFolder() / "Database/vor.kvt", t / "VORKVT.OLD");
-  EXPECT_EQ(test::RunKvtdbCommand("dump '" + (t / "VORKVT.OLD").string() + "'", t / "out"), 0);
+  EXPECT_EQ(test::RunKvtdbCommand({"dump", (t / "VORKVT.OLD").string()}, t / "out"), 0);
   EXPECT_NE(test::ReadFile(t / "out").find("\"record\":\"vor\""), std::string::npos);
 
   test::WriteFile(t / "Mine.udb",
                   std::string("KVTUSERDB") + "HOME      " + std::string(40, ' ') + std::string(12, '\0'));
-  EXPECT_EQ(test::RunKvtdbCommand("dump '" + (t / "Mine.udb").string() + "' --format csv", t / "out"), 0);
+  EXPECT_EQ(test::RunKvtdbCommand({"dump", (t / "Mine.udb").string(), "--format", "csv"}, t / "out"), 0);
   EXPECT_NE(test::ReadFile(t / "out").find("waypoint,HOME,"), std::string::npos);
 }
 
@@ -126,13 +123,13 @@ TEST(DumpSample, RefusesWithExitOneAndTheOffset) {
   test::TempFolder t;
   std::string vor = test::ReadFile(test::SampleProgramFolder() / "Database/vor.kvt");
   test::WriteFile(t / "vor.kvt", vor.substr(0, 56 + 10));
-  EXPECT_EQ(test::RunKvtdbCommand("dump '" + (t / "vor.kvt").string() + "'", t / "out", t / "err"), 1);
+  EXPECT_EQ(test::RunKvtdbCommand({"dump", (t / "vor.kvt").string()}, t / "out", t / "err"), 1);
   EXPECT_NE(test::ReadFile(t / "err").find("0x38"), std::string::npos) << test::ReadFile(t / "err");
   EXPECT_EQ(test::ReadFile(t / "out"), "");
 
   test::WriteFile(t / "notes.txt", "hello");
-  EXPECT_EQ(test::RunKvtdbCommand("dump '" + (t / "notes.txt").string() + "'", t / "out", t / "err"), 1);
-  EXPECT_EQ(test::RunKvtdbCommand("dump '" + (t / "missing.kvt").string() + "'", t / "out", t / "err"), 1);
+  EXPECT_EQ(test::RunKvtdbCommand({"dump", (t / "notes.txt").string()}, t / "out", t / "err"), 1);
+  EXPECT_EQ(test::RunKvtdbCommand({"dump", (t / "missing.kvt").string()}, t / "out", t / "err"), 1);
 }
 
 }  // namespace

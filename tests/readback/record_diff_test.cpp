@@ -73,8 +73,9 @@ TEST(RecordDiff, CommandComparesEachDatabaseWithItsBackup) {
   test::WriteFile(db / "vor.kvt", Vors({{"HOR", "HORGEN", 47.4f}, {"WIL", "WILLISAU"}}));
   fs::copy_file(test::SampleProgramFolder() / "Database/ndb.kvt", db / "ndb.kvt");
 
-  std::string home = "--home '" + (t / "home").string() + "' ";
-  ASSERT_EQ(test::RunKvtdbCommand(home + "diff --details", t / "out", t / "err"), 0) << test::ReadFile(t / "err");
+  const std::string home = (t / "home").string();
+  ASSERT_EQ(test::RunKvtdbCommand({"--home", home, "diff", "--details"}, t / "out", t / "err"), 0)
+      << test::ReadFile(t / "err");
   std::string out = test::ReadFile(t / "out");
   EXPECT_NE(out.find("vor.kvt                 2        2        1        1        1"), std::string::npos) << out;
   EXPECT_NE(out.find("ndb.kvt          no backup"), std::string::npos) << out;
@@ -84,15 +85,14 @@ TEST(RecordDiff, CommandComparesEachDatabaseWithItsBackup) {
   EXPECT_NE(out.find("Lat: \"47.3\" -> \"47.4\""), std::string::npos) << out;
 
   // Names in any case select databases; a name that is none is refused.
-  ASSERT_EQ(test::RunKvtdbCommand(home + "diff VOR.KVT", t / "out"), 0);
+  ASSERT_EQ(test::RunKvtdbCommand({"--home", home, "diff", "VOR.KVT"}, t / "out"), 0);
   EXPECT_EQ(test::ReadFile(t / "out").find("ndb.kvt"), std::string::npos);
-  EXPECT_EQ(test::RunKvtdbCommand(home + "diff nonsense.kvt", t / "out"), 1);
+  EXPECT_EQ(test::RunKvtdbCommand({"--home", home, "diff", "nonsense.kvt"}, t / "out"), 1);
 
   // Two files named on the command line.
-  ASSERT_EQ(
-      test::RunKvtdbCommand(
-          home + "diff --files '" + (db / "vorkvt.old").string() + "' '" + (db / "vor.kvt").string() + "'", t / "out"),
-      0);
+  ASSERT_EQ(test::RunKvtdbCommand(
+                {"--home", home, "diff", "--files", (db / "vorkvt.old").string(), (db / "vor.kvt").string()}, t / "out"),
+            0);
   EXPECT_NE(test::ReadFile(t / "out").find("        1        1        1"), std::string::npos);
 }
 

@@ -1,9 +1,6 @@
 #include "readback/sample_databases.h"
 
-#include <sys/wait.h>
-
-#include <cstdlib>
-
+#include "support/child_process.h"
 #include "support/sample_dafif.h"
 #include "support/sample_scenery.h"
 #include "support/temp_folder.h"
@@ -12,12 +9,10 @@ namespace kvt::test {
 
 namespace fs = std::filesystem;
 
-int RunKvtdbCommand(const std::string& args, const fs::path& out, const fs::path& err) {
-  std::string cmd = std::string("'") + KVTDB_EXE + "' " + args;
-  cmd += " >'" + (out.empty() ? std::string("/dev/null") : out.string()) + "'";
-  cmd += " 2>'" + (err.empty() ? std::string("/dev/null") : err.string()) + "'";
-  int status = std::system(cmd.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+int RunKvtdbCommand(const std::vector<std::string>& args, const fs::path& out, const fs::path& err) {
+  ProcessResult r = RunProcess(KVTDB_EXE, args, {}, out);
+  if (!err.empty()) WriteFile(err, r.err);
+  return r.status;
 }
 
 const fs::path& SampleProgramFolder() {
@@ -26,9 +21,9 @@ const fs::path& SampleProgramFolder() {
     WriteSampleSimFolder(folder / "fs9");
     fs::create_directories(folder / "home");
     WriteSampleProgramFiles((folder / "home").string());
-    std::string args = "--home '" + (folder / "home").string() + "' -q ";
-    RunKvtdbCommand(args + "airports --fs-path '" + (folder / "fs9").string() + "'");
-    RunKvtdbCommand(args + "dafif");
+    const std::string folder_text = (folder / "home").string();
+    RunKvtdbCommand({"--home", folder_text, "-q", "airports", "--fs-path", (folder / "fs9").string()});
+    RunKvtdbCommand({"--home", folder_text, "-q", "dafif"});
     return folder / "home";
   }();
   return home;

@@ -4,15 +4,16 @@
 // examples/home. Built once per test program.
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace kvt::test {
 
 // The program folder; its Database folder holds the nineteen databases.
 const std::filesystem::path& SampleProgramFolder();
 
-// Runs the kvtdb built beside the tests with shell-quoted arguments; stdout
-// and stderr go to the files given (or are dropped). Returns the exit status.
-int RunKvtdbCommand(const std::string& args, const std::filesystem::path& out = {},
+// Runs the kvtdb built beside the tests; stdout and stderr go to the files
+// given (or stdout to the tests' own, stderr nowhere). Returns the exit status.
+int RunKvtdbCommand(const std::vector<std::string>& args, const std::filesystem::path& out = {},
                     const std::filesystem::path& err = {});
 
 }  // namespace kvt::test

@@ -1,6 +1,7 @@
 #pragma once
 // Runs a program with its stderr read line by line, as the command line
 // tests need it; the one place the tests start processes.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +18,9 @@ struct ProcessResult {
 using Interrupter = std::function<bool()>;
 using LineHandler = std::function<void(const std::string& line, const Interrupter& interrupt)>;
 
-ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>& args, const LineHandler& on_line = {});
+// The child's stdout goes to `out` when given (created or emptied), else to
+// the tests' own.
+ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>& args, const LineHandler& on_line = {},
+                         const std::filesystem::path& out = {});
 
 }  // namespace kvt::test

@@ -32,11 +32,22 @@ std::string Quote(const std::string& arg) {
 
 }  // namespace
 
-ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>& args, const LineHandler& on_line) {
+ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>& args, const LineHandler& on_line,
+                         const std::filesystem::path& out) {
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE read_end = nullptr, write_end = nullptr;
   if (!CreatePipe(&read_end, &write_end, &inherit, 0)) return {};
   SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0);
+  HANDLE out_file = INVALID_HANDLE_VALUE;
+  if (!out.empty()) {
+    out_file = CreateFileW(out.wstring().c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (out_file == INVALID_HANDLE_VALUE) {
+      CloseHandle(read_end);
+      CloseHandle(write_end);
+      return {};
+    }
+  }
 
   std::string line = Quote(exe);
   for (const auto& a : args) line += " " + Quote(a);
@@ -47,13 +58,14 @@ ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>&
   si.cb = sizeof si;
   si.dwFlags = STARTF_USESTDHANDLES;
   si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-  si.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+  si.hStdOutput = out.empty() ? GetStdHandle(STD_OUTPUT_HANDLE) : out_file;
   si.hStdError = write_end;
   PROCESS_INFORMATION pi{};
   // A group of its own, so that Ctrl-Break reaches the child and not the tests.
   BOOL started = CreateProcessW(wide_exe.c_str(), wide_line.data(), nullptr, nullptr, TRUE, CREATE_NEW_PROCESS_GROUP,
                                 nullptr, nullptr, &si, &pi);
   CloseHandle(write_end);
+  if (out_file != INVALID_HANDLE_VALUE) CloseHandle(out_file);
   if (!started) {
     CloseHandle(read_end);
     return {};
