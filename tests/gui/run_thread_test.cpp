@@ -121,7 +121,9 @@ class RunThreadTest : public QObject {
     f.WriteSettings(f.Simulator() + "/");
     f.dialogs.scripts.push_back([](QDialog& d) { d.findChild<QPushButton*>("cmdOK")->click(); });
     f.window->StartUp();
-    // Ten stages of 80 ms each, every one flooding the status line and bar.
+    // Ten stages of 300 ms each, every one flooding the status line and bar:
+    // a window that only turns its loop between stages would show gaps of
+    // 300 ms; a loaded machine or a sanitizer build stays well below that.
     f.window->SetAirportRun([](AppState&, Ui& ui) {
       ui.SetEnabled(Button::Cancel, true);
       ui.SetBarVisible(true);
@@ -130,7 +132,7 @@ class RunThreadTest : public QObject {
           ui.SetStatus("stage " + std::to_string(stage) + " record " + std::to_string(i));
           ui.SetBar(i % 101);
         }
-        std::this_thread::sleep_for(80ms);
+        std::this_thread::sleep_for(300ms);
         ui.Yield();
       }
       ui.SetStatus("Finished!");
@@ -155,9 +157,9 @@ class RunThreadTest : public QObject {
     f.WaitForRunEnd();
     timer.stop();
 
-    QVERIFY2(clock.elapsed() >= 800, "the stages ran");
+    QVERIFY2(clock.elapsed() >= 3000, "the stages ran");
     QVERIFY(ticks >= 8);
-    QVERIFY2(longest < 100, qPrintable(QString("longest gap between timer ticks: %1 ms").arg(longest)));
+    QVERIFY2(longest < 250, qPrintable(QString("longest gap between timer ticks: %1 ms").arg(longest)));
     QCOMPARE(f.Status(), QString("Finished!"));  // the last text shows
   }
 
