@@ -34,27 +34,27 @@ std::string Expand(const std::string& text, const std::string& root) {
 
 TEST(ProgramFolderRule, ChoosesInTheDocumentedOrder) {
   const Case cases[] = {
-      {"home option wins over a portable folder", "@/mine", Exe::WithIni, "/xdg", "/users/u", false,
+      {"home option wins over a portable folder", "@/mine", Exe::WithIni, "@/xdg", "@/users/u", false,
        ProgramFolderSource::HomeOption, "@/mine"},
       {"home option is made normal", "@/mine/./sub/../", Exe::Plain, "", "", false, ProgramFolderSource::HomeOption,
        "@/mine"},
-      {"settings beside the program", "", Exe::WithIni, "/xdg", "/users/u", false, ProgramFolderSource::Portable,
+      {"settings beside the program", "", Exe::WithIni, "@/xdg", "@/users/u", false, ProgramFolderSource::Portable,
        "@/exe"},
-      {"Database beside the program", "", Exe::WithDatabase, "", "/users/u", false, ProgramFolderSource::Portable,
+      {"Database beside the program", "", Exe::WithDatabase, "", "@/users/u", false, ProgramFolderSource::Portable,
        "@/exe"},
-      {"database in another letter case", "", Exe::WithDatabaseLowerCase, "", "/users/u", false,
+      {"database in another letter case", "", Exe::WithDatabaseLowerCase, "", "@/users/u", false,
        ProgramFolderSource::Portable, "@/exe"},
-      {"XDG_DATA_HOME when absolute", "", Exe::Plain, "/data/", "/users/u", false, ProgramFolderSource::XdgDataHome,
-       "/data/kvtdb"},
-      {"relative XDG_DATA_HOME is ignored", "", Exe::Plain, "data", "/users/u", false, ProgramFolderSource::UserHome,
-       "/users/u/.local/share/kvtdb"},
-      {"empty XDG_DATA_HOME is ignored", "", Exe::Plain, "", "/users/u", false, ProgramFolderSource::UserHome,
-       "/users/u/.local/share/kvtdb"},
-      {"unknown executable folder", "", Exe::Unknown, "", "/users/u", false, ProgramFolderSource::UserHome,
-       "/users/u/.local/share/kvtdb"},
+      {"XDG_DATA_HOME when absolute", "", Exe::Plain, "@/data/", "@/users/u", false, ProgramFolderSource::XdgDataHome,
+       "@/data/kvtdb"},
+      {"relative XDG_DATA_HOME is ignored", "", Exe::Plain, "data", "@/users/u", false, ProgramFolderSource::UserHome,
+       "@/users/u/.local/share/kvtdb"},
+      {"empty XDG_DATA_HOME is ignored", "", Exe::Plain, "", "@/users/u", false, ProgramFolderSource::UserHome,
+       "@/users/u/.local/share/kvtdb"},
+      {"unknown executable folder", "", Exe::Unknown, "", "@/users/u", false, ProgramFolderSource::UserHome,
+       "@/users/u/.local/share/kvtdb"},
       {"no usable base at all", "", Exe::Plain, "", "", false, ProgramFolderSource::None, ""},
       {"relative HOME is not usable", "", Exe::Plain, "", "home", false, ProgramFolderSource::None, ""},
-      {"Windows: the executable's folder alone", "", Exe::Plain, "/xdg", "/users/u", true,
+      {"Windows: the executable's folder alone", "", Exe::Plain, "@/xdg", "@/users/u", true,
        ProgramFolderSource::ExecutableFolder, "@/exe"},
       {"Windows: --home still wins", "@/mine", Exe::Plain, "", "", true, ProgramFolderSource::HomeOption, "@/mine"},
   };
@@ -67,12 +67,16 @@ TEST(ProgramFolderRule, ChoosesInTheDocumentedOrder) {
     ProgramFolderInputs in;
     in.home_option = Expand(c.home_option, t.str());
     in.executable_folder = c.exe == Exe::Unknown ? "" : (t / "exe").string();
-    in.xdg_data_home = c.xdg;
-    in.user_home = c.user_home;
+    in.xdg_data_home = Expand(c.xdg, t.str());
+    in.user_home = Expand(c.user_home, t.str());
     in.executable_folder_only = c.executable_folder_only;
     ProgramFolderChoice choice = ChooseProgramFolder(in);
     EXPECT_EQ(choice.source, c.source) << c.name;
-    EXPECT_EQ(choice.folder, Expand(c.folder, t.str())) << c.name;
+    // Compared as paths: Windows joins with backslashes.
+    EXPECT_EQ(fs::path(choice.folder), fs::path(Expand(c.folder, t.str()))) << c.name << ": " << choice.folder;
+    if (!choice.folder.empty()) {
+      EXPECT_TRUE(fs::path(choice.folder).has_filename()) << c.name << ": " << choice.folder;
+    }
     EXPECT_TRUE(fs::exists(t / "exe")) << c.name;
     EXPECT_EQ(std::distance(fs::directory_iterator(t.path()), fs::directory_iterator()), 1)
         << c.name << ": choosing creates nothing";
@@ -141,7 +145,9 @@ TEST(ProgramFolderRule, PreparationRefusesWhatItMustNotCreate) {
   }
   EXPECT_FALSE(fs::exists(t / "missing"));
   EXPECT_FALSE(fs::exists(t / "home/Database")) << "a named folder is used as it is";
-  EXPECT_FALSE(fs::exists(t / "data/kvtdb/Database")) << "Database in another letter case is the same folder";
+  int databases = 0;
+  for (const auto& e : fs::directory_iterator(t / "data/kvtdb")) databases += e.path().filename() != "Dafif";
+  EXPECT_EQ(databases, 1) << "Database in another letter case is the same folder";
   EXPECT_TRUE(fs::is_directory(t / "data/kvtdb/Dafif"));
   EXPECT_FALSE(fs::exists(t / "data/kvtdb/magvar.swf"));
 }

@@ -182,8 +182,9 @@ TEST(RunDriver, CompletedRunLeavesExactlyTheDatabasesAndTheirBackups) {
     std::set<std::string> now;
     for (const auto& [name, bytes] : DatabaseFiles(h.Database())) now.insert(name);
     EXPECT_EQ(now, expected);
-    if (former)
+    if (former) {
       for (const auto& n : kAirportDbs) EXPECT_EQ(ReadFile(h.Database() / BackupName(n)), "former " + n);
+    }
   }
 }
 

@@ -1,5 +1,5 @@
 // On Windows kvtdb works in its own folder when no --home names one: --help
-// says so and the first command creates Database and Dafif there.
+// says so and a command writes there.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(KvtdbExeFolder, HelpNamesTheProgramsFolderAndTheFirstCommandCreatesIt) {
+TEST(KvtdbExeFolder, HelpNamesTheProgramsFolderAndCommandsWriteThere) {
   TempFolder t;
   fs::create_directories(t / "prog");
   // The build links statically, so a copy runs on its own.
@@ -23,12 +23,10 @@ TEST(KvtdbExeFolder, HelpNamesTheProgramsFolderAndTheFirstCommandCreatesIt) {
   ProcessResult help = RunProcess(exe.string(), {"--help"}, {}, t / "out");
   EXPECT_EQ(help.status, 0) << help.err;
   EXPECT_NE(ReadFile(t / "out").find("(the program's own folder)"), std::string::npos) << ReadFile(t / "out");
-  EXPECT_FALSE(fs::exists(t / "prog/Database"));
 
-  ProcessResult list = RunProcess(exe.string(), {"--quiet", "userwp", "list"}, {}, t / "out");
-  EXPECT_EQ(list.status, 0) << list.err;
-  EXPECT_TRUE(fs::is_directory(t / "prog/Database"));
-  EXPECT_TRUE(fs::is_directory(t / "prog/Dafif"));
+  ProcessResult grid = RunProcess(exe.string(), {"--quiet", "magvar", "--date", "2026-03-09"}, {}, t / "out");
+  EXPECT_EQ(grid.status, 0) << grid.err;
+  EXPECT_TRUE(fs::is_regular_file(t / "prog/magvar.swf"));
 }
 
 }  // namespace

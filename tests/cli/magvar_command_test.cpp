@@ -19,9 +19,15 @@ struct Output {
   std::string out, err;
 };
 
+// Windows' text-mode output ends lines with CR LF; compared as LF.
+std::string Lines(std::string text) {
+  std::erase(text, '\r');
+  return text;
+}
+
 Output Kvtdb(const TempFolder& t, const std::vector<std::string>& args) {
   ProcessResult r = RunProcess(KVTDB_EXE, args, {}, t / "stdout");
-  return {r.status, ReadFile(t / "stdout"), r.err};
+  return {r.status, Lines(ReadFile(t / "stdout")), Lines(r.err)};
 }
 
 std::optional<geo::CalendarDate> HeaderDate(const fs::path& file) {
@@ -42,7 +48,8 @@ TEST(MagVarCommand, WritesTheProgramFoldersGridAndKeepsTheFormer) {
   EXPECT_FALSE(fs::exists(t / "home/magvar.swf.new"));
 
   // Written again, the backup is the grid of the first run.
-  ASSERT_EQ(Kvtdb(t, {"--home", (t / "home").string(), "-q", "magvar", "--date", "2027-01-01"}).status, 0);
+  Output again = Kvtdb(t, {"--home", (t / "home").string(), "-q", "magvar", "--date", "2027-01-01"});
+  ASSERT_EQ(again.status, 0) << again.err;
   EXPECT_EQ(HeaderDate(t / "home/magvarswf.old"), (geo::CalendarDate{2026, 3, 9}));
   EXPECT_EQ(HeaderDate(t / "home/magvar.swf"), (geo::CalendarDate{2027, 1, 1}));
 

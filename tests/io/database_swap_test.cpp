@@ -92,7 +92,9 @@ TEST(DatabaseSwap, InterruptedSetRecoversToOneGeneration) {
         for (const auto& n : kSet) {
           if (journal) {
             EXPECT_EQ(ReadFile(f.At(n)), "new " + n);
-            if (with_former) EXPECT_EQ(ReadFile(f.At(BackupName(n))), "former " + n);
+            if (with_former) {
+              EXPECT_EQ(ReadFile(f.At(BackupName(n))), "former " + n);
+            }
           } else if (with_former) {
             EXPECT_EQ(ReadFile(f.At(n)), "former " + n);
             EXPECT_EQ(ReadFile(f.At(BackupName(n))), "older " + n);

@@ -116,13 +116,16 @@ TEST(MapPreview, CommandWritesSvgAndPng) {
   const std::string home = test::SampleProgramFolder().string();
   ASSERT_EQ(test::RunKvtdbCommand({"--home", home, "preview", "--out", (t / "map.svg").string()}), 0);
   EXPECT_NE(test::ReadFile(t / "map.svg").find("<svg"), std::string::npos);
-  // A build without cairo refuses PNG; this one is built with it.
-  ASSERT_EQ(test::RunKvtdbCommand(
-                {"--home", home, "preview", "--bbox", "46.8,7.9,48.5,11.9", "--out", (t / "map.png").string()}, {},
-                t / "err"),
-            0)
-      << test::ReadFile(t / "err");
-  EXPECT_EQ(test::ReadFile(t / "map.png").substr(1, 3), "PNG");
+  // A build without cairo (Windows) refuses PNG and says so.
+  const int png = test::RunKvtdbCommand(
+      {"--home", home, "preview", "--bbox", "46.8,7.9,48.5,11.9", "--out", (t / "map.png").string()}, {}, t / "err");
+  if (KVTDB_WRITES_PNG) {
+    ASSERT_EQ(png, 0) << test::ReadFile(t / "err");
+    EXPECT_EQ(test::ReadFile(t / "map.png").substr(1, 3), "PNG");
+  } else {
+    EXPECT_EQ(png, 1);
+    EXPECT_NE(test::ReadFile(t / "err").find("writes SVG only"), std::string::npos) << test::ReadFile(t / "err");
+  }
   EXPECT_EQ(test::RunKvtdbCommand({"--home", home, "preview", "--bbox", "1,2,3", "--out", (t / "x.svg").string()}), 1);
   EXPECT_EQ(test::RunKvtdbCommand({"--home", home, "preview", "--out", (t / "map.gif").string()}), 1);
 }

@@ -156,10 +156,10 @@ TEST_F(BglOddFiles, SizesCountsAndOffsetsThatDoNotAddUp) {
     cases.push_back({"count beyond the file", two({s}), 2});
   }
   {
-    BglSubrecord names = TaxiNames({"A"});
-    names.body[0] = 0xFF;
-    names.body[1] = 0x7F;  // 32767 names, beyond the file
-    cases.push_back({"taxiway names beyond the file", two({TaxiPaths({{}}), names}), 2});
+    BglSubrecord taxi_names = TaxiNames({"A"});
+    taxi_names.body[0] = 0xFF;
+    taxi_names.body[1] = 0x7F;  // 32767 names, beyond the file
+    cases.push_back({"taxiway names beyond the file", two({TaxiPaths({{}}), taxi_names}), 2});
   }
   {
     BglSubrecord s = Polygon({{1, 1}, {2, 2}});

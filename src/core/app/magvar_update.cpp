@@ -7,6 +7,7 @@
 #include "geo/mag_var_grid_file.h"
 #include "geo/wmm_coefficients.h"
 #include "io/path_layer.h"
+#include "io/platform/file_ops.h"
 
 namespace fs = std::filesystem;
 
@@ -36,8 +37,15 @@ MagVarUpdateResult WriteMagVarGrid(const PathLayer& paths, const std::string& ta
   }
   bool backed_up = false;
   if (!backup.empty() && fs::is_regular_file(final_path, ec)) {
-    fs::copy_file(final_path, paths.Native(backup), fs::copy_options::overwrite_existing, ec);
-    if (ec) {
+    // Copied beside it, then renamed over the older backup: copying over an
+    // existing file fails on some systems.
+    fs::path staged = paths.Native(backup);
+    staged += ".new";
+    fs::remove(staged, ec);
+    fs::copy_file(final_path, staged, ec);
+    if (ec || platform::RenameReplacing(staged, paths.Native(backup)) != platform::FileOutcome::Done) {
+      std::error_code ignored;
+      fs::remove(staged, ignored);
       fs::remove(temp_path, ec);
       return {false, "cannot keep the former grid as " + paths.Native(backup).string()};
     }

@@ -18,9 +18,10 @@ namespace {
 std::string FolderText(const fs::path& path) {
   std::error_code ec;
   fs::path absolute = fs::absolute(path, ec);
-  std::string text = (ec ? path : absolute).lexically_normal().string();
-  while (text.size() > 1 && text.back() == '/') text.pop_back();
-  return text;
+  fs::path normal = (ec ? path : absolute).lexically_normal();
+  // "mine/" names the folder "mine"; a root keeps its separator.
+  if (!normal.has_filename() && normal.has_relative_path()) normal = normal.parent_path();
+  return normal.string();
 }
 
 // XDG's rule: a relative value is invalid and must be ignored.
