@@ -13,9 +13,9 @@ export WINEPREFIX="$PWD/build/windows/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDE
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-"$speed" make-sim "$work/sim" "$scale"
+"$speed" make-sim "$work/sim" "$scale" >/dev/null
 for side in linux wine; do
-  "$speed" make-dafif "$work/$side" "$scale"
+  "$speed" make-dafif "$work/$side" "$scale" >/dev/null
 done
 wine "$exe" --version >/dev/null  # starts the Wine server outside the timing
 
@@ -27,7 +27,10 @@ for update in airports dafif; do
   w=$(seconds wine "$exe" --home "$work/wine" -q "${args[@]}")
   printf '%-8s world %sx: Linux %.2f s, Wine %.2f s (%.1fx)\n' "$update" "$scale" "$l" "$w" "$(awk "BEGIN{print $w / $l}")"
 done
+for db in Airport.kvt vor.kvt; do
+  test -s "$work/linux/Database/$db" || { echo "the Linux run wrote no $db"; exit 1; }
+done
 for f in "$work"/linux/Database/*.kvt; do
   cmp -s "$f" "$work/wine/Database/$(basename "$f")" || { echo "differs: $(basename "$f")"; exit 1; }
 done
-echo "databases identical"
+echo "databases identical: $(ls "$work"/linux/Database/*.kvt | wc -l) files, $(du -sh "$work/linux/Database" | cut -f1)"
