@@ -16,7 +16,9 @@ std::span<const std::uint8_t> Bytes(const std::string& text) {
   return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-dafif::DafifTables ReadSample() {
+}  // namespace
+
+dafif::DafifTables ReadSampleDafifTables() {
   const test::DafifSet set = test::SampleDafifSet();
   const std::string grid = test::MagVarGridFile();
   SilentUi ui;
@@ -27,13 +29,6 @@ dafif::DafifTables ReadSample() {
   dafif::ReadIntersectionBytes(t, Bytes(test::IntersectionFile(set.intersections)), ui);
   t.IntersectionFileRead = true;
   return t;
-}
-
-}  // namespace
-
-const dafif::DafifTables& SampleDafifTables() {
-  static const dafif::DafifTables tables = ReadSample();
-  return tables;
 }
 
 }  // namespace kvt::fuzz

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kvt;
-  dafif::DafifTables t = fuzz::SampleDafifTables();
+  static dafif::DafifTables t = fuzz::ReadSampleDafifTables();  // the reader rebuilds the leg tables
   fuzz::SilentUi ui;
   dafif::ReadSidStarBytes(t, std::span<const std::uint8_t>(data, size), ui);
   return 0;

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   test::WriteFile(program_folder / "Dafif" / "airspace.dat", std::vector<std::uint8_t>(data, data + size));
   PathLayer paths;
   int failures = 0;
-  dafif::DafifTables tables;
+  static dafif::DafifTables tables;  // the stage empties the airspace tables first
   RunLog log;
   fuzz::SilentUi ui;
   StageFlags flags;

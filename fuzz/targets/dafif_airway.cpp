@@ -1,6 +1,7 @@
 // airway.dat through its reader against the sample intersection table, then
 // the split and the linking that the airway group runs on what was read.
 #include <span>
+#include <vector>
 
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/airway.h"
@@ -11,7 +12,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kvt;
-  dafif::DafifTables t = fuzz::SampleDafifTables();
+  static dafif::DafifTables t = fuzz::ReadSampleDafifTables();
+  static const std::vector<dafif::IntersectionEntry> points = t.IntersectionTable;
+  t.IntersectionTable = points;  // the reader marks the points its segments touch
   fuzz::SilentUi ui;
   dafif::ReadAirwayBytes(t, std::span<const std::uint8_t>(data, size), ui);
   dafif::SeparateIntersectionFromFixes(t, ui);

@@ -13,8 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kvt;
-  dafif::DafifTables t;
-  t.MagVar = fuzz::SampleDafifTables().MagVar;
+  static dafif::DafifTables t = fuzz::ReadSampleDafifTables();  // the reader rebuilds the navaid table
   fuzz::SilentUi ui;
   dafif::ReadNavaidBytes(t, std::span<const std::uint8_t>(data, size), ui);
   // A lookup may miss in a file out of order, but what it finds must match.

@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Builds the fuzz preset (clang, libFuzzer, ASan + UBSan), writes the seeds
+# and runs every fuzz target from its seeds and regression inputs
+# (fuzz/corpus/<target>/), two at a time. Fails when a target finds a fault;
+# the input that showed it is kept under build/fuzz/findings/<target>/.
+#
+#   scripts/fuzz.sh                      a fixed count of inputs per target from a
+#                                        fixed random seed and a fresh corpus: the
+#                                        same result on every run (CI)
+#   scripts/fuzz.sh --long SECONDS       each target for SECONDS, its corpus kept
+#                                        in build/fuzz/corpus/<target>/ between runs
+#   scripts/fuzz.sh [--long SECONDS] TARGET...   only these targets
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Inputs per target in the fixed runs: about 30 s each on a developer's machine.
+declare -A runs=(
+  [bgl]=80000
+  [scenery_cfg]=80000
+  [settings]=80000
+  [udb]=80000
+  [dafif_airport]=80000
+  [dafif_airspace]=80000
+  [dafif_airway]=80000
+  [dafif_intersection]=80000
+  [dafif_msa]=80000
+  [dafif_navaid]=80000
+)
+order=(bgl scenery_cfg settings udb dafif_airport dafif_airspace dafif_airway dafif_intersection dafif_msa dafif_navaid)
+
+long=""
+if [ "${1:-}" = "--long" ]; then
+  long="${2:?--long wants a number of seconds}"
+  shift 2
+fi
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=("${order[@]}")
+for t in "${targets[@]}"; do
+  [ -n "${runs[$t]:-}" ] || { echo "no fuzz target $t (one of: ${order[*]})" >&2; exit 2; }
+done
+
+scripts/deps.sh
+start=$SECONDS
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
+build=build/fuzz
+"$build/fuzz/kvt_fuzz_seeds" "$build/seeds" >/dev/null
+echo "built in $((SECONDS - start)) s"
+
+# The readers that open a path write each input to a scratch folder: on a
+# memory file system where there is one.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+# Runs one target; its output goes to logs/<target>.log, its exit code to
+# logs/<target>.rc.
+fuzz_one() {
+  local t="$1" corpus options
+  if [ -n "$long" ]; then
+    corpus="$build/corpus/$t"
+    options=(-max_total_time="$long")
+  else
+    corpus="$build/work/$t"
+    rm -rf "$corpus"
+    options=(-seed=1 -runs="${runs[$t]}")
+  fi
+  mkdir -p "$corpus" "$build/findings/$t"
+  local inputs=("$corpus" "$build/seeds/$t")
+  [ -d "fuzz/corpus/$t" ] && inputs+=("fuzz/corpus/$t")
+  local rc=0
+  "$build/fuzz/fuzz_$t" "${options[@]}" -timeout=25 -print_final_stats=1 \
+    -artifact_prefix="$build/findings/$t/" "${inputs[@]}" >"$build/logs/$t.log" 2>&1 || rc=$?
+  echo "$rc" >"$build/logs/$t.rc"
+}
+
+rm -rf "$build/logs"
+mkdir -p "$build/logs"
+running=0
+for t in "${targets[@]}"; do
+  if [ "$running" -ge 2 ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  fuzz_one "$t" &
+  running=$((running + 1))
+done
+wait
+
+failed=()
+for t in "${targets[@]}"; do
+  log="$build/logs/$t.log"
+  done_line="$(grep -E '^Done [0-9]+ runs' "$log" | tail -1 || true)"
+  if [ "$(cat "$build/logs/$t.rc")" = 0 ]; then
+    printf '%-20s %s\n' "$t" "${done_line:-done}"
+  else
+    failed+=("$t")
+    printf '%-20s FAULT FOUND (%s); input in %s/findings/%s/\n' "$t" "$log" "$build" "$t"
+    grep -m1 -E 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error' "$log" || true
+  fi
+done
+echo "fuzzing took $((SECONDS - start)) s in all"
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "faults found by: ${failed[*]}" >&2
+  exit 1
+fi
