@@ -73,8 +73,8 @@ fuzz_one() {
   echo "$rc" >"$build/logs/$t.rc"
 }
 
-rm -rf "$build/logs"
 mkdir -p "$build/logs"
+for t in "${targets[@]}"; do rm -f "$build/logs/$t.log" "$build/logs/$t.rc"; done
 running=0
 for t in "${targets[@]}"; do
   if [ "$running" -ge 2 ]; then
