@@ -90,8 +90,12 @@ failed=()
 for t in "${targets[@]}"; do
   log="$build/logs/$t.log"
   done_line="$(grep -E '^Done [0-9]+ runs' "$log" | tail -1 || true)"
-  if [ "$(cat "$build/logs/$t.rc")" = 0 ]; then
+  rc="$(cat "$build/logs/$t.rc")"
+  if [ "$rc" = 0 ]; then
     printf '%-20s %s\n' "$t" "${done_line:-done}"
+  elif [ "$rc" = 72 ]; then  # libFuzzer's code for a run stopped by a signal
+    failed+=("$t")
+    printf '%-20s interrupted (%s)\n' "$t" "$log"
   else
     failed+=("$t")
     printf '%-20s FAULT FOUND (%s); input in %s/findings/%s/\n' "$t" "$log" "$build" "$t"
