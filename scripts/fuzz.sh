@@ -47,29 +47,39 @@ build=build/fuzz
 "$build/fuzz/kvt_fuzz_seeds" "$build/seeds" >/dev/null
 echo "built in $((SECONDS - start)) s"
 
-# The readers that open a path write each input to a scratch folder: on a
-# memory file system where there is one.
-if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+# The readers that open a path write each input to a scratch folder below
+# TMPDIR: on a memory file system where there is one.
+tmp_base="${TMPDIR:-/tmp}"
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then tmp_base=/dev/shm; fi
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+# A fixed run gives the same result every time only without address space
+# randomisation: compared pointers feed the mutations.
+fixed_launch=()
+if setarch "$(uname -m)" -R true 2>/dev/null; then fixed_launch=(setarch "$(uname -m)" -R); fi
 
 # Runs one target; its output goes to logs/<target>.log, its exit code to
 # logs/<target>.rc.
 fuzz_one() {
-  local t="$1" corpus options
+  local t="$1" corpus launch=() options
+  local tmp="$tmp_base/kvtdb-fuzz-$t"
   if [ -n "$long" ]; then
     corpus="$build/corpus/$t"
     options=(-max_total_time="$long")
   else
+    # A fresh corpus, scratch folder and no rereading of the corpus folder
+    # (which goes by the clock): each run starts and goes alike.
     corpus="$build/work/$t"
-    rm -rf "$corpus"
-    options=(-seed=1 -runs="${runs[$t]}")
+    rm -rf "$corpus" "$tmp"
+    launch=("${fixed_launch[@]}")
+    options=(-seed=1 -runs="${runs[$t]}" -reload=0)
   fi
-  mkdir -p "$corpus" "$build/findings/$t"
+  mkdir -p "$corpus" "$tmp" "$build/findings/$t"
   local inputs=("$corpus" "$build/seeds/$t")
   [ -d "fuzz/corpus/$t" ] && inputs+=("fuzz/corpus/$t")
   local rc=0
-  "$build/fuzz/fuzz_$t" "${options[@]}" -timeout=25 -print_final_stats=1 \
+  TMPDIR="$tmp" "${launch[@]}" "$build/fuzz/fuzz_$t" "${options[@]}" -timeout=25 -print_final_stats=1 \
     -artifact_prefix="$build/findings/$t/" "${inputs[@]}" >"$build/logs/$t.log" 2>&1 || rc=$?
+  [ -n "$long" ] || rm -rf "$tmp"
   echo "$rc" >"$build/logs/$t.rc"
 }
 

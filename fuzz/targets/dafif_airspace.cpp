@@ -2,8 +2,8 @@
 // folder: each input is written there first. The program folder has no
 // Database folder, so airspace.kvt cannot be created and the stage reads
 // every record all the same without writing (and syncing) a file per input.
+#include <span>
 #include <string>
-#include <vector>
 
 #include "dafif/airspace.h"
 #include "dafif/dafif_run.h"
@@ -13,14 +13,14 @@
 #include "io/path_layer.h"
 #include "io/run_log.h"
 #include "io/stage_flags.h"
+#include "scratch_folder.h"
 #include "silent_ui.h"
-#include "support/temp_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kvt;
-  static const test::TempFolder program_folder;
+  static const fuzz::ScratchFolder program_folder("dafif_airspace");
   const ProgramFolder folder{program_folder.str()};
-  test::WriteFile(program_folder / "Dafif" / "airspace.dat", std::vector<std::uint8_t>(data, data + size));
+  fuzz::WriteInput(program_folder / "Dafif" / "airspace.dat", std::span<const std::uint8_t>(data, size));
   PathLayer paths;
   int failures = 0;
   static dafif::DafifTables tables;  // the stage empties the airspace tables first

@@ -1,18 +1,19 @@
 // The scenery library through its reader. The reader opens scenery.cfg in
 // the simulator folder, so each input is written there first.
+#include <span>
 #include <string>
 
 #include "fuzz_target.h"
 #include "io/path_layer.h"
 #include "io/run_log.h"
 #include "scenery/scenery_library.h"
+#include "scratch_folder.h"
 #include "silent_ui.h"
-#include "support/temp_folder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kvt;
-  static const test::TempFolder sim_folder;
-  test::WriteFile(sim_folder / "scenery.cfg", std::vector<std::uint8_t>(data, data + size));
+  static const fuzz::ScratchFolder sim_folder("scenery_cfg");
+  fuzz::WriteInput(sim_folder / "scenery.cfg", std::span<const std::uint8_t>(data, size));
   PathLayer paths;
   RunLog log;
   fuzz::SilentUi ui;
