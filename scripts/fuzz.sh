@@ -13,18 +13,20 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Inputs per target in the fixed runs: about 30 s each on a developer's machine.
+# Inputs per target in the fixed runs: about 30 s of one core each (the
+# readers that open a path and the ones that allocate per record are the
+# slow ones).
 declare -A runs=(
   [bgl]=80000
-  [scenery_cfg]=80000
-  [settings]=80000
-  [udb]=80000
-  [dafif_airport]=80000
-  [dafif_airspace]=80000
-  [dafif_airway]=80000
-  [dafif_intersection]=80000
-  [dafif_msa]=80000
-  [dafif_navaid]=80000
+  [scenery_cfg]=6000
+  [settings]=90000
+  [udb]=1000000
+  [dafif_airport]=180000
+  [dafif_airspace]=40000
+  [dafif_airway]=220000
+  [dafif_intersection]=360000
+  [dafif_msa]=450000
+  [dafif_navaid]=140000
 )
 order=(bgl scenery_cfg settings udb dafif_airport dafif_airspace dafif_airway dafif_intersection dafif_msa dafif_navaid)
 
