@@ -13,9 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Inputs per target in the fixed runs: about 30 s of one core each (the
-# readers that open a path and the ones that allocate per record are the
-# slow ones).
+# Inputs per target in the fixed runs: about 30 s of one core each.
 declare -A runs=(
   [bgl]=80000
   [scenery_cfg]=6000
