@@ -40,7 +40,8 @@ foreach(_file IN LISTS _core)
 endforeach()
 
 file(GLOB_RECURSE _all "${SOURCE_DIR}/src/*.h" "${SOURCE_DIR}/src/*.cpp" "${SOURCE_DIR}/tests/*.h"
-     "${SOURCE_DIR}/tests/*.cpp" "${SOURCE_DIR}/bench/*.h" "${SOURCE_DIR}/bench/*.cpp")
+     "${SOURCE_DIR}/tests/*.cpp" "${SOURCE_DIR}/bench/*.h" "${SOURCE_DIR}/bench/*.cpp"
+     "${SOURCE_DIR}/fuzz/*.h" "${SOURCE_DIR}/fuzz/*.cpp")
 foreach(_file IN LISTS _all)
   file(STRINGS "${_file}" _climbs REGEX "^[ \t]*#[ \t]*include[ \t]*\"\\.\\./")
   if(_climbs)
