@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dafif/dat/dafif_input.h"
 #include "geo/mag_var.h"
 
 namespace kvt::dafif {
@@ -163,6 +164,10 @@ inline constexpr float SkipLegMarker = -2000;
 struct DafifTables {
   // Magnetic variation grid, read by the stages that attach variations.
   geo::MagVarGrid MagVar;
+
+  // The bytes of navaid.dat and of intersection.dat, which later stages
+  // read again, and of the other files, one after another.
+  DafifInput NavaidInput, IntersectionInput, OtherInput;
 
   // navaid.dat, in file order; NavaidLast = size - 1.
   std::vector<NavaidEntry> Navaids;

@@ -43,6 +43,10 @@ class PathLayer {
   bool CreateFolder(std::string_view text) const;
 
   std::optional<std::vector<std::uint8_t>> ReadAll(std::string_view text) const;
+  // ReadAll into `bytes`, whose storage is kept from one read to the next:
+  // a run that reads many files pays for fresh pages once. False, with
+  // `bytes` emptied, where ReadAll gives nothing.
+  bool ReadInto(std::string_view text, std::vector<std::uint8_t>& bytes) const;
 
  private:
   std::filesystem::path wine_prefix_;

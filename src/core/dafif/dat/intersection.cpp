@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dafif/dafif_tables.h"
+#include "dafif/dat/dafif_input.h"
 #include "dafif/dat/dafif_record.h"
 #include "dafif/dat/navaid.h"
 #include "dafif/point_key.h"
@@ -54,10 +55,11 @@ void ReadIntersectionBytes(DafifTables& t, std::span<const std::uint8_t> bytes, 
 
 void ReadDafifInterFile(DafifTables& t, const ProgramFiles& files, Ui& ui) {
   t.MagVar.Load(files.paths, files.folder.File("magvar.swf"));
-  auto bytes = ReadDafifInput(files, ui, "intersection.dat",
-                              "the intersection table is empty; the databases built from it are left as they are");
-  t.IntersectionFileRead = bytes.has_value();
-  ReadIntersectionBytes(t, bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>(), ui);
+  t.IntersectionFileRead =
+      ReadDafifInput(files, ui, "intersection.dat",
+                     "the intersection table is empty; the databases built from it are left as they are",
+                     t.IntersectionInput);
+  ReadIntersectionBytes(t, t.IntersectionInput.bytes, ui);
 }
 
 std::int32_t FindIntersection(const DafifTables& t, std::string_view key) {

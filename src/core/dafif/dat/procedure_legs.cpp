@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dafif/dafif_tables.h"
+#include "dafif/dat/dafif_input.h"
 #include "dafif/dat/dafif_record.h"
 #include "dafif/dat/intersection.h"
 #include "dafif/dat/navaid.h"
@@ -122,10 +123,10 @@ void ReadSidStarBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& u
 }
 
 void ReadSidStarFile(DafifTables& t, const ProgramFiles& files, Ui& ui) {
-  auto bytes =
-      ReadDafifInput(files, ui, "airport.dat", "no SIDs and STARs are read; sid.kvt and star.kvt are left as they are");
-  t.AirportFileRead = bytes.has_value();
-  ReadSidStarBytes(t, bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>(), ui);
+  t.AirportFileRead = ReadDafifInput(files, ui, "airport.dat",
+                                     "no SIDs and STARs are read; sid.kvt and star.kvt are left as they are",
+                                     t.OtherInput);
+  ReadSidStarBytes(t, t.OtherInput.bytes, ui);
 }
 
 }  // namespace kvt::dafif
