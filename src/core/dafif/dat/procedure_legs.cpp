@@ -127,6 +127,9 @@ void ReadSidStarFile(DafifTables& t, const ProgramFiles& files, Ui& ui) {
                                      "no SIDs and STARs are read; sid.kvt and star.kvt are left as they are",
                                      t.OtherInput);
   ReadSidStarBytes(t, t.OtherInput.bytes, ui);
+  // The largest file and the run's last read: its storage goes before the
+  // routes are built.
+  t.OtherInput = {};
 }
 
 }  // namespace kvt::dafif
