@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dafif/dat/dafif_input.h"
+#include "dafif/padded_text.h"
 #include "geo/mag_var.h"
 
 namespace kvt::dafif {
@@ -139,17 +140,17 @@ struct AirwaySegment {
 // One leg of a terminal procedure (a type 12 record of airport.dat), and one
 // leg of a route built from them. Texts are fixed-width and blank-padded.
 struct ProcedureLeg {
-  std::string Airport = std::string(4, ' ');
-  std::string ProcType = std::string(1, ' ');
-  std::string ProcName = std::string(28, ' ');  // cut at the first inner blank
-  std::string Transition = std::string(5, ' ');
+  PaddedText<4> Airport;
+  PaddedText<1> ProcType;
+  PaddedText<28> ProcName;  // cut at the first inner blank
+  PaddedText<5> Transition;
   std::int16_t SeqNo = 0;
   std::int16_t RouteType = 0;
-  std::string FixKind = std::string(5, ' ');  // V, N or I
-  std::string FixIdent = std::string(8, ' ');
-  std::string FixCountry = std::string(2, ' ');
-  std::string DescCode = std::string(4, ' ');
-  std::string FixName = std::string(20, ' ');
+  PaddedText<5> FixKind;  // V, N or I
+  PaddedText<8> FixIdent;
+  PaddedText<2> FixCountry;
+  PaddedText<4> DescCode;
+  PaddedText<20> FixName;
   float Lat = 0;  // or a marker: the leg is not written
   float Lon = 0;
   float Freq = 0;

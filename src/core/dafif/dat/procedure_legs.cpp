@@ -57,7 +57,7 @@ ProcedureLeg ParseProcedureLeg(const DafifTables& t, std::string_view rec, bool 
 
   const std::string_view nav_type = Column(rec, 76, 1);
   if (nav_type != " " && !nav_type.empty() && (L == 'N' || L == 'T' || L == 'V')) {
-    std::int32_t n = FindNavaid(t, leg.FixCountry + std::string(nav_type), Trim(leg.FixIdent),
+    std::int32_t n = FindNavaid(t, leg.FixCountry.str().append(nav_type), Trim(leg.FixIdent),
                                 std::string_view(leg.Airport).substr(0, 2), true);
     if (n >= 0) {
       const NavaidEntry& e = t.Navaids[static_cast<std::size_t>(n)];
@@ -73,7 +73,7 @@ ProcedureLeg ParseProcedureLeg(const DafifTables& t, std::string_view rec, bool 
 
   // An intersection, or a navaid not found for this airport's region.
   leg.FixKind = PadRight("I", 5);
-  std::int32_t i = FindIntersection(t, PointKey(leg.FixIdent.substr(0, 5), leg.FixCountry));
+  std::int32_t i = FindIntersection(t, PointKey(leg.FixIdent.substr(0, 5), leg.FixCountry.view()));
   if (i < 0) {
     SetPosition(leg, SkipLegMarker);
     return leg;
