@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "io/byte_buffer.h"
+
 namespace kvt {
 
 class PathLayer {
@@ -44,9 +46,10 @@ class PathLayer {
 
   std::optional<std::vector<std::uint8_t>> ReadAll(std::string_view text) const;
   // ReadAll into `bytes`, whose storage is kept from one read to the next:
-  // a run that reads many files pays for fresh pages once. False, with
-  // `bytes` emptied, where ReadAll gives nothing.
-  bool ReadInto(std::string_view text, std::vector<std::uint8_t>& bytes) const;
+  // a run that reads many files pays for fresh pages once, and nothing is
+  // zeroed before the read. False, with `bytes` emptied, where ReadAll gives
+  // nothing.
+  bool ReadInto(std::string_view text, ByteBuffer& bytes) const;
 
  private:
   std::filesystem::path wine_prefix_;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "io/byte_buffer.h"
 #include "io/program_files.h"
 
 namespace kvt {
@@ -18,7 +19,7 @@ class Ui;
 namespace kvt::dafif {
 
 struct DafifInput {
-  std::vector<std::uint8_t> bytes;  // its storage serves every read into it
+  ByteBuffer bytes;  // its storage serves every read into it
   std::string path;                 // file the bytes came from; empty when none
   std::uintmax_t size = 0;
   std::filesystem::file_time_type changed{};
