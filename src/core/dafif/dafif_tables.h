@@ -73,13 +73,13 @@ struct AirspaceHeader {
 
 // One type 01 record of intersection.dat.
 struct IntersectionEntry {
-  std::string Ident;    // 5: the first 5 characters of the point identifier
-  std::string Name;     // 25, trimmed and blank-padded
-  std::string Country;  // 2
+  PaddedText<5> Ident;  // the first 5 characters of the point identifier
+  PaddedText<25> Name;  // trimmed
+  PaddedText<2> Country;
   float NavFreq = 0;    // Freq of the tied navaid, or 0
   float MagVar = 0;
   float Lat = 0, Lon = 0;
-  std::string PointType;  // 1
+  PaddedText<1> PointType;
   bool OnAirway = false;  // an airway segment starts or ends here
 };
 
@@ -98,24 +98,24 @@ inline constexpr std::size_t kMaxLinksPerLevel = 255;
 // A point that an airway touches: a node of the route graph.
 struct AirwayPointEntry {
   std::int32_t Number = 0;  // index + 1
-  std::string Ident;        // 5
-  std::string Name;         // 25
-  std::string Country;      // 2
+  PaddedText<5> Ident;
+  PaddedText<25> Name;
+  PaddedText<2> Country;
   float NavFreq = 0;
   float Lat = 0, Lon = 0;
   float MagVar = 0;
   // At most kMaxLinksPerLevel each; the counts are their sizes.
   std::vector<AirwayLink> LowLinks, HighLinks;
-  std::string Level = "X";  // X none yet, L low, H high, B both
+  PaddedText<1> Level = "X";  // X none yet, L low, H high, B both
   std::uint8_t LowCount() const { return static_cast<std::uint8_t>(LowLinks.size()); }
   std::uint8_t HighCount() const { return static_cast<std::uint8_t>(HighLinks.size()); }
 };
 
 // A point that no airway touches.
 struct FixEntry {
-  std::string Country;  // 2
-  std::string Ident;    // 5
-  std::string Name;     // 25
+  PaddedText<2> Country;
+  PaddedText<5> Ident;
+  PaddedText<25> Name;
   float NavFreq = 0;
   float Lat = 0, Lon = 0;
   float MagVar = 0;

@@ -28,10 +28,10 @@ double MagVarAt(const geo::MagVarGrid& grid, float lat, float lon) {
 
 IntersectionEntry ParseIntersectionRecord(const DafifTables& t, std::string_view rec) {
   IntersectionEntry e;
-  e.Ident = std::string(Column(rec, 8, 5));
-  e.Country = std::string(Column(rec, 16, 2));
-  e.Name = PadRight(Trim(Column(rec, 24, 25)), 25);
-  e.PointType = std::string(Column(rec, 49, 1));
+  e.Ident = Column(rec, 8, 5);
+  e.Country = Column(rec, 16, 2);
+  e.Name = Trim(Column(rec, 24, 25));
+  e.PointType = Column(rec, 49, 1);
   e.Lat = geo::ParseDafifLat(Column(rec, 62, 9));
   e.Lon = geo::ParseDafifLon(Column(rec, 71, 10));
   e.MagVar = static_cast<float>(MagVarAt(t.MagVar, e.Lat, e.Lon));
