@@ -7,6 +7,8 @@
 #include <string>
 #include <utility>
 
+#include "io/platform/file_ops.h"
+
 namespace kvt::bench {
 
 namespace fs = std::filesystem;
@@ -73,6 +75,9 @@ double BareIoPass(const std::vector<fs::path>& inputs, const fs::path& reference
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
   }
+  // As durable as the runs: each output synced, then the folder once.
+  for (const auto& output : outputs) platform::SyncFile(output.first);
+  platform::SyncFolder(out_folder);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   return read > 0 ? took.count() : -1;
 }

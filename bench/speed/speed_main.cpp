@@ -20,7 +20,7 @@
 #include "bare_io.h"
 #include "child_process.h"
 #include "dafif_world.h"
-#include "support/recording_ui.h"
+#include "quiet_ui.h"
 #include "support/temp_folder.h"
 #include "support/world_scenery.h"
 
@@ -54,7 +54,7 @@ double TimeAirportUpdate(const fs::path& sim, const fs::path& home) {
   state->ProgramFolder = home.string();
   EnsureDatabaseFolder(*state);
   AcceptSimulatorFolder(*state, sim.string());
-  test::RecordingUi ui;
+  QuietUi ui;
   const auto start = std::chrono::steady_clock::now();
   RunAirportUpdate(*state, ui);
   return Seconds(start);
@@ -63,7 +63,7 @@ double TimeAirportUpdate(const fs::path& sim, const fs::path& home) {
 double TimeDafifUpdate(const fs::path& home) {
   auto state = std::make_unique<AppState>();
   state->ProgramFolder = home.string();
-  test::RecordingUi ui;
+  QuietUi ui;
   const auto start = std::chrono::steady_clock::now();
   RunDafifUpdate(*state, ui);
   return Seconds(start);

@@ -27,7 +27,7 @@ ProcedureLeg Leg(std::string name, std::int16_t route_type, std::string transiti
 
 // name (trailing blanks cut) | transition (5 characters) | SeqNo | fix
 std::string Show(const ProcedureLeg& l) {
-  return std::string(TrimRight(l.ProcName)) + "|" + l.Transition + "|" + std::to_string(l.SeqNo) + "|" +
+  return std::string(TrimRight(l.ProcName)) + "|" + l.Transition.str() + "|" + std::to_string(l.SeqNo) + "|" +
          std::string(Trim(l.FixIdent));
 }
 

@@ -8,6 +8,7 @@
 #include "dafif/airspace_outline.h"
 #include "dafif/dafif_run.h"
 #include "dafif/dafif_tables.h"
+#include "dafif/dat/dafif_input.h"
 #include "dafif/dat/dafif_record.h"
 #include "geo/dafif_fields.h"
 #include "geo/numeric.h"
@@ -193,16 +194,17 @@ void WriteAirspacePoint(RecordWriter& w, const LatLon& p) {
 
 void CreateAirspaceFile(const DafifRun& run) {
   Ui& ui = run.ui;
-  auto bytes = ReadDafifInput(run.files, ui, "airspace.dat", "airspace.kvt is left as it is");
-  run.airspace_untouched = !bytes;
-  if (!bytes) return;
+  DafifInput& input = run.tables.OtherInput;
+  const bool read = ReadDafifInput(run.files, ui, "airspace.dat", "airspace.kvt is left as it is", input);
+  run.airspace_untouched = !read;
+  if (!read) return;
   // Writing goes on when the file cannot be created: the records are read all the same.
   const bool opened = OpenStageDatabase(run.databases, ui, "airspace.kvt", run.airspace_file);
   run.airspace_untouched = !opened;
 
   const bool& in_progress = run.flags.AirspaceInProgress;
   AirspaceReader reader(run.tables, run.airspace_file, ui);
-  ByteCursor in(*bytes);
+  ByteCursor in(input.bytes);
   while (in.left() > 0) {
     ui.Yield();
     if (!in_progress) return;

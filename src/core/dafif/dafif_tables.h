@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dafif/dat/dafif_input.h"
+#include "dafif/padded_text.h"
 #include "geo/mag_var.h"
 
 namespace kvt::dafif {
@@ -71,13 +73,13 @@ struct AirspaceHeader {
 
 // One type 01 record of intersection.dat.
 struct IntersectionEntry {
-  std::string Ident;    // 5: the first 5 characters of the point identifier
-  std::string Name;     // 25, trimmed and blank-padded
-  std::string Country;  // 2
+  PaddedText<5> Ident;  // the first 5 characters of the point identifier
+  PaddedText<25> Name;  // trimmed
+  PaddedText<2> Country;
   float NavFreq = 0;    // Freq of the tied navaid, or 0
   float MagVar = 0;
   float Lat = 0, Lon = 0;
-  std::string PointType;  // 1
+  PaddedText<1> PointType;
   bool OnAirway = false;  // an airway segment starts or ends here
 };
 
@@ -96,24 +98,24 @@ inline constexpr std::size_t kMaxLinksPerLevel = 255;
 // A point that an airway touches: a node of the route graph.
 struct AirwayPointEntry {
   std::int32_t Number = 0;  // index + 1
-  std::string Ident;        // 5
-  std::string Name;         // 25
-  std::string Country;      // 2
+  PaddedText<5> Ident;
+  PaddedText<25> Name;
+  PaddedText<2> Country;
   float NavFreq = 0;
   float Lat = 0, Lon = 0;
   float MagVar = 0;
   // At most kMaxLinksPerLevel each; the counts are their sizes.
   std::vector<AirwayLink> LowLinks, HighLinks;
-  std::string Level = "X";  // X none yet, L low, H high, B both
+  PaddedText<1> Level = "X";  // X none yet, L low, H high, B both
   std::uint8_t LowCount() const { return static_cast<std::uint8_t>(LowLinks.size()); }
   std::uint8_t HighCount() const { return static_cast<std::uint8_t>(HighLinks.size()); }
 };
 
 // A point that no airway touches.
 struct FixEntry {
-  std::string Country;  // 2
-  std::string Ident;    // 5
-  std::string Name;     // 25
+  PaddedText<2> Country;
+  PaddedText<5> Ident;
+  PaddedText<25> Name;
   float NavFreq = 0;
   float Lat = 0, Lon = 0;
   float MagVar = 0;
@@ -138,17 +140,17 @@ struct AirwaySegment {
 // One leg of a terminal procedure (a type 12 record of airport.dat), and one
 // leg of a route built from them. Texts are fixed-width and blank-padded.
 struct ProcedureLeg {
-  std::string Airport = std::string(4, ' ');
-  std::string ProcType = std::string(1, ' ');
-  std::string ProcName = std::string(28, ' ');  // cut at the first inner blank
-  std::string Transition = std::string(5, ' ');
+  PaddedText<4> Airport;
+  PaddedText<1> ProcType;
+  PaddedText<28> ProcName;  // cut at the first inner blank
+  PaddedText<5> Transition;
   std::int16_t SeqNo = 0;
   std::int16_t RouteType = 0;
-  std::string FixKind = std::string(5, ' ');  // V, N or I
-  std::string FixIdent = std::string(8, ' ');
-  std::string FixCountry = std::string(2, ' ');
-  std::string DescCode = std::string(4, ' ');
-  std::string FixName = std::string(20, ' ');
+  PaddedText<5> FixKind;  // V, N or I
+  PaddedText<8> FixIdent;
+  PaddedText<2> FixCountry;
+  PaddedText<4> DescCode;
+  PaddedText<20> FixName;
   float Lat = 0;  // or a marker: the leg is not written
   float Lon = 0;
   float Freq = 0;
@@ -163,6 +165,10 @@ inline constexpr float SkipLegMarker = -2000;
 struct DafifTables {
   // Magnetic variation grid, read by the stages that attach variations.
   geo::MagVarGrid MagVar;
+
+  // The bytes of navaid.dat and of intersection.dat, which later stages
+  // read again, and of the other files, one after another.
+  DafifInput NavaidInput, IntersectionInput, OtherInput;
 
   // navaid.dat, in file order; NavaidLast = size - 1.
   std::vector<NavaidEntry> Navaids;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dafif/dafif_tables.h"
+#include "dafif/dat/dafif_input.h"
 #include "dafif/dat/dafif_record.h"
 #include "geo/dafif_fields.h"
 #include "geo/numeric.h"
@@ -76,9 +77,8 @@ void MakeMSAFile(DafifTables& t, const ProgramFiles& files, const DatabaseOutput
                  Ui& ui) {
   in_progress = true;
   t.MsaTable.clear();
-  auto bytes = ReadDafifInput(files, ui, "msa.dat", "msa.kvt is left as it is");
-  if (!bytes) return;
-  if (!ReadMsaRecords(t.MsaTable, *bytes, in_progress, ui)) return;
+  if (!ReadDafifInput(files, ui, "msa.dat", "msa.kvt is left as it is", t.OtherInput)) return;
+  if (!ReadMsaRecords(t.MsaTable, t.OtherInput.bytes, in_progress, ui)) return;
   WriteMsaFile(t.MsaTable, databases, ui);
 }
 

@@ -141,7 +141,7 @@ class RouteBuilder {
   }
 
   // The transition identifier of a piece: its first leg's, all 5 characters.
-  const std::string& Ident(const Span& piece) const { return in_[piece.first].Transition; }
+  std::string Ident(const Span& piece) const { return in_[piece.first].Transition.str(); }
   std::string Tail(const Span& enroute) const { return "." + Ident(enroute); }
 
   struct Part {

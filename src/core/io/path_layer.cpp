@@ -67,6 +67,37 @@ fs::path Descend(fs::path base, const std::vector<std::string>& names, std::size
   return base;
 }
 
+// A folder, a device or a failing read is an unreadable file, never an
+// exception that would end the program: false, with `bytes` emptied.
+template <class Buffer>
+bool ReadWhole(const fs::path& native, Buffer& bytes) {
+  std::error_code ec;
+  bytes.clear();
+  if (!fs::is_regular_file(native, ec)) return false;
+  try {
+    std::ifstream in(native, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    // One sized read: a byte-by-byte copy grows and moves the buffer many
+    // times over on the large inputs. Storage too small is let go before the
+    // new is taken, so that nothing is copied over.
+    const std::streamoff size = in.tellg();
+    if (size < 0 || !in.seekg(0)) return false;
+    const auto wanted = static_cast<std::size_t>(size);
+    if (bytes.capacity() < wanted) Buffer().swap(bytes);
+    bytes.resize(wanted);
+    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    if (in.bad()) {
+      bytes.clear();
+      return false;
+    }
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return true;
+  } catch (const std::exception&) {
+    bytes.clear();
+    return false;
+  }
+}
+
 }  // namespace
 
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
@@ -188,26 +219,11 @@ bool PathLayer::CreateFolder(std::string_view text) const {
 }
 
 std::optional<std::vector<std::uint8_t>> PathLayer::ReadAll(std::string_view text) const {
-  // A folder, a device or a failing read is an unreadable file, never an
-  // exception that would end the program.
-  const std::filesystem::path native = Native(text);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(native, ec)) return std::nullopt;
-  try {
-    std::ifstream in(native, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    // One sized read: a byte-by-byte copy grows and moves the buffer many
-    // times over on the large inputs.
-    const std::streamoff size = in.tellg();
-    if (size < 0 || !in.seekg(0)) return std::nullopt;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    if (in.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  std::vector<std::uint8_t> bytes;
+  if (!ReadWhole(Native(text), bytes)) return std::nullopt;
+  return bytes;
 }
+
+bool PathLayer::ReadInto(std::string_view text, ByteBuffer& bytes) const { return ReadWhole(Native(text), bytes); }
 
 }  // namespace kvt

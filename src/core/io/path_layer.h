@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "io/byte_buffer.h"
+
 namespace kvt {
 
 class PathLayer {
@@ -43,6 +45,11 @@ class PathLayer {
   bool CreateFolder(std::string_view text) const;
 
   std::optional<std::vector<std::uint8_t>> ReadAll(std::string_view text) const;
+  // ReadAll into `bytes`, whose storage is kept from one read to the next:
+  // a run that reads many files pays for fresh pages once, and nothing is
+  // zeroed before the read. False, with `bytes` emptied, where ReadAll gives
+  // nothing.
+  bool ReadInto(std::string_view text, ByteBuffer& bytes) const;
 
  private:
   std::filesystem::path wine_prefix_;

@@ -51,14 +51,13 @@ RunEnd StopAfterCancel(RunLog& log, Ui& ui) {
 }  // namespace
 
 bool ReadBglFile(AirportRun& run, Ui& ui, const std::string& path, const std::string& file_name,
-                 std::int32_t area_number, bool is_stock_area) {
-  auto bytes = run.paths.ReadAll(path);
-  if (!bytes) {
+                 std::int32_t area_number, bool is_stock_area, ByteBuffer& bytes) {
+  if (!run.paths.ReadInto(path, bytes)) {
     ui.Warn("Cannot read " + path);
     return false;
   }
   BglFileInfo info{file_name, area_number, is_stock_area};
-  if (ReadBglSections(run.tables, run.dbs, run.log, ui, info, path, *bytes) == 0) {
+  if (ReadBglSections(run.tables, run.dbs, run.log, ui, info, path, bytes) == 0) {
     WriteLog(run.log, path);
     WriteLog(run.log, "");
   }
@@ -87,6 +86,7 @@ RunEnd RunAirportUpdate(AirportRun& run, Ui& ui) {
   ui.SetBarVisible(true);
 
   int files_read = 0;
+  ByteBuffer bytes;
   for (int i = areas.AreaCount - 1; i >= 0; --i) {
     ui.SetBar(BarPercent(100.0 - 100.0 * i / areas.AreaCount));
     const std::string& folder = areas.AreaFolders[static_cast<std::size_t>(i)];
@@ -104,7 +104,7 @@ RunEnd RunAirportUpdate(AirportRun& run, Ui& ui) {
         ui.Yield();
         if (!run.flags.AirportInProgress) return StopAfterCancel(run.log, ui);
       }
-      if (ReadBglFile(run, ui, folder + files[k], files[k], i + 1, stock)) ++files_read;
+      if (ReadBglFile(run, ui, folder + files[k], files[k], i + 1, stock, bytes)) ++files_read;
     }
   }
   if (files_read == 0) return RefuseEmptyRun(run, ui);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "io/byte_buffer.h"
 #include "io/run_end.h"
 #include "scenery/airport_run.h"
 
@@ -17,7 +18,8 @@ RunEnd RunAirportUpdate(AirportRun& run, Ui& ui);
 
 // Opens one BGL file and hands it to the reader; logs the path and an empty
 // line when the reader took the file. False when it could not be read.
+// `bytes` holds the file while it is read; its storage serves the next one.
 bool ReadBglFile(AirportRun& run, Ui& ui, const std::string& path, const std::string& file_name,
-                 std::int32_t area_number, bool is_stock_area);
+                 std::int32_t area_number, bool is_stock_area, ByteBuffer& bytes);
 
 }  // namespace kvt::scenery

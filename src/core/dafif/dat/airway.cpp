@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dafif/dafif_tables.h"
+#include "dafif/dat/dafif_input.h"
 #include "dafif/dat/dafif_record.h"
 #include "dafif/dat/intersection.h"
 #include "dafif/point_key.h"
@@ -76,11 +77,11 @@ void ReadAirwayBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui
 }
 
 void ReadDafifAwyFileWithOneWays(DafifTables& t, const ProgramFiles& files, Ui& ui) {
-  auto bytes = ReadDafifInput(files, ui, "airway.dat",
-                              "the airway table is empty; fixes.kvt, dijinter.kvt, vicways.kvt and jetways.kvt are "
-                              "left as they are");
-  t.AirwayFileRead = bytes.has_value();
-  ReadAirwayBytes(t, bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>(), ui);
+  t.AirwayFileRead = ReadDafifInput(files, ui, "airway.dat",
+                                    "the airway table is empty; fixes.kvt, dijinter.kvt, vicways.kvt and jetways.kvt "
+                                    "are left as they are",
+                                    t.OtherInput);
+  ReadAirwayBytes(t, t.OtherInput.bytes, ui);
 }
 
 std::int32_t FindAirwayPoint(const DafifTables& t, std::string_view key) {

@@ -2,7 +2,6 @@
 
 #include "geo/numeric.h"
 #include "io/byte_cursor.h"
-#include "io/path_layer.h"
 #include "io/ui.h"
 
 namespace kvt::dafif {
@@ -38,15 +37,6 @@ void ForEachType1Record(std::span<const std::uint8_t> bytes, std::string_view fi
     ++count;
     on_record(AsText(bytes.subspan(start, kRecordLength)));
   }
-}
-
-std::optional<std::vector<std::uint8_t>> ReadDafifInput(const ProgramFiles& files, Ui& ui, std::string_view name,
-                                                        std::string_view left_undone) {
-  std::string path = files.folder.DafifFile(name);
-  std::optional<std::vector<std::uint8_t>> bytes;
-  if (files.paths.FileExists(path)) bytes = files.paths.ReadAll(path);
-  if (!bytes) ui.Warn("Cannot read " + path + ": " + std::string(left_undone));
-  return bytes;
 }
 
 }  // namespace kvt::dafif

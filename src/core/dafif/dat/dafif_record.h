@@ -39,9 +39,4 @@ std::string_view AsText(std::span<const std::uint8_t> bytes);
 void ForEachType1Record(std::span<const std::uint8_t> bytes, std::string_view file, std::string_view status, Ui& ui,
                         const std::function<void(std::string_view record)>& on_record);
 
-// Reads a working file of the DAFIF folder. A file that is missing or cannot
-// be read gives one warning naming the file and what is left undone.
-std::optional<std::vector<std::uint8_t>> ReadDafifInput(const ProgramFiles& files, Ui& ui, std::string_view name,
-                                                        std::string_view left_undone);
-
 }  // namespace kvt::dafif

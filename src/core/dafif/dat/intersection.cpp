@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dafif/dafif_tables.h"
+#include "dafif/dat/dafif_input.h"
 #include "dafif/dat/dafif_record.h"
 #include "dafif/dat/navaid.h"
 #include "dafif/point_key.h"
@@ -27,10 +28,10 @@ double MagVarAt(const geo::MagVarGrid& grid, float lat, float lon) {
 
 IntersectionEntry ParseIntersectionRecord(const DafifTables& t, std::string_view rec) {
   IntersectionEntry e;
-  e.Ident = std::string(Column(rec, 8, 5));
-  e.Country = std::string(Column(rec, 16, 2));
-  e.Name = PadRight(Trim(Column(rec, 24, 25)), 25);
-  e.PointType = std::string(Column(rec, 49, 1));
+  e.Ident = Column(rec, 8, 5);
+  e.Country = Column(rec, 16, 2);
+  e.Name = Trim(Column(rec, 24, 25));
+  e.PointType = Column(rec, 49, 1);
   e.Lat = geo::ParseDafifLat(Column(rec, 62, 9));
   e.Lon = geo::ParseDafifLon(Column(rec, 71, 10));
   e.MagVar = static_cast<float>(MagVarAt(t.MagVar, e.Lat, e.Lon));
@@ -54,10 +55,11 @@ void ReadIntersectionBytes(DafifTables& t, std::span<const std::uint8_t> bytes, 
 
 void ReadDafifInterFile(DafifTables& t, const ProgramFiles& files, Ui& ui) {
   t.MagVar.Load(files.paths, files.folder.File("magvar.swf"));
-  auto bytes = ReadDafifInput(files, ui, "intersection.dat",
-                              "the intersection table is empty; the databases built from it are left as they are");
-  t.IntersectionFileRead = bytes.has_value();
-  ReadIntersectionBytes(t, bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>(), ui);
+  t.IntersectionFileRead =
+      ReadDafifInput(files, ui, "intersection.dat",
+                     "the intersection table is empty; the databases built from it are left as they are",
+                     t.IntersectionInput);
+  ReadIntersectionBytes(t, t.IntersectionInput.bytes, ui);
 }
 
 std::int32_t FindIntersection(const DafifTables& t, std::string_view key) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dafif/dafif_tables.h"
+#include "dafif/dat/dafif_input.h"
 #include "dafif/dat/dafif_record.h"
 #include "geo/dafif_fields.h"
 #include "io/byte_cursor.h"
@@ -86,10 +87,10 @@ void ReadNavaidBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui
 
 void ReadNavaid(DafifTables& t, const ProgramFiles& files, Ui& ui) {
   t.MagVar.Load(files.paths, files.folder.File("magvar.swf"));
-  auto bytes =
-      ReadDafifInput(files, ui, "navaid.dat", "the navaid table is empty; vor.kvt and ndb.kvt are left as they are");
-  t.NavaidFileRead = bytes.has_value();
-  ReadNavaidBytes(t, bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>(), ui);
+  t.NavaidFileRead = ReadDafifInput(files, ui, "navaid.dat",
+                                    "the navaid table is empty; vor.kvt and ndb.kvt are left as they are",
+                                    t.NavaidInput);
+  ReadNavaidBytes(t, t.NavaidInput.bytes, ui);
 }
 
 std::int32_t FindNavaid(const DafifTables& t, std::string_view key, std::string_view ident, std::string_view region,

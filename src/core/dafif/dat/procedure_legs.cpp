@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dafif/dafif_tables.h"
+#include "dafif/dat/dafif_input.h"
 #include "dafif/dat/dafif_record.h"
 #include "dafif/dat/intersection.h"
 #include "dafif/dat/navaid.h"
@@ -56,7 +57,7 @@ ProcedureLeg ParseProcedureLeg(const DafifTables& t, std::string_view rec, bool 
 
   const std::string_view nav_type = Column(rec, 76, 1);
   if (nav_type != " " && !nav_type.empty() && (L == 'N' || L == 'T' || L == 'V')) {
-    std::int32_t n = FindNavaid(t, leg.FixCountry + std::string(nav_type), Trim(leg.FixIdent),
+    std::int32_t n = FindNavaid(t, leg.FixCountry.str().append(nav_type), Trim(leg.FixIdent),
                                 std::string_view(leg.Airport).substr(0, 2), true);
     if (n >= 0) {
       const NavaidEntry& e = t.Navaids[static_cast<std::size_t>(n)];
@@ -72,7 +73,7 @@ ProcedureLeg ParseProcedureLeg(const DafifTables& t, std::string_view rec, bool 
 
   // An intersection, or a navaid not found for this airport's region.
   leg.FixKind = PadRight("I", 5);
-  std::int32_t i = FindIntersection(t, PointKey(leg.FixIdent.substr(0, 5), leg.FixCountry));
+  std::int32_t i = FindIntersection(t, PointKey(leg.FixIdent.substr(0, 5), leg.FixCountry.view()));
   if (i < 0) {
     SetPosition(leg, SkipLegMarker);
     return leg;
@@ -122,10 +123,13 @@ void ReadSidStarBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& u
 }
 
 void ReadSidStarFile(DafifTables& t, const ProgramFiles& files, Ui& ui) {
-  auto bytes =
-      ReadDafifInput(files, ui, "airport.dat", "no SIDs and STARs are read; sid.kvt and star.kvt are left as they are");
-  t.AirportFileRead = bytes.has_value();
-  ReadSidStarBytes(t, bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>(), ui);
+  t.AirportFileRead = ReadDafifInput(files, ui, "airport.dat",
+                                     "no SIDs and STARs are read; sid.kvt and star.kvt are left as they are",
+                                     t.OtherInput);
+  ReadSidStarBytes(t, t.OtherInput.bytes, ui);
+  // The largest file and the run's last read: its storage goes before the
+  // routes are built.
+  t.OtherInput = {};
 }
 
 }  // namespace kvt::dafif

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "dafif/padded_text.h"
+
 namespace kvt {
 struct DatabaseOutput;
 class Ui;
@@ -19,18 +21,18 @@ struct ProcedureLeg;
 
 // Route header, 56 bytes.
 struct RouteHeaderRecord {
-  std::string Airport;   // 10: ICAO code and 6 blanks
-  std::string Runway;    // 5: 27L and 2 blanks, or 00 and 3 blanks
-  std::string ProcName;  // 40: name and 12 blanks
+  PaddedText<10> Airport;   // ICAO code and 6 blanks
+  PaddedText<5> Runway;     // 27L and 2 blanks, or 00 and 3 blanks
+  PaddedText<40> ProcName;  // name and 12 blanks
   std::uint8_t LegCount = 0;
 };
 inline constexpr std::size_t kRouteHeaderRecordSize = 56;
 
 // Leg record, 61 bytes.
 struct RouteLegRecord {
-  std::string FixKind;   // 5
-  std::string FixIdent;  // 10: identifier and 2 blanks
-  std::string FixName;   // 20
+  PaddedText<5> FixKind;
+  PaddedText<10> FixIdent;  // identifier and 2 blanks
+  PaddedText<20> FixName;
   float Lat = 0, Lon = 0;
   float Freq = 0;
   float MagVar = 0;
