@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "io/io_faults.h"
 #include "io/platform/file_ops.h"
 #include "io/platform/native_text.h"
 #include "io/text.h"
@@ -178,7 +179,7 @@ bool PathLayer::Rename(std::string_view from_text, std::string_view to_text) con
     // A case-only rename: `to` resolved to `from`; take the spelling asked for.
     to = to.parent_path() / platform::PathFromUtf8(SplitNames(to_text).back());
   }
-  return platform::RenameReplacing(from, to) == platform::FileOutcome::Done;
+  return platform::RenameReplacing(from, to, faults_) == platform::FileOutcome::Done;
 }
 
 bool PathLayer::CreateFolder(std::string_view text) const {
@@ -193,6 +194,7 @@ std::optional<std::vector<std::uint8_t>> PathLayer::ReadAll(std::string_view tex
   const std::filesystem::path native = Native(text);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(native, ec)) return std::nullopt;
+  if (IoFaultBefore(faults_, IoCall::Open, native)) return std::nullopt;
   try {
     std::ifstream in(native, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
@@ -201,6 +203,7 @@ std::optional<std::vector<std::uint8_t>> PathLayer::ReadAll(std::string_view tex
     const std::streamoff size = in.tellg();
     if (size < 0 || !in.seekg(0)) return std::nullopt;
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+    if (IoFaultBefore(faults_, IoCall::Read, native)) return std::nullopt;
     in.read(reinterpret_cast<char*>(bytes.data()), size);
     if (in.bad()) return std::nullopt;
     bytes.resize(static_cast<std::size_t>(in.gcount()));

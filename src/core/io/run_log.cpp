@@ -19,7 +19,7 @@ std::string LogFirstLine() {
 
 void OpenLogFile(RunLog& log, const PathLayer& paths, const std::string& path) {
   paths.Remove(path);
-  if (log.file.Create(paths.Native(path))) WriteLog(log, LogFirstLine());
+  if (log.file.Create(paths, path)) WriteLog(log, LogFirstLine());
 }
 
 void WriteLog(RunLog& log, std::string_view text) {

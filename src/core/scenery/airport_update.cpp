@@ -144,9 +144,21 @@ RunEnd RunAirportUpdate(AirportRun& run, Ui& ui) {
   if (!whole_set) {
     RestoreAirportDatabases(dbs, run.paths, run.folder);
     ui.Warn("The former airport databases are kept");
-  } else if (!ReplaceAirportDatabases(dbs, run.paths, run.folder)) {
-    ++run.IoFailures;
-    ui.Warn("The new airport databases could not be put in place in " + run.folder.DatabaseFolder());
+  } else {
+    switch (ReplaceAirportDatabases(dbs, run.paths, run.folder)) {
+      case SetOutcome::Replaced:
+        break;
+      case SetOutcome::FormerKept:
+        ++run.IoFailures;
+        ui.Warn("The new airport databases could not be put in place in " + run.folder.DatabaseFolder() +
+                ": the former ones are kept");
+        break;
+      case SetOutcome::Unfinished:
+        ++run.IoFailures;
+        ui.Warn("Putting the new airport databases in place in " + run.folder.DatabaseFolder() +
+                " stopped midway: the next start completes it");
+        break;
+    }
   }
   CloseLog(run.log);
   run.flags.AirportInProgress = false;
