@@ -195,7 +195,10 @@ void CreateAirspaceFile(const DafifRun& run) {
   Ui& ui = run.ui;
   auto bytes = ReadDafifInput(run.files, ui, "airspace.dat", "airspace.kvt is left as it is");
   run.airspace_untouched = !bytes;
-  if (!bytes) return;
+  if (!bytes) {
+    ++run.databases.failures;
+    return;
+  }
   // Writing goes on when the file cannot be created: the records are read all the same.
   const bool opened = OpenStageDatabase(run.databases, ui, "airspace.kvt", run.airspace_file);
   run.airspace_untouched = !opened;

@@ -77,7 +77,10 @@ void MakeMSAFile(DafifTables& t, const ProgramFiles& files, const DatabaseOutput
   in_progress = true;
   t.MsaTable.clear();
   auto bytes = ReadDafifInput(files, ui, "msa.dat", "msa.kvt is left as it is");
-  if (!bytes) return;
+  if (!bytes) {
+    ++databases.failures;
+    return;
+  }
   if (!ReadMsaRecords(t.MsaTable, *bytes, in_progress, ui)) return;
   WriteMsaFile(t.MsaTable, databases, ui);
 }

@@ -1,5 +1,6 @@
 #include "dafif/dat/dafif_record.h"
 
+#include "geo/mag_var.h"
 #include "geo/numeric.h"
 #include "io/byte_cursor.h"
 #include "io/path_layer.h"
@@ -47,6 +48,13 @@ std::optional<std::vector<std::uint8_t>> ReadDafifInput(const ProgramFiles& file
   if (files.paths.FileExists(path)) bytes = files.paths.ReadAll(path);
   if (!bytes) ui.Warn("Cannot read " + path + ": " + std::string(left_undone));
   return bytes;
+}
+
+bool ReadMagVarGrid(geo::MagVarGrid& grid, const ProgramFiles& files, Ui& ui, std::string_view left_undone) {
+  const std::string path = files.folder.File("magvar.swf");
+  if (grid.Load(files.paths, path)) return true;
+  ui.Warn("Cannot read " + path + ": " + std::string(left_undone));
+  return false;
 }
 
 }  // namespace kvt::dafif

@@ -15,6 +15,10 @@ namespace kvt {
 class Ui;
 }
 
+namespace kvt::geo {
+class MagVarGrid;
+}
+
 namespace kvt::dafif {
 
 // Record length of every DAFIF file the converters read but navaid.dat.
@@ -43,5 +47,10 @@ void ForEachType1Record(std::span<const std::uint8_t> bytes, std::string_view fi
 // be read gives one warning naming the file and what is left undone.
 std::optional<std::vector<std::uint8_t>> ReadDafifInput(const ProgramFiles& files, Ui& ui, std::string_view name,
                                                         std::string_view left_undone);
+
+// Loads the program folder's magvar.swf. A missing grid gives 0 everywhere
+// (the run's start says so); one that is there but cannot be read gives a
+// warning as ReadDafifInput does, and false.
+bool ReadMagVarGrid(geo::MagVarGrid& grid, const ProgramFiles& files, Ui& ui, std::string_view left_undone);
 
 }  // namespace kvt::dafif

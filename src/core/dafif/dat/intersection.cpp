@@ -53,9 +53,9 @@ void ReadIntersectionBytes(DafifTables& t, std::span<const std::uint8_t> bytes, 
 }
 
 void ReadDafifInterFile(DafifTables& t, const ProgramFiles& files, Ui& ui) {
-  t.MagVar.Load(files.paths, files.folder.File("magvar.swf"));
-  auto bytes = ReadDafifInput(files, ui, "intersection.dat",
-                              "the intersection table is empty; the databases built from it are left as they are");
+  constexpr const char* kLeft = "the intersection table is empty; the databases built from it are left as they are";
+  auto bytes = ReadMagVarGrid(t.MagVar, files, ui, kLeft) ? ReadDafifInput(files, ui, "intersection.dat", kLeft)
+                                                          : std::nullopt;
   t.IntersectionFileRead = bytes.has_value();
   ReadIntersectionBytes(t, bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>(), ui);
 }

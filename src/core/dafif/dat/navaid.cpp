@@ -85,9 +85,9 @@ void ReadNavaidBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui
 }
 
 void ReadNavaid(DafifTables& t, const ProgramFiles& files, Ui& ui) {
-  t.MagVar.Load(files.paths, files.folder.File("magvar.swf"));
-  auto bytes =
-      ReadDafifInput(files, ui, "navaid.dat", "the navaid table is empty; vor.kvt and ndb.kvt are left as they are");
+  constexpr const char* kLeft = "the navaid table is empty; the databases built from it are left as they are";
+  auto bytes = ReadMagVarGrid(t.MagVar, files, ui, kLeft) ? ReadDafifInput(files, ui, "navaid.dat", kLeft)
+                                                          : std::nullopt;
   t.NavaidFileRead = bytes.has_value();
   ReadNavaidBytes(t, bytes ? std::span<const std::uint8_t>(*bytes) : std::span<const std::uint8_t>(), ui);
 }
