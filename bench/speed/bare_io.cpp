@@ -76,8 +76,8 @@ double BareIoPass(const std::vector<fs::path>& inputs, const fs::path& reference
     std::fclose(f);
   }
   // As durable as the runs: each output synced, then the folder once.
-  for (const auto& output : outputs) platform::SyncFile(output.first);
-  platform::SyncFolder(out_folder);
+  for (const auto& output : outputs) platform::SyncFile(output.first, nullptr);
+  platform::SyncFolder(out_folder, nullptr);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   return read > 0 ? took.count() : -1;
 }

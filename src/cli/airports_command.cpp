@@ -24,8 +24,8 @@ int RunAirports(AppState& state, TerminalUi& ui, const std::string& fs_path, boo
     fmt::print(stderr, "kvtdb: {} holds no scenery.cfg: not a simulator folder\n", folder);
   } else {
     AcceptSimulatorFolder(state, folder);
-    if (!EnsureDatabaseFolder(state)) {
-      fmt::print(stderr, "kvtdb: cannot write to the Database folder in {}\n", state.ProgramFolder);
+    if (std::string problem = PrepareDatabaseFolder(state); !problem.empty()) {
+      fmt::print(stderr, "kvtdb: {}: nothing is changed\n", problem);
     } else {
       RunReport report = DriveRun(state, ui, RunAirportUpdate);
       if (report.error)

@@ -27,8 +27,8 @@ int RunDafif(AppState& state, TerminalUi& ui) {
     fmt::print(stderr, "kvtdb: the DAFIF files are not complete in {}: missing {}\n", state.DafifFolder(), missing);
     return kExitFailed;
   }
-  if (!EnsureDatabaseFolder(state)) {
-    fmt::print(stderr, "kvtdb: cannot write to the Database folder in {}\n", state.ProgramFolder);
+  if (std::string problem = PrepareDatabaseFolder(state); !problem.empty()) {
+    fmt::print(stderr, "kvtdb: {}: nothing is changed\n", problem);
     return kExitFailed;
   }
   RunReport report = DriveRun(state, ui, RunDafifWithStartChecks);

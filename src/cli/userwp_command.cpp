@@ -30,8 +30,8 @@ int MergeUserFileCommand(AppState& state, TerminalUi& ui, const std::string& nam
                  name.c_str());
     return kExitFailed;
   }
-  if (!EnsureDatabaseFolder(state)) {
-    std::fprintf(stderr, "The Database folder %s cannot be created or written to.\n", state.DatabaseFolder().c_str());
+  if (std::string problem = PrepareDatabaseFolder(state); !problem.empty()) {
+    std::fprintf(stderr, "kvtdb: %s: nothing is merged.\n", problem.c_str());
     return kExitFailed;
   }
   auto names = userwp::ListUserFiles(state.Files());

@@ -193,8 +193,9 @@ void MainWindow::cmdAllDafifClick() { StartRun(cmdAllDafif, cmdWorld, dafif_run_
 void MainWindow::StartRun(QPushButton* own, QPushButton* other, const Run& run, const char* name,
                           const char* log_name) {
   if (running_ || !run) return;
-  if (!EnsureDatabaseFolder(state_)) {
-    MessageOk("The Database folder in " + state_.ProgramFolder + " cannot be created or written to.");
+  if (std::string problem = PrepareDatabaseFolder(state_); !problem.empty()) {
+    problem[0] = AsciiUpper(problem[0]);
+    MessageOk(problem + ": nothing is changed.");
     return;
   }
   // One run at a time: neither update button nor the merge can act until

@@ -2,14 +2,17 @@
 // Ctrl-C as a confirmed cancel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "scenery/kvt/airport_databases.h"
 #include "support/child_process.h"
+#include "support/held_files.h"
 #include "support/sample_scenery.h"
 #include "support/temp_folder.h"
+#include "support/udb_builder.h"
 #include "support/world_scenery.h"
 
 namespace kvt::test {
@@ -104,6 +107,48 @@ TEST(KvtdbCommand, DafifNeedsAllSixFilesAndLeavesTheSettingsAlone) {
   EXPECT_TRUE(fs::exists(t / "home/Database/vor.kvt"));
   EXPECT_TRUE(fs::exists(t / "home/KVTDBMGR_Dafif.LOG"));
   EXPECT_FALSE(fs::exists(t / "home/kvtdbmanager.ini"));
+}
+
+// Every command that writes into the Database folder is refused, saying why.
+void ExpectWritingCommandsRefused(const fs::path& home, const std::string& says) {
+  const std::vector<std::vector<std::string>> commands{
+      {"airports", "--fs-path", (fs::path(KVT_SOURCE_DIR) / "examples/fs9").string()},
+      {"dafif"},
+      {"userwp", "merge", "Friends.udb"}};
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command.front());
+    std::vector<std::string> args{"--home", home.string(), "-q"};
+    args.insert(args.end(), command.begin(), command.end());
+    ProcessResult r = RunKvtdb(args);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_NE(r.err.find(says), std::string::npos) << r.err;
+  }
+}
+
+TEST(KvtdbCommand, DatabaseThatIsAFileIsRefused) {
+  TempFolder t;
+  fs::copy(fs::path(KVT_SOURCE_DIR) / "examples/home", t / "home", fs::copy_options::recursive);
+  WriteFile(t / "home/Database", "not a folder");
+  ExpectWritingCommandsRefused(t / "home", (t / "home/Database").string() + " is a file, not a folder");
+  EXPECT_EQ(ReadFile(t / "home/Database"), "not a folder");
+}
+
+TEST(KvtdbCommand, DatabaseFolderThatCannotBeWrittenToIsRefusedAndUnchanged) {
+  if (!ModesCanHideFiles()) GTEST_SKIP() << "modes cannot keep this process out of a folder here (root, or Windows)";
+  TempFolder t;
+  fs::copy(fs::path(KVT_SOURCE_DIR) / "examples/home", t / "home", fs::copy_options::recursive);
+  const fs::path db = t / "home/Database";
+  fs::create_directories(db);
+  WriteUdbFixture(db);
+  WriteFile(db / "Airport.kvt", "former Airport.kvt");
+  fs::permissions(db, fs::perms::owner_read | fs::perms::owner_exec);
+  ExpectWritingCommandsRefused(t / "home", "cannot be written to");
+  fs::permissions(db, fs::perms::owner_all);
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(db)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Airport.kvt", "Broken.udb", "Club.udb", "Friends.udb", "userwp.udb"}));
+  EXPECT_EQ(ReadFile(db / "Airport.kvt"), "former Airport.kvt");
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ TEST(DatabaseSwap, InterruptedSetRecoversToOneGeneration) {
 TEST(DatabaseSwap, ReplacedSetLeavesNoJournalNorTemporaryFile) {
   Folder f;
   f.WriteGeneration(true);
-  ASSERT_TRUE(ReplaceDatabaseSet(f.paths, f.text, kSet, kJournal));
+  ASSERT_EQ(ReplaceDatabaseSet(f.paths, f.text, kSet, kJournal), SetOutcome::Replaced);
   for (const auto& n : kSet) {
     EXPECT_EQ(ReadFile(f.At(n)), "new " + n);
     EXPECT_EQ(ReadFile(f.At(BackupName(n))), "former " + n);
@@ -125,7 +125,7 @@ TEST(DatabaseSwap, SetWithAMissingNewFileIsNotBegun) {
   Folder f;
   f.WriteGeneration(true);
   fs::remove(f.At(TemporaryName("Poly.kvt")));
-  EXPECT_FALSE(ReplaceDatabaseSet(f.paths, f.text, kSet, kJournal));
+  EXPECT_EQ(ReplaceDatabaseSet(f.paths, f.text, kSet, kJournal), SetOutcome::FormerKept);
   for (const auto& n : kSet) EXPECT_EQ(ReadFile(f.At(n)), "former " + n);
   EXPECT_EQ(f.Names().size(), 2 * kSet.size());
 }

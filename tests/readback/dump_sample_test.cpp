@@ -132,5 +132,21 @@ TEST(DumpSample, RefusesWithExitOneAndTheOffset) {
   EXPECT_EQ(test::RunKvtdbCommand({"dump", (t / "missing.kvt").string()}, t / "out", t / "err"), 1);
 }
 
+// A folder where a database should be is a refusal naming it, never an abort.
+TEST(DumpSample, FolderWhereADatabaseShouldBeIsReadAsAnError) {
+  test::TempFolder t;
+  std::filesystem::copy(test::SampleProgramFolder(), t / "home", std::filesystem::copy_options::recursive);
+  std::filesystem::remove(t / "home/Database/vor.kvt");
+  std::filesystem::create_directories(t / "home/Database/vor.kvt/inside");
+  EXPECT_EQ(test::RunKvtdbCommand({"dump", (t / "home/Database/vor.kvt").string()}, t / "out", t / "err"), 1);
+  EXPECT_NE(test::ReadFile(t / "err").find("cannot read"), std::string::npos) << test::ReadFile(t / "err");
+  // The map is drawn from the others.
+  EXPECT_EQ(test::RunKvtdbCommand({"--home", (t / "home").string(), "preview", "--out", (t / "map.svg").string()}, {},
+                                  t / "err"),
+            0);
+  EXPECT_NE(test::ReadFile(t / "err").find("vor.kvt: cannot read"), std::string::npos) << test::ReadFile(t / "err");
+  EXPECT_NE(test::ReadFile(t / "map.svg").find("<svg"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace kvt::readback

@@ -112,8 +112,8 @@ struct PostFixture {
   PostFixture() {
     state.ProgramFolder = folder.str();
     for (int db = 0; db < kAirportDbCount; ++db)
-      state.airport_dbs.files[static_cast<std::size_t>(db)].Create(folder /
-                                                                   kAirportDbNames[static_cast<std::size_t>(db)].file);
+      state.airport_dbs.files[static_cast<std::size_t>(db)].Create(
+          state.paths, (folder / kAirportDbNames[static_cast<std::size_t>(db)].file).string());
   }
 
   SceneryTables& tables() { return state.scenery; }

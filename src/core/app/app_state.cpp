@@ -4,11 +4,14 @@
 
 namespace kvt {
 
-bool EnsureDatabaseFolder(AppState& state) {
+std::string PrepareDatabaseFolder(AppState& state) {
   std::string folder = state.ProgramFile("Database");
+  if (state.paths.FileExists(folder)) return folder + " is a file, not a folder";
   if (!state.paths.FolderExists(folder)) state.paths.CreateFolder(folder);
-  if (!state.paths.FolderExists(folder)) return false;
-  return platform::CanWriteInFolder(state.paths.Native(folder));
+  if (!state.paths.FolderExists(folder)) return "the Database folder " + folder + " cannot be created";
+  if (!platform::CanWriteInFolder(state.paths.Native(folder)))
+    return "the Database folder " + folder + " cannot be written to";
+  return {};
 }
 
 }  // namespace kvt

@@ -49,8 +49,10 @@ struct AppState {
 
 
 // Creates `Database` in the program folder unless a folder of that name
-// exists in any letter case; false when there is none afterwards or it
-// cannot be written to.
-bool EnsureDatabaseFolder(AppState& state);
+// exists in any letter case. Empty when the folder is there and can be
+// written to, else what stands in the way ("<folder>/Database is a file,
+// not a folder").
+std::string PrepareDatabaseFolder(AppState& state);
+inline bool EnsureDatabaseFolder(AppState& state) { return PrepareDatabaseFolder(state).empty(); }
 
 }  // namespace kvt

@@ -43,7 +43,7 @@ MagVarUpdateResult WriteMagVarGrid(const PathLayer& paths, const std::string& ta
     staged += ".new";
     fs::remove(staged, ec);
     fs::copy_file(final_path, staged, ec);
-    if (ec || platform::RenameReplacing(staged, paths.Native(backup)) != platform::FileOutcome::Done) {
+    if (ec || platform::RenameReplacing(staged, paths.Native(backup), paths.faults()) != platform::FileOutcome::Done) {
       std::error_code ignored;
       fs::remove(staged, ignored);
       fs::remove(temp_path, ec);

@@ -23,10 +23,11 @@ void UndoFailedRun(AppState& state, Ui& ui) {
   ui.SetEnabled(Button::Exit, true);
 }
 
-// Under the lock only: another process may be writing these files.
+// Under the lock only: another process may be writing these files. A set
+// that cannot be completed now keeps its new files for the next start.
 void Recover(AppState& state) {
   if (!state.paths.FolderExists(state.DatabaseFolder())) return;
-  RecoverAirportDatabases(state.paths, state.Folder());
+  if (!RecoverAirportDatabases(state.paths, state.Folder())) return;
   RemoveStaleTemporaryFiles(state.paths, state.DatabaseFolder());
 }
 
@@ -49,6 +50,7 @@ RunReport DriveRun(AppState& state, Ui& ui, const UpdateRun& run) {
   }
   Recover(state);
   const int failures_before = state.IoFailures;
+  state.log.failed = false;
   try {
     report.end = run(state, ui);
   } catch (const std::exception& e) {
@@ -68,6 +70,10 @@ RunReport DriveRun(AppState& state, Ui& ui, const UpdateRun& run) {
   try {
     Recover(state);
   } catch (...) {
+  }
+  if (state.log.failed) {
+    ui.Warn("The run log " + state.log.path + " could not be written completely");
+    ++state.IoFailures;
   }
   report.io_failures = state.IoFailures - failures_before;
   return report;

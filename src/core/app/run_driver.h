@@ -29,7 +29,9 @@ inline constexpr const char* kFolderBusy =
 
 // Runs an update while holding the program folder's lock; refused with
 // kFolderBusy while another process holds it. Before and after the run an
-// interrupted airport set is completed and stale new files are removed. A run
+// interrupted airport set is completed and stale new files are removed; a
+// set that cannot be completed keeps its new files for the next start. A
+// run log that could not be written is a failure of the run. A run
 // that throws is undone: what a confirmed Cancel undoes is undone, every
 // database the run had begun and not finished stays the former one, the log
 // is closed and the stage flags cleared.

@@ -17,7 +17,7 @@ bool ReadSettings(AppState& state) {
   std::string path = state.ProgramFile(kSettingsFileName);
   if (!state.paths.FileExists(path)) {
     OutFile f;
-    if (f.Create(state.paths.Native(path))) {
+    if (f.Create(state.paths, path)) {
       f.Write(std::string("URL=") + kDefaultDafifURL + "\r\nFSPATH=\r\n");
       f.Close();
     }
@@ -41,7 +41,7 @@ bool ReadSettings(AppState& state) {
 
 bool WriteSettings(const AppState& state) {
   OutFile f;
-  if (!f.Create(state.paths.Native(state.ProgramFile(kSettingsFileName)))) return false;
+  if (!f.Create(state.paths, state.ProgramFile(kSettingsFileName))) return false;
   f.Write("URL=" + state.settings.DafifURL + "\r\nFSPATH=" + state.settings.IniFSPath + "\r\n");
   return f.Close();
 }

@@ -197,7 +197,10 @@ void CreateAirspaceFile(const DafifRun& run) {
   DafifInput& input = run.tables.OtherInput;
   const bool read = ReadDafifInput(run.files, ui, "airspace.dat", "airspace.kvt is left as it is", input);
   run.airspace_untouched = !read;
-  if (!read) return;
+  if (!read) {
+    ++run.databases.failures;
+    return;
+  }
   // Writing goes on when the file cannot be created: the records are read all the same.
   const bool opened = OpenStageDatabase(run.databases, ui, "airspace.kvt", run.airspace_file);
   run.airspace_untouched = !opened;

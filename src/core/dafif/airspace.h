@@ -21,7 +21,7 @@ void WriteAirspacePoint(RecordWriter& w, const LatLon& p);
 // The airspace stage. Polls AirspaceInProgress twice per record and returns
 // at once when a cancel cleared it (the cancel action puts the previous
 // airspace.kvt back). An airspace.dat that cannot be read leaves
-// airspace.kvt as it is.
+// airspace.kvt as it is: a failure of the run.
 void CreateAirspaceFile(const DafifRun& run);
 
 }  // namespace kvt::dafif

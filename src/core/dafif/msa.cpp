@@ -77,7 +77,10 @@ void MakeMSAFile(DafifTables& t, const ProgramFiles& files, const DatabaseOutput
                  Ui& ui) {
   in_progress = true;
   t.MsaTable.clear();
-  if (!ReadDafifInput(files, ui, "msa.dat", "msa.kvt is left as it is", t.OtherInput)) return;
+  if (!ReadDafifInput(files, ui, "msa.dat", "msa.kvt is left as it is", t.OtherInput)) {
+    ++databases.failures;
+    return;
+  }
   if (!ReadMsaRecords(t.MsaTable, t.OtherInput.bytes, in_progress, ui)) return;
   WriteMsaFile(t.MsaTable, databases, ui);
 }

@@ -29,8 +29,8 @@ void WriteMsaRecord(RecordWriter& w, const MsaEntry& e);
 bool ReadMsaRecords(std::vector<MsaEntry>& table, std::span<const std::uint8_t> bytes, const bool& in_progress, Ui& ui);
 
 // The MSA stage: sets `in_progress`, reads msa.dat, then replaces msa.kvt. A
-// cancel while reading, or a msa.dat that cannot be read, leaves msa.kvt
-// as it is.
+// cancel while reading, or a msa.dat that cannot be read (a failure of the
+// run), leaves msa.kvt as it is.
 void MakeMSAFile(DafifTables& tables, const ProgramFiles& files, const DatabaseOutput& databases, bool& in_progress,
                  Ui& ui);
 

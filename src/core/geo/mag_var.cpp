@@ -4,8 +4,10 @@
 
 namespace kvt::geo {
 
-void MagVarGrid::Load(const PathLayer& paths, std::string_view file_text) {
-  bytes_ = paths.ReadAll(file_text).value_or(std::vector<std::uint8_t>{});
+bool MagVarGrid::Load(const PathLayer& paths, std::string_view file_text) {
+  auto bytes = paths.ReadAll(file_text);
+  bytes_ = bytes.value_or(std::vector<std::uint8_t>{});
+  return bytes || !paths.FileExists(file_text);
 }
 
 double MagVarGrid::GetMagVar(int lat, int lon) const {

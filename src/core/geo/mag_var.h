@@ -13,8 +13,9 @@ namespace kvt::geo {
 
 class MagVarGrid {
  public:
-  // Reads the file once; a missing or short file gives 0 where it has no value.
-  void Load(const PathLayer& paths, std::string_view file_text);
+  // Reads the file once; a missing or short file gives 0 where it has no
+  // value. False when the file is there but cannot be read.
+  bool Load(const PathLayer& paths, std::string_view file_text);
   void LoadBytes(std::vector<std::uint8_t> bytes) { bytes_ = std::move(bytes); }
   // lat, lon: whole degrees (callers pass the floor of a position).
   double GetMagVar(int lat, int lon) const;

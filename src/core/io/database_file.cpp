@@ -30,7 +30,7 @@ bool DatabaseReplacement::Open() {
   const bool lone = names_.size() == 1;
   for (std::size_t i = 0; i < names_.size(); ++i) {
     const std::string& name = names_[i];
-    if (!files_[i].Create(out_.paths.Native(out_.File(TemporaryName(name))))) {
+    if (!files_[i].Create(out_.paths, out_.File(TemporaryName(name)))) {
       Discard();
       return Fail((lone ? "it" : name) + " cannot be created");
     }
@@ -53,20 +53,27 @@ bool DatabaseReplacement::Finish() {
     SyncDatabaseFolder(out_.paths, out_.folder);
     return Fail("the previous " + name + " cannot be moved to " + BackupName(name));
   }
-  SyncDatabaseFolder(out_.paths, out_.folder);
-  return true;
+  if (SyncDatabaseFolder(out_.paths, out_.folder)) return true;
+  ui_.Warn(Names() + (names_.size() == 1 ? " is" : " are") +
+           " in place, but the Database folder could not be forced to the disk");
+  ++out_.failures;
+  return false;
+}
+
+std::string DatabaseReplacement::Names() const {
+  std::string names;
+  for (const std::string& name : names_) names += (names.empty() ? "" : " and ") + name;
+  return names;
 }
 
 bool DatabaseReplacement::Fail(const std::string& why) {
-  std::string names;
-  for (const std::string& name : names_) names += (names.empty() ? "" : " and ") + name;
-  ui_.Warn(names + " could not be written: " + why);
+  ui_.Warn(Names() + " could not be written: " + why);
   ++out_.failures;
   return false;
 }
 
 bool OpenStageDatabase(const DatabaseOutput& out, Ui& ui, std::string_view name, OutFile& file) {
-  if (file.Create(out.paths.Native(out.File(TemporaryName(name))))) return true;
+  if (file.Create(out.paths, out.File(TemporaryName(name)))) return true;
   ui.Warn(std::string(name) + " cannot be created in the Database folder");
   ++out.failures;
   return false;
@@ -76,9 +83,10 @@ bool FinishStageDatabase(const DatabaseOutput& out, Ui& ui, std::string_view nam
   const std::vector<std::string> names{std::string(name)};
   bool ok = file.Close() && SyncTemporaryFiles(out.paths, out.folder, names) && PutInPlace(out.paths, out.folder, name);
   if (!ok) RemoveTemporaryFiles(out.paths, out.folder, names);
-  SyncDatabaseFolder(out.paths, out.folder);
-  if (ok) return true;
-  ui.Warn(std::string(name) + " could not be written completely");
+  const bool synced = SyncDatabaseFolder(out.paths, out.folder);
+  if (ok && synced) return true;
+  ui.Warn(std::string(name) + (ok ? " is in place, but the Database folder could not be forced to the disk"
+                                  : " could not be written completely"));
   ++out.failures;
   return false;
 }
@@ -93,7 +101,7 @@ void UndoStageDatabase(const PathLayer& paths, const std::string& folder, std::s
   const std::string database = folder + std::string(name);
   const std::string backup = folder + BackupName(name);
   if (paths.FileExists(backup))
-    platform::RenameReplacing(paths.Native(backup), paths.Native(database));
+    platform::RenameReplacing(paths.Native(backup), paths.Native(database), paths.faults());
   else
     paths.Remove(database);
   SyncDatabaseFolder(paths, folder);

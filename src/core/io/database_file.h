@@ -50,6 +50,7 @@ class DatabaseReplacement {
   bool Finish();
 
  private:
+  std::string Names() const;  // "vor.kvt and ndb.kvt"
   bool Fail(const std::string& why);
   void Discard();
 

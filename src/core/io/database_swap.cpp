@@ -28,13 +28,15 @@ bool MakeBackup(const PathLayer& paths, const std::string& folder, std::string_v
   const auto former = paths.Native(folder + std::string(name));
   const auto staged = paths.Native(folder + TemporaryName(BackupName(name)));
   paths.Remove(folder + TemporaryName(BackupName(name)));
-  bool made = platform::LinkFile(former, staged);
-  if (!made) {
+  const platform::LinkOutcome linked = platform::LinkFile(former, staged, paths.faults());
+  bool made = linked == platform::LinkOutcome::Done;
+  if (linked == platform::LinkOutcome::NoLinks) {
     // A file system without links: a copy of the former database.
     auto bytes = paths.ReadAll(folder + std::string(name));
-    made = bytes && platform::WriteNewFileDurably(staged, *bytes, former);
+    made = bytes && platform::WriteNewFileDurably(staged, *bytes, former, paths.faults());
   }
-  if (made && platform::RenameReplacing(staged, paths.Native(backup)) == platform::FileOutcome::Done) return true;
+  if (made && platform::RenameReplacing(staged, paths.Native(backup), paths.faults()) == platform::FileOutcome::Done)
+    return true;
   paths.Remove(folder + TemporaryName(BackupName(name)));
   return false;
 }
@@ -47,7 +49,7 @@ std::string TemporaryName(std::string_view database_name) {
 
 bool SyncTemporaryFiles(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names) {
   for (const std::string& n : names)
-    if (!platform::SyncFile(paths.Native(folder + TemporaryName(n)))) return false;
+    if (!platform::SyncFile(paths.Native(folder + TemporaryName(n)), paths.faults())) return false;
   return true;
 }
 
@@ -57,7 +59,8 @@ bool PutInPlace(const PathLayer& paths, const std::string& folder, std::string_v
   // another letter case goes once it is the backup.
   const std::filesystem::path former = paths.Native(folder + std::string(name));
   const std::filesystem::path target = former.parent_path() / std::filesystem::path(std::string(name));
-  if (platform::RenameReplacing(paths.Native(folder + TemporaryName(name)), target) != platform::FileOutcome::Done)
+  if (platform::RenameReplacing(paths.Native(folder + TemporaryName(name)), target, paths.faults()) !=
+      platform::FileOutcome::Done)
     return false;
   std::error_code ec;
   if (former != target && std::filesystem::exists(former, ec) && !std::filesystem::equivalent(former, target, ec) &&
@@ -66,8 +69,8 @@ bool PutInPlace(const PathLayer& paths, const std::string& folder, std::string_v
   return true;
 }
 
-void SyncDatabaseFolder(const PathLayer& paths, const std::string& folder) {
-  platform::SyncFolder(paths.Native(folder));
+bool SyncDatabaseFolder(const PathLayer& paths, const std::string& folder) {
+  return platform::SyncFolder(paths.Native(folder), paths.faults());
 }
 
 void RemoveTemporaryFiles(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names) {
@@ -75,24 +78,29 @@ void RemoveTemporaryFiles(const PathLayer& paths, const std::string& folder, con
     if (paths.FileExists(folder + TemporaryName(n))) paths.Remove(folder + TemporaryName(n));
 }
 
-bool ReplaceDatabaseSet(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names,
-                        std::string_view journal) {
+SetOutcome ReplaceDatabaseSet(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names,
+                              std::string_view journal) {
   const std::string staged_journal = folder + TemporaryName(journal);
+  const std::string journal_file = folder + std::string(journal);
   const std::string text = Joined(names);
   paths.Remove(staged_journal);
-  bool begun = SyncTemporaryFiles(paths, folder, names) &&
-               platform::WriteNewFileDurably(paths.Native(staged_journal),
-                                             {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, {}) &&
-               platform::RenameReplacing(paths.Native(staged_journal), paths.Native(folder + std::string(journal))) ==
-                   platform::FileOutcome::Done;
-  if (!begun) {
+  const bool begun =
+      SyncTemporaryFiles(paths, folder, names) &&
+      platform::WriteNewFileDurably(paths.Native(staged_journal),
+                                    {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, {},
+                                    paths.faults()) &&
+      platform::RenameReplacing(paths.Native(staged_journal), paths.Native(journal_file), paths.faults()) ==
+          platform::FileOutcome::Done;
+  // Until the journal's name is on the disk, a crash could keep the renames
+  // made after it and lose the journal: the set would be mixed.
+  if (!begun || !SyncDatabaseFolder(paths, folder)) {
     paths.Remove(staged_journal);
+    paths.Remove(journal_file);
     RemoveTemporaryFiles(paths, folder, names);
-    return false;
+    return SetOutcome::FormerKept;
   }
   // From here on the set is new: what is not put in place now is at the next start.
-  SyncDatabaseFolder(paths, folder);
-  return RecoverDatabaseSet(paths, folder, names, journal);
+  return RecoverDatabaseSet(paths, folder, names, journal) ? SetOutcome::Replaced : SetOutcome::Unfinished;
 }
 
 bool RecoverDatabaseSet(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names,
@@ -105,10 +113,10 @@ bool RecoverDatabaseSet(const PathLayer& paths, const std::string& folder, const
   for (const std::string& n : names) {
     if (paths.FileExists(folder + TemporaryName(n)) && !PutInPlace(paths, folder, n)) return false;
   }
-  SyncDatabaseFolder(paths, folder);
+  // The journal goes only once the renames are on the disk.
+  if (!SyncDatabaseFolder(paths, folder)) return false;
   if (!paths.Remove(journal_file)) return false;
-  SyncDatabaseFolder(paths, folder);
-  return true;
+  return SyncDatabaseFolder(paths, folder);
 }
 
 void RemoveStaleTemporaryFiles(const PathLayer& paths, const std::string& folder) {

@@ -22,15 +22,20 @@ bool SyncTemporaryFiles(const PathLayer& paths, const std::string& folder, const
 // over it. False when either step fails; the database is then the former
 // one and the temporary file is still there.
 bool PutInPlace(const PathLayer& paths, const std::string& folder, std::string_view name);
-void SyncDatabaseFolder(const PathLayer& paths, const std::string& folder);
+// False when the system says the folder's renames may not be on the disk.
+bool SyncDatabaseFolder(const PathLayer& paths, const std::string& folder);
 // Removes the temporary files of `names` that exist.
 void RemoveTemporaryFiles(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names);
 
+enum class SetOutcome {
+  Replaced,    // every database is the new one
+  FormerKept,  // not begun: every database is the former one, the temporary files are removed
+  Unfinished,  // begun and not ended: the journal stays and RecoverDatabaseSet ends it
+};
+
 // Puts a set in place: the temporary files are synced, the journal written,
-// each put in place, the journal removed. False when the set could not be
-// begun (every database is then the former one, the temporary files removed)
-// or not ended (the journal stays; RecoverDatabaseSet completes it).
-bool ReplaceDatabaseSet(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names,
+// each put in place, the journal removed once the renames are on the disk.
+SetOutcome ReplaceDatabaseSet(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names,
                         std::string_view journal);
 // At start: a set whose journal exists is completed; without one, the
 // temporary files of the set are removed. False when a completion failed.

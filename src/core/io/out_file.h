@@ -10,19 +10,22 @@
 
 namespace kvt {
 
+class IoFaults;
+class PathLayer;
+
 class OutFile {
  public:
   OutFile() = default;
   OutFile(const OutFile&) = delete;
   OutFile& operator=(const OutFile&) = delete;
-  OutFile(OutFile&& o) noexcept : f_(o.f_), failed_(o.failed_) { o.f_ = nullptr; }
+  OutFile(OutFile&& o) noexcept;
   OutFile& operator=(OutFile&& o) noexcept;
   ~OutFile() { Close(); }
 
-  // Creates (truncates) the file. False when it cannot be created.
-  bool Create(const std::filesystem::path& path);
+  // Creates (truncates) the file of that path text. False when it cannot be created.
+  bool Create(const PathLayer& paths, std::string_view text);
   // Opens for appending at the end, creating it if missing.
-  bool Append(const std::filesystem::path& path);
+  bool Append(const PathLayer& paths, std::string_view text);
   bool IsOpen() const { return f_ != nullptr; }
   void Write(std::span<const std::uint8_t> bytes);
   void Write(std::string_view text);
@@ -34,8 +37,12 @@ class OutFile {
   bool failed() const { return failed_; }
 
  private:
+  bool Open(const PathLayer& paths, std::string_view text, const char* mode);
+
   std::FILE* f_ = nullptr;
   bool failed_ = false;
+  IoFaults* faults_ = nullptr;
+  std::filesystem::path path_;  // what the fault object is told
 };
 
 }  // namespace kvt

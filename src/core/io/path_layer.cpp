@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "io/io_faults.h"
 #include "io/platform/file_ops.h"
 #include "io/platform/native_text.h"
 #include "io/text.h"
@@ -70,10 +71,11 @@ fs::path Descend(fs::path base, const std::vector<std::string>& names, std::size
 // A folder, a device or a failing read is an unreadable file, never an
 // exception that would end the program: false, with `bytes` emptied.
 template <class Buffer>
-bool ReadWhole(const fs::path& native, Buffer& bytes) {
+bool ReadWhole(const fs::path& native, Buffer& bytes, IoFaults* faults) {
   std::error_code ec;
   bytes.clear();
   if (!fs::is_regular_file(native, ec)) return false;
+  if (IoFaultBefore(faults, IoCall::Open, native)) return false;
   try {
     std::ifstream in(native, std::ios::binary | std::ios::ate);
     if (!in) return false;
@@ -85,6 +87,10 @@ bool ReadWhole(const fs::path& native, Buffer& bytes) {
     const auto wanted = static_cast<std::size_t>(size);
     if (bytes.capacity() < wanted) Buffer().swap(bytes);
     bytes.resize(wanted);
+    if (IoFaultBefore(faults, IoCall::Read, native)) {
+      bytes.clear();
+      return false;
+    }
     in.read(reinterpret_cast<char*>(bytes.data()), size);
     if (in.bad()) {
       bytes.clear();
@@ -209,7 +215,7 @@ bool PathLayer::Rename(std::string_view from_text, std::string_view to_text) con
     // A case-only rename: `to` resolved to `from`; take the spelling asked for.
     to = to.parent_path() / platform::PathFromUtf8(SplitNames(to_text).back());
   }
-  return platform::RenameReplacing(from, to) == platform::FileOutcome::Done;
+  return platform::RenameReplacing(from, to, faults_) == platform::FileOutcome::Done;
 }
 
 bool PathLayer::CreateFolder(std::string_view text) const {
@@ -220,10 +226,10 @@ bool PathLayer::CreateFolder(std::string_view text) const {
 
 std::optional<std::vector<std::uint8_t>> PathLayer::ReadAll(std::string_view text) const {
   std::vector<std::uint8_t> bytes;
-  if (!ReadWhole(Native(text), bytes)) return std::nullopt;
+  if (!ReadWhole(Native(text), bytes, faults_)) return std::nullopt;
   return bytes;
 }
 
-bool PathLayer::ReadInto(std::string_view text, ByteBuffer& bytes) const { return ReadWhole(Native(text), bytes); }
+bool PathLayer::ReadInto(std::string_view text, ByteBuffer& bytes) const { return ReadWhole(Native(text), bytes, faults_); }
 
 }  // namespace kvt

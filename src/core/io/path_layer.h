@@ -16,8 +16,14 @@
 
 namespace kvt {
 
+class IoFaults;
+
 class PathLayer {
  public:
+  // The faults the file operations meet; none (null) outside the tests.
+  void SetFaults(IoFaults* faults) { faults_ = faults; }
+  IoFaults* faults() const { return faults_; }
+
   // Wine prefix for drive-letter paths; empty path = none ("not found").
   void SetWinePrefix(std::filesystem::path prefix) { wine_prefix_ = std::move(prefix); }
   const std::filesystem::path& wine_prefix() const { return wine_prefix_; }
@@ -53,6 +59,7 @@ class PathLayer {
 
  private:
   std::filesystem::path wine_prefix_;
+  IoFaults* faults_ = nullptr;
 };
 
 bool WildcardMatch(std::string_view pattern, std::string_view name);

@@ -19,7 +19,9 @@ std::string LogFirstLine() {
 
 void OpenLogFile(RunLog& log, const PathLayer& paths, const std::string& path) {
   paths.Remove(path);
-  if (log.file.Create(paths.Native(path))) WriteLog(log, LogFirstLine());
+  log.path = path;
+  log.failed = !log.file.Create(paths, path);
+  if (!log.failed) WriteLog(log, LogFirstLine());
 }
 
 void WriteLog(RunLog& log, std::string_view text) {
@@ -27,6 +29,8 @@ void WriteLog(RunLog& log, std::string_view text) {
   log.file.Write("\r\n");
 }
 
-void CloseLog(RunLog& log) { log.file.Close(); }
+void CloseLog(RunLog& log) {
+  if (log.file.IsOpen() && !log.file.Close()) log.failed = true;
+}
 
 }  // namespace kvt

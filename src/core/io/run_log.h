@@ -14,6 +14,8 @@ inline constexpr const char* kDafifLogName = "KVTDBMGR_Dafif.LOG";
 
 struct RunLog {
   OutFile file;
+  std::string path;     // of the log this run writes
+  bool failed = false;  // it could not be created or not every line could be written
   bool IsOpen() const { return file.IsOpen(); }
 };
 
@@ -22,7 +24,7 @@ struct RunLog {
 std::string LogFirstLine();
 
 // Deletes and recreates the log at `path`, writes its first line, keeps it
-// open. A log that cannot be created leaves the run without one.
+// open. A log that cannot be created leaves the run without one, and failed.
 void OpenLogFile(RunLog& log, const PathLayer& paths, const std::string& path);
 void WriteLog(RunLog& log, std::string_view text);
 void CloseLog(RunLog& log);

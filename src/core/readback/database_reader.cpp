@@ -1,8 +1,6 @@
 #include "readback/database_reader.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <unordered_map>
 #include <vector>
 
@@ -11,6 +9,8 @@
 #include "readback/scenery_db_decoder.h"
 #include "readback/udb_decoder.h"
 #include "io/byte_cursor.h"
+#include "io/path_layer.h"
+#include "io/platform/native_text.h"
 #include "io/text.h"
 
 namespace kvt::readback {
@@ -27,12 +27,12 @@ void MakeKeysUnique(DecodedFile& f) {
   }
 }
 
+// A folder or a failing read is a decode error: a stream copy of a folder
+// threw past the commands.
 std::vector<std::uint8_t> Load(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw DecodeError(0, "cannot open " + path.string());
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) throw DecodeError(0, "cannot read " + path.string());
-  return bytes;
+  auto bytes = PathLayer().ReadAll(platform::Utf8FromPath(path));
+  if (!bytes) throw DecodeError(0, "cannot read " + path.string());
+  return std::move(*bytes);
 }
 
 // The file of that name in the folder, in any letter case.

@@ -28,11 +28,12 @@ void ShowReading(Ui& ui, const std::string& title, const std::string& file) {
 }
 
 // A run that read no scenery file would replace the databases with empty
-// ones: it changes nothing instead and says why.
-RunEnd RefuseEmptyRun(AirportRun& run, Ui& ui) {
+// ones, one that could not read a file with databases short of its
+// airports: it changes nothing instead and says why.
+RunEnd RefuseRun(AirportRun& run, Ui& ui, const std::string& why) {
   RestoreAirportDatabases(run.dbs, run.paths, run.folder);
   ++run.IoFailures;
-  ui.Warn("No scenery file could be read from the scenery library: the airport databases are left as they were");
+  ui.Warn(why + ": the airport databases are left as they were");
   CloseLog(run.log);
   run.flags.AirportInProgress = false;
   ui.SetStatus(" ");
@@ -87,6 +88,7 @@ RunEnd RunAirportUpdate(AirportRun& run, Ui& ui) {
 
   int files_read = 0;
   ByteBuffer bytes;
+  int files_unreadable = 0;
   for (int i = areas.AreaCount - 1; i >= 0; --i) {
     ui.SetBar(BarPercent(100.0 - 100.0 * i / areas.AreaCount));
     const std::string& folder = areas.AreaFolders[static_cast<std::size_t>(i)];
@@ -104,10 +106,17 @@ RunEnd RunAirportUpdate(AirportRun& run, Ui& ui) {
         ui.Yield();
         if (!run.flags.AirportInProgress) return StopAfterCancel(run.log, ui);
       }
-      if (ReadBglFile(run, ui, folder + files[k], files[k], i + 1, stock, bytes)) ++files_read;
+      if (ReadBglFile(run, ui, folder + files[k], files[k], i + 1, stock, bytes))
+        ++files_read;
+      else
+        ++files_unreadable;
     }
   }
-  if (files_read == 0) return RefuseEmptyRun(run, ui);
+  if (files_unreadable > 0)
+    return RefuseRun(run, ui,
+                     std::to_string(files_unreadable) + (files_unreadable == 1 ? " scenery file" : " scenery files") +
+                         " of the scenery library could not be read");
+  if (files_read == 0) return RefuseRun(run, ui, "No scenery file could be read from the scenery library");
 
   AssignIls2Airport(t, dbs[kIls], ui);
   WriteLog(run.log, "AssignIls2Airport successfull");
@@ -144,9 +153,21 @@ RunEnd RunAirportUpdate(AirportRun& run, Ui& ui) {
   if (!whole_set) {
     RestoreAirportDatabases(dbs, run.paths, run.folder);
     ui.Warn("The former airport databases are kept");
-  } else if (!ReplaceAirportDatabases(dbs, run.paths, run.folder)) {
-    ++run.IoFailures;
-    ui.Warn("The new airport databases could not be put in place in " + run.folder.DatabaseFolder());
+  } else {
+    switch (ReplaceAirportDatabases(dbs, run.paths, run.folder)) {
+      case SetOutcome::Replaced:
+        break;
+      case SetOutcome::FormerKept:
+        ++run.IoFailures;
+        ui.Warn("The new airport databases could not be put in place in " + run.folder.DatabaseFolder() +
+                ": the former ones are kept");
+        break;
+      case SetOutcome::Unfinished:
+        ++run.IoFailures;
+        ui.Warn("Putting the new airport databases in place in " + run.folder.DatabaseFolder() +
+                " stopped midway: the next start completes it");
+        break;
+    }
   }
   CloseLog(run.log);
   run.flags.AirportInProgress = false;

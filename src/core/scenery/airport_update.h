@@ -1,6 +1,8 @@
 #pragma once
 // The airport update: the scenery library, every BGL file of the active
 // areas from the highest layer down, then post-processing and the writers.
+// A run that could read no BGL file, or not every one it found, leaves the
+// former databases as they were.
 #include <cstdint>
 #include <string>
 

@@ -20,7 +20,7 @@ std::string PairKey(const std::string& a, const std::string& b) { return std::to
 
 }  // namespace
 
-void FillRegionTable(const SceneryTables& t, OutFile& db, Ui& /*ui*/) {
+void FillRegionTable(const SceneryTables& /*t*/, OutFile& db, Ui& /*ui*/) {
   RecordWriter out;
   WriteRegionRecord(out, {1, kWorldRegion});
   db.Write(out);

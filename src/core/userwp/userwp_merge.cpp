@@ -19,12 +19,20 @@ namespace kvt::userwp {
 
 namespace {
 
+enum class Replacement {
+  Done,
+  NotSynced,  // in place, but the folder's rename may not be on the disk
+  HeldOpen,
+  Failed,  // the database is unchanged
+};
+
 // Puts the image in place of the database: temporary file, one atomic
 // rename over the database under the spelling it has, then a rename to
 // UserWP.udb and removal of any copy in another letter case.
-platform::FileOutcome ReplaceDatabase(const ProgramFiles& files, const std::string& merged_name,
-                                      std::span<const std::uint8_t> image) {
+Replacement ReplaceDatabase(const ProgramFiles& files, const std::string& merged_name,
+                            std::span<const std::uint8_t> image) {
   using platform::FileOutcome;
+  IoFaults* faults = files.paths.faults();
   // A leftover temporary file can itself be chosen for merging; never write over it.
   std::string temp_name = kUserWpTempName;
   if (EqualsIgnoreCase(merged_name, temp_name)) temp_name += ".tmp";
@@ -33,14 +41,14 @@ platform::FileOutcome ReplaceDatabase(const ProgramFiles& files, const std::stri
 
   std::error_code ec;
   fs::remove(temp, ec);
-  if (!platform::WriteNewFileDurably(temp, image, db)) {
+  if (!platform::WriteNewFileDurably(temp, image, db, faults)) {
     fs::remove(temp, ec);
-    return FileOutcome::Failed;
+    return Replacement::Failed;
   }
-  FileOutcome replaced = platform::RenameReplacing(temp, db);
+  FileOutcome replaced = platform::RenameReplacing(temp, db, faults);
   if (replaced != FileOutcome::Done) {
     fs::remove(temp, ec);
-    return replaced;
+    return replaced == FileOutcome::HeldOpen ? Replacement::HeldOpen : Replacement::Failed;
   }
   // The database is whole now. Give it its own name; a failure here leaves
   // it whole under the former spelling.
@@ -53,14 +61,14 @@ platform::FileOutcome ReplaceDatabase(const ProgramFiles& files, const std::stri
     fs::path listed = folder / platform::PathFromUtf8(name);
     if (fs::equivalent(listed, db, ec)) current = listed;
   }
-  if (current.filename() != wanted.filename() && platform::RenameReplacing(current, wanted) == FileOutcome::Done)
+  if (current.filename() != wanted.filename() &&
+      platform::RenameReplacing(current, wanted, faults) == FileOutcome::Done)
     current = wanted;
   for (const auto& name : files.paths.ListFiles(files.folder.DatabaseFolder(), kUserWpDatabaseName)) {
     fs::path other = folder / platform::PathFromUtf8(name);
     if (other.filename() != current.filename() && !fs::equivalent(other, current, ec)) fs::remove(other, ec);
   }
-  platform::SyncFolder(current.parent_path());
-  return FileOutcome::Done;
+  return platform::SyncFolder(current.parent_path(), faults) ? Replacement::Done : Replacement::NotSynced;
 }
 
 }  // namespace
@@ -117,15 +125,22 @@ MergeResult MergeUserFile(UserWpTables& t, const ProgramFiles& files, Ui& ui, co
   std::vector<UserWaypoint> merged = t.UserWaypointTable;
   merged.insert(merged.end(), std::make_move_iterator(records->begin()), std::make_move_iterator(records->end()));
   switch (ReplaceDatabase(files, name, UserWaypointFileImage(merged))) {
-    case platform::FileOutcome::Done:
+    case Replacement::Done:
       break;
-    case platform::FileOutcome::HeldOpen:
+    case Replacement::NotSynced:
+      t.UserWaypointTable = std::move(merged);
+      ui.MessageOk(
+          "The file was merged, but the Database folder could not be forced to the disk: the merge may be lost "
+          "if the system stops now.",
+          kUserWpMessageTitle);
+      return MergeResult::Failed;
+    case Replacement::HeldOpen:
       ui.MessageOk(
           "The User Waypoint Database is open in another program (the moving map?); close it and merge again. "
           "The database is unchanged.",
           kUserWpMessageTitle);
       return MergeResult::Failed;
-    case platform::FileOutcome::Failed:
+    case Replacement::Failed:
       ui.MessageOk("The User Waypoint Database could not be written; it is unchanged.", kUserWpMessageTitle);
       return MergeResult::Failed;
   }

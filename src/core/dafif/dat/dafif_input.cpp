@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "geo/mag_var.h"
 #include "io/path_layer.h"
 #include "io/ui.h"
 
@@ -46,6 +47,13 @@ bool ReadDafifInput(const ProgramFiles& files, Ui& ui, std::string_view name, st
     ui.Warn("Cannot read " + path + ": " + std::string(left_undone));
   }
   return read;
+}
+
+bool ReadMagVarGrid(geo::MagVarGrid& grid, const ProgramFiles& files, Ui& ui, std::string_view left_undone) {
+  const std::string path = files.folder.File("magvar.swf");
+  if (grid.Load(files.paths, path)) return true;
+  ui.Warn("Cannot read " + path + ": " + std::string(left_undone));
+  return false;
 }
 
 }  // namespace kvt::dafif

@@ -15,6 +15,9 @@
 namespace kvt {
 class Ui;
 }
+namespace kvt::geo {
+class MagVarGrid;
+}
 
 namespace kvt::dafif {
 
@@ -31,5 +34,10 @@ struct DafifInput {
 // and it has the same size and time of change as then.
 bool ReadDafifInput(const ProgramFiles& files, Ui& ui, std::string_view name, std::string_view left_undone,
                     DafifInput& input);
+
+// Loads the program folder's magvar.swf. A missing grid gives 0 everywhere
+// (the run's start says so); one that is there but cannot be read gives a
+// warning as ReadDafifInput does, and false.
+bool ReadMagVarGrid(geo::MagVarGrid& grid, const ProgramFiles& files, Ui& ui, std::string_view left_undone);
 
 }  // namespace kvt::dafif

@@ -54,12 +54,12 @@ void ReadIntersectionBytes(DafifTables& t, std::span<const std::uint8_t> bytes, 
 }
 
 void ReadDafifInterFile(DafifTables& t, const ProgramFiles& files, Ui& ui) {
-  t.MagVar.Load(files.paths, files.folder.File("magvar.swf"));
-  t.IntersectionFileRead =
-      ReadDafifInput(files, ui, "intersection.dat",
-                     "the intersection table is empty; the databases built from it are left as they are",
-                     t.IntersectionInput);
-  ReadIntersectionBytes(t, t.IntersectionInput.bytes, ui);
+  constexpr const char* kLeft = "the intersection table is empty; the databases built from it are left as they are";
+  t.IntersectionFileRead = ReadMagVarGrid(t.MagVar, files, ui, kLeft) &&
+                           ReadDafifInput(files, ui, "intersection.dat", kLeft, t.IntersectionInput);
+  ReadIntersectionBytes(
+      t, t.IntersectionFileRead ? std::span<const std::uint8_t>(t.IntersectionInput.bytes) : std::span<const std::uint8_t>(),
+      ui);
 }
 
 std::int32_t FindIntersection(const DafifTables& t, std::string_view key) {

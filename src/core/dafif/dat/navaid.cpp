@@ -86,11 +86,11 @@ void ReadNavaidBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui
 }
 
 void ReadNavaid(DafifTables& t, const ProgramFiles& files, Ui& ui) {
-  t.MagVar.Load(files.paths, files.folder.File("magvar.swf"));
-  t.NavaidFileRead = ReadDafifInput(files, ui, "navaid.dat",
-                                    "the navaid table is empty; vor.kvt and ndb.kvt are left as they are",
-                                    t.NavaidInput);
-  ReadNavaidBytes(t, t.NavaidInput.bytes, ui);
+  constexpr const char* kLeft = "the navaid table is empty; the databases built from it are left as they are";
+  t.NavaidFileRead =
+      ReadMagVarGrid(t.MagVar, files, ui, kLeft) && ReadDafifInput(files, ui, "navaid.dat", kLeft, t.NavaidInput);
+  ReadNavaidBytes(t, t.NavaidFileRead ? std::span<const std::uint8_t>(t.NavaidInput.bytes) : std::span<const std::uint8_t>(),
+                  ui);
 }
 
 std::int32_t FindNavaid(const DafifTables& t, std::string_view key, std::string_view ident, std::string_view region,

@@ -25,7 +25,10 @@ void WriteDrawAirwayRecord(RecordWriter& w, const DrawAirwayRecord& r) {
 }
 
 void GetDrawAirways(const DafifTables& t, const DatabaseOutput& databases, Ui& ui) {
-  if (!t.IntersectionFileRead || !t.AirwayFileRead) return;
+  if (!t.NavaidFileRead || !t.IntersectionFileRead || !t.AirwayFileRead) {
+    ++databases.failures;
+    return;
+  }
 
   enum { kVic, kJet };
   DatabaseReplacement db(databases, ui, {"vicways.kvt", "jetways.kvt"});

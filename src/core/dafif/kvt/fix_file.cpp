@@ -20,7 +20,10 @@ void WriteFixRecord(RecordWriter& w, const FixEntry& e) {
 }
 
 void MakeFixFile(const DafifTables& t, const DatabaseOutput& databases, Ui& ui) {
-  if (!t.IntersectionFileRead || !t.AirwayFileRead) return;
+  if (!t.NavaidFileRead || !t.IntersectionFileRead || !t.AirwayFileRead) {
+    ++databases.failures;
+    return;
+  }
 
   DatabaseReplacement db(databases, ui, {"fixes.kvt"});
   if (!db.Open()) return;

@@ -18,8 +18,9 @@ inline constexpr std::size_t kFixRecordSize = 48;
 void WriteFixRecord(RecordWriter& w, const FixEntry& e);
 
 // Replaces fixes.kvt (the previous one becomes fixeskvt.old) with FixTable.
-// Without intersection.dat or airway.dat this run cannot tell fixes from
-// airway points, and fixes.kvt is left as it is.
+// Without navaid.dat, intersection.dat or airway.dat this run cannot tell
+// fixes from airway points, and fixes.kvt is left as it is (a failure of
+// the run).
 void MakeFixFile(const DafifTables& tables, const DatabaseOutput& databases, Ui& ui);
 
 }  // namespace kvt::dafif

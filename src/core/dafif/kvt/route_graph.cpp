@@ -53,7 +53,10 @@ void WriteRouteLinkRecord(RecordWriter& w, const AirwayLink& l) {
 }
 
 void MakeDijkstraFile(const DafifTables& t, const DatabaseOutput& databases, Ui& ui) {
-  if (!t.IntersectionFileRead || !t.AirwayFileRead) return;
+  if (!t.NavaidFileRead || !t.IntersectionFileRead || !t.AirwayFileRead) {
+    ++databases.failures;
+    return;
+  }
 
   DatabaseReplacement db(databases, ui, {"dijinter.kvt"});
   if (!db.Open()) return;

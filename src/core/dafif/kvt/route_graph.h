@@ -41,8 +41,8 @@ void WriteRouteNodeRecord(RecordWriter& w, const RouteNodeRecord& r);
 void WriteRouteLinkRecord(RecordWriter& w, const AirwayLink& l);
 
 // Replaces dijinter.kvt (the previous one becomes dijinterkvt.old) with the
-// airway point table. Left as it is when intersection.dat or airway.dat
-// could not be read.
+// airway point table. Left as it is when navaid.dat, intersection.dat or
+// airway.dat could not be read (a failure of the run).
 void MakeDijkstraFile(const DafifTables& tables, const DatabaseOutput& databases, Ui& ui);
 
 }  // namespace kvt::dafif

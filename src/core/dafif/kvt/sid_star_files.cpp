@@ -85,7 +85,10 @@ void WriteRouteBlocks(RecordWriter& w, const std::vector<ProcedureLeg>& routes, 
 
 void WriteSidStarFiles(const DafifTables& t, const DatabaseOutput& databases, Ui& ui) {
   // Without its inputs the routes would lose their fixes: keep what was written before.
-  if (!t.NavaidFileRead || !t.IntersectionFileRead || !t.AirportFileRead) return;
+  if (!t.NavaidFileRead || !t.IntersectionFileRead || !t.AirportFileRead) {
+    ++databases.failures;
+    return;
+  }
 
   enum { kStar, kSid };
   DatabaseReplacement db(databases, ui, {"star.kvt", "sid.kvt"});

@@ -68,7 +68,8 @@ void WriteRouteBlocks(RecordWriter& w, const std::vector<ProcedureLeg>& routes, 
 
 // Writes star.kvt from StarRoutes and sid.kvt from SidRoutes, each after
 // moving the previous one to its backup. When navaid.dat, intersection.dat
-// or airport.dat could not be read, both databases are left as they are.
+// or airport.dat could not be read, both databases are left as they are (a
+// failure of the run).
 void WriteSidStarFiles(const DafifTables& tables, const DatabaseOutput& databases, Ui& ui);
 
 }  // namespace kvt::dafif

@@ -67,7 +67,10 @@ NavaidFile FileForType(const std::string& type) {
 }
 
 void WriteVorNdbFiles(const DafifTables& t, const DatabaseOutput& databases, Ui& ui) {
-  if (!t.NavaidFileRead) return;
+  if (!t.NavaidFileRead) {
+    ++databases.failures;
+    return;
+  }
 
   enum { kVor, kNdb };
   DatabaseReplacement db(databases, ui, {"vor.kvt", "ndb.kvt"});

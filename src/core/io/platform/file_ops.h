@@ -1,13 +1,18 @@
 #pragma once
-// File operations whose system calls differ between POSIX and Windows.
+// File operations whose system calls differ between POSIX and Windows. Each
+// asks the fault object (null outside the tests) before its system calls.
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <span>
 
+namespace kvt {
+class IoFaults;
+}
+
 namespace kvt::platform {
 
-std::FILE* OpenFile(const std::filesystem::path& path, const char* mode);
+std::FILE* OpenFile(const std::filesystem::path& path, const char* mode, IoFaults* faults);
 
 enum class FileOutcome {
   Done,
@@ -16,21 +21,27 @@ enum class FileOutcome {
 };
 
 // Renames `from` to `to` in one step, replacing `to` when it exists.
-FileOutcome RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
+FileOutcome RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to, IoFaults* faults);
 FileOutcome RemoveFile(const std::filesystem::path& path);
 
 // Creates `path` (it must not exist), writes the bytes and forces them to
 // the disk. `like` names a file whose permissions the new one takes, if any.
 bool WriteNewFileDurably(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                         const std::filesystem::path& like);
-// Forces a folder's entries (a rename just made) to the disk where the system can.
-void SyncFolder(const std::filesystem::path& folder);
+                         const std::filesystem::path& like, IoFaults* faults);
+// Forces a folder's entries (a rename just made) to the disk where the
+// system can; false when the system reports it could not.
+bool SyncFolder(const std::filesystem::path& folder, IoFaults* faults);
 
 bool CanWriteInFolder(const std::filesystem::path& folder);
 
-// Gives the file a second name; false where the file system has no links.
-bool LinkFile(const std::filesystem::path& existing, const std::filesystem::path& link);
+enum class LinkOutcome {
+  Done,
+  Failed,
+  NoLinks,  // the file system has no links: a copy must do
+};
+// Gives the file a second name.
+LinkOutcome LinkFile(const std::filesystem::path& existing, const std::filesystem::path& link, IoFaults* faults);
 // Forces a closed file's bytes to the disk.
-bool SyncFile(const std::filesystem::path& path);
+bool SyncFile(const std::filesystem::path& path, IoFaults* faults);
 
 }  // namespace kvt::platform

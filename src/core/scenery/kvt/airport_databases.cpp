@@ -26,7 +26,7 @@ void AirportDatabases::CloseAll() {
 void BackupAndOpenAirportDatabases(AirportDatabases& dbs, const PathLayer& paths, const ProgramFolder& folder) {
   dbs.BackedUp = true;
   for (int i = 0; i < kAirportDbCount; ++i) {
-    dbs.files[i].Create(paths.Native(folder.DatabaseFile(TemporaryName(kAirportDbNames[i].file))));
+    dbs.files[i].Create(paths, folder.DatabaseFile(TemporaryName(kAirportDbNames[i].file)));
     if (i == kTaxi) dbs.TaxiCount = 0;
     if (i == kPoly) dbs.PolyCount = 0;
     if (i == kMarker) dbs.MarkerCount = 0;
@@ -40,7 +40,7 @@ void RestoreAirportDatabases(AirportDatabases& dbs, const PathLayer& paths, cons
   RemoveTemporaryFiles(paths, folder.DatabaseFolder(), AirportDbFiles());
 }
 
-bool ReplaceAirportDatabases(AirportDatabases& dbs, const PathLayer& paths, const ProgramFolder& folder) {
+SetOutcome ReplaceAirportDatabases(AirportDatabases& dbs, const PathLayer& paths, const ProgramFolder& folder) {
   dbs.CloseAll();
   dbs.BackedUp = false;
   return ReplaceDatabaseSet(paths, folder.DatabaseFolder(), AirportDbFiles(), kAirportJournal);

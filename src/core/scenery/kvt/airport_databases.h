@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "io/database_swap.h"
 #include "io/out_file.h"
 
 namespace kvt {
@@ -49,9 +50,8 @@ void BackupAndOpenAirportDatabases(AirportDatabases& dbs, const PathLayer& paths
 // Closes the new databases and removes them: the former ones stay.
 void RestoreAirportDatabases(AirportDatabases& dbs, const PathLayer& paths, const ProgramFolder& folder);
 // Puts the nine closed new databases in place as one set, each former one
-// becoming its backup. False when the set could not be begun (all former
-// ones stay) or ended (the next start completes it).
-bool ReplaceAirportDatabases(AirportDatabases& dbs, const PathLayer& paths, const ProgramFolder& folder);
+// becoming its backup.
+SetOutcome ReplaceAirportDatabases(AirportDatabases& dbs, const PathLayer& paths, const ProgramFolder& folder);
 // At start: completes a set that was being put in place or removes the new
 // files of a run that did not get there. False when a completion failed.
 bool RecoverAirportDatabases(const PathLayer& paths, const ProgramFolder& folder);

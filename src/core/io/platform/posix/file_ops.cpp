@@ -7,12 +7,18 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "io/io_faults.h"
+
 namespace kvt::platform {
 
-std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) { return std::fopen(path.c_str(), mode); }
+std::FILE* OpenFile(const std::filesystem::path& path, const char* mode, IoFaults* faults) {
+  if (IoFaultBefore(faults, IoCall::Open, path)) return nullptr;
+  return std::fopen(path.c_str(), mode);
+}
 
 // POSIX lets a file be renamed or removed while others hold it open.
-FileOutcome RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+FileOutcome RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to, IoFaults* faults) {
+  if (IoFaultBefore(faults, IoCall::Rename, to)) return FileOutcome::Failed;
   return ::rename(from.c_str(), to.c_str()) == 0 ? FileOutcome::Done : FileOutcome::Failed;
 }
 
@@ -21,7 +27,8 @@ FileOutcome RemoveFile(const std::filesystem::path& path) {
 }
 
 bool WriteNewFileDurably(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                         const std::filesystem::path& like) {
+                         const std::filesystem::path& like, IoFaults* faults) {
+  if (IoFaultBefore(faults, IoCall::Open, path)) return false;
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
   struct stat st {};
@@ -30,6 +37,10 @@ bool WriteNewFileDurably(const std::filesystem::path& path, std::span<const std:
   bool ok = true;
   std::size_t done = 0;
   while (done < bytes.size()) {
+    if (IoFaultBefore(faults, IoCall::Write, path)) {
+      ok = false;
+      break;
+    }
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -38,28 +49,51 @@ bool WriteNewFileDurably(const std::filesystem::path& path, std::span<const std:
     }
     done += static_cast<std::size_t>(n);
   }
-  if (ok && ::fsync(fd) != 0) ok = false;
+  if (ok && (IoFaultBefore(faults, IoCall::Sync, path) || ::fsync(fd) != 0)) ok = false;
   if (::close(fd) != 0) ok = false;
   return ok;
 }
 
-void SyncFolder(const std::filesystem::path& folder) {
+bool SyncFolder(const std::filesystem::path& folder, IoFaults* faults) {
+  if (IoFaultBefore(faults, IoCall::Open, folder)) return false;
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  (void)::fsync(fd);
+  if (fd < 0) return false;
+  bool ok = true;
+  if (IoFaultBefore(faults, IoCall::Sync, folder))
+    ok = false;
+  else if (::fsync(fd) != 0)
+    ok = errno == EINVAL;  // a file system that cannot sync folders
   ::close(fd);
+  return ok;
 }
 
 bool CanWriteInFolder(const std::filesystem::path& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
 
-bool LinkFile(const std::filesystem::path& existing, const std::filesystem::path& link) {
-  return ::link(existing.c_str(), link.c_str()) == 0;
+LinkOutcome LinkFile(const std::filesystem::path& existing, const std::filesystem::path& link, IoFaults* faults) {
+  if (IoFaultBefore(faults, IoCall::Link, link)) return LinkOutcome::Failed;
+  if (::link(existing.c_str(), link.c_str()) == 0) return LinkOutcome::Done;
+  // Only these say the file system has no links; a disk or permission fault
+  // would defeat a copy as well.
+  switch (errno) {
+    case EPERM:
+    case EXDEV:
+    case EMLINK:
+    case ENOSYS:
+    case ENOTSUP:
+#if EOPNOTSUPP != ENOTSUP
+    case EOPNOTSUPP:
+#endif
+      return LinkOutcome::NoLinks;
+    default:
+      return LinkOutcome::Failed;
+  }
 }
 
-bool SyncFile(const std::filesystem::path& path) {
+bool SyncFile(const std::filesystem::path& path, IoFaults* faults) {
+  if (IoFaultBefore(faults, IoCall::Open, path)) return false;
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
+  bool ok = !IoFaultBefore(faults, IoCall::Sync, path) && ::fsync(fd) == 0;
   ::close(fd);
   return ok;
 }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <string>
 
+#include "io/io_faults.h"
+
 namespace kvt::platform {
 
 namespace {
@@ -30,11 +32,13 @@ std::wstring WideMode(const char* mode) { return std::wstring(mode, mode + std::
 
 }  // namespace
 
-std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) {
+std::FILE* OpenFile(const std::filesystem::path& path, const char* mode, IoFaults* faults) {
+  if (IoFaultBefore(faults, IoCall::Open, path)) return nullptr;
   return _wfopen(path.c_str(), WideMode(mode).c_str());
 }
 
-FileOutcome RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+FileOutcome RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to, IoFaults* faults) {
+  if (IoFaultBefore(faults, IoCall::Rename, to)) return FileOutcome::Failed;
   std::error_code ec;
   if (from.filename() != to.filename() && std::filesystem::equivalent(from, to, ec)) {
     // Only the letter case changes: some systems keep the old spelling when
@@ -58,8 +62,9 @@ FileOutcome RemoveFile(const std::filesystem::path& path) {
 }
 
 bool WriteNewFileDurably(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                         const std::filesystem::path&) {
+                         const std::filesystem::path&, IoFaults* faults) {
   // Permissions beyond read-only do not travel with a replaced file here.
+  if (IoFaultBefore(faults, IoCall::Open, path)) return false;
   HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return false;
   bool ok = true;
@@ -67,16 +72,22 @@ bool WriteNewFileDurably(const std::filesystem::path& path, std::span<const std:
   while (ok && done < bytes.size()) {
     DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
     DWORD written = 0;
+    if (IoFaultBefore(faults, IoCall::Write, path)) {
+      ok = false;
+      break;
+    }
     ok = WriteFile(h, bytes.data() + done, chunk, &written, nullptr) && written > 0;
     done += written;
   }
-  if (ok && !FlushFileBuffers(h)) ok = false;
+  if (ok && (IoFaultBefore(faults, IoCall::Sync, path) || !FlushFileBuffers(h))) ok = false;
   if (!CloseHandle(h)) ok = false;
   return ok;
 }
 
 // MOVEFILE_WRITE_THROUGH already waits until the rename is on the disk.
-void SyncFolder(const std::filesystem::path&) {}
+bool SyncFolder(const std::filesystem::path& folder, IoFaults* faults) {
+  return !IoFaultBefore(faults, IoCall::Sync, folder);
+}
 
 bool CanWriteInFolder(const std::filesystem::path& folder) {
   DWORD attrs = GetFileAttributesW(folder.c_str());
@@ -90,15 +101,28 @@ bool CanWriteInFolder(const std::filesystem::path& folder) {
   return true;
 }
 
-bool LinkFile(const std::filesystem::path& existing, const std::filesystem::path& link) {
-  return CreateHardLinkW(link.c_str(), existing.c_str(), nullptr) != 0;
+LinkOutcome LinkFile(const std::filesystem::path& existing, const std::filesystem::path& link, IoFaults* faults) {
+  if (IoFaultBefore(faults, IoCall::Link, link)) return LinkOutcome::Failed;
+  if (CreateHardLinkW(link.c_str(), existing.c_str(), nullptr)) return LinkOutcome::Done;
+  // FAT and some network shares have no links; a disk or permission fault
+  // would defeat a copy as well.
+  switch (GetLastError()) {
+    case ERROR_INVALID_FUNCTION:
+    case ERROR_NOT_SUPPORTED:
+    case ERROR_NOT_SAME_DEVICE:
+    case ERROR_TOO_MANY_LINKS:
+      return LinkOutcome::NoLinks;
+    default:
+      return LinkOutcome::Failed;
+  }
 }
 
-bool SyncFile(const std::filesystem::path& path) {
+bool SyncFile(const std::filesystem::path& path, IoFaults* faults) {
+  if (IoFaultBefore(faults, IoCall::Open, path)) return false;
   HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return false;
-  bool ok = FlushFileBuffers(h) != 0;
+  bool ok = !IoFaultBefore(faults, IoCall::Sync, path) && FlushFileBuffers(h) != 0;
   CloseHandle(h);
   return ok;
 }
