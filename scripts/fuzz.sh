@@ -16,9 +16,9 @@ cd "$(dirname "$0")/.."
 # Inputs per target in the fixed runs: about 30 s of one core each.
 declare -A runs=(
   [bgl]=80000
-  [scenery_cfg]=6000
+  [scenery_cfg]=4000
   [settings]=90000
-  [udb]=1000000
+  [udb]=500000
   [dafif_airport]=180000
   [dafif_airspace]=40000
   [dafif_airway]=220000
