@@ -25,7 +25,7 @@ Seeds SceneryCfgSeeds() {
 Seeds SettingsSeeds() {
   return {
       {"default.ini", std::string("URL=") + kDefaultDafifURL + "\r\nFSPATH=\r\n"},
-      {"fs_path.ini", "URL=\"http://example.invalid/a,b\"\nFSPATH=C:\\FS9\\\r\n,\rFSPATH=/home/pilot/fs9/"},
+      {"fs_path.ini", "URL=\"http://example.invalid/a,b\"\nFSPATH=C:\\FS9\\\r\n,\rFSPATH=D:\\Sims\\FS9\\"},
   };
 }
 
