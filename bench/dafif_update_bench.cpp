@@ -18,22 +18,13 @@
 #include "dafif/procedure_routes.h"
 #include "dafif_world.h"
 #include "io/ui.h"
+#include "support/silent_ui.h"
 #include "support/temp_folder.h"
 
 namespace kvt::bench {
 namespace {
 
-class QuietUi : public Ui {
- public:
-  void SetStatus(std::string_view) override {}
-  void SetBarVisible(bool) override {}
-  void SetBar(int) override {}
-  void MessageOk(std::string_view, std::string_view) override {}
-  bool AskYesNoCritical(std::string_view) override { return false; }
-  void Yield() override {}
-  void SetEnabled(Button, bool) override {}
-  void Warn(std::string_view) override {}
-};
+using QuietUi = test::SilentUi;
 
 // One program folder with the world's DAFIF files, made once and removed
 // at exit.

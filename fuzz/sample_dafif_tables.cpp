@@ -5,7 +5,7 @@
 
 #include "dafif/dat/intersection.h"
 #include "dafif/dat/navaid.h"
-#include "silent_ui.h"
+#include "support/silent_ui.h"
 #include "support/sample_dafif.h"
 
 namespace kvt::fuzz {
@@ -21,7 +21,7 @@ std::span<const std::uint8_t> Bytes(const std::string& text) {
 dafif::DafifTables ReadSampleDafifTables() {
   const test::DafifSet set = test::SampleDafifSet();
   const std::string grid = test::MagVarGridFile();
-  SilentUi ui;
+  test::SilentUi ui;
   dafif::DafifTables t;
   t.MagVar.LoadBytes({grid.begin(), grid.end()});
   dafif::ReadNavaidBytes(t, Bytes(test::NavaidFile(set.navaids)), ui);

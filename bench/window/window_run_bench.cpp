@@ -22,6 +22,7 @@
 #include "io/ui.h"
 #include "main_window.h"
 #include "scenery/airport_update.h"
+#include "support/silent_ui.h"
 #include "support/temp_folder.h"
 #include "support/world_scenery.h"
 
@@ -62,17 +63,7 @@ std::unique_ptr<kvt::AppState> FreshState(const TempFolder& home) {
 }
 
 // What kvtdb --quiet shows: nothing.
-class QuietUi : public kvt::Ui {
- public:
-  void SetStatus(std::string_view) override {}
-  void SetBarVisible(bool) override {}
-  void SetBar(int) override {}
-  void MessageOk(std::string_view, std::string_view) override {}
-  bool AskYesNoCritical(std::string_view) override { return false; }
-  void Yield() override {}
-  void SetEnabled(kvt::Button, bool) override {}
-  void Warn(std::string_view) override {}
-};
+using QuietUi = kvt::test::SilentUi;
 
 // The run of kvtdb: the same driver and update with a silent terminal. It
 // runs on a thread of its own as the window's run does: memory that this

@@ -7,7 +7,7 @@
 #include "scenery/bgl/bgl_reader.h"
 #include "scenery/kvt/airport_databases.h"
 #include "scenery/scenery_tables.h"
-#include "silent_ui.h"
+#include "support/silent_ui.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kvt;
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tables.AcceptAirport = true;  // markers ahead of any airport are written too
   AirportDatabases dbs;         // closed: records are made but go nowhere
   RunLog log;
-  fuzz::SilentUi ui;
+  test::SilentUi ui;
   const scenery::BglFileInfo addon{"FUZZ.BGL", 2, false};
   const scenery::BglFileInfo stock{"FUZZ.BGL", 1, true};
   scenery::ReadBglSections(tables, dbs, log, ui, addon, "addon/FUZZ.BGL", bytes);

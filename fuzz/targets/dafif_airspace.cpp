@@ -14,7 +14,7 @@
 #include "io/run_log.h"
 #include "io/stage_flags.h"
 #include "scratch_folder.h"
-#include "silent_ui.h"
+#include "support/silent_ui.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kvt;
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int failures = 0;
   static dafif::DafifTables tables;  // the stage empties the airspace tables first
   RunLog log;
-  fuzz::SilentUi ui;
+  test::SilentUi ui;
   StageFlags flags;
   flags.AirspaceInProgress = true;
   OutFile airspace_file;

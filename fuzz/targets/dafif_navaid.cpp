@@ -9,12 +9,12 @@
 #include "fuzz_target.h"
 #include "io/text.h"
 #include "sample_dafif_tables.h"
-#include "silent_ui.h"
+#include "support/silent_ui.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kvt;
   static dafif::DafifTables t = fuzz::ReadSampleDafifTables();  // the reader rebuilds the navaid table
-  fuzz::SilentUi ui;
+  test::SilentUi ui;
   dafif::ReadNavaidBytes(t, std::span<const std::uint8_t>(data, size), ui);
   // A lookup may miss in a file out of order, but what it finds must match.
   auto matches = [&](std::int32_t found, const std::string& key, std::string_view ident, const std::string_view* region) {

@@ -8,7 +8,7 @@
 #include "io/run_log.h"
 #include "scenery/scenery_library.h"
 #include "scratch_folder.h"
-#include "silent_ui.h"
+#include "support/silent_ui.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kvt;
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::WriteInput(sim_folder / "scenery.cfg", std::span<const std::uint8_t>(data, size));
   PathLayer paths;
   RunLog log;
-  fuzz::SilentUi ui;
+  test::SilentUi ui;
   scenery::AreaList list = scenery::ReadSceneryCfg(paths, sim_folder.str() + "/", log, ui);
   // The run walks every slot up to the highest layer.
   if (list.AreaFolders.size() != static_cast<std::size_t>(list.AreaCount) ||

@@ -1,9 +1,9 @@
 #pragma once
-// A Ui that shows nothing and answers No: the readers' progress and
-// warnings are of no use to a fuzz target, only what they do to memory.
+// A Ui that shows nothing and answers No, as kvtdb --quiet shows nothing:
+// for fuzz targets and timed runs, where progress and warnings are of no use.
 #include "io/ui.h"
 
-namespace kvt::fuzz {
+namespace kvt::test {
 
 class SilentUi : public Ui {
  public:
@@ -17,4 +17,4 @@ class SilentUi : public Ui {
   void Warn(std::string_view) override {}
 };
 
-}  // namespace kvt::fuzz
+}  // namespace kvt::test
