@@ -188,29 +188,50 @@ bool PathLayer::CreateFolder(std::string_view text) const {
   return fs::create_directory(Native(text), ec) && !ec;
 }
 
-std::optional<std::vector<std::uint8_t>> PathLayer::ReadAll(std::string_view text) const {
-  // A folder, a device or a failing read is an unreadable file, never an
-  // exception that would end the program.
-  const std::filesystem::path native = Native(text);
+namespace {
+
+// A folder, a device or a failing read is an unreadable file, never an
+// exception that would end the program. One sized read: a byte-by-byte copy
+// grows and moves the buffer many times over on the large inputs.
+template <class Bytes>
+bool AppendFile(const fs::path& native, IoFaults* faults, Bytes& out) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(native, ec)) return std::nullopt;
-  if (IoFaultBefore(faults_, IoCall::Open, native)) return std::nullopt;
+  if (!fs::is_regular_file(native, ec)) return false;
+  if (IoFaultBefore(faults, IoCall::Open, native)) return false;
+  const std::size_t before = out.size();
   try {
     std::ifstream in(native, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    // One sized read: a byte-by-byte copy grows and moves the buffer many
-    // times over on the large inputs.
+    if (!in) return false;
     const std::streamoff size = in.tellg();
-    if (size < 0 || !in.seekg(0)) return std::nullopt;
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    if (IoFaultBefore(faults_, IoCall::Read, native)) return std::nullopt;
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    if (in.bad()) return std::nullopt;
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
+    if (size < 0 || !in.seekg(0)) return false;
+    out.resize(before + static_cast<std::size_t>(size));
+    if (IoFaultBefore(faults, IoCall::Read, native)) {
+      out.resize(before);
+      return false;
+    }
+    in.read(reinterpret_cast<char*>(out.data() + before), size);
+    if (in.bad()) {
+      out.resize(before);
+      return false;
+    }
+    out.resize(before + static_cast<std::size_t>(in.gcount()));
+    return true;
   } catch (const std::exception&) {
-    return std::nullopt;
+    out.resize(before);
+    return false;
   }
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> PathLayer::ReadAll(std::string_view text) const {
+  std::vector<std::uint8_t> bytes;
+  if (!AppendFile(Native(text), faults_, bytes)) return std::nullopt;
+  return bytes;
+}
+
+bool PathLayer::ReadAllInto(std::string_view text, RawBytes& out) const {
+  return AppendFile(Native(text), faults_, out);
 }
 
 }  // namespace kvt

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "io/raw_bytes.h"
+
 namespace kvt {
 
 class IoFaults;
@@ -48,7 +50,10 @@ class PathLayer {
   // Creates the folder unless one of that name exists in any letter case.
   bool CreateFolder(std::string_view text) const;
 
+  // The whole file in one sized read; none for a folder or a failing read.
   std::optional<std::vector<std::uint8_t>> ReadAll(std::string_view text) const;
+  // The same appended to `out`; false (out as it was) when it cannot be read.
+  bool ReadAllInto(std::string_view text, RawBytes& out) const;
 
  private:
   std::filesystem::path wine_prefix_;
