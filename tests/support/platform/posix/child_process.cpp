@@ -1,9 +1,12 @@
 #include "support/child_process.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace kvt::test {
@@ -37,6 +40,47 @@ ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>&
   fclose(in);
   int status = 0;
   waitpid(pid, &status, 0);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return r;
+}
+
+bool CanKillOutright() { return true; }
+
+std::optional<KillResult> RunProcessKilledAfter(const std::string& exe, const std::vector<std::string>& args,
+                                                std::chrono::microseconds after) {
+  timespec deadline{};
+  clock_gettime(CLOCK_MONOTONIC, &deadline);
+  const auto us = after.count();
+  deadline.tv_sec += static_cast<time_t>(us / 1000000);
+  deadline.tv_nsec += static_cast<long>(us % 1000000) * 1000;
+  if (deadline.tv_nsec >= 1000000000) {
+    deadline.tv_sec += 1;
+    deadline.tv_nsec -= 1000000000;
+  }
+  pid_t pid = fork();
+  if (pid < 0) return KillResult{};
+  if (pid == 0) {
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    std::vector<char*> argv;
+    std::string exe_copy = exe;
+    argv.push_back(exe_copy.data());
+    std::vector<std::string> copy = args;
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(exe_copy.c_str(), argv.data());
+    _exit(127);
+  }
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
+  }
+  KillResult r;
+  int status = 0;
+  // A child that has ended stays a zombie until waited for: the kill cannot
+  // hit another process, and the status tells which came first.
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  r.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return r;
 }
