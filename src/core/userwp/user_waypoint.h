@@ -29,9 +29,6 @@ struct UserWaypoint {
 UserWaypoint ReadUserWaypoint(ByteCursor& in);
 void WriteUserWaypoint(RecordWriter& out, const UserWaypoint& wp);
 
-// An identifier starting with byte 0 marks an empty slot.
-inline bool IsEmptySlot(const UserWaypoint& wp) { return wp.Identifier.empty() || wp.Identifier[0] == '\0'; }
-
 // Records as their 62 bytes each, one after the other: the merge copies
 // them as read and never needs their fields, so large files cost a copy.
 struct UserWaypointRecords {
