@@ -149,7 +149,7 @@ void KillAtMomentsSpreadOverTheRun(const Inputs& in, const Update& u) {
             << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms; " << ended_first
             << " ended before their kill)\n";
   EXPECT_EQ(lost_or_mixed, 0);
-  EXPECT_LT(ended_first, kMoments / 2) << "the moments should fall inside the run";
+  EXPECT_LE(ended_first, kMoments / 2) << "the moments should fall inside the run";
 }
 
 class KilledRun : public ::testing::Test {

@@ -3,11 +3,10 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
+#include <thread>
 
 namespace kvt::test {
 
@@ -48,15 +47,7 @@ bool CanKillOutright() { return true; }
 
 std::optional<KillResult> RunProcessKilledAfter(const std::string& exe, const std::vector<std::string>& args,
                                                 std::chrono::microseconds after) {
-  timespec deadline{};
-  clock_gettime(CLOCK_MONOTONIC, &deadline);
-  const auto us = after.count();
-  deadline.tv_sec += static_cast<time_t>(us / 1000000);
-  deadline.tv_nsec += static_cast<long>(us % 1000000) * 1000;
-  if (deadline.tv_nsec >= 1000000000) {
-    deadline.tv_sec += 1;
-    deadline.tv_nsec -= 1000000000;
-  }
+  const auto deadline = std::chrono::steady_clock::now() + after;
   pid_t pid = fork();
   if (pid < 0) return KillResult{};
   if (pid == 0) {
@@ -72,8 +63,7 @@ std::optional<KillResult> RunProcessKilledAfter(const std::string& exe, const st
     execv(exe_copy.c_str(), argv.data());
     _exit(127);
   }
-  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, nullptr) == EINTR) {
-  }
+  std::this_thread::sleep_until(deadline);
   KillResult r;
   int status = 0;
   // A child that has ended stays a zombie until waited for: the kill cannot
