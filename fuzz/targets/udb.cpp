@@ -1,6 +1,7 @@
 // A user waypoint file through the reader that loading and merging share.
 // What was read must come back unchanged from the image a merge writes.
 #include <span>
+#include <vector>
 
 #include "fuzz_target.h"
 #include "userwp/user_waypoint.h"
@@ -9,7 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace kvt::userwp;
   auto records = ReadUserWaypointFile(std::span<const std::uint8_t>(data, size));
   if (!records) return 0;
-  auto again = ReadUserWaypointFile(UserWaypointFileImage(*records));
+  // The image a merge writes: the magic, then the records as kept.
+  std::vector<std::uint8_t> image(kUserWpMagic.begin(), kUserWpMagic.end());
+  image.insert(image.end(), records->bytes.begin(), records->bytes.end());
+  auto again = ReadUserWaypointFile(image);
   if (!again || again->size() != records->size()) __builtin_trap();
   for (std::size_t i = 0; i < records->size(); ++i) {
     const UserWaypoint& a = (*records)[i];

@@ -168,6 +168,20 @@ void ExpectWholeGenerations(const RunUnderTest& r, const fs::path& folder, const
   }
 }
 
+// A message names what failed: the file of the failing call (a temporary
+// "Taxi.kvt.partial" or backup "Taxikvt.old.partial" by its database), or
+// the set, folder, log or database it belongs to.
+bool NamesWhatFailed(const std::vector<std::string>& messages, const std::string& file) {
+  std::string base = file.substr(0, file.find('.'));
+  if (file.find(".old") != std::string::npos && base.size() > 3) base.resize(base.size() - 3);
+  for (const auto& m : messages)
+    for (const std::string& named :
+         {base, std::string("airport databases"), std::string("Database folder"), std::string("run log"),
+          std::string("User Waypoint Database")})
+      if (!named.empty() && m.find(named) != std::string::npos) return true;
+  return false;
+}
+
 void RunWithEveryCallFailing(const RunUnderTest& r) {
   SCOPED_TRACE(r.what);
   Files former, fresh;
@@ -199,8 +213,7 @@ void RunWithEveryCallFailing(const RunUnderTest& r) {
       h.state.paths.SetFaults(nullptr);
       ASSERT_GE(faults.failed(), 1);
       EXPECT_TRUE(o.failed);
-      EXPECT_FALSE(o.messages.empty());
-      for (const auto& m : o.messages) EXPECT_FALSE(m.empty());
+      EXPECT_TRUE(NamesWhatFailed(o.messages, call.file)) << ::testing::PrintToString(o.messages);
       // A lasting fault may leave a set half in place, its journal kept:
       // the next start ends it.
       if (!lasting) ExpectWholeGenerations(r, h.Database(), former, fresh);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <new>
@@ -16,6 +17,7 @@
 #include "app/dafif_run.h"
 #include "app/settings.h"
 #include "io/database_file.h"
+#include "io/io_faults.h"
 #include "io/platform/folder_lock.h"
 #include "support/recording_ui.h"
 #include "support/sample_dafif.h"
@@ -207,6 +209,32 @@ TEST(RunDriver, HeldFolderRefusesTheRunAndItsRecovery) {
   EXPECT_TRUE(RecoverAtStart(h.state));
   EXPECT_FALSE(fs::exists(h.Database() / "Taxi.kvt.partial"));
   EXPECT_EQ(DriveRun(h.state, ui, RunAirportUpdate).end, RunEnd::Completed);
+}
+
+// A set an earlier run left half in place that cannot be completed now
+// refuses the run, which would write over its new files; once the folder
+// can be written the next start completes it.
+TEST(RunDriver, SetThatCannotBeCompletedRefusesTheRunAndKeepsItsNewFiles) {
+  Home h(true);
+  h.WriteFormer(kAirportDbs);
+  std::string journal;
+  for (const auto& n : kAirportDbs) {
+    WriteFile(h.Database() / (n + ".partial"), "new " + n);
+    journal += n + "\n";
+  }
+  WriteFile(h.Database() / "airport.journal", journal);
+  const Files before = DatabaseFiles(h.Database());
+  IoFaults faults({IoCall::Rename, 1, EIO, true, {}});
+  h.state.paths.SetFaults(&faults);
+  RecordingUi ui;
+  RunReport report = DriveRun(h.state, ui, RunAirportUpdate);
+  ASSERT_TRUE(report.error);
+  EXPECT_EQ(*report.error, kSetUnfinished);
+  EXPECT_EQ(DatabaseFiles(h.Database()), before);
+  h.state.paths.SetFaults(nullptr);
+  ASSERT_TRUE(RecoverAtStart(h.state));
+  for (const auto& n : kAirportDbs) EXPECT_EQ(ReadFile(h.Database() / n), "new " + n);
+  EXPECT_FALSE(fs::exists(h.Database() / "airport.journal"));
 }
 
 }  // namespace

@@ -50,18 +50,22 @@ TEST(UserWaypoint, FileImagesShortForeignAndPartial) {
     ASSERT_EQ(records.has_value(), c.valid) << c.name;
     if (!records) continue;
     std::vector<std::string> ids;
-    for (const auto& r : *records) ids.push_back(r.Identifier.substr(0, 1));
+    for (std::size_t i = 0; i < records->size(); ++i) ids.push_back((*records)[i].Identifier.substr(0, 1));
     EXPECT_EQ(ids, c.identifiers) << c.name;
   }
 }
 
-TEST(UserWaypoint, ImageIsMagicAndRecords) {
-  std::string a = UdbRecord("A", "first"), b = UdbRecord("B", "second", 0);
-  auto records = ReadUserWaypointFile(Bytes(UdbFile({a, b})));
+// The records are kept as read, empty slots and a short remainder left out,
+// and appended after those already held.
+TEST(UserWaypoint, RecordsAreTheirBytesAsRead) {
+  std::string a = UdbRecord("A", "first"), b = UdbRecord("B", "second", 0), c = UdbRecord("C", "third");
+  auto records = ReadUserWaypointFile(Bytes(UdbFile({a, UdbEmptySlot(), UdbEmptySlot(), b}) + "short"));
   ASSERT_TRUE(records);
-  auto image = UserWaypointFileImage(*records);
-  EXPECT_EQ(std::string(image.begin(), image.end()), UdbFile({a, b}));
-  EXPECT_EQ(UserWaypointFileImage({}).size(), 9u);
+  EXPECT_EQ(std::string(records->bytes.begin(), records->bytes.end()), a + b);
+  EXPECT_EQ((*records)[1].Text.substr(0, 6), "second");
+  EXPECT_TRUE(AppendUserWaypointFile(*records, Bytes(UdbFile({UdbEmptySlot(), c}))));
+  EXPECT_FALSE(AppendUserWaypointFile(*records, Bytes("KVTUSERDX" + a)));
+  EXPECT_EQ(std::string(records->bytes.begin(), records->bytes.end()), a + b + c);
 }
 
 }  // namespace

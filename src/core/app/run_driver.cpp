@@ -24,11 +24,13 @@ void UndoFailedRun(AppState& state, Ui& ui) {
 }
 
 // Under the lock only: another process may be writing these files. A set
-// that cannot be completed now keeps its new files for the next start.
-void Recover(AppState& state) {
-  if (!state.paths.FolderExists(state.DatabaseFolder())) return;
-  if (!RecoverAirportDatabases(state.paths, state.Folder())) return;
+// that cannot be completed now keeps its new files for the next start, and
+// false is returned.
+bool Recover(AppState& state) {
+  if (!state.paths.FolderExists(state.DatabaseFolder())) return true;
+  if (!RecoverAirportDatabases(state.paths, state.Folder())) return false;
   RemoveStaleTemporaryFiles(state.paths, state.DatabaseFolder());
+  return true;
 }
 
 }  // namespace
@@ -48,7 +50,12 @@ RunReport DriveRun(AppState& state, Ui& ui, const UpdateRun& run) {
     report.error = kFolderBusy;
     return report;
   }
-  Recover(state);
+  // A run would write over the new files of the set it could not complete.
+  if (!Recover(state)) {
+    report.end = RunEnd::Cancelled;
+    report.error = kSetUnfinished;
+    return report;
+  }
   const int failures_before = state.IoFailures;
   state.log.failed = false;
   try {

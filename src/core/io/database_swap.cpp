@@ -33,7 +33,7 @@ bool MakeBackup(const PathLayer& paths, const std::string& folder, std::string_v
   if (linked == platform::LinkOutcome::NoLinks) {
     // A file system without links: a copy of the former database.
     auto bytes = paths.ReadAll(folder + std::string(name));
-    made = bytes && platform::WriteNewFileDurably(staged, *bytes, former, paths.faults());
+    made = bytes && platform::WriteNewFileDurably(staged, {*bytes}, former, paths.faults());
   }
   if (made && platform::RenameReplacing(staged, paths.Native(backup), paths.faults()) == platform::FileOutcome::Done)
     return true;
@@ -87,7 +87,7 @@ SetOutcome ReplaceDatabaseSet(const PathLayer& paths, const std::string& folder,
   const bool begun =
       SyncTemporaryFiles(paths, folder, names) &&
       platform::WriteNewFileDurably(paths.Native(staged_journal),
-                                    {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()}, {},
+                                    {std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())}, {},
                                     paths.faults()) &&
       platform::RenameReplacing(paths.Native(staged_journal), paths.Native(journal_file), paths.faults()) ==
           platform::FileOutcome::Done;

@@ -69,37 +69,37 @@ fs::path Descend(fs::path base, const std::vector<std::string>& names, std::size
 }
 
 // A folder, a device or a failing read is an unreadable file, never an
-// exception that would end the program: false, with `bytes` emptied.
+// exception that would end the program: false, with `bytes` as they were.
 template <class Buffer>
-bool ReadWhole(const fs::path& native, Buffer& bytes, IoFaults* faults) {
+bool AppendWhole(const fs::path& native, Buffer& bytes, IoFaults* faults) {
   std::error_code ec;
-  bytes.clear();
   if (!fs::is_regular_file(native, ec)) return false;
   if (IoFaultBefore(faults, IoCall::Open, native)) return false;
+  const std::size_t before = bytes.size();
   try {
     std::ifstream in(native, std::ios::binary | std::ios::ate);
     if (!in) return false;
     // One sized read: a byte-by-byte copy grows and moves the buffer many
-    // times over on the large inputs. Storage too small is let go before the
-    // new is taken, so that nothing is copied over.
+    // times over on the large inputs. Storage too small for an empty buffer
+    // is let go before the new is taken, so that nothing is copied over.
     const std::streamoff size = in.tellg();
     if (size < 0 || !in.seekg(0)) return false;
-    const auto wanted = static_cast<std::size_t>(size);
-    if (bytes.capacity() < wanted) Buffer().swap(bytes);
+    const std::size_t wanted = before + static_cast<std::size_t>(size);
+    if (before == 0 && bytes.capacity() < wanted) Buffer().swap(bytes);
     bytes.resize(wanted);
     if (IoFaultBefore(faults, IoCall::Read, native)) {
-      bytes.clear();
+      bytes.resize(before);
       return false;
     }
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
+    in.read(reinterpret_cast<char*>(bytes.data() + before), size);
     if (in.bad()) {
-      bytes.clear();
+      bytes.resize(before);
       return false;
     }
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    bytes.resize(before + static_cast<std::size_t>(in.gcount()));
     return true;
   } catch (const std::exception&) {
-    bytes.clear();
+    bytes.resize(before);
     return false;
   }
 }
@@ -226,10 +226,17 @@ bool PathLayer::CreateFolder(std::string_view text) const {
 
 std::optional<std::vector<std::uint8_t>> PathLayer::ReadAll(std::string_view text) const {
   std::vector<std::uint8_t> bytes;
-  if (!ReadWhole(Native(text), bytes, faults_)) return std::nullopt;
+  if (!AppendWhole(Native(text), bytes, faults_)) return std::nullopt;
   return bytes;
 }
 
-bool PathLayer::ReadInto(std::string_view text, ByteBuffer& bytes) const { return ReadWhole(Native(text), bytes, faults_); }
+bool PathLayer::ReadInto(std::string_view text, ByteBuffer& bytes) const {
+  bytes.clear();
+  return AppendWhole(Native(text), bytes, faults_);
+}
+
+bool PathLayer::AppendAll(std::string_view text, ByteBuffer& out) const {
+  return AppendWhole(Native(text), out, faults_);
+}
 
 }  // namespace kvt

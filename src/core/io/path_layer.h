@@ -50,12 +50,16 @@ class PathLayer {
   // Creates the folder unless one of that name exists in any letter case.
   bool CreateFolder(std::string_view text) const;
 
+  // The whole file in one sized read; none for a folder or a failing read.
   std::optional<std::vector<std::uint8_t>> ReadAll(std::string_view text) const;
   // ReadAll into `bytes`, whose storage is kept from one read to the next:
   // a run that reads many files pays for fresh pages once, and nothing is
   // zeroed before the read. False, with `bytes` emptied, where ReadAll gives
   // nothing.
   bool ReadInto(std::string_view text, ByteBuffer& bytes) const;
+  // The whole file appended to `out`; false, with `out` as it was, where
+  // ReadAll gives nothing.
+  bool AppendAll(std::string_view text, ByteBuffer& out) const;
 
  private:
   std::filesystem::path wine_prefix_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "io/byte_cursor.h"
+#include "io/byte_buffer.h"
 #include "io/record_writer.h"
 
 namespace kvt::userwp {
@@ -28,14 +29,26 @@ struct UserWaypoint {
 UserWaypoint ReadUserWaypoint(ByteCursor& in);
 void WriteUserWaypoint(RecordWriter& out, const UserWaypoint& wp);
 
-// An identifier starting with byte 0 marks an empty slot.
-inline bool IsEmptySlot(const UserWaypoint& wp) { return wp.Identifier.empty() || wp.Identifier[0] == '\0'; }
+// Records as their 62 bytes each, one after the other: the merge copies
+// them as read and never needs their fields, so large files cost a copy.
+struct UserWaypointRecords {
+  ByteBuffer bytes;
 
-// The non-empty records of a file image, in file order; nullopt when the
-// image does not start with the magic.
-std::optional<std::vector<UserWaypoint>> ReadUserWaypointFile(std::span<const std::uint8_t> bytes);
+  std::size_t size() const { return bytes.size() / kUserWaypointSize; }
+  bool empty() const { return bytes.empty(); }
+  // The record at that position, read into its fields.
+  UserWaypoint operator[](std::size_t i) const;
+};
 
-// The magic followed by the records.
-std::vector<std::uint8_t> UserWaypointFileImage(const std::vector<UserWaypoint>& records);
+// Turns the file image read onto the end of the records, from `from` on,
+// into its non-empty records in file order, in place: they move down over
+// the magic and the empty slots. False, with the image taken off again, when
+// it does not start with the magic.
+bool KeepRecordsOfImage(UserWaypointRecords& records, std::size_t from);
+// Appends the non-empty records of a file image; false (nothing appended)
+// without the magic.
+bool AppendUserWaypointFile(UserWaypointRecords& records, std::span<const std::uint8_t> bytes);
+// The non-empty records of a file image; nullopt without the magic.
+std::optional<UserWaypointRecords> ReadUserWaypointFile(std::span<const std::uint8_t> bytes);
 
 }  // namespace kvt::userwp

@@ -26,11 +26,11 @@ enum class Replacement {
   Failed,  // the database is unchanged
 };
 
-// Puts the image in place of the database: temporary file, one atomic
+// Puts the records in place of the database: temporary file, one atomic
 // rename over the database under the spelling it has, then a rename to
 // UserWP.udb and removal of any copy in another letter case.
 Replacement ReplaceDatabase(const ProgramFiles& files, const std::string& merged_name,
-                            std::span<const std::uint8_t> image) {
+                            const UserWaypointRecords& records) {
   using platform::FileOutcome;
   IoFaults* faults = files.paths.faults();
   // A leftover temporary file can itself be chosen for merging; never write over it.
@@ -41,7 +41,9 @@ Replacement ReplaceDatabase(const ProgramFiles& files, const std::string& merged
 
   std::error_code ec;
   fs::remove(temp, ec);
-  if (!platform::WriteNewFileDurably(temp, image, db, faults)) {
+  const std::span<const std::uint8_t> magic(reinterpret_cast<const std::uint8_t*>(kUserWpMagic.data()),
+                                            kUserWpMagic.size());
+  if (!platform::WriteNewFileDurably(temp, {magic, records.bytes}, db, faults)) {
     fs::remove(temp, ec);
     return Replacement::Failed;
   }
@@ -74,25 +76,22 @@ Replacement ReplaceDatabase(const ProgramFiles& files, const std::string& merged
 }  // namespace
 
 LoadResult LoadUserWaypoints(UserWpTables& t, const ProgramFiles& files, Ui& ui) {
-  t.UserWaypointTable.clear();
+  t.UserWaypointTable.bytes.clear();
   t.DatabaseLoaded = false;
   std::string db = files.folder.DatabaseFile(kUserWpDatabaseName);
   if (!files.paths.FileExists(db)) {
     t.DatabaseLoaded = true;  // a merge creates it
     return LoadResult::Missing;
   }
-  auto bytes = files.paths.ReadAll(db);
-  if (!bytes) {
+  if (!files.paths.AppendAll(db, t.UserWaypointTable.bytes)) {
     ui.MessageOk("The User Waypoint Database could not be read!", kUserWpMessageTitle);
     return LoadResult::Unreadable;
   }
-  auto records = ReadUserWaypointFile(*bytes);
   t.DatabaseLoaded = true;
-  if (!records) {
+  if (!KeepRecordsOfImage(t.UserWaypointTable, 0)) {
     ui.MessageOk("Corrupted User Waypoint File!", kUserWpMessageTitle);
     return LoadResult::Corrupted;
   }
-  t.UserWaypointTable = std::move(*records);
   return LoadResult::Loaded;
 }
 
@@ -112,23 +111,25 @@ MergeResult MergeUserFile(UserWpTables& t, const ProgramFiles& files, Ui& ui, co
     ui.MessageOk("The file " + name + " is not a mergeable file!", kUserWpMessageTitle);
     return MergeResult::Failed;
   }
-  auto bytes = files.paths.ReadAll(files.folder.DatabaseFile(name));
-  if (!bytes) {
+  // The file is read onto the end of the table and becomes its records
+  // there: one copy of a large file, no second buffer. A merge that fails
+  // takes them off again.
+  UserWaypointRecords& table = t.UserWaypointTable;
+  const std::size_t before = table.bytes.size();
+  if (!files.paths.AppendAll(files.folder.DatabaseFile(name), table.bytes)) {
     ui.MessageOk("The file " + name + " could not be read!", kUserWpMessageTitle);
     return MergeResult::Failed;
   }
-  auto records = ReadUserWaypointFile(*bytes);
-  if (!records) {
+  if (!KeepRecordsOfImage(table, before)) {
     ui.MessageOk("The file " + name + " is not a valid user waypoint file!");
     return MergeResult::NotValid;
   }
-  std::vector<UserWaypoint> merged = t.UserWaypointTable;
-  merged.insert(merged.end(), std::make_move_iterator(records->begin()), std::make_move_iterator(records->end()));
-  switch (ReplaceDatabase(files, name, UserWaypointFileImage(merged))) {
+  const Replacement replaced = ReplaceDatabase(files, name, table);
+  if (replaced == Replacement::HeldOpen || replaced == Replacement::Failed) table.bytes.resize(before);
+  switch (replaced) {
     case Replacement::Done:
       break;
     case Replacement::NotSynced:
-      t.UserWaypointTable = std::move(merged);
       ui.MessageOk(
           "The file was merged, but the Database folder could not be forced to the disk: the merge may be lost "
           "if the system stops now.",
@@ -144,7 +145,6 @@ MergeResult MergeUserFile(UserWpTables& t, const ProgramFiles& files, Ui& ui, co
       ui.MessageOk("The User Waypoint Database could not be written; it is unchanged.", kUserWpMessageTitle);
       return MergeResult::Failed;
   }
-  t.UserWaypointTable = std::move(merged);
   ui.MessageOk("File successfully merged!", kUserWpMessageTitle);
   return MergeResult::Merged;
 }

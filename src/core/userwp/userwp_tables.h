@@ -8,7 +8,7 @@ namespace kvt::userwp {
 
 struct UserWpTables {
   // The non-empty records of the database as loaded (or as last merged).
-  std::vector<UserWaypoint> UserWaypointTable;
+  UserWaypointRecords UserWaypointTable;
   // True once the database has been loaded (a missing or corrupted one
   // counts). A merge needs it: replacing a database that was never read,
   // or could not be read, would lose its records.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <thread>
 
 namespace kvt::test {
 
@@ -45,6 +46,38 @@ ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>&
   fclose(in);
   int status = 0;
   waitpid(pid, &status, 0);
+  r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return r;
+}
+
+bool CanKillOutright() { return true; }
+
+std::optional<KillResult> RunProcessKilledAfter(const std::string& exe, const std::vector<std::string>& args,
+                                                std::chrono::microseconds after) {
+  const auto deadline = std::chrono::steady_clock::now() + after;
+  pid_t pid = fork();
+  if (pid < 0) return KillResult{};
+  if (pid == 0) {
+    int null = open("/dev/null", O_WRONLY);
+    dup2(null, STDOUT_FILENO);
+    dup2(null, STDERR_FILENO);
+    std::vector<char*> argv;
+    std::string exe_copy = exe;
+    argv.push_back(exe_copy.data());
+    std::vector<std::string> copy = args;
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(exe_copy.c_str(), argv.data());
+    _exit(127);
+  }
+  std::this_thread::sleep_until(deadline);
+  KillResult r;
+  int status = 0;
+  // A child that has ended stays a zombie until waited for: the kill cannot
+  // hit another process, and the status tells which came first.
+  kill(pid, SIGKILL);
+  waitpid(pid, &status, 0);
+  r.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return r;
 }

@@ -89,4 +89,11 @@ ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>&
   return r;
 }
 
+bool CanKillOutright() { return false; }
+
+std::optional<KillResult> RunProcessKilledAfter(const std::string&, const std::vector<std::string>&,
+                                                std::chrono::microseconds) {
+  return std::nullopt;
+}
+
 }  // namespace kvt::test

@@ -26,7 +26,8 @@ FileOutcome RemoveFile(const std::filesystem::path& path) {
   return ::unlink(path.c_str()) == 0 ? FileOutcome::Done : FileOutcome::Failed;
 }
 
-bool WriteNewFileDurably(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+bool WriteNewFileDurably(const std::filesystem::path& path,
+                         std::initializer_list<std::span<const std::uint8_t>> pieces,
                          const std::filesystem::path& like, IoFaults* faults) {
   if (IoFaultBefore(faults, IoCall::Open, path)) return false;
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -35,19 +36,20 @@ bool WriteNewFileDurably(const std::filesystem::path& path, std::span<const std:
   if (!like.empty() && ::stat(like.c_str(), &st) == 0 && S_ISREG(st.st_mode))
     (void)::fchmod(fd, st.st_mode & 07777);  // keep the database's permissions; not worth failing for
   bool ok = true;
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    if (IoFaultBefore(faults, IoCall::Write, path)) {
-      ok = false;
-      break;
+  for (std::span<const std::uint8_t> bytes : pieces) {
+    std::size_t done = 0;
+    while (ok && done < bytes.size()) {
+      if (IoFaultBefore(faults, IoCall::Write, path)) {
+        ok = false;
+        break;
+      }
+      ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0) {
+        if (errno != EINTR) ok = false;
+        continue;
+      }
+      done += static_cast<std::size_t>(n);
     }
-    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    done += static_cast<std::size_t>(n);
   }
   if (ok && (IoFaultBefore(faults, IoCall::Sync, path) || ::fsync(fd) != 0)) ok = false;
   if (::close(fd) != 0) ok = false;

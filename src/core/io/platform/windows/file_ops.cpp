@@ -61,23 +61,26 @@ FileOutcome RemoveFile(const std::filesystem::path& path) {
   return Refusal(path);
 }
 
-bool WriteNewFileDurably(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+bool WriteNewFileDurably(const std::filesystem::path& path,
+                         std::initializer_list<std::span<const std::uint8_t>> pieces,
                          const std::filesystem::path&, IoFaults* faults) {
   // Permissions beyond read-only do not travel with a replaced file here.
   if (IoFaultBefore(faults, IoCall::Open, path)) return false;
   HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return false;
   bool ok = true;
-  std::size_t done = 0;
-  while (ok && done < bytes.size()) {
-    DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
-    DWORD written = 0;
-    if (IoFaultBefore(faults, IoCall::Write, path)) {
-      ok = false;
-      break;
+  for (std::span<const std::uint8_t> bytes : pieces) {
+    std::size_t done = 0;
+    while (ok && done < bytes.size()) {
+      DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+      DWORD written = 0;
+      if (IoFaultBefore(faults, IoCall::Write, path)) {
+        ok = false;
+        break;
+      }
+      ok = WriteFile(h, bytes.data() + done, chunk, &written, nullptr) && written > 0;
+      done += written;
     }
-    ok = WriteFile(h, bytes.data() + done, chunk, &written, nullptr) && written > 0;
-    done += written;
   }
   if (ok && (IoFaultBefore(faults, IoCall::Sync, path) || !FlushFileBuffers(h))) ok = false;
   if (!CloseHandle(h)) ok = false;
