@@ -81,7 +81,11 @@ struct Inputs {
       throw std::runtime_error("the databases of the other inputs cannot be made");
     fs::copy(t / "other/Database", former, fs::copy_options::recursive);
     WriteUdbFixture(former);
-    fs::rename(former / "userwp.udb", former / "UserWP.udb");
+    // Written anew under its own spelling: a rename that only changes the
+    // letter case keeps the old spelling on some systems.
+    const std::string udb = ReadFile(former / "userwp.udb");
+    fs::remove(former / "userwp.udb");
+    WriteFile(former / "UserWP.udb", udb);
   }
 };
 

@@ -55,13 +55,16 @@ TEST(DatabaseSwap, PutInPlaceMakesTheFormerTheBackup) {
     const char* what;
     bool former;
     bool older_backup;
+    bool backup_linked = false;  // a retry after the last rename failed: the backup is the former already
   };
   for (const Case& c : {Case{"former and older backup", true, true}, Case{"former only", true, false},
-                        Case{"older backup only", false, true}, Case{"neither", false, false}}) {
+                        Case{"older backup only", false, true}, Case{"neither", false, false},
+                        Case{"backup a link of the former", true, false, true}}) {
     SCOPED_TRACE(c.what);
     Folder f;
     if (c.former) WriteFile(f.At("msa.kvt"), "former");
     if (c.older_backup) WriteFile(f.At("msakvt.old"), "older");
+    if (c.backup_linked) fs::create_hard_link(f.At("msa.kvt"), f.At("msakvt.old"));
     WriteFile(f.At(TemporaryName("msa.kvt")), "new");
     ASSERT_TRUE(PutInPlace(f.paths, f.text, "msa.kvt"));
     EXPECT_EQ(ReadFile(f.At("msa.kvt")), "new");

@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "io/platform/native_text.h"
+#include "io/text.h"
 
 namespace kvt {
 
@@ -27,7 +28,7 @@ const char* IoCallName(IoCall call) {
 int IoFaults::Before(IoCall call, const std::filesystem::path& file) {
   std::string name = platform::Utf8FromPath(file.filename());
   ++per_kind_[static_cast<std::size_t>(call)];
-  const bool counts = (!fault_.call || *fault_.call == call) && (fault_.file.empty() || fault_.file == name);
+  const bool counts = (!fault_.call || *fault_.call == call) && (fault_.file.empty() || EqualsIgnoreCase(fault_.file, name));
   seen_.push_back({call, std::move(name)});
   if (!counts || fault_.at <= 0) return 0;
   ++counted_;

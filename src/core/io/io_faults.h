@@ -23,7 +23,7 @@ struct IoFault {
   long at = 0;                 // the counted call that fails, from 1; 0: none fails
   int error = EIO;
   bool lasting = false;  // every counted call after it fails too, as on a full disk
-  std::string file;      // set: only calls on a file of that name count
+  std::string file;      // set: only calls on a file of that name (in any letter case) count
 };
 
 struct IoCallSeen {

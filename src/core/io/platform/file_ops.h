@@ -21,7 +21,8 @@ enum class FileOutcome {
   HeldOpen,  // another program has the file open and the system refuses
 };
 
-// Renames `from` to `to` in one step, replacing `to` when it exists.
+// Renames `from` to `to` in one step, replacing `to` when it exists. Where
+// `to` is already another name of the same file (a link), `from` goes.
 FileOutcome RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to, IoFaults* faults);
 FileOutcome RemoveFile(const std::filesystem::path& path);
 

@@ -19,6 +19,11 @@ std::FILE* OpenFile(const std::filesystem::path& path, const char* mode, IoFault
 // POSIX lets a file be renamed or removed while others hold it open.
 FileOutcome RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to, IoFaults* faults) {
   if (IoFaultBefore(faults, IoCall::Rename, to)) return FileOutcome::Failed;
+  // rename() between two links of one file succeeds and keeps both names.
+  struct stat a {}, b {};
+  if (::stat(from.c_str(), &a) == 0 && ::stat(to.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino &&
+      a.st_nlink > 1)
+    return RemoveFile(from);
   return ::rename(from.c_str(), to.c_str()) == 0 ? FileOutcome::Done : FileOutcome::Failed;
 }
 

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cwchar>
 #include <string>
 
 #include "io/io_faults.h"
@@ -40,6 +41,11 @@ std::FILE* OpenFile(const std::filesystem::path& path, const char* mode, IoFault
 FileOutcome RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to, IoFaults* faults) {
   if (IoFaultBefore(faults, IoCall::Rename, to)) return FileOutcome::Failed;
   std::error_code ec;
+  if (from.filename() != to.filename() && std::filesystem::equivalent(from, to, ec) &&
+      _wcsicmp(from.filename().c_str(), to.filename().c_str()) != 0) {
+    // Two links of one file: the target is already what it should become.
+    return DeleteFileW(from.c_str()) ? FileOutcome::Done : Refusal(from);
+  }
   if (from.filename() != to.filename() && std::filesystem::equivalent(from, to, ec)) {
     // Only the letter case changes: some systems keep the old spelling when
     // asked in one step, so the file passes through a name of its own.
