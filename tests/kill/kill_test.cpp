@@ -1,4 +1,4 @@
-// kvtdb killed outright (kill -9) at moments spread over an update, over the
+// kvtdb killed outright (kill -9, TerminateProcess) at moments spread over an update, over the
 // databases of another input: after the next start every database is the
 // former one or the complete new one, byte for byte, and the airport set is
 // of one generation.
@@ -132,9 +132,8 @@ void KillAtMomentsSpreadOverTheRun(const Inputs& in, const Update& u) {
     const fs::path home = in.Home(t);
     std::vector<std::string> args{"--home", home.string(), "-q"};
     args.insert(args.end(), u.args.begin(), u.args.end());
-    const std::optional<KillResult> r = RunProcessKilledAfter(KVTDB_EXE, args, moment);
-    ASSERT_TRUE(r);
-    if (!r->killed) ++ended_first;
+    const KillResult r = RunProcessKilledAfter(KVTDB_EXE, args, moment);
+    if (!r.killed) ++ended_first;
     // The next start: any command completes or undoes what the kill left.
     ASSERT_TRUE(Kvtdb(home, {"userwp", "list"}));
     const bool whole = Whole(u, Read(home / "Database", u.databases), former, fresh);
@@ -154,15 +153,10 @@ void KillAtMomentsSpreadOverTheRun(const Inputs& in, const Update& u) {
 
 class KilledRun : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    if (CanKillOutright()) inputs_ = new Inputs();
-  }
+  static void SetUpTestSuite() { inputs_ = new Inputs(); }
   static void TearDownTestSuite() {
     delete inputs_;
     inputs_ = nullptr;
-  }
-  void SetUp() override {
-    if (!inputs_) GTEST_SKIP() << "kill -9 is a POSIX signal: Windows has no outright kill to test with";
   }
   static Inputs* inputs_;
 };

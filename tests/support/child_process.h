@@ -4,7 +4,6 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,17 +24,14 @@ using LineHandler = std::function<void(const std::string& line, const Interrupte
 ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>& args, const LineHandler& on_line = {},
                          const std::filesystem::path& out = {});
 
-// Starts the program with its output dropped and kills it outright (SIGKILL,
-// no chance to clean up) once `after` has passed, unless it ended before.
+// Starts the program with its output dropped and kills it outright (SIGKILL;
+// TerminateProcess on Windows: no chance to clean up) once `after` has
+// passed, unless it ended before.
 struct KillResult {
   bool killed = false;  // false: it had ended by then, with `status`
   int status = -1;
 };
-// Whether RunProcessKilledAfter can kill here: not on Windows, which has no
-// such signal.
-bool CanKillOutright();
-// None where a process cannot be killed so.
-std::optional<KillResult> RunProcessKilledAfter(const std::string& exe, const std::vector<std::string>& args,
-                                                std::chrono::microseconds after);
+KillResult RunProcessKilledAfter(const std::string& exe, const std::vector<std::string>& args,
+                                 std::chrono::microseconds after);
 
 }  // namespace kvt::test

@@ -50,10 +50,8 @@ ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>&
   return r;
 }
 
-bool CanKillOutright() { return true; }
-
-std::optional<KillResult> RunProcessKilledAfter(const std::string& exe, const std::vector<std::string>& args,
-                                                std::chrono::microseconds after) {
+KillResult RunProcessKilledAfter(const std::string& exe, const std::vector<std::string>& args,
+                                 std::chrono::microseconds after) {
   const auto deadline = std::chrono::steady_clock::now() + after;
   pid_t pid = fork();
   if (pid < 0) return KillResult{};

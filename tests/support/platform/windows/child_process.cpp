@@ -4,6 +4,8 @@
 #include <io.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -89,11 +91,42 @@ ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>&
   return r;
 }
 
-bool CanKillOutright() { return false; }
-
-std::optional<KillResult> RunProcessKilledAfter(const std::string&, const std::vector<std::string>&,
-                                                std::chrono::microseconds) {
-  return std::nullopt;
+// TerminateProcess ends the program at once, as kill -9 does: no handler,
+// no destructor, no flush runs.
+KillResult RunProcessKilledAfter(const std::string& exe, const std::vector<std::string>& args,
+                                 std::chrono::microseconds after) {
+  const auto deadline = std::chrono::steady_clock::now() + after;
+  SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  HANDLE nul = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (nul == INVALID_HANDLE_VALUE) return KillResult{};
+  std::string line = Quote(exe);
+  for (const auto& a : args) line += " " + Quote(a);
+  std::wstring wide_line = platform::PathFromUtf8(line).wstring();
+  std::wstring wide_exe = platform::PathFromUtf8(exe).wstring();
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  si.dwFlags = STARTF_USESTDHANDLES;
+  si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  si.hStdOutput = nul;
+  si.hStdError = nul;
+  PROCESS_INFORMATION pi{};
+  BOOL started = CreateProcessW(wide_exe.c_str(), wide_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si,
+                                &pi);
+  CloseHandle(nul);
+  if (!started) return KillResult{};
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+  KillResult r;
+  if (WaitForSingleObject(pi.hProcess, static_cast<DWORD>(std::max<long long>(left, 0))) == WAIT_TIMEOUT) {
+    r.killed = TerminateProcess(pi.hProcess, 137) != 0;
+    WaitForSingleObject(pi.hProcess, INFINITE);
+  }
+  DWORD code = 0;
+  GetExitCodeProcess(pi.hProcess, &code);
+  CloseHandle(pi.hProcess);
+  CloseHandle(pi.hThread);
+  r.status = static_cast<int>(code);
+  return r;
 }
 
 }  // namespace kvt::test
