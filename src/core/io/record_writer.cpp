@@ -1,5 +1,6 @@
 #include "io/record_writer.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace kvt {
@@ -19,8 +20,9 @@ void RecordWriter::F32(float v) { U32(std::bit_cast<std::uint32_t>(v)); }
 
 void RecordWriter::Text(std::string_view text, std::size_t width) {
   std::size_t n = text.size() < width ? text.size() : width;
-  bytes_.insert(bytes_.end(), text.begin(), text.begin() + static_cast<std::ptrdiff_t>(n));
-  bytes_.insert(bytes_.end(), width - n, ' ');
+  const std::size_t at = bytes_.size();
+  bytes_.resize(at + width, ' ');
+  std::copy_n(text.data(), n, bytes_.data() + at);
 }
 
 }  // namespace kvt
