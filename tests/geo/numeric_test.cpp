@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -26,6 +28,33 @@ TEST(Numeric, NumericValueOfTexts) {
   EXPECT_EQ(NumericValue(std::string(400, '9')), std::numeric_limits<double>::infinity());
   EXPECT_EQ(NumericValue("-" + std::string(400, '9')), -std::numeric_limits<double>::infinity());
   EXPECT_EQ(NumericValue("0." + std::string(400, '0') + "1"), 0.0);
+}
+
+// Short numbers take a path without from_chars; both must give the same
+// double, last bit included, on either side of that path's limits.
+TEST(Numeric, NumericValueAgreesWithFromChars) {
+  std::uint64_t seed = 12345;
+  auto next = [&] {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return seed >> 33;
+  };
+  for (int n = 0; n < 20000; ++n) {
+    const std::size_t digits = 1 + next() % 24;
+    std::string text;
+    for (std::size_t i = 0; i < digits; ++i) text += static_cast<char>('0' + next() % 10);
+    if (next() % 4 != 0) text.insert(next() % (digits + 1), ".");
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected, std::chars_format::fixed);
+    EXPECT_EQ(NumericValue(text), expected) << text;
+    EXPECT_EQ(NumericValue("-" + text), -expected) << text;
+  }
+  const std::string edges[] = {"9007199254740992.5", "9007199254740993.1", "0.0000000000000000000001",
+                               "9999999999999999999", "18446744073709551615", "0.1234567890123456789"};
+  for (const std::string& text : edges) {
+    double expected = 0;
+    std::from_chars(text.data(), text.data() + text.size(), expected, std::chars_format::fixed);
+    EXPECT_EQ(NumericValue(text), expected) << text;
+  }
 }
 
 TEST(Numeric, RoundingHalvesToEven) {

@@ -1,6 +1,7 @@
 #include "dafif/airspace.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -29,9 +30,16 @@ std::string FirstSix(std::string_view field) { return std::string(Trim(field).su
 
 class AirspaceReader {
  public:
-  AirspaceReader(DafifTables& tables, OutFile& file, Ui& ui) : file_(file), ui_(ui), t_(tables) {
+  AirspaceReader(DafifTables& tables, OutFile& file, Ui& ui, std::span<const std::uint8_t> bytes)
+      : file_(file), ui_(ui), t_(tables) {
     t_.AirspaceTable.clear();
     t_.AirspacePoints.clear();
+    // One header per plain "02" record, and one that a last "01" may start.
+    std::size_t headers = 1;
+    for (std::size_t at = 0; at + 1 < bytes.size(); at += kRecordLength)
+      headers += bytes[at] == '0' && bytes[at + 1] == '2';
+    t_.AirspaceTable.reserve(headers);
+    by_ident_.reserve(headers);
   }
 
   // False when reading stops (a record type other than 1 to 4).
@@ -206,7 +214,7 @@ void CreateAirspaceFile(const DafifRun& run) {
   run.airspace_untouched = !opened;
 
   const bool& in_progress = run.flags.AirspaceInProgress;
-  AirspaceReader reader(run.tables, run.airspace_file, ui);
+  AirspaceReader reader(run.tables, run.airspace_file, ui, input.bytes);
   ByteCursor in(input.bytes);
   while (in.left() > 0) {
     ui.Yield();

@@ -86,10 +86,10 @@ struct IntersectionEntry {
 // An outgoing airway link of a point in the route graph.
 struct AirwayLink {
   std::int32_t ToNumber = 0;  // Number of the target point
-  std::string Airway;         // 8
-  float Distance = 0;         // nautical miles
-  std::string SegText2;       // 5
-  std::string SegText1;       // 5
+  PaddedText<8> Airway;
+  float Distance = 0;  // nautical miles
+  PaddedText<5> SegText2;
+  PaddedText<5> SegText1;
 };
 
 // The node record holds each link count in one byte.
@@ -123,18 +123,18 @@ struct FixEntry {
 
 // One type 01 record of airway.dat whose two points were both found.
 struct AirwaySegment {
-  std::string Airway;       // trimmed
-  std::string FromIdent;    // 5
-  std::string FromCountry;  // 2
-  std::string ToIdent;      // 5
-  std::string ToCountry;    // 2
-  std::string ArrowCode;    // 1
-  std::string ArrowFlag;    // 1
-  std::string SegText1;     // 5
-  std::string SegText2;     // 5
+  std::string Airway;  // trimmed
+  PaddedText<5> FromIdent;
+  PaddedText<2> FromCountry;
+  PaddedText<5> ToIdent;
+  PaddedText<2> ToCountry;
+  PaddedText<1> ArrowCode;
+  PaddedText<1> ArrowFlag;
+  PaddedText<5> SegText1;
+  PaddedText<5> SegText2;
   std::int16_t Sequence = 0;
-  std::string Level;   // 1: L low, H high, B both
-  float Distance = 0;  // nautical miles
+  PaddedText<1> Level;  // L low, H high, B both
+  float Distance = 0;   // nautical miles
 };
 
 // One leg of a terminal procedure (a type 12 record of airport.dat), and one

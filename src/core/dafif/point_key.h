@@ -32,17 +32,17 @@ inline int ComparePointKey(std::string_view sought, std::string_view ident, std:
   return at == sought.size() ? 0 : 1;
 }
 
-// Binary search over entries 0 .. size - 1. A match ends the search at once,
-// so among equal keys the one met first wins; out-of-order entries can hide
-// a key. Index of the entry, or -1.
-template <class Entry>
-std::int32_t FindPointByKey(const std::vector<Entry>& table, std::string_view key) {
-  const auto last = static_cast<std::int32_t>(table.size()) - 1;
+// Binary search over entries 0 .. size - 1, `compare(i)` ordering the
+// sought key against entry i. A match ends the search at once, so among
+// equal keys the one met first wins; out-of-order entries can hide a key.
+// Index of the entry, or -1.
+template <class Compare>
+std::int32_t SearchFirstMet(std::int32_t size, Compare compare) {
+  const std::int32_t last = size - 1;
   std::int32_t lo = 0, hi = last;
   while (lo < hi) {
     std::int32_t mid = lo + (hi - lo) / 2;
-    const Entry& e = table[static_cast<std::size_t>(mid)];
-    int c = ComparePointKey(key, e.Ident, e.Country);
+    int c = compare(mid);
     if (c == 0) {
       lo = hi = mid;
     } else if (c > 0) {
@@ -52,8 +52,15 @@ std::int32_t FindPointByKey(const std::vector<Entry>& table, std::string_view ke
     }
   }
   if (lo > last) return -1;  // an empty table
-  const Entry& e = table[static_cast<std::size_t>(lo)];
-  return ComparePointKey(key, e.Ident, e.Country) == 0 ? lo : -1;
+  return compare(lo) == 0 ? lo : -1;
+}
+
+template <class Entry>
+std::int32_t FindPointByKey(const std::vector<Entry>& table, std::string_view key) {
+  return SearchFirstMet(static_cast<std::int32_t>(table.size()), [&](std::int32_t i) {
+    const Entry& e = table[static_cast<std::size_t>(i)];
+    return ComparePointKey(key, e.Ident, e.Country);
+  });
 }
 
 }  // namespace kvt::dafif

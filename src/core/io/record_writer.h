@@ -35,6 +35,8 @@ class RecordWriter {
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
   std::size_t size() const { return bytes_.size(); }
   void clear() { bytes_.clear(); }
+  // Room for `n` bytes in all, where the caller knows the image's size.
+  void Reserve(std::size_t n) { bytes_.reserve(n); }
 
  private:
   std::vector<std::uint8_t> bytes_;

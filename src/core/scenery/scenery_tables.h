@@ -9,43 +9,45 @@
 #include <unordered_map>
 #include <vector>
 
+#include "scenery/short_text.h"
+
 namespace kvt::scenery {
 
 using OptText = std::optional<std::string>;
 
 struct IlsEntry {
   std::int32_t Link = 0;   // -1 or an airport index, set by post-processing
-  OptText Ident;           // 5
+  ShortText<5> Ident;
   OptText Name;            // 40
-  OptText Spare;           // 5, never assigned
+  ShortText<5> Spare;      // never assigned
   float Lat = 0, Lon = 0;  // localizer transmitter
   float GsLat = 0, GsLon = 0;
   float GsPitch = 0;
   float Freq = 0;
   float LocHeading = 0;
   std::int32_t Elevation = 0;
-  OptText FileName;   // 15
-  OptText RunwayEnd;  // 5, only in copies attached to airports
-  OptText Kind;       // 1: "I" with glide slope, "L" without
+  OptText FileName;        // 15
+  ShortText<5> RunwayEnd;  // only in copies attached to airports
+  ShortText<1> Kind;       // "I" with glide slope, "L" without
 };
 
 struct RunwayEntry {
-  OptText Icao;          // 5
-  OptText PrimaryEnd;    // 5
-  OptText SecondaryEnd;  // 5
+  ShortText<5> Icao;
+  ShortText<5> PrimaryEnd;
+  ShortText<5> SecondaryEnd;
   float Lat = 0, Lon = 0;
   float Heading = 0;
   std::int32_t Elevation = 0;
   std::int16_t Length = 0;
   std::int16_t Width = 0;
   std::int16_t Surface = 0;
-  OptText PrimaryIls;    // 5
-  OptText SecondaryIls;  // 5
-  OptText Kind;          // 1, "R"
+  ShortText<5> PrimaryIls;
+  ShortText<5> SecondaryIls;
+  ShortText<1> Kind;  // "R"
 };
 
 struct ComEntry {
-  OptText Icao;  // 5
+  ShortText<5> Icao;
   OptText Name;  // 40, NUL when the file gives none
   float Lat = 0, Lon = 0;
   float Freq = 0;
@@ -53,7 +55,7 @@ struct ComEntry {
 };
 
 struct ParkingEntry {
-  OptText Icao;  // 5
+  ShortText<5> Icao;
   float Lat = 0, Lon = 0;
   std::int32_t Number = 0;
   std::int32_t ParkType = 0;

@@ -7,6 +7,7 @@
 #include "dafif/dat/dafif_input.h"
 #include "dafif/dat/dafif_record.h"
 #include "dafif/dat/intersection.h"
+#include "dafif/point_index.h"
 #include "dafif/point_key.h"
 #include "geo/angles.h"
 #include "geo/numeric.h"
@@ -21,20 +22,20 @@ AirwaySegment ParseAirwayRecord(std::string_view rec) {
   AirwaySegment s;
   s.Airway = std::string(Trim(Column(rec, 8, 6)));
   s.Sequence = FieldInt16(Column(rec, 14, 4));
-  s.ArrowCode = std::string(Column(rec, 18, 1));
-  s.ArrowFlag = std::string(Column(rec, 20, 1));
-  s.Level = std::string(Column(rec, 22, 1));
-  s.FromIdent = std::string(Column(rec, 31, 5));
-  s.FromCountry = std::string(Column(rec, 36, 2));
-  s.ToIdent = std::string(Column(rec, 47, 5));
-  s.ToCountry = std::string(Column(rec, 52, 2));
-  s.SegText1 = std::string(Column(rec, 75, 5));
-  s.SegText2 = std::string(Column(rec, 80, 5));
+  s.ArrowCode = Column(rec, 18, 1);
+  s.ArrowFlag = Column(rec, 20, 1);
+  s.Level = Column(rec, 22, 1);
+  s.FromIdent = Column(rec, 31, 5);
+  s.FromCountry = Column(rec, 36, 2);
+  s.ToIdent = Column(rec, 47, 5);
+  s.ToCountry = Column(rec, 52, 2);
+  s.SegText1 = Column(rec, 75, 5);
+  s.SegText2 = Column(rec, 80, 5);
   return s;
 }
 
 AirwayLink MakeLink(const AirwaySegment& s, std::int32_t to_number) {
-  return {to_number, PadRight(s.Airway, 8), s.Distance, s.SegText2, s.SegText1};
+  return {to_number, s.Airway, s.Distance, s.SegText2, s.SegText1};
 }
 
 // False when the list is full: the link is not kept.
@@ -50,13 +51,14 @@ void ReadAirwayBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui
   t.AirwaySegmentTable.clear();
   t.AirwaySegmentTable.reserve(bytes.size() / kRecordLength);
   std::size_t passed_over = 0;
+  const PointIndex points = BuildPointIndex(t.IntersectionTable);
   ForEachType1Record(bytes, "airway.dat", "Reading Airway File...", ui, [&](std::string_view rec) {
     AirwaySegment s = ParseAirwayRecord(rec);
     // Each end is marked on its own: a point that is found joins the route
     // graph even when the other end of its segment is missing.
-    std::int32_t a = FindIntersection(t, PointKey(s.FromIdent, s.FromCountry));
+    std::int32_t a = FindInPointIndex(points, s.FromIdent, s.FromCountry);
     if (a >= 0) t.IntersectionTable[static_cast<std::size_t>(a)].OnAirway = true;
-    std::int32_t b = FindIntersection(t, PointKey(s.ToIdent, s.ToCountry));
+    std::int32_t b = FindInPointIndex(points, s.ToIdent, s.ToCountry);
     if (b >= 0) t.IntersectionTable[static_cast<std::size_t>(b)].OnAirway = true;
     if (a < 0 || b < 0) {
       ++passed_over;
@@ -108,12 +110,13 @@ void AssignAirways2Intersections(DafifTables& t, Ui& ui) {
   std::vector<bool> linked(t.AirwaySegmentTable.size(), true);
   std::vector<bool> capped(t.AirwayPointTable.size(), false);
   std::size_t passed_over = 0;
+  const PointIndex points = BuildPointIndex(t.AirwayPointTable);
   for (std::size_t i = 0; i < t.AirwaySegmentTable.size(); ++i) {
     if (i % 1000 == 0) ui.SetStatus("Assigning airways to intersections....\rRecord: " + std::to_string(i));
     AirwaySegment& s = t.AirwaySegmentTable[i];
     s.FromIdent = PadRight(Trim(s.FromIdent), 5);
-    std::int32_t a = FindAirwayPoint(t, PointKey(s.FromIdent, s.FromCountry));
-    std::int32_t b = FindAirwayPoint(t, PointKey(s.ToIdent, s.ToCountry));
+    std::int32_t a = FindInPointIndex(points, s.FromIdent, s.FromCountry);
+    std::int32_t b = FindInPointIndex(points, s.ToIdent, s.ToCountry);
     // Found in the intersection table but not here: the identifier lost its
     // leading blanks, or intersection.dat is out of order.
     if (a < 0 || b < 0) {

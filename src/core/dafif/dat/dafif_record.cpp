@@ -22,18 +22,19 @@ std::string_view AsText(std::span<const std::uint8_t> bytes) {
 void ForEachType1Record(std::span<const std::uint8_t> bytes, std::string_view file, std::string_view status, Ui& ui,
                         const std::function<void(std::string_view record)>& on_record) {
   const std::string kind(file.substr(0, file.find('.')));
+  const std::string type_what = kind + " record type", record_what = kind + " record";
   std::size_t count = 0;
   ByteCursor in(bytes);
   while (in.left() >= 2) {
     std::size_t start = in.pos();
     if (count % 1000 == 0) ui.SetStatus(std::string(status) + "\rRecord: " + std::to_string(count));
-    if (geo::NumericValue(AsText(in.Bytes(2, (kind + " record type").c_str()))) != 1) break;
+    if (geo::NumericValue(AsText(in.Bytes(2, type_what.c_str()))) != 1) break;
     if (in.left() < kRecordLength - 2) {
       ui.Warn(std::string(file) + " ends inside a record; its last " + std::to_string(bytes.size() - start) +
               " bytes are passed over");
       break;
     }
-    in.Skip(kRecordLength - 2, (kind + " record").c_str());
+    in.Skip(kRecordLength - 2, record_what.c_str());
     ++count;
     on_record(AsText(bytes.subspan(start, kRecordLength)));
   }

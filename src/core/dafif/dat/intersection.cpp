@@ -69,6 +69,10 @@ std::int32_t FindIntersection(const DafifTables& t, std::string_view key) {
 void SeparateIntersectionFromFixes(DafifTables& t, Ui& ui) {
   t.AirwayPointTable.clear();
   t.FixTable.clear();
+  std::size_t on_airway = 0;
+  for (const IntersectionEntry& e : t.IntersectionTable) on_airway += e.OnAirway;
+  t.AirwayPointTable.reserve(on_airway);
+  t.FixTable.reserve(t.IntersectionTable.size() - on_airway);
   for (std::size_t i = 0; i < t.IntersectionTable.size(); ++i) {
     if (i % 1000 == 0) ui.SetStatus("Reading intersections... \rRecord: " + std::to_string(i));
     const IntersectionEntry& e = t.IntersectionTable[i];

@@ -7,7 +7,7 @@
 #include "dafif/dat/dafif_record.h"
 #include "dafif/dat/intersection.h"
 #include "dafif/dat/navaid.h"
-#include "dafif/point_key.h"
+#include "dafif/point_index.h"
 #include "geo/numeric.h"
 #include "io/byte_cursor.h"
 #include "io/text.h"
@@ -30,9 +30,22 @@ std::string ProcedureName(std::string_view name) {
 
 void SetPosition(ProcedureLeg& leg, float marker) { leg.Lat = leg.Lon = leg.Freq = leg.MagVar = marker; }
 
+// Room for the legs that the plain "12" records of each procedure type
+// promise: the tables of the largest file then grow without copies.
+void ReserveLegTables(DafifTables& t, std::span<const std::uint8_t> bytes) {
+  std::size_t stars = 0, sids = 0;
+  for (std::size_t at = 0; at + kRecordLength <= bytes.size(); at += kRecordLength) {
+    if (bytes[at] != '1' || bytes[at + 1] != '2') continue;
+    stars += bytes[at + 14] == '1';
+    sids += bytes[at + 14] == '2';
+  }
+  t.StarLegs.reserve(stars);
+  t.SidLegs.reserve(sids);
+}
+
 }  // namespace
 
-ProcedureLeg ParseProcedureLeg(const DafifTables& t, std::string_view rec, bool star) {
+ProcedureLeg ParseProcedureLeg(const DafifTables& t, const PointIndex& points, std::string_view rec, bool star) {
   ProcedureLeg leg;
   leg.Airport = PadRight(Column(rec, 4, 4), 4);
   leg.ProcType = PadRight(Column(rec, 15, 1), 1);
@@ -73,7 +86,7 @@ ProcedureLeg ParseProcedureLeg(const DafifTables& t, std::string_view rec, bool 
 
   // An intersection, or a navaid not found for this airport's region.
   leg.FixKind = PadRight("I", 5);
-  std::int32_t i = FindIntersection(t, PointKey(leg.FixIdent.substr(0, 5), leg.FixCountry.view()));
+  std::int32_t i = FindInPointIndex(points, leg.FixIdent.substr(0, 5), leg.FixCountry.view());
   if (i < 0) {
     SetPosition(leg, SkipLegMarker);
     return leg;
@@ -94,11 +107,13 @@ bool RepeatsFix(const ProcedureLeg& leg, const ProcedureLeg& before) {
 void ReadSidStarBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui) {
   t.StarLegs.clear();
   t.SidLegs.clear();
+  ReserveLegTables(t, bytes);
   auto append = [&](std::vector<ProcedureLeg>& table, ProcedureLeg leg) {
     if (!table.empty() && RepeatsFix(leg, table.back())) leg.Lat = SkipLegMarker;
     table.push_back(std::move(leg));
   };
 
+  const PointIndex points = BuildPointIndex(t.IntersectionTable);
   std::size_t n = 0;
   ByteCursor in(bytes);
   while (in.left() >= 2) {  // a lone last byte is no record type
@@ -114,8 +129,8 @@ void ReadSidStarBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& u
     if (type == kLegRecordType) {
       std::string_view rec = AsText(bytes.subspan(start, kRecordLength));
       double proc_type = geo::NumericValue(Column(rec, 15, 1));
-      if (proc_type == 1) append(t.StarLegs, ParseProcedureLeg(t, rec, true));
-      if (proc_type == 2) append(t.SidLegs, ParseProcedureLeg(t, rec, false));
+      if (proc_type == 1) append(t.StarLegs, ParseProcedureLeg(t, points, rec, true));
+      if (proc_type == 2) append(t.SidLegs, ParseProcedureLeg(t, points, rec, false));
     }
     if (type > kLegRecordType) break;
     ++n;

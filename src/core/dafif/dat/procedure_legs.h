@@ -15,6 +15,7 @@ class Ui;
 namespace kvt::dafif {
 
 struct DafifTables;
+struct PointIndex;
 struct ProcedureLeg;
 
 // Rebuilds StarLegs and SidLegs from airport.dat; Navaids and
@@ -27,10 +28,12 @@ void ReadSidStarFile(DafifTables& tables, const ProgramFiles& files, Ui& ui);
 // greater than 12.
 void ReadSidStarBytes(DafifTables& tables, std::span<const std::uint8_t> bytes, Ui& ui);
 
-// One leg from a 142-byte type 12 record, its fix resolved. `star` selects
+// One leg from a 142-byte type 12 record, its fix resolved (`points` indexes
+// the intersection table). `star` selects
 // the STAR rule that sets FixKind from the description code first. The
 // repeated-fix rule is the caller's: it needs the previous leg.
-ProcedureLeg ParseProcedureLeg(const DafifTables& tables, std::string_view record, bool star);
+ProcedureLeg ParseProcedureLeg(const DafifTables& tables, const PointIndex& points, std::string_view record,
+                               bool star);
 
 // The leg repeats the fix of the leg before it in its table (same ProcName,
 // Transition and FixIdent, as fixed-width texts).

@@ -2,7 +2,7 @@
 
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/airway.h"
-#include "dafif/point_key.h"
+#include "dafif/point_index.h"
 #include "io/database_file.h"
 #include "io/record_writer.h"
 #include "io/ui.h"
@@ -35,12 +35,16 @@ void GetDrawAirways(const DafifTables& t, const DatabaseOutput& databases, Ui& u
   if (!db.Open()) return;
 
   RecordWriter vic_rec, jet_rec;
+  // At most one record per segment in each; pages never written stay unused.
+  vic_rec.Reserve(t.AirwaySegmentTable.size() * kDrawAirwayRecordSize);
+  jet_rec.Reserve(t.AirwaySegmentTable.size() * kDrawAirwayRecordSize);
+  const PointIndex points = BuildPointIndex(t.AirwayPointTable);
   for (std::size_t i = 0; i < t.AirwaySegmentTable.size(); ++i) {
     if (i % 1000 == 0) ui.SetStatus("Writing files for drawing....\rRecord: " + std::to_string(i));
     const AirwaySegment& s = t.AirwaySegmentTable[i];
     if (s.ArrowFlag == "Y" && s.Sequence >= 5000) continue;
-    std::int32_t a = FindAirwayPoint(t, PointKey(s.FromIdent, s.FromCountry));
-    std::int32_t b = FindAirwayPoint(t, PointKey(s.ToIdent, s.ToCountry));
+    std::int32_t a = FindInPointIndex(points, s.FromIdent, s.FromCountry);
+    std::int32_t b = FindInPointIndex(points, s.ToIdent, s.ToCountry);
     if (a < 0 || b < 0) continue;  // linking took such segments out already
     DrawAirwayRecord r{DrawLabel(s),
                        t.AirwayPointTable[static_cast<std::size_t>(a)].Number,

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "dafif/padded_text.h"
+
 namespace kvt {
 struct DatabaseOutput;
 class Ui;
@@ -23,8 +25,8 @@ struct DrawAirwayRecord {
   std::int32_t FromNumber = 0;
   std::int32_t ToNumber = 0;
   float Distance = 0;
-  std::string SegText1;  // 5
-  std::string SegText2;  // 5
+  PaddedText<5> SegText1;
+  PaddedText<5> SegText2;
 };
 inline constexpr std::size_t kDrawAirwayRecordSize = 30;
 

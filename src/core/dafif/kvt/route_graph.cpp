@@ -61,6 +61,10 @@ void MakeDijkstraFile(const DafifTables& t, const DatabaseOutput& databases, Ui&
   DatabaseReplacement db(databases, ui, {"dijinter.kvt"});
   if (!db.Open()) return;
   RecordWriter w;
+  std::size_t size = t.AirwayPointTable.size() * kRouteNodeRecordSize;
+  for (const AirwayPointEntry& p : t.AirwayPointTable)
+    size += (p.LowLinks.size() + p.HighLinks.size()) * kRouteLinkRecordSize;
+  w.Reserve(size);
   for (const AirwayPointEntry& p : t.AirwayPointTable) {
     RouteNodeRecord node = MakeRouteNodeRecord(p);
     WriteRouteNodeRecord(w, node);

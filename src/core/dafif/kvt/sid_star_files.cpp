@@ -97,6 +97,8 @@ void WriteSidStarFiles(const DafifTables& t, const DatabaseOutput& databases, Ui
   auto write = [&](std::size_t index, const char* name, const std::vector<ProcedureLeg>& routes,
                    const std::vector<std::int32_t>& starts) {
     RecordWriter w;
+    // A header and a leg record at most per leg.
+    w.Reserve(routes.size() * (kRouteHeaderRecordSize + kRouteLegRecordSize));
     std::vector<CappedRoute> capped;
     WriteRouteBlocks(w, routes, starts, capped);
     db.Write(index, w);

@@ -1,0 +1,80 @@
+#include "dafif/point_index.h"
+
+#include "dafif/point_key.h"
+
+namespace kvt::dafif {
+
+namespace {
+
+constexpr std::size_t kKeySize = 8;  // 5 + "_" + 2
+
+std::uint64_t Pack(std::string_view key8) {
+  std::uint64_t v = 0;
+  for (char c : key8) v = (v << 8) | static_cast<unsigned char>(c);
+  return v;
+}
+
+std::size_t SlotOf(std::uint64_t key, std::size_t mask) {
+  key ^= key >> 33;
+  key *= 0xff51afd7ed558ccdULL;
+  key ^= key >> 33;
+  return static_cast<std::size_t>(key) & mask;
+}
+
+std::int32_t Probe(const PointIndex& index, std::uint64_t key) {
+  if (index.slots.empty()) return -1;
+  const std::size_t mask = index.slots.size() - 1;
+  for (std::size_t s = SlotOf(key, mask);; s = (s + 1) & mask) {
+    const PointIndex::Slot& slot = index.slots[s];
+    if (slot.index < 0) return -1;
+    if (slot.key == key) return slot.index;
+  }
+}
+
+}  // namespace
+
+std::uint64_t PackPointKey(std::string_view ident5, std::string_view country2) {
+  std::uint64_t v = Pack(ident5);
+  v = (v << 8) | static_cast<unsigned char>('_');
+  return (v << 16) | Pack(country2);
+}
+
+PointIndex BuildPointIndex(const std::vector<std::uint64_t>& keys) {
+  PointIndex index;
+  if (keys.empty()) return index;
+  std::size_t size = 16;
+  while (size < 2 * keys.size()) size *= 2;
+  index.slots.resize(size);
+  const std::size_t mask = size - 1;
+  const auto n = static_cast<std::int32_t>(keys.size());
+
+  // In strictly ascending order the search finds every entry at its place.
+  bool ascending = true;
+  for (std::size_t i = 1; i < keys.size() && ascending; ++i) ascending = keys[i - 1] < keys[i];
+
+  for (std::int32_t i = 0; i < n; ++i) {
+    const std::uint64_t key = keys[static_cast<std::size_t>(i)];
+    std::size_t s = SlotOf(key, mask);
+    while (index.slots[s].index >= 0 && index.slots[s].key != key) s = (s + 1) & mask;
+    if (index.slots[s].index >= 0) continue;  // an equal key before: same answer
+    const std::int32_t found = ascending ? i : SearchFirstMet(n, [&](std::int32_t j) {
+      const std::uint64_t other = keys[static_cast<std::size_t>(j)];
+      return key < other ? -1 : (key > other ? 1 : 0);
+    });
+    if (found >= 0) index.slots[s] = {key, found};
+  }
+  return index;
+}
+
+std::int32_t FindInPointIndex(const PointIndex& index, std::string_view key) {
+  // Every key of the table has this shape; no other can match.
+  if (key.size() != kKeySize || key[5] != '_') return -1;
+  return Probe(index, Pack(key));
+}
+
+std::int32_t FindInPointIndex(const PointIndex& index, std::string_view ident, std::string_view country) {
+  if (ident.size() != 5 || country.size() != 2) return FindInPointIndex(index, PointKey(ident, country));
+  return Probe(index, PackPointKey(ident, country));
+}
+
+}  // namespace kvt::dafif

@@ -1,0 +1,41 @@
+#pragma once
+// The answer of FindPointByKey for every key of a point table, worked out
+// once: a stage that looks up many keys pays one hash probe each instead of
+// a binary search and a key string. The first-match rule, and the keys that
+// an out-of-order table hides, stay as the search gives them. Valid while
+// the table's keys stay as they were.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace kvt::dafif {
+
+// The 8 bytes of PointKey(ident, country), first byte highest: the numbers
+// order as the keys do.
+std::uint64_t PackPointKey(std::string_view ident5, std::string_view country2);
+
+struct PointIndex {
+  struct Slot {
+    std::uint64_t key = 0;
+    std::int32_t index = -1;  // -1: an empty slot
+  };
+  std::vector<Slot> slots;  // a power of two in size, at most half full
+};
+
+// From the packed keys of a table, in table order.
+PointIndex BuildPointIndex(const std::vector<std::uint64_t>& keys);
+
+template <class Entry>
+PointIndex BuildPointIndex(const std::vector<Entry>& table) {
+  std::vector<std::uint64_t> keys;
+  keys.reserve(table.size());
+  for (const Entry& e : table) keys.push_back(PackPointKey(e.Ident, e.Country));
+  return BuildPointIndex(keys);
+}
+
+// FindPointByKey(table, key) for the table the index was built from.
+std::int32_t FindInPointIndex(const PointIndex& index, std::string_view key);
+// The same for PointKey(ident, country), without building the key.
+std::int32_t FindInPointIndex(const PointIndex& index, std::string_view ident, std::string_view country);
+
+}  // namespace kvt::dafif
