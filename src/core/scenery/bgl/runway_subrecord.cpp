@@ -83,8 +83,8 @@ void ReadRunway(BglReadContext& ctx, ByteCursor& body, const RecordHeader& sub, 
   std::size_t end = sub.end();
   if (body.pos() + 1 < end) CheckRecordSize(sub, kRecordHeaderSize, parent_end, "runway subrecord");
   while (body.pos() + 1 < end) {
-    RecordHeader sub = ReadRecordHeader(body, "runway's own subrecord");
-    SkipRecord(body, sub, end, "runway's own subrecord");
+    RecordHeader own = ReadRecordHeader(body, "runway's own subrecord");
+    SkipRecord(body, own, end, "runway's own subrecord");
   }
 
   if (ctx.entry < 0) return;
