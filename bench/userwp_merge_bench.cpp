@@ -8,7 +8,7 @@
 #include "app/app_state.h"
 #include "io/path_layer.h"
 #include "io/platform/file_ops.h"
-#include "io/ui.h"
+#include "support/silent_ui.h"
 #include "support/temp_folder.h"
 #include "support/udb_builder.h"
 #include "userwp/userwp_merge.h"
@@ -19,18 +19,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kRecords = 2'000'000;
-
-class QuietUi : public Ui {
- public:
-  void SetStatus(std::string_view) override {}
-  void SetBarVisible(bool) override {}
-  void SetBar(int) override {}
-  void MessageOk(std::string_view, std::string_view) override {}
-  bool AskYesNoCritical(std::string_view) override { return false; }
-  void Yield() override {}
-  void SetEnabled(Button, bool) override {}
-  void Warn(std::string_view) override {}
-};
 
 // A Database folder with a two-record UserWP.udb and Big.udb, whose every
 // thousandth slot is empty; made once and removed at exit.
@@ -55,7 +43,7 @@ const test::TempFolder& Home() {
 
 void BM_UserWpMerge(benchmark::State& st) {
   const fs::path db = Home() / "Database";
-  QuietUi ui;
+  test::SilentUi ui;
   for (auto _ : st) {
     st.PauseTiming();
     fs::copy_file(Home() / "Own.udb", db / "UserWP.udb", fs::copy_options::overwrite_existing);

@@ -20,6 +20,7 @@
 #include "app/settings.h"
 #include "commands.h"
 #include "io/io_faults.h"
+#include "support/database_names.h"
 #include "support/recording_ui.h"
 #include "support/sample_dafif.h"
 #include "support/sample_scenery.h"
@@ -34,21 +35,9 @@ namespace {
 
 using namespace kvt::test;
 namespace fs = std::filesystem;
-using Files = std::map<std::string, std::string>;
 
-const std::vector<std::string> kAirportDbs{"Taxi.kvt",   "Poly.kvt",  "Marker.kvt",  "Ils.kvt", "Airport.kvt",
-                                           "Region.kvt", "State.kvt", "Country.kvt", "City.kvt"};
-const std::vector<std::string> kDafifDbs{"airspace.kvt", "msa.kvt", "dijinter.kvt", "fixes.kvt", "vicways.kvt",
-                                         "jetways.kvt",  "vor.kvt", "ndb.kvt",      "sid.kvt",   "star.kvt"};
 const std::vector<std::string> kUserWpDb{"UserWP.udb"};
 constexpr int kErrors[] = {EIO, ENOSPC, EACCES};
-
-Files Read(const fs::path& folder, const std::vector<std::string>& names) {
-  Files files;
-  for (const auto& n : names)
-    if (fs::exists(folder / n)) files[n] = ReadFile(folder / n);
-  return files;
-}
 
 // The sample's program files and simulator folder, and the databases of
 // other inputs (a one-file world, the sample DAFIF set less a record of
@@ -153,7 +142,7 @@ std::set<std::string> Generations(const Files& now, const Files& former, const F
 
 // Every database former or new; a set all former or all new; nothing temporary left.
 void ExpectWholeGenerations(const RunUnderTest& r, const fs::path& folder, const Files& former, const Files& fresh) {
-  const Files now = Read(folder, r.databases);
+  const Files now = ReadDatabases(folder, r.databases);
   std::set<std::string> common{"former", "new"};
   std::string seen;
   for (const auto& n : r.databases) {
@@ -192,13 +181,13 @@ void RunWithEveryCallFailing(const RunUnderTest& r) {
   std::vector<IoCallSeen> calls;
   {
     Home h;
-    former = Read(h.Database(), r.databases);
+    former = ReadDatabases(h.Database(), r.databases);
     IoFaults counter;
     h.state.paths.SetFaults(&counter);
     const Outcome clean = r.run(h);
     h.state.paths.SetFaults(nullptr);
     ASSERT_FALSE(clean.failed) << (clean.messages.empty() ? "" : clean.messages.front());
-    fresh = Read(h.Database(), r.databases);
+    fresh = ReadDatabases(h.Database(), r.databases);
     ASSERT_EQ(fresh.size(), r.databases.size());
     EXPECT_NE(former, fresh) << "the inputs should differ";
     calls = counter.seen();

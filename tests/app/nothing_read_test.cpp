@@ -19,6 +19,7 @@
 #include "commands.h"
 #include "io/io_faults.h"
 #include "io/path_layer.h"
+#include "support/database_names.h"
 #include "support/recording_ui.h"
 #include "support/sample_dafif.h"
 #include "support/sample_scenery.h"
@@ -32,11 +33,6 @@ namespace {
 
 using namespace kvt::test;
 namespace fs = std::filesystem;
-
-const std::vector<std::string> kAirportDbs{"Taxi.kvt",   "Poly.kvt",  "Marker.kvt",  "Ils.kvt", "Airport.kvt",
-                                           "Region.kvt", "State.kvt", "Country.kvt", "City.kvt"};
-const std::vector<std::string> kDafifDbs{"airspace.kvt", "msa.kvt", "dijinter.kvt", "fixes.kvt", "vicways.kvt",
-                                         "jetways.kvt",  "vor.kvt", "ndb.kvt",      "sid.kvt",   "star.kvt"};
 
 std::map<std::string, std::string> Files(const fs::path& folder) {
   std::map<std::string, std::string> files;

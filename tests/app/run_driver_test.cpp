@@ -19,6 +19,7 @@
 #include "io/database_file.h"
 #include "io/io_faults.h"
 #include "io/platform/folder_lock.h"
+#include "support/database_names.h"
 #include "support/recording_ui.h"
 #include "support/sample_dafif.h"
 #include "support/sample_scenery.h"
@@ -29,7 +30,6 @@ namespace {
 
 using namespace kvt::test;
 namespace fs = std::filesystem;
-using Files = std::map<std::string, std::string>;
 
 // Throws std::bad_alloc at the n-th status text or bar value of a run.
 class FailingUi : public RecordingUi {
@@ -89,11 +89,6 @@ struct Home {
     for (const auto& n : names) WriteFile(Database() / n, "former " + n);
   }
 };
-
-const std::vector<std::string> kAirportDbs{"Taxi.kvt",   "Poly.kvt",  "Marker.kvt",  "Ils.kvt", "Airport.kvt",
-                                           "Region.kvt", "State.kvt", "Country.kvt", "City.kvt"};
-const std::vector<std::string> kDafifDbs{"airspace.kvt", "msa.kvt", "dijinter.kvt", "fixes.kvt", "vicways.kvt",
-                                         "jetways.kvt",  "vor.kvt", "ndb.kvt",      "sid.kvt",   "star.kvt"};
 
 TEST(RunDriver, CompletedRunIsReportedAsSuch) {
   Home h(true);

@@ -17,6 +17,7 @@
 #include "dafif_world.h"
 #include "support/child_process.h"
 #include "support/dafif_builder.h"
+#include "support/database_names.h"
 #include "support/temp_folder.h"
 #include "support/world_scenery.h"
 
@@ -24,22 +25,9 @@ namespace kvt::test {
 namespace {
 
 namespace fs = std::filesystem;
-using Files = std::map<std::string, std::string>;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kMoments = 20;
-
-const std::vector<std::string> kAirportDbs{"Taxi.kvt",   "Poly.kvt",  "Marker.kvt",  "Ils.kvt", "Airport.kvt",
-                                           "Region.kvt", "State.kvt", "Country.kvt", "City.kvt"};
-const std::vector<std::string> kDafifDbs{"airspace.kvt", "msa.kvt", "dijinter.kvt", "fixes.kvt", "vicways.kvt",
-                                         "jetways.kvt",  "vor.kvt", "ndb.kvt",      "sid.kvt",   "star.kvt"};
-
-Files Read(const fs::path& folder, const std::vector<std::string>& names) {
-  Files files;
-  for (const auto& n : names)
-    if (fs::exists(folder / n)) files[n] = ReadFile(folder / n);
-  return files;
-}
 
 bool Kvtdb(const fs::path& home, std::vector<std::string> args) {
   args.insert(args.begin(), {"--home", home.string(), "-q"});
@@ -112,7 +100,7 @@ bool Whole(const Update& u, const Files& now, const Files& former, const Files& 
 void KillAtMomentsSpreadOverTheRun(const Inputs& in, const Update& u) {
   SCOPED_TRACE(u.what);
   // The clean run, twice: its databases and its shorter time.
-  Files former = Read(in.former, u.databases), fresh;
+  Files former = ReadDatabases(in.former, u.databases), fresh;
   Clock::duration took = Clock::duration::max();
   for (int round = 0; round < 2; ++round) {
     TempFolder t;
@@ -120,7 +108,7 @@ void KillAtMomentsSpreadOverTheRun(const Inputs& in, const Update& u) {
     const auto start = Clock::now();
     ASSERT_TRUE(Kvtdb(home, u.args));
     took = std::min(took, Clock::now() - start);
-    fresh = Read(home / "Database", u.databases);
+    fresh = ReadDatabases(home / "Database", u.databases);
     ASSERT_EQ(fresh.size(), u.databases.size());
     ASSERT_NE(former, fresh) << "the inputs should differ";
   }
@@ -136,7 +124,7 @@ void KillAtMomentsSpreadOverTheRun(const Inputs& in, const Update& u) {
     if (!r.killed) ++ended_first;
     // The next start: any command completes or undoes what the kill left.
     ASSERT_TRUE(Kvtdb(home, {"userwp", "list"}));
-    const bool whole = Whole(u, Read(home / "Database", u.databases), former, fresh);
+    const bool whole = Whole(u, ReadDatabases(home / "Database", u.databases), former, fresh);
     EXPECT_TRUE(whole);
     if (!whole) ++lost_or_mixed;
     for (const auto& e : fs::directory_iterator(home / "Database")) {

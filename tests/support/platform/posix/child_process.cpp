@@ -10,6 +10,23 @@
 
 namespace kvt::test {
 
+namespace {
+
+// In the forked child: becomes the program, or ends as a shell does when it
+// cannot run one.
+[[noreturn]] void Exec(const std::string& exe, const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  std::string exe_copy = exe;
+  argv.push_back(exe_copy.data());
+  std::vector<std::string> copy = args;
+  for (auto& a : copy) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  execv(exe_copy.c_str(), argv.data());
+  _exit(127);
+}
+
+}  // namespace
+
 ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>& args, const LineHandler& on_line,
                          const std::filesystem::path& out) {
   int pipefd[2];
@@ -25,14 +42,7 @@ ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>&
     dup2(pipefd[1], STDERR_FILENO);
     close(pipefd[0]);
     close(pipefd[1]);
-    std::vector<char*> argv;
-    std::string exe_copy = exe;
-    argv.push_back(exe_copy.data());
-    std::vector<std::string> copy = args;
-    for (auto& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(exe_copy.c_str(), argv.data());
-    _exit(127);
+    Exec(exe, args);
   }
   close(pipefd[1]);
   ProcessResult r;
@@ -59,14 +69,7 @@ KillResult RunProcessKilledAfter(const std::string& exe, const std::vector<std::
     int null = open("/dev/null", O_WRONLY);
     dup2(null, STDOUT_FILENO);
     dup2(null, STDERR_FILENO);
-    std::vector<char*> argv;
-    std::string exe_copy = exe;
-    argv.push_back(exe_copy.data());
-    std::vector<std::string> copy = args;
-    for (auto& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    execv(exe_copy.c_str(), argv.data());
-    _exit(127);
+    Exec(exe, args);
   }
   std::this_thread::sleep_until(deadline);
   KillResult r;

@@ -32,6 +32,24 @@ std::string Quote(const std::string& arg) {
   return out + "\"";
 }
 
+// Starts the program with the given output handles, which it inherits.
+bool Start(const std::string& exe, const std::vector<std::string>& args, HANDLE out, HANDLE err, DWORD flags,
+           PROCESS_INFORMATION& pi) {
+  std::string line = Quote(exe);
+  for (const auto& a : args) line += " " + Quote(a);
+  std::wstring wide_line = platform::PathFromUtf8(line).wstring();
+  std::wstring wide_exe = platform::PathFromUtf8(exe).wstring();
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  si.dwFlags = STARTF_USESTDHANDLES;
+  si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  si.hStdOutput = out;
+  si.hStdError = err;
+  pi = PROCESS_INFORMATION{};
+  return CreateProcessW(wide_exe.c_str(), wide_line.data(), nullptr, nullptr, TRUE, flags, nullptr, nullptr, &si,
+                        &pi) != 0;
+}
+
 }  // namespace
 
 ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>& args, const LineHandler& on_line,
@@ -51,21 +69,10 @@ ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>&
     }
   }
 
-  std::string line = Quote(exe);
-  for (const auto& a : args) line += " " + Quote(a);
-  std::wstring wide_line = platform::PathFromUtf8(line).wstring();
-  std::wstring wide_exe = platform::PathFromUtf8(exe).wstring();
-
-  STARTUPINFOW si{};
-  si.cb = sizeof si;
-  si.dwFlags = STARTF_USESTDHANDLES;
-  si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-  si.hStdOutput = out.empty() ? GetStdHandle(STD_OUTPUT_HANDLE) : out_file;
-  si.hStdError = write_end;
   PROCESS_INFORMATION pi{};
   // A group of its own, so that Ctrl-Break reaches the child and not the tests.
-  BOOL started = CreateProcessW(wide_exe.c_str(), wide_line.data(), nullptr, nullptr, TRUE, CREATE_NEW_PROCESS_GROUP,
-                                nullptr, nullptr, &si, &pi);
+  const bool started = Start(exe, args, out.empty() ? GetStdHandle(STD_OUTPUT_HANDLE) : out_file, write_end,
+                             CREATE_NEW_PROCESS_GROUP, pi);
   CloseHandle(write_end);
   if (out_file != INVALID_HANDLE_VALUE) CloseHandle(out_file);
   if (!started) {
@@ -100,19 +107,8 @@ KillResult RunProcessKilledAfter(const std::string& exe, const std::vector<std::
   HANDLE nul = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
   if (nul == INVALID_HANDLE_VALUE) return KillResult{};
-  std::string line = Quote(exe);
-  for (const auto& a : args) line += " " + Quote(a);
-  std::wstring wide_line = platform::PathFromUtf8(line).wstring();
-  std::wstring wide_exe = platform::PathFromUtf8(exe).wstring();
-  STARTUPINFOW si{};
-  si.cb = sizeof si;
-  si.dwFlags = STARTF_USESTDHANDLES;
-  si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-  si.hStdOutput = nul;
-  si.hStdError = nul;
   PROCESS_INFORMATION pi{};
-  BOOL started = CreateProcessW(wide_exe.c_str(), wide_line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si,
-                                &pi);
+  const bool started = Start(exe, args, nul, nul, 0, pi);
   CloseHandle(nul);
   if (!started) return KillResult{};
   const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
