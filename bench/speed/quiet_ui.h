@@ -5,19 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "io/ui.h"
+#include "support/silent_ui.h"
 
 namespace kvt::bench {
 
-class QuietUi : public Ui {
+class QuietUi : public test::SilentUi {
  public:
   void SetStatus(std::string_view text) override { status_ = text; }
-  void SetBarVisible(bool) override {}
-  void SetBar(int) override {}
-  void MessageOk(std::string_view, std::string_view) override {}
-  bool AskYesNoCritical(std::string_view) override { return false; }
-  void Yield() override {}
-  void SetEnabled(Button, bool) override {}
   void Warn(std::string_view text) override { warnings_.emplace_back(text); }
 
  private:

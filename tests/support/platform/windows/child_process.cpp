@@ -50,6 +50,16 @@ bool Start(const std::string& exe, const std::vector<std::string>& args, HANDLE 
                         &pi) != 0;
 }
 
+// Waits for the program's end and lets its handles go: its exit code.
+int Ended(PROCESS_INFORMATION& pi) {
+  WaitForSingleObject(pi.hProcess, INFINITE);
+  DWORD code = 0;
+  GetExitCodeProcess(pi.hProcess, &code);
+  CloseHandle(pi.hProcess);
+  CloseHandle(pi.hThread);
+  return static_cast<int>(code);
+}
+
 }  // namespace
 
 ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>& args, const LineHandler& on_line,
@@ -89,12 +99,7 @@ ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>&
     if (on_line) on_line(buf, interrupt);
   }
   fclose(in);
-  WaitForSingleObject(pi.hProcess, INFINITE);
-  DWORD code = 0;
-  GetExitCodeProcess(pi.hProcess, &code);
-  CloseHandle(pi.hProcess);
-  CloseHandle(pi.hThread);
-  r.status = static_cast<int>(code);
+  r.status = Ended(pi);
   return r;
 }
 
@@ -115,13 +120,8 @@ KillResult RunProcessKilledAfter(const std::string& exe, const std::vector<std::
   KillResult r;
   if (WaitForSingleObject(pi.hProcess, static_cast<DWORD>(std::max<long long>(left, 0))) == WAIT_TIMEOUT) {
     r.killed = TerminateProcess(pi.hProcess, 137) != 0;
-    WaitForSingleObject(pi.hProcess, INFINITE);
   }
-  DWORD code = 0;
-  GetExitCodeProcess(pi.hProcess, &code);
-  CloseHandle(pi.hProcess);
-  CloseHandle(pi.hThread);
-  r.status = static_cast<int>(code);
+  r.status = Ended(pi);
   return r;
 }
 
