@@ -3,40 +3,10 @@
 #include <random>
 
 #include "scenery_reader_fixture.h"
+#include "support/every_record_bgl.h"
 
 namespace kvt::test {
 namespace {
-
-// One of everything the reader walks, markers last.
-BglFileDesc RichFile() {
-  RunwayDesc r;
-  r.primary_number = 16;
-  r.primary_designator = 2;
-  r.secondary_number = 34;
-  r.secondary_designator = 1;
-  r.primary_ils = "ISEA";
-  r.length_m = 3000;
-  r.width_m = 45;
-  r.subrecords = {Unknown(0xCE, Bytes(6, 1))};
-  ParkingDesc gate;
-  gate.number = 12;
-  gate.airlines = {"ASA"};
-  BglFileDesc file;
-  file.NameList(NameListDesc().Add("KSEA", "SEATTLE", "SEATTLE", "WA", "US", "NA").Add("KBFI", "BOEING"));
-  file.Airports({AirportAt("KSEA", 47.4, -122.3,
-                           {Runway(r), Com(1, 127600000, "ATIS"), NameSubrecord("SEATTLE-TACOMA"),
-                            TaxiPoints({{1, 1}, {2, 2}, {3, 3}}), Parkings({gate, gate}),
-                            TaxiPaths({{.start = 0, .end = 1, .end_junk = 0, .type = 1, .name_index = 0},
-                                       {.start = 1, .end = 2, .end_junk = 0, .type = 2, .name_index = 1}}),
-                            TaxiNames({"A", "B"}), Polygon({{1, 1}, {2, 2}, {3, 3}}, 4), Unknown(0x99, Bytes(3, 9))}),
-                 AirportAt("KBFI", 47.5, -122.3, {Com(5, 120000000, "TWR")})});
-  file.VorIls(
-      {Ils("ISEA", 110300000, 47.4, -122.3,
-           {Localizer(163), GlideSlope(47.4, -122.3, 0, 10, 3), Dme(47.4, -122.3, 0, 20), NameSubrecord("ILS 16R")}),
-       Vor(1, "SEA", 116800000, 47.4, -122.3, {NameSubrecord("SEATTLE"), Dme(47.4, -122.3, 0, 40)})});
-  file.Markers({Marker(0, 47.4, -122.3), Marker(2, 47.3, -122.3)});
-  return file;
-}
 
 // Reads a copy of exactly `n` bytes (so a read past them is caught) into a
 // fresh state without open files.
@@ -49,7 +19,7 @@ int ReadCopy(const Bytes& source, std::size_t n, RecordingUi& ui) {
 }
 
 TEST(BglGarbage, EveryTruncationEndsCleanlyWithAWarning) {
-  Bytes full = BuildBgl(RichFile());
+  Bytes full = BuildBgl(EveryRecordBgl());
   {
     RecordingUi ui;
     ASSERT_EQ(ReadCopy(full, full.size(), ui), 0);
@@ -69,7 +39,7 @@ TEST(BglGarbage, EveryTruncationEndsCleanlyWithAWarning) {
 }
 
 TEST(BglGarbage, CorruptedBytesEndCleanly) {
-  Bytes full = BuildBgl(RichFile());
+  Bytes full = BuildBgl(EveryRecordBgl());
   // Every byte set to values that hit sizes, counts, ids and signs.
   for (std::size_t at = 0; at < full.size(); ++at) {
     for (int v : {0x00, 0xFF, 0x80, 0x7F, 0x01, 0x13}) {
