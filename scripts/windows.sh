@@ -12,12 +12,20 @@ scripts/build.sh windows
 
 # One Wine prefix for all the tests of this build, made once.
 export WINEPREFIX="$PWD/build/windows/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wineserver -k 2>/dev/null || true
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   wineboot -i
   wineserver -w
 fi
-ctest --preset windows
-wineserver -w
+# The server and Wine's own services start here, outside any test, and stay up
+# for the whole run: started by a test, they hold its output open, so the test
+# lasts until the last one ends.
+trap 'wineserver -k 2>/dev/null || true' EXIT
+wineserver -p </dev/null >/dev/null 2>&1
+wineboot </dev/null >/dev/null 2>&1
+# A failed test runs once more: Wine now and then ends a process at its start,
+# without output. The same tests run once only on Linux and under the sanitizers.
+ctest --preset windows --repeat until-pass:2
 
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows/CMakeCache.txt)"
 name="kvtdb-$version-win64"
