@@ -11,27 +11,27 @@ namespace {
 using scenery::kAirportRecordSize, scenery::kRunwayRecordSize, scenery::kComRecordSize, scenery::kParkingRecordSize,
     scenery::kIlsRecordSize;
 
-void ReadIls(ByteCursor& in, const std::string& parent, Record& r) {
-  r.kind = "ils";
-  r.parent = parent;
-  RecordReader f(in, kIlsRecordSize, "ILS record", r);
-  f.I32("Link", true);
-  std::string ident = f.Text("Ident", 5);
-  std::string name = f.Text("Name", 40);
-  f.Text("Spare", 5);
-  float lat = f.F32("Lat");
-  float lon = f.F32("Lon");
-  f.F32("GsLat");
-  f.F32("GsLon");
-  f.F32("GsPitch");
-  f.F32("Freq");
-  f.F32("LocHeading");
-  f.I32("Elevation");
-  f.Text("FileName", 15);
-  std::string end = f.Text("RunwayEnd", 5);
-  f.Text("Kind", 1);
-  r.key = parent.empty() ? ident + " " + name : parent + " ILS " + ident + " " + end;
-  r.geometry = PointAt(lat, lon);
+// An ILS of an airport is keyed by its runway end; one in Ils.kvt by its name.
+void DecodeIls(ByteCursor& in, const std::string& parent, DecodedFile& out) {
+  DecodeRecord(in, kIlsRecordSize, "ILS record", "ils", parent, out, [&](RecordReader& f, Record& r) {
+    f.I32("Link", true);
+    std::string ident = f.Text("Ident", 5);
+    std::string name = f.Text("Name", 40);
+    f.Text("Spare", 5);
+    float lat = f.F32("Lat");
+    float lon = f.F32("Lon");
+    f.F32("GsLat");
+    f.F32("GsLon");
+    f.F32("GsPitch");
+    f.F32("Freq");
+    f.F32("LocHeading");
+    f.I32("Elevation");
+    f.Text("FileName", 15);
+    std::string end = f.Text("RunwayEnd", 5);
+    f.Text("Kind", 1);
+    r.key = parent.empty() ? ident + " " + name : parent + " ILS " + ident + " " + end;
+    r.geometry = PointAt(lat, lon);
+  });
 }
 
 std::int32_t Count(std::int32_t n, std::size_t offset, const char* what) {
@@ -69,63 +69,50 @@ void DecodeAirportDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
     out.records.push_back(std::move(ap));
 
     for (std::int32_t i = 0; i < runways; ++i) {
-      Record r;
-      r.kind = "runway";
-      r.parent = icao;
-      RecordReader rf(in, kRunwayRecordSize, "runway record", r);
-      rf.Text("Icao", 5);
-      std::string primary = rf.Text("PrimaryEnd", 5);
-      std::string secondary = rf.Text("SecondaryEnd", 5);
-      float rlat = rf.F32("Lat");
-      float rlon = rf.F32("Lon");
-      float heading = rf.F32("Heading");
-      rf.I32("Elevation");
-      std::int16_t length = rf.I16("Length");
-      rf.I16("Width");
-      rf.I16("Surface");
-      rf.Text("PrimaryIls", 5);
-      rf.Text("SecondaryIls", 5);
-      rf.Text("Kind", 1);
-      r.key = icao + " RW " + primary + "/" + secondary;
-      r.geometry = RunwayLine(rlat, rlon, heading, length);
-      out.records.push_back(std::move(r));
+      DecodeRecord(in, kRunwayRecordSize, "runway record", "runway", icao, out, [&](RecordReader& rf, Record& r) {
+        rf.Text("Icao", 5);
+        std::string primary = rf.Text("PrimaryEnd", 5);
+        std::string secondary = rf.Text("SecondaryEnd", 5);
+        float rlat = rf.F32("Lat");
+        float rlon = rf.F32("Lon");
+        float heading = rf.F32("Heading");
+        rf.I32("Elevation");
+        std::int16_t length = rf.I16("Length");
+        rf.I16("Width");
+        rf.I16("Surface");
+        rf.Text("PrimaryIls", 5);
+        rf.Text("SecondaryIls", 5);
+        rf.Text("Kind", 1);
+        r.key = icao + " RW " + primary + "/" + secondary;
+        r.geometry = RunwayLine(rlat, rlon, heading, length);
+      });
     }
     for (std::int32_t i = 0; i < coms; ++i) {
-      Record r;
-      r.kind = "frequency";
-      r.parent = icao;
-      RecordReader cf(in, kComRecordSize, "frequency record", r);
-      cf.Text("Icao", 5);
-      std::string name = cf.Text("Name", 40);
-      float clat = cf.F32("Lat");
-      float clon = cf.F32("Lon");
-      float freq = cf.F32("Freq");
-      std::uint8_t type = cf.U8("ComType");
-      r.key = icao + " COM " + std::to_string(type) + " " + ValueText(freq) + " " + name;
-      r.geometry = PointAt(clat, clon);
-      out.records.push_back(std::move(r));
+      DecodeRecord(in, kComRecordSize, "frequency record", "frequency", icao, out, [&](RecordReader& cf, Record& r) {
+        cf.Text("Icao", 5);
+        std::string name = cf.Text("Name", 40);
+        float clat = cf.F32("Lat");
+        float clon = cf.F32("Lon");
+        float freq = cf.F32("Freq");
+        std::uint8_t type = cf.U8("ComType");
+        r.key = icao + " COM " + std::to_string(type) + " " + ValueText(freq) + " " + name;
+        r.geometry = PointAt(clat, clon);
+      });
     }
     for (std::int32_t i = 0; i < parkings; ++i) {
-      Record r;
-      r.kind = "parking";
-      r.parent = icao;
-      RecordReader pf(in, kParkingRecordSize, "parking record", r);
-      pf.Text("Icao", 5);
-      float plat = pf.F32("Lat");
-      float plon = pf.F32("Lon");
-      std::int32_t number = pf.I32("Number");
-      std::int32_t type = pf.I32("ParkType");
-      std::int32_t name = pf.I32("ParkName");
-      pf.F32("Heading");
-      r.key = icao + " PARK " + std::to_string(name) + " " + std::to_string(number) + " " + std::to_string(type);
-      r.geometry = PointAt(plat, plon);
-      out.records.push_back(std::move(r));
+      DecodeRecord(in, kParkingRecordSize, "parking record", "parking", icao, out, [&](RecordReader& pf, Record& r) {
+        pf.Text("Icao", 5);
+        float plat = pf.F32("Lat");
+        float plon = pf.F32("Lon");
+        std::int32_t number = pf.I32("Number");
+        std::int32_t type = pf.I32("ParkType");
+        std::int32_t name = pf.I32("ParkName");
+        pf.F32("Heading");
+        r.key = icao + " PARK " + std::to_string(name) + " " + std::to_string(number) + " " + std::to_string(type);
+        r.geometry = PointAt(plat, plon);
+      });
     }
-    for (std::int32_t i = 0; i < ils; ++i) {
-      Record r;
-      ReadIls(in, icao, r);
-      out.records.push_back(std::move(r));
-    }
+    for (std::int32_t i = 0; i < ils; ++i) DecodeIls(in, icao, out);
   }
   if (in.left() != 0)
     throw DecodeError(in.pos(), std::to_string(in.left()) + " bytes after the last of the " +
@@ -135,11 +122,7 @@ void DecodeAirportDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
 
 void DecodeIlsDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
   ByteCursor in(bytes);
-  while (in.left() > 0) {
-    Record r;
-    ReadIls(in, "", r);
-    out.records.push_back(std::move(r));
-  }
+  while (in.left() > 0) DecodeIls(in, "", out);
 }
 
 }  // namespace kvt::readback

@@ -52,26 +52,21 @@ void DecodeAirspaceDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
     std::size_t header = out.records.size();
     out.records.push_back(std::move(h));
     for (int i = 0; i <= last; ++i) {
-      Record p;
-      p.kind = "point";
-      p.parent = ident;
-      p.key = ident + " " + std::to_string(i + 1);
-      p.vertex_only = true;
-      RecordReader pf(in, dafif::kAirspacePointSize, "airspace point record", p);
-      float lat = pf.F32("Lat");
-      float lon = pf.F32("Lon");
-      out.records[header].geometry.points.push_back({lat, lon});
-      out.records.push_back(std::move(p));
+      DecodeRecord(in, dafif::kAirspacePointSize, "airspace point record", "point", ident, out,
+                   [&](RecordReader& pf, Record& p) {
+                     p.key = ident + " " + std::to_string(i + 1);
+                     p.vertex_only = true;
+                     float lat = pf.F32("Lat");
+                     float lon = pf.F32("Lon");
+                     out.records[header].geometry.points.push_back({lat, lon});
+                   });
     }
   }
 }
 
 void DecodeMsaDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
   ByteCursor in(bytes);
-  while (in.left() > 0) {
-    Record r;
-    r.kind = "msa";
-    RecordReader f(in, dafif::kMsaRecordSize, "MSA record", r);
+  DecodeEachRecord(in, dafif::kMsaRecordSize, "MSA record", "msa", out, [](RecordReader& f, Record& r) {
     std::string a = f.Text("TextA", 6);
     std::string b = f.Text("TextB", 5);
     float lat = 0, lon = 0;
@@ -83,8 +78,7 @@ void DecodeMsaDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
     f.Text("TextC", 7);
     r.key = a + " " + b;
     r.geometry = PointAt(lat, lon);
-    out.records.push_back(std::move(r));
-  }
+  });
 }
 
 // The fields VOR and NDB records share, in file order; gives the record its key and position.
@@ -102,36 +96,25 @@ void ReadNavaidHead(RecordReader& f, Record& r) {
 
 void DecodeVorDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
   ByteCursor in(bytes);
-  while (in.left() > 0) {
-    Record r;
-    r.kind = "vor";
-    RecordReader f(in, dafif::kVorRecordSize, "VOR record", r);
+  DecodeEachRecord(in, dafif::kVorRecordSize, "VOR record", "vor", out, [](RecordReader& f, Record& r) {
     ReadNavaidHead(f, r);
     f.I16("TypeCode");
     f.I16("Spare1");
     f.I16("Spare2");
-    out.records.push_back(std::move(r));
-  }
+  });
 }
 
 void DecodeNdbDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
   ByteCursor in(bytes);
-  while (in.left() > 0) {
-    Record r;
-    r.kind = "ndb";
-    RecordReader f(in, dafif::kNdbRecordSize, "NDB record", r);
+  DecodeEachRecord(in, dafif::kNdbRecordSize, "NDB record", "ndb", out, [](RecordReader& f, Record& r) {
     ReadNavaidHead(f, r);
     f.Text("Type", 3);
-    out.records.push_back(std::move(r));
-  }
+  });
 }
 
 void DecodeFixDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
   ByteCursor in(bytes);
-  while (in.left() > 0) {
-    Record r;
-    r.kind = "fix";
-    RecordReader f(in, dafif::kFixRecordSize, "fix record", r);
+  DecodeEachRecord(in, dafif::kFixRecordSize, "fix record", "fix", out, [](RecordReader& f, Record& r) {
     std::string country = f.Text("Country", 2);
     std::string ident = f.Text("Ident", 5);
     f.Text("Name", 25);
@@ -141,8 +124,7 @@ void DecodeFixDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
     f.F32("MagVar");
     r.key = PointKey(ident, country);
     r.geometry = PointAt(lat, lon);
-    out.records.push_back(std::move(r));
-  }
+  });
 }
 
 void DecodeRouteGraphDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
@@ -177,17 +159,15 @@ void DecodeRouteGraphDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
     std::string key = n.key;
     out.records.push_back(std::move(n));
     for (int i = 0; i < count; ++i) {
-      Record l;
-      l.kind = "link";
-      l.parent = key;
-      RecordReader lf(in, dafif::kRouteLinkRecordSize, "route link record", l);
-      std::int32_t to = lf.I32("ToNumber", true);
-      std::string airway = lf.Text("Airway", 8);
-      lf.F32("Distance");
-      lf.Text("SegText2", 5);
-      lf.Text("SegText1", 5);
-      links.push_back({out.records.size(), node, to, airway});
-      out.records.push_back(std::move(l));
+      DecodeRecord(in, dafif::kRouteLinkRecordSize, "route link record", "link", key, out,
+                   [&](RecordReader& lf, Record&) {
+                     std::int32_t to = lf.I32("ToNumber", true);
+                     std::string airway = lf.Text("Airway", 8);
+                     lf.F32("Distance");
+                     lf.Text("SegText2", 5);
+                     lf.Text("SegText1", 5);
+                     links.push_back({out.records.size(), node, to, airway});
+                   });
     }
   }
   // Links may lead to nodes further on: named once all nodes are known.
@@ -215,22 +195,19 @@ void DecodeAirwayDrawingDb(std::span<const std::uint8_t> bytes, const DecodedFil
     return it == nodes.end() ? "#" + std::to_string(number) : it->second->key;
   };
   ByteCursor in(bytes);
-  while (in.left() > 0) {
-    Record r;
-    r.kind = "segment";
-    RecordReader f(in, dafif::kDrawAirwayRecordSize, "airway segment record", r);
-    std::string label = f.Text("Label", 8);
-    std::int32_t from = f.I32("FromNumber", true);
-    std::int32_t to = f.I32("ToNumber", true);
-    f.F32("Distance");
-    f.Text("SegText1", 5);
-    f.Text("SegText2", 5);
-    r.key = label + " " + end_key(from) + " - " + end_key(to);
-    auto a = nodes.find(from), b = nodes.find(to);
-    if (a != nodes.end() && b != nodes.end())
-      r.geometry = LineBetween(a->second->geometry.points[0], b->second->geometry.points[0]);
-    out.records.push_back(std::move(r));
-  }
+  DecodeEachRecord(in, dafif::kDrawAirwayRecordSize, "airway segment record", "segment", out,
+                   [&](RecordReader& f, Record& r) {
+                     std::string label = f.Text("Label", 8);
+                     std::int32_t from = f.I32("FromNumber", true);
+                     std::int32_t to = f.I32("ToNumber", true);
+                     f.F32("Distance");
+                     f.Text("SegText1", 5);
+                     f.Text("SegText2", 5);
+                     r.key = label + " " + end_key(from) + " - " + end_key(to);
+                     auto a = nodes.find(from), b = nodes.find(to);
+                     if (a != nodes.end() && b != nodes.end())
+                       r.geometry = LineBetween(a->second->geometry.points[0], b->second->geometry.points[0]);
+                   });
 }
 
 void DecodeProcedureDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
@@ -249,24 +226,22 @@ void DecodeProcedureDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
     std::string key = h.key;
     out.records.push_back(std::move(h));
     for (int i = 0; i < legs; ++i) {
-      Record l;
-      l.kind = "leg";
-      l.parent = key;
-      RecordReader lf(in, dafif::kRouteLegRecordSize, "route leg record", l);
-      lf.Text("FixKind", 5);
-      std::string fix = lf.Text("FixIdent", 10);
-      lf.Text("FixName", 20);
-      float lat = lf.F32("Lat");
-      float lon = lf.F32("Lon");
-      lf.F32("Freq");
-      lf.F32("MagVar");
-      lf.I32("Spare1");
-      lf.I16("Spare2");
-      lf.I32("Spare3");
-      l.key = key + " " + std::to_string(i + 1) + " " + fix;
-      l.geometry = PointAt(lat, lon);
-      out.records[header].geometry.points.push_back({lat, lon});
-      out.records.push_back(std::move(l));
+      DecodeRecord(in, dafif::kRouteLegRecordSize, "route leg record", "leg", key, out,
+                   [&](RecordReader& lf, Record& l) {
+                     lf.Text("FixKind", 5);
+                     std::string fix = lf.Text("FixIdent", 10);
+                     lf.Text("FixName", 20);
+                     float lat = lf.F32("Lat");
+                     float lon = lf.F32("Lon");
+                     lf.F32("Freq");
+                     lf.F32("MagVar");
+                     lf.I32("Spare1");
+                     lf.I16("Spare2");
+                     lf.I32("Spare3");
+                     l.key = key + " " + std::to_string(i + 1) + " " + fix;
+                     l.geometry = PointAt(lat, lon);
+                     out.records[header].geometry.points.push_back({lat, lon});
+                   });
     }
   }
 }

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "readback/decoded_record.h"
 #include "io/byte_cursor.h"
+#include "readback/decoded_record.h"
 
 namespace kvt::readback {
 
@@ -26,5 +26,25 @@ class RecordReader {
   std::size_t offset_;
   Record& out_;
 };
+
+// Reads one record of `size`, as `fields` says, and adds it to `out` as a
+// record of `kind` under `parent`.
+template <typename Fields>
+void DecodeRecord(ByteCursor& in, std::size_t size, const char* what, const char* kind, const std::string& parent,
+                  DecodedFile& out, Fields&& fields) {
+  Record r;
+  r.kind = kind;
+  r.parent = parent;
+  RecordReader f(in, size, what, r);
+  fields(f, r);
+  out.records.push_back(std::move(r));
+}
+
+// Reads records of one size up to the cursor's end.
+template <typename Fields>
+void DecodeEachRecord(ByteCursor& in, std::size_t size, const char* what, const char* kind, DecodedFile& out,
+                      Fields&& fields) {
+  while (in.left() > 0) DecodeRecord(in, size, what, kind, {}, out, fields);
+}
 
 }  // namespace kvt::readback

@@ -24,41 +24,30 @@ std::string ContentKey(const Record& r) {
 // header is not a record count everywhere (City.kvt holds the airport
 // table's last index), so the file's length decides.
 template <typename ReadOne>
-void DecodePlaceTable(std::span<const std::uint8_t> bytes, DecodedFile& out, std::size_t size, ReadOne read_one) {
+void DecodePlaceTable(std::span<const std::uint8_t> bytes, DecodedFile& out, std::size_t size, const char* kind,
+                      ReadOne read_one) {
   ByteCursor in(bytes);
   in.Skip(scenery::kPlaceTableHeaderSize, "table header");
-  while (in.left() > 0) {
-    Record r;
-    RecordReader f(in, size, "place record", r);
-    read_one(f, r);
-    out.records.push_back(std::move(r));
-  }
+  DecodeEachRecord(in, size, "place record", kind, out, read_one);
 }
 
 }  // namespace
 
 void DecodeMarkerDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
   ByteCursor in(bytes);
-  while (in.left() > 0) {
-    Record r;
-    r.kind = "marker";
-    RecordReader f(in, scenery::kMarkerRecordSize, "marker record", r);
+  DecodeEachRecord(in, scenery::kMarkerRecordSize, "marker record", "marker", out, [](RecordReader& f, Record& r) {
     f.Text("Kind", 2);
     float lat = f.F32("Lat");
     float lon = f.F32("Lon");
     f.I32("Elevation");
     r.key = ContentKey(r);
     r.geometry = PointAt(lat, lon);
-    out.records.push_back(std::move(r));
-  }
+  });
 }
 
 void DecodeTaxiDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
   ByteCursor in(bytes);
-  while (in.left() > 0) {
-    Record r;
-    r.kind = "taxiway";
-    RecordReader f(in, scenery::kTaxiRecordSize, "taxiway record", r);
+  DecodeEachRecord(in, scenery::kTaxiRecordSize, "taxiway record", "taxiway", out, [](RecordReader& f, Record& r) {
     float lat1 = f.F32("StartLat");
     float lon1 = f.F32("StartLon");
     float lat2 = f.F32("EndLat");
@@ -68,8 +57,7 @@ void DecodeTaxiDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
     f.U8("PathType");
     r.key = ContentKey(r);
     r.geometry = LineBetween({lat1, lon1}, {lat2, lon2});
-    out.records.push_back(std::move(r));
-  }
+  });
 }
 
 void DecodePolyDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
@@ -77,64 +65,54 @@ void DecodePolyDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
   std::size_t outline = 0;  // the record that carries the polygon in progress
   bool open = false;
   std::int64_t vertex = 0;
-  while (in.left() > 0) {
-    Record r;
-    r.kind = "vertex";
-    RecordReader f(in, scenery::kPolyRecordSize, "polygon vertex record", r);
-    std::string kind = f.Text("Kind", 1);
-    std::int32_t number = f.I32("Number");
-    float lat = f.F32("Lat");
-    float lon = f.F32("Lon");
-    f.I16("Zero");
-    f.Text("Tag", 1);
-    std::string polygon = "POLY " + std::to_string(number);
-    if (kind == "M" || !open || out.records[outline].key != polygon) {
-      outline = out.records.size();
-      open = true;
-      vertex = 0;
-      r.geometry = {Geometry::Type::Polygon, {}};
-    } else {
-      r.parent = polygon;
-      r.vertex_only = true;
-    }
-    r.key = vertex == 0 ? polygon : polygon + " " + std::to_string(vertex);
-    ++vertex;
-    out.records.push_back(std::move(r));
-    out.records[outline].geometry.points.push_back({lat, lon});
-  }
+  DecodeEachRecord(in, scenery::kPolyRecordSize, "polygon vertex record", "vertex", out,
+                   [&](RecordReader& f, Record& r) {
+                     std::string kind = f.Text("Kind", 1);
+                     std::int32_t number = f.I32("Number");
+                     float lat = f.F32("Lat");
+                     float lon = f.F32("Lon");
+                     f.I16("Zero");
+                     f.Text("Tag", 1);
+                     std::string polygon = "POLY " + std::to_string(number);
+                     if (kind == "M" || !open || out.records[outline].key != polygon) {
+                       outline = out.records.size();
+                       open = true;
+                       vertex = 0;
+                       r.geometry = {Geometry::Type::Polygon, {{lat, lon}}};
+                     } else {
+                       r.parent = polygon;
+                       r.vertex_only = true;
+                       out.records[outline].geometry.points.push_back({lat, lon});
+                     }
+                     r.key = vertex == 0 ? polygon : polygon + " " + std::to_string(vertex);
+                     ++vertex;
+                   });
 }
 
 void DecodeRegionDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
   ByteCursor in(bytes);
-  while (in.left() > 0) {
-    Record r;
-    r.kind = "region";
-    RecordReader f(in, scenery::kRegionRecordSize, "region record", r);
+  DecodeEachRecord(in, scenery::kRegionRecordSize, "region record", "region", out, [](RecordReader& f, Record& r) {
     f.I32("Number");
     r.key = f.Text("Name", 30);
-    out.records.push_back(std::move(r));
-  }
+  });
 }
 
 void DecodeCountryDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
-  DecodePlaceTable(bytes, out, scenery::kCountryRecordSize, [](RecordReader& f, Record& r) {
-    r.kind = "country";
+  DecodePlaceTable(bytes, out, scenery::kCountryRecordSize, "country", [](RecordReader& f, Record& r) {
     r.key = f.Text("Country", 40);
     f.Text("Region", 30);
   });
 }
 
 void DecodeStateDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
-  DecodePlaceTable(bytes, out, scenery::kStateRecordSize, [](RecordReader& f, Record& r) {
-    r.kind = "state";
+  DecodePlaceTable(bytes, out, scenery::kStateRecordSize, "state", [](RecordReader& f, Record& r) {
     std::string state = f.Text("State", 40);
     r.key = state + ", " + f.Text("Country", 40);
   });
 }
 
 void DecodeCityDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
-  DecodePlaceTable(bytes, out, scenery::kCityRecordSize, [](RecordReader& f, Record& r) {
-    r.kind = "city";
+  DecodePlaceTable(bytes, out, scenery::kCityRecordSize, "city", [](RecordReader& f, Record& r) {
     std::string city = f.Text("City", 40);
     std::string state = f.Text("State", 40);
     r.key = city + ", " + state + ", " + f.Text("Country", 40);
