@@ -20,6 +20,7 @@
 #include "bare_io.h"
 #include "child_process.h"
 #include "dafif_world.h"
+#include "io/platform/memory.h"
 #include "quiet_ui.h"
 #include "support/temp_folder.h"
 #include "support/world_scenery.h"
@@ -175,8 +176,10 @@ int Child(const std::string& mode, int argc, char** argv) {
   } else if (mode == "make-dafif" && argc == 4) {
     MakeDafifHome(argv[2], std::atoi(argv[3]));
   } else if (mode == "airport" && argc == 4) {
+    platform::KeepFreedMemoryForReuse();  // as kvtdb sets its process up
     seconds = TimeAirportUpdate(argv[2], argv[3]);
   } else if (mode == "dafif" && argc == 3) {
+    platform::KeepFreedMemoryForReuse();
     seconds = TimeDafifUpdate(argv[2]);
   } else if (mode == "bare" && argc >= 5) {
     seconds = BareIoPass(FilesUnder(std::vector<fs::path>(argv + 4, argv + argc)), argv[3], argv[2]);

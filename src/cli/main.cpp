@@ -15,6 +15,7 @@
 #include "app/settings.h"
 #include "commands.h"
 #include "io/platform/console.h"
+#include "io/platform/memory.h"
 #include "io/platform/native_text.h"
 #include "io/platform/program_location.h"
 #include "kvt_version.h"
@@ -26,6 +27,7 @@ namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
+  kvt::platform::KeepFreedMemoryForReuse();
   CLI::App app{"kvtdb - Korvanta database manager: builds the moving map's databases"};
   app.require_subcommand(1);
   std::string home;

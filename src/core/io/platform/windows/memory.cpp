@@ -5,4 +5,7 @@ namespace kvt::platform {
 // Large pages need a privilege ordinary users lack; the buffer stays as it is.
 void AdviseLargeBuffer(void*, std::size_t) {}
 
+// Left to the Windows heap as it is.
+void KeepFreedMemoryForReuse() {}
+
 }  // namespace kvt::platform
