@@ -11,13 +11,15 @@ linux=build/default/src/cli/kvtdb
 exe=build/windows/src/cli/kvtdb.exe
 export WINEPREFIX="$PWD/build/windows/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT
 
-"$speed" make-sim "$work/sim" "$scale" >/dev/null
+"$speed" make-sim "$work/sim" "$((150 * scale))" >/dev/null  # files: 150 make the 1x world
 for side in linux wine; do
   "$speed" make-dafif "$work/$side" "$scale" >/dev/null
 done
-wine "$exe" --version >/dev/null  # starts the Wine server outside the timing
+# The Wine server and services start outside the timing and stay up.
+wineserver -p </dev/null >/dev/null 2>&1
+wine "$exe" --version >/dev/null
 
 seconds() { local start end; start=$(date +%s.%N); "$@" >/dev/null; end=$(date +%s.%N); awk "BEGIN{print $end - $start}"; }
 for update in airports dafif; do
