@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -67,11 +68,7 @@ TEST(PointIndex, AnswersAsTheBinarySearch) {
 }
 
 TEST(PointIndex, LargeTablesWithRepeatsAndStrayEntries) {
-  std::uint64_t seed = 7;
-  auto next = [&] {
-    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
-    return seed >> 33;
-  };
+  std::mt19937 next(7);
   for (int round = 0; round < 4; ++round) {
     std::vector<std::string> keys;
     for (int i = 0; i < 3000; ++i) {

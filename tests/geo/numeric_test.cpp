@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 
 namespace kvt::geo {
@@ -33,11 +34,7 @@ TEST(Numeric, NumericValueOfTexts) {
 // Short numbers take a path without from_chars; both must give the same
 // double, last bit included, on either side of that path's limits.
 TEST(Numeric, NumericValueAgreesWithFromChars) {
-  std::uint64_t seed = 12345;
-  auto next = [&] {
-    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
-    return seed >> 33;
-  };
+  std::mt19937 next(12345);
   for (int n = 0; n < 20000; ++n) {
     const std::size_t digits = 1 + next() % 24;
     std::string text;
