@@ -50,18 +50,11 @@ std::string DottedName(const ProcedureLeg& leg, std::string_view tail) {
   return PadRight(std::string(Trim(leg.ProcName)).append(tail), 28);
 }
 
-struct RouteCount {
-  std::size_t routes = 0, legs = 0;
-};
-
 class RouteBuilder {
  public:
   RouteBuilder(ProcedureKind kind, const std::vector<ProcedureLeg>& legs, std::vector<ProcedureLeg>& routes,
                std::vector<std::int32_t>& starts)
-      : kind_(kind), in_(legs), out_(&routes), starts_(&starts) {}
-  // A builder that only counts the routes and legs it would append.
-  RouteBuilder(ProcedureKind kind, const std::vector<ProcedureLeg>& legs, RouteCount& count)
-      : kind_(kind), in_(legs), count_(&count) {}
+      : kind_(kind), in_(legs), out_(routes), starts_(starts) {}
 
   void Build(const std::array<Span, 3>& ranges) {
     const Span& et = ranges[static_cast<int>(PieceGroup::Enroute)];
@@ -156,12 +149,7 @@ class RouteBuilder {
     LegChanges changes;
   };
   void Route(std::initializer_list<Part> parts) {
-    if (count_) {
-      ++count_->routes;
-      for (const Part& part : parts) count_->legs += part.piece.end - part.piece.first;
-      return;
-    }
-    starts_->push_back(static_cast<std::int32_t>(out_->size()));
+    starts_.push_back(static_cast<std::int32_t>(out_.size()));
     for (const Part& part : parts) {
       for (std::size_t k = part.piece.first; k < part.piece.end; ++k) Append(in_[k], part.changes);
     }
@@ -169,20 +157,19 @@ class RouteBuilder {
 
   void Append(ProcedureLeg leg, const LegChanges& c) {
     // Rules that use the previous leg come only after a route's first piece.
-    const ProcedureLeg* prev = out_->empty() ? nullptr : &out_->back();
+    const ProcedureLeg* prev = out_.empty() ? nullptr : &out_.back();
     if (c.renumber && prev) leg.SeqNo = static_cast<std::int16_t>(prev->SeqNo + 10);
     if (c.transition == TransitionChange::Set) leg.Transition = c.transitionText;
     if (c.transition == TransitionChange::Previous && prev) leg.Transition = prev->Transition;
     if (c.name == NameChange::Dotted) leg.ProcName = DottedName(leg, c.dottedTail);
     if (c.name == NameChange::Previous && prev) leg.ProcName = prev->ProcName;
-    out_->push_back(std::move(leg));
+    out_.push_back(std::move(leg));
   }
 
   ProcedureKind kind_;
   const std::vector<ProcedureLeg>& in_;
-  std::vector<ProcedureLeg>* out_ = nullptr;
-  std::vector<std::int32_t>* starts_ = nullptr;
-  RouteCount* count_ = nullptr;
+  std::vector<ProcedureLeg>& out_;
+  std::vector<std::int32_t>& starts_;
 };
 
 // Legs of one procedure share their name, trimmed and in any letter case,
@@ -242,33 +229,23 @@ void RearrangeLegs(ProcedureKind kind, const std::vector<ProcedureLeg>& legs, st
 
   // Each group's range runs from its first leg to its last in the input,
   // whatever lies between.
-  auto build_all = [&](RouteBuilder& builder, bool show) {
-    std::array<Span, 3> ranges{};
-    auto forget = [&] { ranges = {}; };
-    const auto last = static_cast<std::int64_t>(legs.size()) - 1;
-    for (std::size_t i = 0; i < legs.size(); ++i) {
-      if (show && i > 0 && i % 10 == 0)
-        ui.SetBar(BarPercent(100.0 / (static_cast<double>(last) / static_cast<double>(i))));
-      if (i > 0 && !SameProcedure(legs[i - 1], legs[i])) {
-        builder.Build(ranges);
-        forget();
-      }
-      PieceGroup g = GroupOf(kind, legs[i].RouteType);
-      if (g == PieceGroup::None) continue;
-      Span& r = ranges[static_cast<std::size_t>(g)];
-      if (r.empty()) r.first = i;
-      r.end = i + 1;
-    }
-    if (!legs.empty()) builder.Build(ranges);
-  };
-  // A counting pass first: the routes then fill their tables without copies.
-  RouteCount count;
-  RouteBuilder counter(kind, legs, count);
-  build_all(counter, false);
-  routes.reserve(count.legs);
-  starts.reserve(count.routes);
   RouteBuilder builder(kind, legs, routes, starts);
-  build_all(builder, true);
+  std::array<Span, 3> ranges{};
+  auto forget = [&] { ranges = {}; };
+  const auto last = static_cast<std::int64_t>(legs.size()) - 1;
+  for (std::size_t i = 0; i < legs.size(); ++i) {
+    if (i > 0 && i % 10 == 0) ui.SetBar(BarPercent(100.0 / (static_cast<double>(last) / static_cast<double>(i))));
+    if (i > 0 && !SameProcedure(legs[i - 1], legs[i])) {
+      builder.Build(ranges);
+      forget();
+    }
+    PieceGroup g = GroupOf(kind, legs[i].RouteType);
+    if (g == PieceGroup::None) continue;
+    Span& r = ranges[static_cast<std::size_t>(g)];
+    if (r.empty()) r.first = i;
+    r.end = i + 1;
+  }
+  if (!legs.empty()) builder.Build(ranges);
 
   // A fix that ends one piece and starts the next is shown once.
   for (std::size_t k = 1; k < routes.size(); ++k) {
