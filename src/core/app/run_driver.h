@@ -20,6 +20,9 @@ struct RunReport {
   std::optional<std::string> error;
   // Databases that could not be created or written during this run.
   int io_failures = 0;
+  // Refused: why nothing was changed, in one line that names the input
+  // ("1 scenery file could not be read: <path>").
+  std::string refusal;
 
   bool Failed() const { return error.has_value() || io_failures > 0; }
 };
