@@ -288,18 +288,27 @@ class MapViewTest : public QObject {
   }
 
   // From the window: a second click while the map reads starts no second
-  // reading and opens no second map; an update's end reads it again,
-  // keeping the place the user looks at.
-  void TheWindowsMapReadsOnceAndFollowsAnUpdate() {
+  // reading and opens no second map; each update's end reads it again. The
+  // first drawing is fitted to the map, later ones keep the place the user
+  // looks at.
+  void TheWindowsMapReadsOnceAndFollowsUpdates() {
     WindowFixture f;
     const fs::path db = f.home / "Database";
-    WriteDatabases(db);
     HeldLoad held;
     f.window->SetMapLoad(held.Load());
+    int runs = 0;
     f.window->SetAirportRun([&](AppState&, Ui&) {
-      WriteVors(db, true);
+      if (++runs == 1)
+        WriteDatabases(db);
+      else
+        WriteVors(db, true);
       return RunEnd::Completed;
     });
+    auto update = [&] {
+      f.Control("cmdWorld")->setEnabled(true);
+      f.Control("cmdWorld")->click();
+      f.WaitForRunEnd();
+    };
     f.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
 
@@ -312,18 +321,25 @@ class MapViewTest : public QObject {
     QCOMPARE(held.Calls(), 1);
     gui::MapViewDialog* map = OpenMap(f);
     QVERIFY(map->isVisible());
-
     held.Release();
     WaitLoaded(*map);
-    QVERIFY(!HasLabel(map->map()->drawing(), "KLO"));
-    map->map()->ZoomBy(2, {10, 10});
-    const readback::MapView view = map->map()->view();
+    QVERIFY(map->findChild<QLabel*>("lblMapNote")->text().startsWith("Nothing to draw"));
 
-    f.Control("cmdWorld")->setEnabled(true);
-    f.Control("cmdWorld")->click();
-    f.WaitForRunEnd();
+    update();
     WaitLoaded(*map);
     QCOMPARE(held.Calls(), 2);
+    const readback::MapDrawing& drawing = map->map()->drawing();
+    QVERIFY(HasLabel(drawing, "HOR") && !HasLabel(drawing, "KLO"));
+    QVERIFY(map->findChild<QLabel*>("lblMapNote")->isHidden());
+    const readback::GeoBox seen = map->map()->view().Visible();
+    QVERIFY(seen.south <= drawing.bounds.south && seen.north >= drawing.bounds.north &&
+            seen.west <= drawing.bounds.west && seen.east >= drawing.bounds.east);
+
+    map->map()->ZoomBy(2, {10, 10});
+    const readback::MapView view = map->map()->view();
+    update();
+    WaitLoaded(*map);
+    QCOMPARE(held.Calls(), 3);
     QVERIFY(HasLabel(map->map()->drawing(), "KLO"));
     QCOMPARE(map->map()->view().scale, view.scale);
     QCOMPARE(map->map()->view().centre_lon, view.centre_lon);
@@ -331,14 +347,12 @@ class MapViewTest : public QObject {
     // Closed, it is not read again; a click opens a new one.
     map->close();
     QTRY_VERIFY_WITH_TIMEOUT(OpenMap(f) == nullptr, 60000);
-    f.Control("cmdWorld")->setEnabled(true);
-    f.Control("cmdWorld")->click();
-    f.WaitForRunEnd();
-    QCOMPARE(held.Calls(), 2);
+    update();
+    QCOMPARE(held.Calls(), 3);
     f.Control("cmdMap")->click();
     QVERIFY(OpenMap(f));
     WaitLoaded(*OpenMap(f));
-    QCOMPARE(held.Calls(), 3);
+    QCOMPARE(held.Calls(), 4);
   }
 
   // Whatever the scale factor (this test also runs at QT_SCALE_FACTOR=2),
