@@ -234,6 +234,7 @@ void MainWindow::FinishRun() {
   running_ = false;
   frame_timer_.stop();
   FlushStatus();
+  if (map_) map_->Reload();  // it shows what the run left in place
   channel_.DropUntakenCancel();
   const bool late_cancel = cancel_confirmed_ && report_.end == RunEnd::Completed && !report_.error;
   const RunButtons& b = run_buttons_;
@@ -314,10 +315,15 @@ void MainWindow::cmdMagVarClick() {
 }
 
 void MainWindow::cmdMapClick() {
-  // Not modal: the map can stay open beside the window.
-  auto* map = new MapViewDialog(state_, this);
-  map->setAttribute(Qt::WA_DeleteOnClose);
-  map->show();
+  // Not modal: the map can stay open beside the window. One at a time: a
+  // second click brings the open one forward, reading or not.
+  if (!map_) {
+    map_ = new MapViewDialog(state_, this, map_load_);
+    map_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  map_->show();
+  map_->raise();
+  map_->activateWindow();
 }
 
 void MainWindow::cmdHelpClick() {

@@ -2,6 +2,7 @@
 // frmMain: the six buttons, the status line and the progress bar; start-up,
 // the two update runs, Cancel, Help and Exit. The window is the Ui of the
 // runs it starts; a run goes on a worker thread and the window stays alive.
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -14,6 +15,7 @@
 #include "app/run_driver.h"
 #include "io/run_end.h"
 #include "io/ui.h"
+#include "map_view.h"
 #include "run_channel.h"
 
 class QLabel;
@@ -56,6 +58,8 @@ class MainWindow : public QWidget, public Ui {
   void SetDefaultFolder(DefaultFolder folder) { default_folder_ = std::move(folder); }
   // Which program folder is in use and why, for the Help window.
   void SetProgramFolderNote(std::string note) { program_folder_note_ = std::move(note); }
+  // How Map View reads the databases.
+  void SetMapLoad(MapLoad load) { map_load_ = std::move(load); }
   // Drives offered by the folder dialog; empty = the machine's.
   void SetDrives(std::vector<QString> drives) { drives_ = std::move(drives); }
 
@@ -138,6 +142,8 @@ class MainWindow : public QWidget, public Ui {
   QPushButton* cmdHelp;
   QProgressBar* ShowBar;
   HelpDialog* HelpBox = nullptr;
+  QPointer<MapViewDialog> map_;  // while it is open
+  MapLoad map_load_ = LoadMapDrawing;
   std::string program_folder_note_;
 
   bool running_ = false;

@@ -6,17 +6,30 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPromise>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+
 #include <algorithm>
 #include <cmath>
+#include <exception>
+#include <memory>
 
 #include "app/app_state.h"
 
 namespace kvt::gui {
 
 namespace {
+
+// One wheel notch, one + or -.
+constexpr double kZoomStep = 1.25;
+// The size the map opens at, where the screen has room for it.
+constexpr QSize kOpenSize(1000, 720);
 
 QColor ToQt(readback::Colour c, double alpha = 1) { return QColor(c.r, c.g, c.b, static_cast<int>(alpha * 255)); }
 
@@ -50,10 +63,30 @@ class PainterCanvas : public readback::MapCanvas {
 
 }  // namespace
 
+readback::MapDrawing LoadMapDrawing(const std::string& database_folder) {
+  std::vector<std::string> problems;
+  readback::MapSources sources = readback::ReadMapSources(database_folder, problems);
+  readback::MapDrawing drawing = readback::BuildMapDrawing(sources);
+  drawing.problems = std::move(problems);
+  return drawing;
+}
+
 MapWidget::MapWidget(readback::MapDrawing drawing, QWidget* parent) : QWidget(parent), drawing_(std::move(drawing)) {
   setObjectName("mapWidget");
-  setMinimumSize(400, 300);
+  // Small enough for the dialog to fit a small screen at a large scale factor.
+  setMinimumSize(160, 120);
   setMouseTracking(false);
+  setFocusPolicy(Qt::StrongFocus);
+}
+
+void MapWidget::SetDrawing(readback::MapDrawing drawing) {
+  const bool was_empty = drawing_.primitives.empty();
+  drawing_ = std::move(drawing);
+  if (was_empty) {
+    fitted_ = false;
+    if (isVisible()) ShowAll();  // otherwise the first resize fits it
+  }
+  update();
 }
 
 void MapWidget::SetLayerVisible(readback::MapLayer layer, bool visible) {
@@ -77,6 +110,12 @@ void MapWidget::ZoomBy(double factor, QPointF about) {
   update();
 }
 
+void MapWidget::PanBy(QPointF pixels) {
+  view_.centre_lat += pixels.y() / view_.scale;
+  view_.centre_lon -= pixels.x() / (view_.coslat * view_.scale);
+  update();
+}
+
 void MapWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
@@ -92,7 +131,7 @@ void MapWidget::resizeEvent(QResizeEvent*) {
 
 void MapWidget::wheelEvent(QWheelEvent* event) {
   double steps = event->angleDelta().y() / 120.0;
-  ZoomBy(std::pow(1.25, steps), event->position());
+  ZoomBy(std::pow(kZoomStep, steps), event->position());
   event->accept();
 }
 
@@ -102,49 +141,156 @@ void MapWidget::mouseMoveEvent(QMouseEvent* event) {
   if (!(event->buttons() & Qt::LeftButton)) return;
   QPointF d = event->position() - drag_from_;
   drag_from_ = event->position();
-  view_.centre_lat += d.y() / view_.scale;
-  view_.centre_lon -= d.x() / (view_.coslat * view_.scale);
-  update();
+  PanBy(d);
 }
 
-MapViewDialog::MapViewDialog(const AppState& state, QWidget* parent) : QDialog(parent) {
+void MapWidget::keyPressEvent(QKeyEvent* event) {
+  // The keys do what a wheel notch over the middle and a short drag do; an
+  // arrow shows more of its side, as on other maps.
+  const QPointF middle(width() / 2.0, height() / 2.0);
+  const double step = std::min(width(), height()) / 8.0;
+  switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:  // + without Shift
+      ZoomBy(kZoomStep, middle);
+      break;
+    case Qt::Key_Minus:
+      ZoomBy(1 / kZoomStep, middle);
+      break;
+    case Qt::Key_Left:
+      PanBy({step, 0});
+      break;
+    case Qt::Key_Right:
+      PanBy({-step, 0});
+      break;
+    case Qt::Key_Up:
+      PanBy({0, step});
+      break;
+    case Qt::Key_Down:
+      PanBy({0, -step});
+      break;
+    default:
+      return QWidget::keyPressEvent(event);
+  }
+  event->accept();
+}
+
+MapViewDialog::MapViewDialog(const AppState& state, QWidget* parent, MapLoad load)
+    : QDialog(parent), folder_(state.DatabaseFolder()), load_(std::move(load)) {
   setObjectName("frmMapView");
   setWindowTitle("Map View");
-  std::vector<std::string> problems;
-  readback::MapSources sources = readback::ReadMapSources(state.DatabaseFolder(), problems);
-  readback::MapDrawing drawing = readback::BuildMapDrawing(sources);
-  bool empty = drawing.primitives.empty();
-  drawing.problems = problems;
-  map_ = new MapWidget(std::move(drawing), this);
+  map_ = new MapWidget({}, this);
 
-  auto* layers = new QVBoxLayout;
+  // The layers scroll where the screen is short.
+  auto* column = new QWidget;
+  auto* layers = new QVBoxLayout(column);
+  layers->setContentsMargins(0, 0, 0, 0);
   for (std::size_t l = 0; l < readback::kMapLayerCount; ++l) {
     auto layer = static_cast<readback::MapLayer>(l);
-    auto* box = new QCheckBox(QString::fromLatin1(readback::LayerName(layer)), this);
+    auto* box = new QCheckBox(QString::fromLatin1(readback::LayerName(layer)), column);
     box->setObjectName(QString("layer_") + readback::LayerId(layer));
     box->setChecked(true);
     connect(box, &QCheckBox::toggled, this, [this, layer](bool on) { map_->SetLayerVisible(layer, on); });
     layers->addWidget(box);
   }
+  layers->addStretch();
+  auto* scroll = new QScrollArea(this);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(column);
+  scroll->setMinimumWidth(column->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+  scroll->setMinimumHeight(2 * fontMetrics().lineSpacing());
+
   auto* all = new QPushButton("Show &all", this);
   connect(all, &QPushButton::clicked, map_, &MapWidget::ShowAll);
-  layers->addWidget(all);
-  layers->addStretch();
+  auto* side = new QVBoxLayout;
+  side->addWidget(scroll, 1);
+  side->addWidget(all);
 
   auto* row = new QHBoxLayout;
-  row->addLayout(layers);
+  row->addLayout(side);
   row->addWidget(map_, 1);
   auto* top = new QVBoxLayout(this);
   top->addLayout(row, 1);
-  std::string note;
-  if (empty) note = "Nothing to draw: the Database folder holds no database yet.";
-  for (const std::string& p : problems) note += (note.empty() ? "" : "\n") + p;
-  if (!note.empty()) {
-    auto* label = new QLabel(QString::fromStdString(note), this);
-    label->setObjectName("lblMapProblems");
-    top->addWidget(label);
+  note_ = new QLabel(this);
+  note_->setObjectName("lblMapNote");
+  note_->setWordWrap(true);
+  top->addWidget(note_);
+
+  FitTheScreen(parent ? parent->window() : nullptr);
+  map_->setFocus();
+
+  connect(&watcher_, &QFutureWatcher<readback::MapDrawing>::finished, this, &MapViewDialog::LoadEnded);
+  StartLoad();
+}
+
+void MapViewDialog::FitTheScreen(const QWidget* over) {
+  // All in the screen's scaled pixels, so any scale factor fits. The frame
+  // is not known before the dialog shows: the window's own is the best
+  // guess, and a twentieth of the room on each side is kept besides.
+  const QRect room = (over ? over->screen() : screen())->availableGeometry();
+  QMargins frame;
+  if (over) {
+    const QRect f = over->frameGeometry(), g = over->geometry();
+    frame = {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
   }
-  resize(1000, 720);
+  const QRect inner =
+      room.marginsRemoved({room.width() / 20, room.height() / 20, room.width() / 20, room.height() / 20});
+  resize(kOpenSize.boundedTo(inner.size().shrunkBy(frame)));
+  // Centred over the window, moved in where that would leave the room.
+  QRect outer(QPoint(), size().grownBy(frame));
+  outer.moveCenter(over ? over->frameGeometry().center() : inner.center());
+  outer.moveTo(
+      std::clamp(outer.left(), inner.left(), std::max(inner.left(), inner.left() + inner.width() - outer.width())),
+      std::clamp(outer.top(), inner.top(), std::max(inner.top(), inner.top() + inner.height() - outer.height())));
+  move(outer.topLeft());
+}
+
+void MapViewDialog::Reload() {
+  if (loading_) {
+    load_again_ = true;
+    return;
+  }
+  StartLoad();
+}
+
+void MapViewDialog::StartLoad() {
+  loading_ = true;
+  load_again_ = false;
+  setCursor(Qt::BusyCursor);
+  note_->setText("Reading the databases...");
+  note_->show();
+  // The promise outlives the dialog if it closes first; its result then
+  // goes nowhere.
+  auto promise = std::make_shared<QPromise<readback::MapDrawing>>();
+  watcher_.setFuture(promise->future());
+  promise->start();
+  QThreadPool::globalInstance()->start([promise, load = load_, folder = folder_] {
+    readback::MapDrawing drawing;
+    try {
+      drawing = load(folder);
+    } catch (const std::exception& e) {
+      drawing = {};
+      drawing.problems.push_back(std::string("the databases could not be read: ") + e.what());
+    }
+    promise->addResult(std::move(drawing));
+    promise->finish();
+  });
+}
+
+void MapViewDialog::LoadEnded() {
+  if (load_again_) return StartLoad();  // what was read may be older than the files
+  readback::MapDrawing drawing = watcher_.future().takeResult();
+  std::string note;
+  if (drawing.primitives.empty()) note = "Nothing to draw: the Database folder holds no database yet.";
+  for (const std::string& p : drawing.problems) note += (note.empty() ? "" : "\n") + p;
+  note_->setText(QString::fromStdString(note));
+  note_->setVisible(!note.empty());
+  map_->SetDrawing(std::move(drawing));
+  loading_ = false;
+  unsetCursor();
+  emit Loaded();
 }
 
 }  // namespace kvt::gui
