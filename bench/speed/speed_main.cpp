@@ -2,7 +2,11 @@
 // update's time, the bare I/O pass over the same files, their ratio and
 // the update's peak memory, every figure from its own child process.
 //
-//   kvtdb_speed [--scales 1,4] [--rounds 3]
+// The many-copies case is one scenery area holding many copies of one
+// file with ILS (the sample's AP_Europe.bgl): the same airports and ILS
+// read many times, as add-on collections have them.
+//
+//   kvtdb_speed [--scales 1,4] [--rounds 3] [--copies 3000]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -22,6 +26,7 @@
 #include "dafif_world.h"
 #include "io/platform/memory.h"
 #include "quiet_ui.h"
+#include "support/sample_scenery.h"
 #include "support/temp_folder.h"
 #include "support/world_scenery.h"
 
@@ -48,8 +53,25 @@ double Seconds(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// One area holding `copies` copies of the sample's AP_Europe.bgl.
+void WriteCopiesSimFolder(const fs::path& sim, int copies) {
+  const fs::path sample = sim / "sample";
+  test::WriteSampleSimFolder(sample);
+  const std::string bgl = test::ReadFile(sample / "Scenery/World/scenery/AP_Europe.bgl");
+  fs::remove_all(sample);
+  test::WriteFile(sim / "scenery.cfg",
+                  "[Area.001]\r\nTitle=Copies\r\nLocal=Scenery\\Copies\r\nLayer=1\r\nActive=TRUE\r\n");
+  for (int c = 0; c < copies; ++c)
+    test::WriteFile(sim / "Scenery/Copies/scenery" / ("COPY" + std::to_string(c) + ".BGL"), bgl);
+}
+
+struct AirportTiming {
+  double seconds = 0;
+  std::size_t airports_read = 0;  // merged entries left out
+};
+
 // The airport update into a new program folder `home`.
-double TimeAirportUpdate(const fs::path& sim, const fs::path& home) {
+AirportTiming TimeAirportUpdate(const fs::path& sim, const fs::path& home) {
   fs::create_directories(home);
   auto state = std::make_unique<AppState>();
   state->ProgramFolder = home.string();
@@ -58,7 +80,8 @@ double TimeAirportUpdate(const fs::path& sim, const fs::path& home) {
   QuietUi ui;
   const auto start = std::chrono::steady_clock::now();
   RunAirportUpdate(*state, ui);
-  return Seconds(start);
+  const double seconds = Seconds(start);
+  return {seconds, state->scenery.AirportTable.size() - state->scenery.DoubleAirports.size()};
 }
 
 double TimeDafifUpdate(const fs::path& home) {
@@ -86,6 +109,8 @@ struct Row {
   double time = 1e9;
   double bare = 1e9;
   double peak_mb = 0;
+  double airports = 0;  // read by the airport update
+  std::string world = "";  // a label instead of the scale
 };
 
 double ChildSeconds(const std::vector<std::string>& args, Row* row) {
@@ -95,7 +120,10 @@ double ChildSeconds(const std::vector<std::string>& args, Row* row) {
     std::exit(1);
   }
   if (row) row->peak_mb = std::max(row->peak_mb, static_cast<double>(r.peak_rss_kib) / 1024);
-  return std::atof(r.output.c_str());
+  char* rest = nullptr;
+  const double seconds = std::strtod(r.output.c_str(), &rest);
+  if (row && *rest) row->airports = std::strtod(rest, nullptr);
+  return seconds;
 }
 
 void Measure(const fs::path& work, int scale, int rounds, std::vector<Row>& rows) {
@@ -131,25 +159,61 @@ void Measure(const fs::path& work, int scale, int rounds, std::vector<Row>& rows
   rows.push_back(dafif);
 }
 
+void MeasureCopies(const fs::path& work, int copies, int rounds, std::vector<Row>& rows) {
+  const fs::path sim = work / "copies";
+  ChildSeconds({"make-copies", sim.string(), std::to_string(copies)}, nullptr);
+  Row airport{"airport update", 1, static_cast<double>(TotalSize(FilesUnder({sim}))) / 1e6};
+  airport.world = std::to_string(copies) + " copies";
+  const fs::path home = work / "copies_home";
+  ChildSeconds({"airport", sim.string(), home.string()}, nullptr);
+  const fs::path ref = DatabasesOnly(home / "Database", work / "copies_ref");
+  for (int round = 0; round < rounds; ++round) {
+    fs::remove_all(home);
+    airport.time = std::min(airport.time, ChildSeconds({"airport", sim.string(), home.string()}, &airport));
+    airport.bare =
+        std::min(airport.bare, ChildSeconds({"bare", (work / "bare").string(), ref.string(), sim.string()}, nullptr));
+  }
+  fs::remove_all(sim);
+  rows.push_back(airport);
+}
+
 void PrintTable(const std::vector<Row>& rows) {
   std::printf("| Update | World | Input | Time | Bare I/O | Ratio | Peak memory | Peak / input | Time / 1x |\n");
   std::printf("|---|---|---|---|---|---|---|---|---|\n");
+  const Row* world_airports = nullptr;  // the 1x world's airport update
   for (const Row& r : rows) {
+    if (r.update == "airport update" && r.scale == 1 && r.world.empty()) world_airports = &r;
     double base = 0;
     for (const Row& o : rows)
-      if (o.update == r.update && o.scale == 1) base = o.time;
-    std::printf("| %s | %dx | %.0f MB | %.3f s | %.3f s | %.1fx | %.0f MB | %.2f | %s |\n", r.update.c_str(), r.scale,
-                r.input_mb, r.time, r.bare, r.time / r.bare, r.peak_mb, r.peak_mb / r.input_mb,
-                base > 0 ? (std::to_string(r.time / base).substr(0, 4) + "x").c_str() : "-");
+      if (o.update == r.update && o.scale == 1 && o.world.empty()) base = o.time;
+    const std::string world = r.world.empty() ? std::to_string(r.scale) + "x" : r.world;
+    std::printf("| %s | %s | %.0f MB | %.3f s | %.3f s | %.1fx | %.0f MB | %.2f | %s |\n", r.update.c_str(),
+                world.c_str(), r.input_mb, r.time, r.bare, r.time / r.bare, r.peak_mb, r.peak_mb / r.input_mb,
+                base > 0 && r.world.empty() ? (std::to_string(r.time / base).substr(0, 4) + "x").c_str() : "-");
+  }
+  // The airport update's cost per airport read, against the 1x world's.
+  std::printf("\n| Airport update | Airports read | Time per 1,000 airports | Against world 1x |\n");
+  std::printf("|---|---|---|---|\n");
+  for (const Row& r : rows) {
+    if (r.update != "airport update" || r.airports <= 0) continue;
+    const double per = r.time / r.airports * 1000;
+    const double base = world_airports && world_airports->airports > 0
+                            ? world_airports->time / world_airports->airports * 1000
+                            : 0;
+    const std::string world = r.world.empty() ? std::to_string(r.scale) + "x" : r.world;
+    std::printf("| %s | %.0f | %.4f s | %s |\n", world.c_str(), r.airports, per,
+                base > 0 ? (std::to_string(per / base).substr(0, 4) + "x").c_str() : "-");
   }
 }
 
 int Orchestrate(int argc, char** argv) {
   std::vector<int> scales{1, 4};
   int rounds = 3;
+  int copies = 3000;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string opt = argv[i];
     if (opt == "--rounds") rounds = std::max(1, std::atoi(argv[i + 1]));
+    if (opt == "--copies") copies = std::max(0, std::atoi(argv[i + 1]));
     if (opt == "--scales") {
       scales.clear();
       for (const char* p = argv[i + 1]; *p;) {
@@ -165,6 +229,10 @@ int Orchestrate(int argc, char** argv) {
     std::fprintf(stderr, "kvtdb_speed: world %dx...\n", scale);
     Measure(work.path(), scale, rounds, rows);
   }
+  if (copies > 0) {
+    std::fprintf(stderr, "kvtdb_speed: %d copies of one file...\n", copies);
+    MeasureCopies(work.path(), copies, rounds, rows);
+  }
   PrintTable(rows);
   return 0;
 }
@@ -175,9 +243,13 @@ int Child(const std::string& mode, int argc, char** argv) {
     test::WriteWorldSimFolder(argv[2], std::atoi(argv[3]));
   } else if (mode == "make-dafif" && argc == 4) {
     MakeDafifHome(argv[2], std::atoi(argv[3]));
+  } else if (mode == "make-copies" && argc == 4) {
+    WriteCopiesSimFolder(argv[2], std::atoi(argv[3]));
   } else if (mode == "airport" && argc == 4) {
     platform::KeepFreedMemoryForReuse();  // as kvtdb sets its process up
-    seconds = TimeAirportUpdate(argv[2], argv[3]);
+    const AirportTiming timing = TimeAirportUpdate(argv[2], argv[3]);
+    std::printf("%.6f %zu\n", timing.seconds, timing.airports_read);
+    return 0;
   } else if (mode == "dafif" && argc == 3) {
     platform::KeepFreedMemoryForReuse();
     seconds = TimeDafifUpdate(argv[2]);

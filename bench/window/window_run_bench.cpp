@@ -19,9 +19,11 @@
 #include "app/run_driver.h"
 #include "app/settings.h"
 #include "dialogs.h"
+#include "io/platform/memory.h"
 #include "io/ui.h"
 #include "main_window.h"
 #include "scenery/airport_update.h"
+#include "support/sample_scenery.h"
 #include "support/silent_ui.h"
 #include "support/temp_folder.h"
 #include "support/world_scenery.h"
@@ -41,6 +43,17 @@ const TempFolder& WorldSim() {
   return folder;
 }
 
+// The sample scenery: so small that a run shows the window's fixed cost.
+const TempFolder& SampleSim() {
+  static const TempFolder folder;
+  static const bool written = [] {
+    WriteSampleSimFolder(folder / "FS9");
+    return true;
+  }();
+  (void)written;
+  return folder;
+}
+
 // The end message is built and shown, and closed at once; the run has
 // ended for the user when it shows.
 class ClosingDialogs : public kvt::gui::Dialogs {
@@ -54,11 +67,11 @@ class ClosingDialogs : public kvt::gui::Dialogs {
   }
 };
 
-std::unique_ptr<kvt::AppState> FreshState(const TempFolder& home) {
+std::unique_ptr<kvt::AppState> FreshState(const TempFolder& home, const TempFolder& sim) {
   auto state = std::make_unique<kvt::AppState>();
   state->ProgramFolder = home.str();
   kvt::EnsureDatabaseFolder(*state);
-  kvt::AcceptSimulatorFolder(*state, (WorldSim() / "FS9").string());
+  kvt::AcceptSimulatorFolder(*state, (sim / "FS9").string());
   return state;
 }
 
@@ -69,18 +82,18 @@ using QuietUi = kvt::test::SilentUi;
 // runs on a thread of its own as the window's run does: memory that this
 // process's earlier runs left to the benchmark's own thread would otherwise
 // make it look faster than kvtdb, a fresh process, ever is.
-double CliSeconds() {
+double CliSeconds(const TempFolder& sim) {
   TempFolder home;
-  auto state = FreshState(home);
+  auto state = FreshState(home, sim);
   QuietUi ui;
   const auto start = Clock::now();
   std::thread([&] { kvt::DriveRun(*state, ui, kvt::RunAirportUpdate); }).join();
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-double WindowSeconds() {
+double WindowSeconds(const TempFolder& sim) {
   TempFolder home;
-  auto state = FreshState(home);
+  auto state = FreshState(home, sim);
   ClosingDialogs dialogs;
   kvt::gui::MainWindow window(*state, dialogs);
   window.SetAirportRun(kvt::RunAirportUpdate);
@@ -102,12 +115,29 @@ double WindowSeconds() {
   return std::chrono::duration<double>(dialogs.shown - start).count();
 }
 
-void BM_AirportUpdateWindowVsCli(benchmark::State& bench) {
-  CliSeconds();  // the scenery in the file cache for both
+// The first run of the process on the sample, as a user's first click
+// after the start: what the window does once per process shows here.
+void BM_FirstRunWindowVsCli(benchmark::State& bench) {
+  CliSeconds(SampleSim());  // the scenery in the file cache for both
   double cli = 0, window = 0;
   for (auto _ : bench) {
-    const double c = CliSeconds();
-    const double w = WindowSeconds();
+    window = WindowSeconds(SampleSim());
+    cli = CliSeconds(SampleSim());
+    bench.SetIterationTime(window);
+  }
+  bench.counters["cli_ms"] = 1000 * cli;
+  bench.counters["window_ms"] = 1000 * window;
+  std::printf("airport update, sample, first run of the process: window %.1f ms, kvtdb %.1f ms\n", 1000 * window,
+              1000 * cli);
+}
+BENCHMARK(BM_FirstRunWindowVsCli)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+void BM_AirportUpdateWindowVsCli(benchmark::State& bench) {
+  CliSeconds(WorldSim());  // the scenery in the file cache for both
+  double cli = 0, window = 0;
+  for (auto _ : bench) {
+    const double c = CliSeconds(WorldSim());
+    const double w = WindowSeconds(WorldSim());
     bench.SetIterationTime(w);
     cli += c;
     window += w;
@@ -124,6 +154,7 @@ BENCHMARK(BM_AirportUpdateWindowVsCli)->Unit(benchmark::kMillisecond)->UseManual
 }  // namespace
 
 int main(int argc, char** argv) {
+  kvt::platform::KeepFreedMemoryForReuse();  // as both programs set their process up
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);

@@ -13,6 +13,7 @@
 #include "app/dafif_start.h"
 #include "app/program_folder_rule.h"
 #include "dialogs.h"
+#include "io/platform/memory.h"
 #include "kvt_version.h"
 #include "main_window.h"
 #include "texts.h"
@@ -41,6 +42,9 @@ int Screenshot(kvt::gui::MainWindow& window, const QString& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The same allocator setting as kvtdb: a run's stages, and the runs after
+  // it, reuse the memory the stages before them freed.
+  kvt::platform::KeepFreedMemoryForReuse();
   // A screenshot needs no screen.
   if (AskedForScreenshot(argc, argv) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -36,6 +36,21 @@ TEST(PathLayer, MatchesEachNameWithoutRegardToCase) {
   EXPECT_TRUE(SamePath(p.Native(t.str() + "/database/New/File.kvt"), t / "Database/New/File.kvt"));
 }
 
+TEST(PathLayer, ExactSpellingWinsAndDotDotStepsBack) {
+  if (platform::NamesIgnoreCase()) GTEST_SKIP() << "two names differing only in case cannot share a folder here";
+  TempFolder t;
+  WriteFile(t / "Scenery/a.bgl", "exact");
+  WriteFile(t / "SCENERY/A.BGL", "upper");
+  WriteFile(t / "Other/x.bgl", "x");
+  PathLayer p;
+  EXPECT_TRUE(SamePath(p.Native(t.str() + "/SCENERY/A.BGL"), t / "SCENERY/A.BGL"));
+  EXPECT_TRUE(SamePath(p.Native(t.str() + "/Scenery/a.bgl"), t / "Scenery/a.bgl"));
+  // A name given in neither spelling takes the lowest match by upper-cased bytes.
+  EXPECT_TRUE(SamePath(p.Native(t.str() + "/scenery/A.bgl"), t / "SCENERY/A.BGL"));
+  EXPECT_TRUE(SamePath(p.Native(t.str() + "/Scenery/../other/X.BGL"), t / "Other/x.bgl"));
+  EXPECT_TRUE(SamePath(p.Native(t.str() + "/Other/../Other/x.bgl"), t / "Other/x.bgl"));
+}
+
 TEST(PathLayer, ListsMatchingFilesInUpperCaseOrderSkippingHidden) {
   if (platform::NamesIgnoreCase()) GTEST_SKIP() << "two names differing only in case cannot share a folder here";
   TempFolder t;

@@ -96,7 +96,7 @@ TEST(AssignIls2Airport, UnclaimedIlsGoToIlsKvtInTableOrder) {
   }
 }
 
-TEST(AssignIls2Airport, IlsReadTwiceGivesTwoCopiesUntilDoublesAreRemoved) {
+TEST(AssignIls2Airport, IlsReadTwiceGivesOneCopy) {
   PostFixture f;
   AirportEntry a = Airport("KSEA");
   AddRunway(a, Runway("KSEA", "16R", "34L", kSeaLat, kSeaLon, "ISNQ", ""));
@@ -107,8 +107,9 @@ TEST(AssignIls2Airport, IlsReadTwiceGivesTwoCopiesUntilDoublesAreRemoved) {
   f.tables().IlsTable = {stock, addon};
 
   AssignIls2Airport(f.state.scenery, f.state.airport_dbs[kIls], f.ui);
-  ASSERT_EQ(f.airports()[0].IlsCount, 2);
-  EXPECT_EQ(f.airports()[0].IlsList[1].Link, -1) << "each table ILS starts unclaimed";
+  ASSERT_EQ(f.airports()[0].IlsCount, 1) << "the second copy would repeat the first";
+  EXPECT_EQ(f.airports()[0].IlsList[0].FileName, "NVX.bgl");
+  EXPECT_EQ(f.tables().IlsTable[1].Link, 0) << "both table ILS are claimed";
 
   Check4ILSDoubles(f.state.scenery, f.ui);
   ASSERT_EQ(f.airports()[0].IlsCount, 1);

@@ -48,6 +48,13 @@ std::optional<std::string> MatchName(const fs::path& dir, const std::string& nam
 }
 
 fs::path Descend(fs::path base, const std::vector<std::string>& names, std::size_t first) {
+  // Spelled as it stands on disk, the walk below would keep every name:
+  // one look-up of the whole path instead of one per folder.
+  fs::path exact = base;
+  for (std::size_t i = first; i < names.size(); ++i) exact /= platform::PathFromUtf8(names[i]);
+  std::error_code ec;
+  if (first < names.size() && fs::exists(fs::symlink_status(exact, ec))) return exact;
+
   bool exists = true;
   for (std::size_t i = first; i < names.size(); ++i) {
     const std::string& n = names[i];

@@ -9,6 +9,11 @@
 
 namespace kvt::scenery {
 
+std::string IlsDoubleKey(const OptText& ident, const OptText& runway_end) {
+  // Both fields have a fixed width, so their concatenation is unambiguous.
+  return UpperCase(FieldImage(ident, kIlsIdentWidth)) + FieldImage(runway_end, kRunwayEndWidth);
+}
+
 void Check4ILSDoubles(SceneryTables& t, Ui& /*ui*/) {
   std::unordered_set<std::string> seen;
   for (AirportEntry& a : t.AirportTable) {
@@ -16,10 +21,7 @@ void Check4ILSDoubles(SceneryTables& t, Ui& /*ui*/) {
     seen.clear();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < used; ++i) {
-      // Both fields have a fixed width, so their concatenation is unambiguous.
-      std::string key = UpperCase(FieldImage(a.IlsList[i].Ident, kIlsIdentWidth)) +
-                        FieldImage(a.IlsList[i].RunwayEnd, kRunwayEndWidth);
-      if (!seen.insert(std::move(key)).second) continue;
+      if (!seen.insert(IlsDoubleKey(a.IlsList[i].Ident, a.IlsList[i].RunwayEnd)).second) continue;
       if (kept != i) a.IlsList[kept] = std::move(a.IlsList[i]);
       ++kept;
     }

@@ -1,5 +1,7 @@
 #pragma once
 // Removes repeated ILS from each airport's ILS list.
+#include <string>
+
 #include "io/ui.h"
 #include "scenery/scenery_tables.h"
 
@@ -9,5 +11,8 @@ namespace kvt::scenery {
 // (5-character fields, case ignored) and runway ends (exact) are equal.
 // The first of each kind stays; the others keep their order.
 void Check4ILSDoubles(SceneryTables& t, Ui& ui);
+
+// The text under which two entries of one list are the same ILS.
+std::string IlsDoubleKey(const OptText& ident, const OptText& runway_end);
 
 }  // namespace kvt::scenery

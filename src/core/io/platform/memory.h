@@ -8,9 +8,9 @@ namespace kvt::platform {
 // where the system gives them on request, make its first touch cheap.
 void AdviseLargeBuffer(void* p, std::size_t bytes);
 
-// For a process that runs one update and ends: the updates build large
-// tables stage after stage, and memory a stage hands back serves the next
-// one instead of going back to the system to be faulted in and cleared anew.
+// For a process that runs updates: they build large tables stage after
+// stage, and memory a stage hands back serves the next one (and the next
+// run) instead of going back to the system to be faulted in and cleared anew.
 void KeepFreedMemoryForReuse();
 
 }  // namespace kvt::platform
