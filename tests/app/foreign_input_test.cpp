@@ -119,8 +119,7 @@ TEST(ForeignInput, EveryDafifFileAtFaultIsNamedInOneRefusal) {
   EXPECT_TRUE(DriveRun(p.state, ui, RunDafifWithStartChecks).Failed());
   EXPECT_EQ(FolderFiles(p.Database()), before);
   EXPECT_NE(Said(ui).find(p.state.DafifFile("navaid.dat") + " holds no navaid record"), std::string::npos);
-  EXPECT_NE(Said(ui).find(p.state.DafifFile("intersection.dat") + " holds no intersection record"),
-            std::string::npos);
+  EXPECT_NE(Said(ui).find(p.state.DafifFile("intersection.dat") + " holds no intersection record"), std::string::npos);
 }
 
 // A usable file with some records that do not parse: the run goes on and
@@ -134,8 +133,7 @@ TEST(ForeignInput, RecordsThatDoNotParseAreCountedWithTheirLines) {
   RecordingUi ui;
   const RunReport report = DriveRun(p.state, ui, RunDafifWithStartChecks);
   EXPECT_FALSE(report.Failed()) << Said(ui);
-  EXPECT_NE(Said(ui).find(p.state.DafifFile("navaid.dat") + ": 2 records do not parse (lines 2, 4)"),
-            std::string::npos)
+  EXPECT_NE(Said(ui).find(p.state.DafifFile("navaid.dat") + ": 2 records do not parse (lines 2, 4)"), std::string::npos)
       << Said(ui);
   EXPECT_NE(ReadFile(p.Database() / "vor.kvt"), "former vor.kvt");
 }

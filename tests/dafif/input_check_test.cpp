@@ -76,8 +76,7 @@ TEST(InputCheck, RefusalsAndWarningsSayWhatWasFound) {
       // A lone partial record is no record.
       {"airway.dat", ReadFile(t / "airway.dat").substr(0, 141), "holds no airway segment record", ""},
       {"msa.dat", std::string(142 * 3, 'Y'), "holds no MSA record: its 3 records are of another kind", ""},
-      {"navaid.dat", spoiled, "",
-       "navaid.dat: 7 records do not parse (lines 1, 2, 3, 4, 5, ...)"},
+      {"navaid.dat", spoiled, "", "navaid.dat: 7 records do not parse (lines 1, 2, 3, 4, 5, ...)"},
       {"navaid.dat", navaids.substr(0, 202) + std::string(202 * 2, 'Y'),
        "holds mostly records of another kind: 2 of its 3 records are no navaid record", ""},
       {"navaid.dat", std::string(202, 'Y') + navaids.substr(0, 202), "",

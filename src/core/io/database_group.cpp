@@ -34,7 +34,8 @@ bool DatabaseGroup::Finish() {
   });
   if (out_.failures != failures_before_ || !all_written) {
     RemoveTemporaryFiles(out_.paths, out_.folder, set_.names);
-    if (out_.failures == failures_before_) return Fail("Not all of " + named + " were written: the former ones are kept");
+    if (out_.failures == failures_before_)
+      return Fail("Not all of " + named + " were written: the former ones are kept");
     // The writer that failed has said so; the others' work goes with it.
     if (!written_.empty()) ui_.Warn("Not all of " + named + " could be written: the former ones are kept");
     return false;

@@ -55,7 +55,7 @@ Seen Airway(std::string_view rec) {
   if (RecordType(rec) != 1) return Seen::End;
   const std::string_view level = Column(rec, 22, 1);
   return RightAlignedNumber(Column(rec, 14, 4)) && (level == "L" || level == "H" || level == "B") ? Seen::Kind
-                                                                                                   : Seen::Other;
+                                                                                                  : Seen::Other;
 }
 Seen Msa(std::string_view rec) {
   if (Column(rec, 1, 2) == "^^") return Seen::End;
@@ -93,7 +93,7 @@ std::string KindOf(std::string_view name) {
 
 InputCheck CheckDafifBytes(std::string_view name, std::span<const std::uint8_t> bytes) {
   const bool navaid = name == "navaid.dat";
-  Seen (*look)(std::string_view) = navaid                     ? Navaid
+  Seen (*look)(std::string_view) = navaid                       ? Navaid
                                    : name == "intersection.dat" ? Intersection
                                    : name == "airway.dat"       ? Airway
                                    : name == "msa.dat"          ? Msa
@@ -118,9 +118,9 @@ InputCheck CheckDafifBytes(std::string_view name, std::span<const std::uint8_t> 
 std::string Refusal(std::string_view name, const InputCheck& check) {
   const std::string kind = KindOf(name);
   if (check.records == 0)
-    return check.unparsed == 0 ? "holds no " + kind + " record"
-                               : "holds no " + kind + " record: its " + std::to_string(check.unparsed) +
-                                     " records are of another kind";
+    return check.unparsed == 0
+               ? "holds no " + kind + " record"
+               : "holds no " + kind + " record: its " + std::to_string(check.unparsed) + " records are of another kind";
   // Mostly not of its kind: a file of another format that some records
   // happen to fit.
   if (check.unparsed > check.records)
@@ -136,8 +136,8 @@ std::string UnparsedWarning(std::string_view name, const InputCheck& check) {
     lines += (i == 0 ? "" : ", ") + std::to_string(check.first_unparsed[i]);
   const bool one = check.unparsed == 1;
   return std::string(name) + ": " + std::to_string(check.unparsed) + (one ? " record does" : " records do") +
-         " not parse (line" + (one ? " " : "s ") + lines + (check.unparsed > check.first_unparsed.size() ? ", ..." : "") +
-         ")";
+         " not parse (line" + (one ? " " : "s ") + lines +
+         (check.unparsed > check.first_unparsed.size() ? ", ..." : "") + ")";
 }
 
 }  // namespace kvt::dafif

@@ -14,8 +14,8 @@
 namespace kvt::dafif {
 
 struct InputCheck {
-  std::size_t records = 0;   // records of the file's kind
-  std::size_t unparsed = 0;  // records that are not
+  std::size_t records = 0;                  // records of the file's kind
+  std::size_t unparsed = 0;                 // records that are not
   std::vector<std::size_t> first_unparsed;  // their line numbers (1-based), the first few
 };
 
