@@ -125,7 +125,7 @@ Outcome Merged(Home& h) {
 struct RunUnderTest {
   const char* what;
   std::vector<std::string> databases;
-  bool one_set;  // the databases are replaced together
+  std::vector<std::vector<std::string>> sets;  // databases replaced together
   std::function<Outcome(Home&)> run;
 };
 
@@ -140,18 +140,21 @@ std::set<std::string> Generations(const Files& now, const Files& former, const F
   return of;
 }
 
-// Every database former or new; a set all former or all new; nothing temporary left.
+// Every database former or new; each set all former or all new; nothing temporary left.
 void ExpectWholeGenerations(const RunUnderTest& r, const fs::path& folder, const Files& former, const Files& fresh) {
   const Files now = ReadDatabases(folder, r.databases);
-  std::set<std::string> common{"former", "new"};
-  std::string seen;
   for (const auto& n : r.databases) {
-    const std::set<std::string> of = Generations(now, former, fresh, n);
-    EXPECT_FALSE(of.empty()) << n << (now.count(n) ? " is neither former nor new" : " is missing");
-    std::erase_if(common, [&](const std::string& g) { return !of.count(g); });
-    seen += n + (of.size() == 1 ? " " + *of.begin() : of.empty() ? " neither" : " either") + "; ";
+    EXPECT_FALSE(Generations(now, former, fresh, n).empty())
+        << n << (now.count(n) ? " is neither former nor new" : " is missing");
   }
-  if (r.one_set) {
+  for (const auto& set : r.sets) {
+    std::set<std::string> common{"former", "new"};
+    std::string seen;
+    for (const auto& n : set) {
+      const std::set<std::string> of = Generations(now, former, fresh, n);
+      std::erase_if(common, [&](const std::string& g) { return !of.count(g); });
+      seen += n + (of.size() == 1 ? " " + *of.begin() : of.empty() ? " neither" : " either") + "; ";
+    }
     EXPECT_FALSE(common.empty()) << "the set is mixed: " << seen;
   }
   for (const auto& e : fs::directory_iterator(folder)) {
@@ -217,15 +220,17 @@ void RunWithEveryCallFailing(const RunUnderTest& r) {
 }
 
 TEST(IoFaults, AirportUpdateFailsWholeAtEveryCall) {
-  RunWithEveryCallFailing({"airport update", kAirportDbs, true, [](Home& h) { return Driven(h, RunAirportUpdate); }});
+  RunWithEveryCallFailing({"airport update", kAirportDbs, {kAirportDbs}, [](Home& h) {
+                             return Driven(h, RunAirportUpdate);
+                           }});
 }
 
 TEST(IoFaults, DafifUpdateFailsWholeAtEveryCall) {
-  RunWithEveryCallFailing({"DAFIF update", kDafifDbs, false, [](Home& h) { return Driven(h, RunDafifUpdate); }});
+  RunWithEveryCallFailing({"DAFIF update", kDafifDbs, kDafifGroups, [](Home& h) { return Driven(h, RunDafifUpdate); }});
 }
 
 TEST(IoFaults, UserWaypointMergeFailsWholeAtEveryCall) {
-  RunWithEveryCallFailing({"user waypoint merge", kUserWpDb, false, Merged});
+  RunWithEveryCallFailing({"user waypoint merge", kUserWpDb, {}, Merged});
 }
 
 }  // namespace

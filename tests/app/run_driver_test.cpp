@@ -137,7 +137,7 @@ TEST(RunDriver, AirportRunThatThrowsAnywhereLeavesOneWholeGeneration) {
   EXPECT_GT(moments, 10);
 }
 
-TEST(RunDriver, DafifRunThatThrowsAnywhereLeavesEachDatabaseFormerOrComplete) {
+TEST(RunDriver, DafifRunThatThrowsAnywhereLeavesEachGroupFormerOrComplete) {
   Files complete;
   {
     Home h(false);
@@ -161,6 +161,11 @@ TEST(RunDriver, DafifRunThatThrowsAnywhereLeavesEachDatabaseFormerOrComplete) {
     for (const auto& n : kDafifDbs) {
       ASSERT_TRUE(now.count(n)) << n << " is missing";
       EXPECT_TRUE(now[n] == "former " + n || now[n] == complete.at(n)) << n << " is neither former nor complete";
+    }
+    for (const auto& group : kDafifGroups) {
+      std::set<bool> former;
+      for (const auto& n : group) former.insert(now[n] == "former " + n);
+      EXPECT_EQ(former.size(), 1u) << group.front() << "'s group is mixed";
     }
   }
   EXPECT_GT(moments, 5);
@@ -230,6 +235,53 @@ TEST(RunDriver, SetThatCannotBeCompletedRefusesTheRunAndKeepsItsNewFiles) {
   ASSERT_TRUE(RecoverAtStart(h.state));
   for (const auto& n : kAirportDbs) EXPECT_EQ(ReadFile(h.Database() / n), "new " + n);
   EXPECT_FALSE(fs::exists(h.Database() / "airport.journal"));
+}
+
+// The start completes each set whose journal is there, whatever share of
+// it was put in place, and removes the new files of each without one; each
+// set on its own.
+TEST(RunDriver, StartCompletesEachJournalledSetAndUndoesEachOther) {
+  struct Set {
+    std::vector<std::string> names;
+    const char* journal;
+  };
+  const std::vector<Set> sets{{kAirportDbs, "airport.journal"},
+                              {kDafifGroups[0], "airway.journal"},
+                              {kDafifGroups[1], "vorndb.journal"},
+                              {kDafifGroups[2], "sidstar.journal"}};
+  for (std::size_t journalled = 0; journalled < sets.size(); ++journalled) {
+    SCOPED_TRACE(sets[journalled].journal);
+    Home h(false);
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+      h.WriteFormer(sets[i].names);
+      std::string journal;
+      for (std::size_t k = 0; k < sets[i].names.size(); ++k) {
+        const std::string& n = sets[i].names[k];
+        journal += n + "\n";
+        // Its first database was put in place before the interruption.
+        if (i == journalled && k == 0) {
+          fs::rename(h.Database() / n, h.Database() / BackupName(n));
+          WriteFile(h.Database() / n, "new " + n);
+        } else {
+          WriteFile(h.Database() / (n + ".partial"), "new " + n);
+        }
+      }
+      if (i == journalled) WriteFile(h.Database() / sets[i].journal, journal);
+    }
+    ASSERT_TRUE(RecoverAtStart(h.state));
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+      for (const auto& n : sets[i].names) {
+        EXPECT_EQ(ReadFile(h.Database() / n), (i == journalled ? "new " : "former ") + n);
+        if (i == journalled) {
+          EXPECT_EQ(ReadFile(h.Database() / BackupName(n)), "former " + n);
+        }
+      }
+    }
+    for (const auto& [name, bytes] : DatabaseFiles(h.Database())) {
+      EXPECT_EQ(name.find(".partial"), std::string::npos) << name;
+      EXPECT_EQ(name.find(".journal"), std::string::npos) << name;
+    }
+  }
 }
 
 }  // namespace

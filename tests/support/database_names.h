@@ -14,6 +14,9 @@ inline const std::vector<std::string> kAirportDbs{"Taxi.kvt",   "Poly.kvt",  "Ma
                                                   "Region.kvt", "State.kvt", "Country.kvt", "City.kvt"};
 inline const std::vector<std::string> kDafifDbs{"airspace.kvt", "msa.kvt", "dijinter.kvt", "fixes.kvt", "vicways.kvt",
                                                 "jetways.kvt",  "vor.kvt", "ndb.kvt",      "sid.kvt",   "star.kvt"};
+// The DAFIF databases put in place together.
+inline const std::vector<std::vector<std::string>> kDafifGroups{
+    {"dijinter.kvt", "fixes.kvt", "vicways.kvt", "jetways.kvt"}, {"vor.kvt", "ndb.kvt"}, {"sid.kvt", "star.kvt"}};
 
 using Files = std::map<std::string, std::string>;
 

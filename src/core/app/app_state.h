@@ -39,7 +39,7 @@ struct AppState {
 
   kvt::ProgramFolder Folder() const { return {ProgramFolder}; }
   ProgramFiles Files() const { return {paths, Folder()}; }
-  DatabaseOutput Databases() { return {paths, DatabaseFolder(), IoFailures}; }
+  DatabaseOutput Databases() { return {paths, DatabaseFolder(), IoFailures, nullptr}; }
   std::string ProgramFile(std::string_view name) const { return Folder().File(name); }
   std::string DatabaseFolder() const { return Folder().DatabaseFolder(); }
   std::string DatabaseFile(std::string_view name) const { return Folder().DatabaseFile(name); }

@@ -4,6 +4,7 @@
 
 #include "app/app_state.h"
 #include "app/cancel.h"
+#include "dafif/kvt/database_groups.h"
 #include "io/database_swap.h"
 #include "io/platform/folder_lock.h"
 #include "io/ui.h"
@@ -28,7 +29,10 @@ void UndoFailedRun(AppState& state, Ui& ui) {
 // false is returned.
 bool Recover(AppState& state) {
   if (!state.paths.FolderExists(state.DatabaseFolder())) return true;
-  if (!RecoverAirportDatabases(state.paths, state.Folder())) return false;
+  // Each set on its own: one that cannot be completed does not hold back the others.
+  const bool airports = RecoverAirportDatabases(state.paths, state.Folder());
+  const bool dafif = dafif::RecoverDafifDatabaseSets(state.paths, state.DatabaseFolder());
+  if (!airports || !dafif) return false;
   RemoveStaleTemporaryFiles(state.paths, state.DatabaseFolder());
   return true;
 }

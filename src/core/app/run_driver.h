@@ -30,14 +30,15 @@ struct RunReport {
 inline constexpr const char* kFolderBusy =
     "another update is running in this program folder; try again when it has ended";
 inline constexpr const char* kSetUnfinished =
-    "the airport databases of an earlier update could not all be put in place, and still cannot; nothing is "
+    "the databases of an earlier update could not all be put in place, and still cannot; nothing is "
     "changed: try again when the Database folder can be written";
 
 // Runs an update while holding the program folder's lock; refused with
 // kFolderBusy while another process holds it. Before and after the run an
-// interrupted airport set is completed and stale new files are removed; a
-// set that cannot be completed keeps its new files for the next start, and
-// refuses the run (kSetUnfinished), which would write over them. A
+// interrupted set (the airport databases, a DAFIF group) is completed and
+// stale new files are removed; a set that cannot be completed keeps its new
+// files for the next start, and refuses the run (kSetUnfinished), which
+// would write over them. A
 // run log that could not be written is a failure of the run. A run
 // that throws is undone: what a confirmed Cancel undoes is undone, every
 // database the run had begun and not finished stays the former one, the log

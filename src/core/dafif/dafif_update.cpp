@@ -9,6 +9,7 @@
 #include "dafif/dat/intersection.h"
 #include "dafif/dat/navaid.h"
 #include "dafif/dat/procedure_legs.h"
+#include "dafif/kvt/database_groups.h"
 #include "dafif/kvt/draw_airways.h"
 #include "dafif/kvt/fix_file.h"
 #include "dafif/kvt/route_graph.h"
@@ -16,6 +17,7 @@
 #include "dafif/kvt/vor_ndb.h"
 #include "dafif/msa.h"
 #include "dafif/procedure_routes.h"
+#include "io/database_group.h"
 #include "io/run_log.h"
 #include "io/stage_flags.h"
 #include "io/ui.h"
@@ -120,15 +122,20 @@ RunEnd RunDafifUpdate(const DafifRun& r) {
   if (!run.ThenCheck([&] { AssignAirways2Intersections(t, ui); }, "AssignAirways2Intersections", airways))
     return run.Stopped();
   // The writers run without a check point: no cancel leaves them half-written.
-  run.Unchecked([&] { MakeDijkstraFile(t, out, ui); }, "MakeDijkstraFile");
-  run.Unchecked([&] { MakeFixFile(t, out, ui); }, "MakeFixFile");
-  run.Unchecked([&] { GetDrawAirways(t, out, ui); }, "GetDrawAirways");
+  // Each group's databases are put in place together, once all are written.
+  DatabaseGroup airway_set(out, ui, "airway", AirwayDatabaseSet());
+  run.Unchecked([&] { MakeDijkstraFile(t, airway_set.Output(), ui); }, "MakeDijkstraFile");
+  run.Unchecked([&] { MakeFixFile(t, airway_set.Output(), ui); }, "MakeFixFile");
+  run.Unchecked([&] { GetDrawAirways(t, airway_set.Output(), ui); }, "GetDrawAirways");
+  airway_set.Finish();
   ui.SetBar(75);
 
   // VOR and NDB.
   f.VorNdbGroupInProgress = true;
   if (!run.ThenCheck([&] { ReadNavaid(t, in, ui); }, "ReadNavaid", f.VorNdbGroupInProgress)) return run.Stopped();
-  run.Unchecked([&] { WriteVorNdbFiles(t, out, ui); }, "WriteVorNdbFiles");
+  DatabaseGroup vor_ndb_set(out, ui, "VOR and NDB", VorNdbDatabaseSet());
+  run.Unchecked([&] { WriteVorNdbFiles(t, vor_ndb_set.Output(), ui); }, "WriteVorNdbFiles");
+  vor_ndb_set.Finish();
 
   // SIDs and STARs. This read of navaid.dat has no log line.
   const bool& procedures = f.SidStarGroupInProgress;
@@ -139,7 +146,9 @@ RunEnd RunDafifUpdate(const DafifRun& r) {
   ui.SetBar(100);
   run.Unchecked([&] { RearrangeStars(t, ui); }, "RearrangeStars");
   run.Unchecked([&] { RearrangeSids(t, ui); }, "RearrangeSids");
-  run.Unchecked([&] { WriteSidStarFiles(t, out, ui); }, "WriteSidStarFiles");
+  DatabaseGroup sid_star_set(out, ui, "SID and STAR", SidStarDatabaseSet());
+  run.Unchecked([&] { WriteSidStarFiles(t, sid_star_set.Output(), ui); }, "WriteSidStarFiles");
+  sid_star_set.Finish();
 
   return run.Completed();
 }

@@ -43,6 +43,13 @@ void DatabaseReplacement::Write(std::size_t index, const RecordWriter& records) 
 bool DatabaseReplacement::Finish() {
   bool ok = true;
   for (OutFile& f : files_) ok = f.Close() && ok;
+  if (ok && out_.staged) {
+    out_.staged->insert(out_.staged->end(), names_.begin(), names_.end());
+    // They are the group's now: nothing is left for Discard.
+    names_.clear();
+    files_.clear();
+    return true;
+  }
   if (!ok || !SyncTemporaryFiles(out_.paths, out_.folder, names_)) {
     Discard();
     return Fail("a write to the Database folder failed");

@@ -21,6 +21,10 @@ struct DatabaseOutput {
   const PathLayer& paths;
   std::string folder;  // path text of the Database folder, ending in a separator
   int& failures;
+  // Set while the databases are written for a group (database_group.h):
+  // they are then left complete under their temporary names, named here,
+  // for the group to put in place.
+  std::vector<std::string>* staged;
 
   std::string File(std::string_view name) const { return folder + std::string(name); }
 };
@@ -46,7 +50,8 @@ class DatabaseReplacement {
   void Write(std::size_t index, const RecordWriter& records);
   // Closes and syncs every new database and puts each in place. False,
   // after the warning, when a write failed (all former databases stay) or
-  // one could not be put in place (it stays the former one).
+  // one could not be put in place (it stays the former one). For a group:
+  // closes them and hands them to the group instead.
   bool Finish();
 
  private:

@@ -119,6 +119,10 @@ bool RecoverDatabaseSet(const PathLayer& paths, const std::string& folder, const
   return SyncDatabaseFolder(paths, folder);
 }
 
+bool RecoverDatabaseSet(const PathLayer& paths, const std::string& folder, const DatabaseSet& set) {
+  return RecoverDatabaseSet(paths, folder, set.names, set.journal);
+}
+
 void RemoveStaleTemporaryFiles(const PathLayer& paths, const std::string& folder) {
   for (const std::string& f : paths.ListFiles(folder, "*" + std::string(kTemporarySuffix))) paths.Remove(folder + f);
 }

@@ -27,6 +27,13 @@ bool SyncDatabaseFolder(const PathLayer& paths, const std::string& folder);
 // Removes the temporary files of `names` that exist.
 void RemoveTemporaryFiles(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names);
 
+// Databases that change together, and the journal that records them while
+// they are put in place (a name ending in neither ".kvt" nor ".old").
+struct DatabaseSet {
+  std::vector<std::string> names;
+  std::string journal;
+};
+
 enum class SetOutcome {
   Replaced,    // every database is the new one
   FormerKept,  // not begun: every database is the former one, the temporary files are removed
@@ -41,6 +48,7 @@ SetOutcome ReplaceDatabaseSet(const PathLayer& paths, const std::string& folder,
 // temporary files of the set are removed. False when a completion failed.
 bool RecoverDatabaseSet(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names,
                         std::string_view journal);
+bool RecoverDatabaseSet(const PathLayer& paths, const std::string& folder, const DatabaseSet& set);
 // Removes every temporary file left in the folder by a run that ended abruptly.
 void RemoveStaleTemporaryFiles(const PathLayer& paths, const std::string& folder);
 

@@ -117,6 +117,8 @@ RunEnd RunAirportUpdate(AirportRun& run, Ui& ui) {
                      std::to_string(files_unreadable) + (files_unreadable == 1 ? " scenery file" : " scenery files") +
                          " of the scenery library could not be read");
   if (files_read == 0) return RefuseRun(run, ui, "No scenery file could be read from the scenery library");
+  // A library without a single airport is a wrong or fresh simulator folder, not an empty world.
+  if (t.AirportTable.empty()) return RefuseRun(run, ui, "No airport was found in the scenery library of " + run.FSPath);
 
   AssignIls2Airport(t, dbs[kIls], ui);
   WriteLog(run.log, "AssignIls2Airport successfull");

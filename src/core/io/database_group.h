@@ -1,0 +1,45 @@
+#pragma once
+// Databases of several writers that must be of one generation: each writer
+// leaves its new databases complete under their temporary names, and the
+// group puts them in place together as one set with its journal, or leaves
+// every former one.
+#include <string>
+#include <vector>
+
+#include "io/database_file.h"
+#include "io/database_swap.h"
+
+namespace kvt {
+
+class Ui;
+
+class DatabaseGroup {
+ public:
+  // `what` names the group in its warnings ("airway").
+  DatabaseGroup(const DatabaseOutput& out, Ui& ui, std::string what, DatabaseSet set);
+  DatabaseGroup(const DatabaseGroup&) = delete;
+  DatabaseGroup& operator=(const DatabaseGroup&) = delete;
+  // Not finished (a cancel, a throw): the new databases go, the former stay.
+  ~DatabaseGroup();
+
+  // What the group's writers write to.
+  const DatabaseOutput& Output() const { return out_; }
+  // Puts the set in place when each of its databases was written and no
+  // failure was counted since the group began. Otherwise, or when the set
+  // cannot be put in place, false after a warning; every database is then
+  // the former one, or the set is completed at the next start.
+  bool Finish();
+
+ private:
+  bool Fail(const std::string& message);
+
+  DatabaseOutput out_;
+  Ui& ui_;
+  std::string what_;
+  DatabaseSet set_;
+  std::vector<std::string> written_;
+  int failures_before_;
+  bool finished_ = false;
+};
+
+}  // namespace kvt
