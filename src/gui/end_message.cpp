@@ -118,11 +118,14 @@ QStringList UnwrittenDatabases(const std::vector<std::string>& warnings) {
 
 QString ShownFileName(const QString& file, const QStringList& folders) {
   for (QString folder : folders) {
-    if (folder.isEmpty()) continue;
-    while (folder.size() > 1 && (folder.endsWith('/') || folder.endsWith('\\'))) folder.chop(1);
-    if (file.size() > folder.size() + 1 && file.startsWith(folder, Qt::CaseInsensitive) &&
-        (file[folder.size()] == '/' || file[folder.size()] == '\\'))
-      return file.mid(folder.size() + 1);
+    while (folder.endsWith('/') || folder.endsWith('\\')) folder.chop(1);
+    if (folder.isEmpty()) continue;  // the root (no simulator folder chosen) would take every path
+    if (!file.startsWith(folder, Qt::CaseInsensitive)) continue;
+    qsizetype rest = folder.size();
+    // A neighbour ("FS9x") is not below the folder.
+    if (rest >= file.size() || (file[rest] != '/' && file[rest] != '\\')) continue;
+    while (rest < file.size() && (file[rest] == '/' || file[rest] == '\\')) ++rest;
+    if (rest < file.size()) return file.mid(rest);
   }
   return file;
 }

@@ -144,6 +144,7 @@ class EndMessageTest : public QObject {
         {"C:\\FS9\\scenery.cfg", "scenery.cfg"},
         {"/drive/FS9x/c.bgl", "/drive/FS9x/c.bgl"},  // a neighbour, not below
         {"/drive/FS9/", "/drive/FS9/"},
+        {"/home/kv/Dafif//msa.dat", "msa.dat"},
         {"airway.dat", "airway.dat"},
         {"", ""},
     };

@@ -211,6 +211,35 @@ class RunFlowTest : public QObject {
     QCOMPARE(f.dialogs.ends.size(), std::size_t(2));
   }
 
+  void ARunThatCouldNotWriteNamesTheDatabases() {
+    WindowFixture f;
+    StartWithBothUpdates(f);
+    const std::string db = f.state.DatabaseFolder();
+    f.window->SetDafifRun([&](AppState& s, Ui& ui) {
+      ui.SetEnabled(Button::Cancel, true);
+      ui.SetBarVisible(true);
+      s.IoFailures += 2;
+      ui.Warn("vor.kvt and ndb.kvt could not be written: No space left on device");
+      ui.Warn("Could not write " + db + "/fixes.kvt");
+      ui.SetStatus("Finished!");
+      return RunEnd::Completed;
+    });
+    f.Control("cmdAllDafif")->click();
+    f.WaitForRunEnd();
+    QCOMPARE(f.dialogs.ends.size(), std::size_t(1));
+    const auto& end = f.dialogs.ends[0];
+    QCOMPARE(end.text,
+             QString("The DAFIF update failed: vor.kvt, ndb.kvt and fixes.kvt were not written.\nThe former "
+                     "databases are kept."));
+    QCOMPARE(end.icon, gui::EndIcon::Critical);
+    QCOMPARE(end.rows, (std::vector<QString>{"vor.kvt | vor.kvt and ndb.kvt could not be written: No space left on device",
+                                             "fixes.kvt | Could not write"}));
+    QCOMPARE(f.Status(), QString("The DAFIF update failed: vor.kvt, ndb.kvt and fixes.kvt were not written."));
+    QVERIFY(f.Enabled("cmdAllDafif"));  // to be tried again
+    QVERIFY(!f.Enabled("cmdCancel"));
+    QVERIFY(f.Control<QProgressBar>("ShowBar")->isHidden());
+  }
+
   void DafifRunKeepsTheAirportButtonAsItWas() {
     for (bool folder_confirmed : {false, true}) {
       WindowFixture f;
