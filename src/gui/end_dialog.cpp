@@ -47,6 +47,20 @@ class WrappingDelegate : public QStyledItemDelegate {
   QTreeView* view_;
 };
 
+// A file on one line, shortened in the middle so that its name shows; the
+// tooltip has it whole.
+class FileDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->features &= ~QStyleOptionViewItem::WrapText;
+    option->textElideMode = Qt::ElideMiddle;
+  }
+};
+
 const char* const kShowDetails = "&Details...";
 const char* const kHideDetails = "Hide &Details";
 
@@ -84,8 +98,8 @@ EndDialog::EndDialog(const RunOutcome& outcome, const std::vector<std::string>& 
   // Messages wrap within their column; the rows grow as the column does.
   lstWarnings->setWordWrap(true);
   lstWarnings->setUniformRowHeights(false);
-  lstWarnings->setTextElideMode(Qt::ElideMiddle);
   lstWarnings->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  lstWarnings->setItemDelegateForColumn(0, new FileDelegate(lstWarnings));
   lstWarnings->setItemDelegateForColumn(1, new WrappingDelegate(lstWarnings));
   for (const auto& w : warnings) {
     WarningRow row = SplitWarning(w);
