@@ -108,7 +108,7 @@ EndDialog::EndDialog(const RunOutcome& outcome, const std::vector<std::string>& 
     item->setToolTip(1, row.what);
   }
   lstWarnings->resizeColumnToContents(0);
-  // A long name takes no more than a third; its full path is in the tooltip.
+  // A long name is shortened rather than crowding out the messages; its tooltip has it whole.
   lstWarnings->setColumnWidth(0, std::min(lstWarnings->columnWidth(0), 260));
   connect(lstWarnings->header(), &QHeaderView::sectionResized, lstWarnings, [this] { lstWarnings->doItemsLayout(); });
   lstWarnings->setMinimumHeight(180);

@@ -22,9 +22,9 @@ struct RunOutcome {
   std::optional<std::string> error;  // the run threw; it was undone
   bool late_cancel = false;          // a Yes came after the run's last check point
   std::size_t warnings = 0;
-  std::string refusal;       // why a refused run changed nothing; may be empty
-  int io_failures = 0;       // databases (or the run log) not written
-  QStringList unwritten;     // the databases among them, by name
+  std::string refusal;    // why a refused run changed nothing; may be empty
+  int io_failures = 0;    // databases (or the run log) not written
+  QStringList unwritten;  // the databases among them, by name
 };
 
 // The outcome of a run as its report and warnings tell it. A run the driver

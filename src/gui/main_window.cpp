@@ -270,7 +270,8 @@ void MainWindow::FinishRun() {
 void MainWindow::ShowEndMessage(const RunOutcome& outcome, const std::vector<std::string>& warnings) {
   const QStringList folders = {FromPathText(state_.settings.FSPath), FromPathText(state_.DafifFolder()),
                                FromPathText(state_.DatabaseFolder())};
-  EndDialog dialog(outcome, warnings, run_log_, [this](const QString& path) { OpenRunLog(path); }, folders, this);
+  EndDialog dialog(
+      outcome, warnings, run_log_, [this](const QString& path) { OpenRunLog(path); }, folders, this);
   dialogs_.ShowModal(dialog);
 }
 
@@ -420,8 +421,7 @@ void MainWindow::MessageOk(std::string_view text, std::string_view title) {
   QString t = FromBytes(text);
   t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
   // The core's messages tell of something that went wrong, but for a merge's success.
-  const QMessageBox::Icon icon =
-      t.startsWith(kMergedText) ? QMessageBox::Information : QMessageBox::Warning;
+  const QMessageBox::Icon icon = t.startsWith(kMergedText) ? QMessageBox::Information : QMessageBox::Warning;
   Message(t, icon, title.empty() ? QString(kDefaultTitle) : FromBytes(title));
 }
 

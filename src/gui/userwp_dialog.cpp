@@ -28,9 +28,9 @@ class MergeUi : public Ui {
   void MessageOk(std::string_view text, std::string_view title) override {
     if (text != kMergedText) return to_.MessageOk(text, title);
     const std::size_t merged = table_.size() >= before_ ? table_.size() - before_ : 0;
-    to_.MessageOk(std::string(text) + "\r" + std::to_string(merged) + (merged == 1 ? " waypoint" : " waypoints") +
-                      " merged.",
-                  title);
+    to_.MessageOk(
+        std::string(text) + "\r" + std::to_string(merged) + (merged == 1 ? " waypoint" : " waypoints") + " merged.",
+        title);
   }
   bool AskYesNoCritical(std::string_view text) override { return to_.AskYesNoCritical(text); }
   void Yield() override { to_.Yield(); }

@@ -54,8 +54,7 @@ class EndMessageTest : public QObject {
       QString expected;
       EndIcon icon;
     };
-    auto report = [](RunEnd end, std::optional<std::string> error = {}, int io_failures = 0,
-                     std::string refusal = {}) {
+    auto report = [](RunEnd end, std::optional<std::string> error = {}, int io_failures = 0, std::string refusal = {}) {
       RunReport r;
       r.end = end;
       r.error = std::move(error);
@@ -68,19 +67,21 @@ class EndMessageTest : public QObject {
         {"completed", report(RunEnd::Completed), {}, false, "The airport update completed.", EndIcon::Information},
         {"one warning", report(RunEnd::Completed), one_warning, false, "The airport update completed with 1 warning.",
          EndIcon::Warning},
-        {"warnings",
+        {"warnings", report(RunEnd::Completed), std::vector<std::string>(12, "x"), false,
+         "The airport update completed with 12 warnings.", EndIcon::Warning},
+        {"late cancel",
          report(RunEnd::Completed),
-         std::vector<std::string>(12, "x"),
-         false,
-         "The airport update completed with 12 warnings.",
-         EndIcon::Warning},
-        {"late cancel", report(RunEnd::Completed), {}, true,
+         {},
+         true,
          "The airport update completed.\nThe cancel came after the run's last check point and changed nothing: the "
          "new databases are in place.",
          EndIcon::Warning},
         {"cancelled", report(RunEnd::Cancelled), one_warning, false,
          "The airport update was cancelled.\nThe former databases have been restored.", EndIcon::Warning},
-        {"threw", report(RunEnd::Cancelled, std::string("disk full")), {}, false,
+        {"threw",
+         report(RunEnd::Cancelled, std::string("disk full")),
+         {},
+         false,
          "The airport update stopped on an error: disk full\nIt was cancelled and the former databases have been "
          "restored.",
          EndIcon::Critical},
@@ -94,10 +95,18 @@ class EndMessageTest : public QObject {
          EndIcon::Critical},
         {"refused without a reason", report(RunEnd::Refused, {}, 1), one_warning, false,
          "The airport update was refused: nothing was changed.", EndIcon::Critical},
-        {"folder busy", report(RunEnd::Cancelled, std::string(kFolderBusy)), {}, false,
-         QString("The airport update was refused: ") + kFolderBusy + "\nNothing was changed.", EndIcon::Critical},
-        {"set unfinished", report(RunEnd::Cancelled, std::string(kSetUnfinished)), {}, false,
-         QString("The airport update was refused: ") + kSetUnfinished + "\nNothing was changed.", EndIcon::Critical},
+        {"folder busy",
+         report(RunEnd::Cancelled, std::string(kFolderBusy)),
+         {},
+         false,
+         QString("The airport update was refused: ") + kFolderBusy + "\nNothing was changed.",
+         EndIcon::Critical},
+        {"set unfinished",
+         report(RunEnd::Cancelled, std::string(kSetUnfinished)),
+         {},
+         false,
+         QString("The airport update was refused: ") + kSetUnfinished + "\nNothing was changed.",
+         EndIcon::Critical},
         {"one database not written",
          report(RunEnd::Completed, {}, 1),
          {"Could not write /home/Database/Airport.kvt", "The former airport databases are kept"},

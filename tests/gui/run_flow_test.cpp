@@ -58,12 +58,8 @@ class RunFlowTest : public QObject {
     run.at_check = [&](int n) {
       if (n != 1) return;
       f.OnWindow([&] {
-        during = {f.Enabled("cmdWorld"),
-                  f.Enabled("cmdAllDafif"),
-                  f.Enabled("cmdMagVar"),
-                  f.Enabled("cmdCancel"),
-                  f.Enabled("cmdExit"),
-                  f.Control<QProgressBar>("ShowBar")->isVisible(),
+        during = {f.Enabled("cmdWorld"),    f.Enabled("cmdAllDafif"), f.Enabled("cmdMagVar"),
+                  f.Enabled("cmdCancel"),   f.Enabled("cmdExit"),     f.Control<QProgressBar>("ShowBar")->isVisible(),
                   f.window->RunInProgress()};
       });
       // A click on the other update button finds it disabled: no second run.
@@ -148,7 +144,7 @@ class RunFlowTest : public QObject {
     }
     QVERIFY(!f.state.flags.Any());
     QCOMPARE(f.Status(), QString(" "));
-    QVERIFY(f.Enabled("cmdWorld"));  // a cancelled run can be run again
+    QVERIFY(f.Enabled("cmdWorld"));    // a cancelled run can be run again
     QVERIFY(!f.Enabled("cmdCancel"));  // no run to cancel: no second question
     QVERIFY(f.Enabled("cmdExit"));
     QVERIFY(f.Enabled("cmdAllDafif"));  // former state
@@ -228,12 +224,12 @@ class RunFlowTest : public QObject {
     f.WaitForRunEnd();
     QCOMPARE(f.dialogs.ends.size(), std::size_t(1));
     const auto& end = f.dialogs.ends[0];
-    QCOMPARE(end.text,
-             QString("The DAFIF update failed: vor.kvt, ndb.kvt and fixes.kvt were not written.\nThe former "
-                     "databases are kept."));
+    QCOMPARE(end.text, QString("The DAFIF update failed: vor.kvt, ndb.kvt and fixes.kvt were not written.\nThe former "
+                               "databases are kept."));
     QCOMPARE(end.icon, gui::EndIcon::Critical);
-    QCOMPARE(end.rows, (std::vector<QString>{"vor.kvt | vor.kvt and ndb.kvt could not be written: No space left on device",
-                                             "fixes.kvt | Could not write"}));
+    QCOMPARE(end.rows,
+             (std::vector<QString>{"vor.kvt | vor.kvt and ndb.kvt could not be written: No space left on device",
+                                   "fixes.kvt | Could not write"}));
     QCOMPARE(f.Status(), QString("The DAFIF update failed: vor.kvt, ndb.kvt and fixes.kvt were not written."));
     QVERIFY(f.Enabled("cmdAllDafif"));  // to be tried again
     QVERIFY(!f.Enabled("cmdCancel"));

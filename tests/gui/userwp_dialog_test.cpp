@@ -72,13 +72,12 @@ class UserWpDialogTest : public QObject {
     QCOMPARE(message, QString("Select file to be merged with User Waypoint Database!"));
     QCOMPARE(names, (std::vector<QString>{"Broken.udb", "Club.udb", "Friends.udb"}));
     // Friends.udb holds two waypoints and an empty slot.
-    QCOMPARE(f.Messages(), (std::vector<QString>{"Please select file to be merged",
-                                                 "File successfully merged!\n2 waypoints merged.",
-                                                 "Please select file to be merged",
-                                                 "File successfully merged!\n1 waypoint merged."}));
+    QCOMPARE(f.Messages(), (std::vector<QString>{
+                               "Please select file to be merged", "File successfully merged!\n2 waypoints merged.",
+                               "Please select file to be merged", "File successfully merged!\n1 waypoint merged."}));
     for (const auto& m : f.dialogs.messages) QCOMPARE(m.title, QString("Database Manager"));
-    const std::vector<QMessageBox::Icon> icons = {QMessageBox::Warning, QMessageBox::Information,
-                                                  QMessageBox::Warning, QMessageBox::Information};
+    const std::vector<QMessageBox::Icon> icons = {QMessageBox::Warning, QMessageBox::Information, QMessageBox::Warning,
+                                                  QMessageBox::Information};
     for (std::size_t i = 0; i < icons.size(); ++i) QCOMPARE(f.dialogs.messages[i].icon, icons[i]);
     QCOMPARE(ReadFile(f.Db("UserWP.udb")), "KVTUSERDB" + UdbOwnRecords() + UdbFriendsRecords() + UdbClubRecords());
     QVERIFY(!fs::exists(f.Db("userwp.udb")));
