@@ -2,6 +2,7 @@
 // The end message of a run: how it ended, a Details... list of its
 // warnings, and the run log with a button that opens it.
 #include <QDialog>
+#include <QStringList>
 
 #include <functional>
 #include <string>
@@ -21,9 +22,10 @@ class EndDialog : public QDialog {
  public:
   using OpenLog = std::function<void(const QString& path)>;
 
-  // log_path empty or missing on disk: the run wrote no log.
+  // log_path empty or missing on disk: the run wrote no log. The details
+  // list shows files relative to the first of `folders` that holds them.
   EndDialog(const RunOutcome& outcome, const std::vector<std::string>& warnings, const QString& log_path,
-            OpenLog open_log, QWidget* parent = nullptr);
+            OpenLog open_log, const QStringList& folders = {}, QWidget* parent = nullptr);
 
  private:
   void cmdDetailsClick();

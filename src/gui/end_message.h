@@ -1,6 +1,7 @@
 #pragma once
 // The one message after a run: how it ended, its warnings, its run log.
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <string>
@@ -8,6 +9,10 @@
 #include <vector>
 
 #include "io/run_end.h"
+
+namespace kvt {
+struct RunReport;
+}
 
 namespace kvt::gui {
 
@@ -17,12 +22,28 @@ struct RunOutcome {
   std::optional<std::string> error;  // the run threw; it was undone
   bool late_cancel = false;          // a Yes came after the run's last check point
   std::size_t warnings = 0;
+  std::string refusal;    // why a refused run changed nothing; may be empty
+  int io_failures = 0;    // databases (or the run log) not written
+  QStringList unwritten;  // the databases among them, by name
 };
 
-enum class EndKind { Completed, CompletedWithWarnings, Cancelled, Failed };
+// The outcome of a run as its report and warnings tell it. A run the driver
+// did not start (the folder busy, an unfinished set) is a refusal.
+RunOutcome OutcomeOf(const QString& run_name, const RunReport& report, const std::vector<std::string>& warnings,
+                     bool late_cancel);
+
+enum class EndKind { Completed, CompletedWithWarnings, LateCancel, Cancelled, Refused, Failed, Error };
 
 EndKind KindOf(const RunOutcome& outcome);
+// First line: how the run ended; a second line where the databases need it.
 QString EndText(const RunOutcome& outcome);
+
+enum class EndIcon { Information, Warning, Critical };
+EndIcon IconOf(EndKind kind);
+
+// The database files (base names, "Airport.kvt") the warnings say could not
+// be created or written, each once, in the order named.
+QStringList UnwrittenDatabases(const std::vector<std::string>& warnings);
 
 // A warning as the details list shows it: the file it is about (empty when
 // it names none) and what happened.
@@ -31,5 +52,10 @@ struct WarningRow {
   QString what;
 };
 WarningRow SplitWarning(std::string_view text);
+
+// The file as the list shows it: relative to the first folder that holds it
+// (the simulator or the DAFIF folder), else as given. Names compare without
+// regard to case, as the program's paths do.
+QString ShownFileName(const QString& file, const QStringList& folders);
 
 }  // namespace kvt::gui

@@ -27,6 +27,7 @@
 #include "help_dialog.h"
 #include "io/run_log.h"
 #include "io/text.h"
+#include "log_view.h"
 #include "map_view.h"
 #include "texts.h"
 #include "userwp_dialog.h"
@@ -92,7 +93,7 @@ MainWindow::MainWindow(AppState& state, Dialogs& dialogs, QWidget* parent)
       MakeButton(this, "cmdAllDafif",
                  "&Update all Airways-Airspaces-Intersections-Sids-Stars-Navaids from old DAFIF File only", false);
   cmdUserWP = MakeButton(this, "cmdUserWP", "&Merge User Waypoint Databases", true);
-  cmdMagVar = MakeButton(this, "cmdMagVar", "Update variation grid", true);
+  cmdMagVar = MakeButton(this, "cmdMagVar", "Update variation &grid", true);
   cmdMap = MakeButton(this, "cmdMap", "Map &View of the Databases", true);
   cmdCancel = MakeButton(this, "cmdCancel", "&Cancel", false);
   cmdExit = MakeButton(this, "cmdExit", "&Exit", true);
@@ -195,7 +196,7 @@ void MainWindow::StartRun(QPushButton* own, QPushButton* other, const Run& run, 
   if (running_ || !run) return;
   if (std::string problem = PrepareDatabaseFolder(state_); !problem.empty()) {
     problem[0] = AsciiUpper(problem[0]);
-    MessageOk(problem + ": nothing is changed.");
+    Message(FromBytes(problem + ": nothing is changed."), QMessageBox::Critical);
     return;
   }
   // One run at a time: neither update button nor the merge can act until
@@ -205,6 +206,8 @@ void MainWindow::StartRun(QPushButton* own, QPushButton* other, const Run& run, 
   own->setEnabled(false);
   other->setEnabled(false);
   cmdUserWP->setEnabled(false);
+  // The DAFIF update reads the grid: it is not replaced under a run.
+  cmdMagVar->setEnabled(false);
   run_name_ = name;
   run_log_ = QDir::cleanPath(FromPathText(state_.ProgramFile(log_name)));
   cancel_confirmed_ = false;
@@ -237,24 +240,46 @@ void MainWindow::FinishRun() {
   if (map_) map_->Reload();  // it shows what the run left in place
   channel_.DropUntakenCancel();
   const bool late_cancel = cancel_confirmed_ && report_.end == RunEnd::Completed && !report_.error;
+  const std::vector<std::string> warnings = channel_.Warnings();
+  const RunOutcome outcome = OutcomeOf(run_name_, report_, warnings, late_cancel);
+  // Ready again whatever the end: the buttons as before the run, but for a
+  // completed run's own, and no bar.
+  const EndKind kind = KindOf(outcome);
+  const bool completed =
+      kind == EndKind::Completed || kind == EndKind::CompletedWithWarnings || kind == EndKind::LateCancel;
   const RunButtons& b = run_buttons_;
-  b.own->setEnabled(report_.end == RunEnd::Cancelled);
+  b.own->setEnabled(!completed);
   b.other->setEnabled(b.other_was_enabled);
   cmdUserWP->setEnabled(b.userwp_was_enabled);
+  cmdMagVar->setEnabled(true);
+  cmdCancel->setEnabled(false);
+  cmdExit->setEnabled(true);
+  ShowBar->setVisible(false);
+  ShowBar->setValue(0);
+  // A completed or cancelled run has said its last; a run that did not do
+  // its work says so here too.
+  if (kind == EndKind::Refused || kind == EndKind::Failed || kind == EndKind::Error)
+    lblExplain->setText(EndText(outcome).section(QLatin1Char('\n'), 0, 0));
   if (close_after_run_) {
     // Queued: this may run inside the close event that asked.
     QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     return;
   }
-  ShowEndMessage(report_, late_cancel);
+  ShowEndMessage(outcome, warnings);
 }
 
-void MainWindow::ShowEndMessage(const RunReport& report, bool late_cancel) {
-  const std::vector<std::string> warnings = channel_.Warnings();
-  RunOutcome outcome{run_name_, report.end, report.error, late_cancel, warnings.size()};
+void MainWindow::ShowEndMessage(const RunOutcome& outcome, const std::vector<std::string>& warnings) {
+  const QStringList folders = {FromPathText(state_.settings.FSPath), FromPathText(state_.DafifFolder()),
+                               FromPathText(state_.DatabaseFolder())};
   EndDialog dialog(
-      outcome, warnings, run_log_, [this](const QString& path) { dialogs_.OpenFile(path); }, this);
+      outcome, warnings, run_log_, [this](const QString& path) { OpenRunLog(path); }, folders, this);
   dialogs_.ShowModal(dialog);
+}
+
+void MainWindow::OpenRunLog(const QString& path) {
+  if (dialogs_.OpenFile(path)) return;
+  LogViewDialog view(path, MessageParent());
+  dialogs_.ShowModal(view);
 }
 
 bool MainWindow::AskCancel(bool closing) {
@@ -267,9 +292,10 @@ bool MainWindow::AskCancel(bool closing) {
   const bool yes = AskYesNoCritical(kCancelQuestion);
   channel_.Answer(yes);
   question_open_ = false;
-  ApplyBarVisible(false);
-  bar_hidden_by_cancel_ = true;
   if (yes) {
+    // After No the run goes on with its bar.
+    ApplyBarVisible(false);
+    bar_hidden_by_cancel_ = true;
     cancel_confirmed_ = true;
     close_after_run_ = closing;
   }
@@ -308,10 +334,19 @@ void MainWindow::cmdUserWPClick() {
 void MainWindow::cmdMagVarClick() {
   // The DAFIF update reads the grid; it is not replaced under a running update.
   if (running_) return;
-  MagVarUpdateResult r = UpdateProgramMagVarGrid(state_, geo::Today());
+  const geo::CalendarDate today = geo::Today();
+  const std::string grid = state_.ProgramFile("magvar.swf");
+  if (state_.paths.FileExists(grid)) {
+    const MagVarUpdateResult now = DescribeMagVarGrid(state_.paths, grid);
+    const std::string question = "Replace the variation grid?\n" + now.message + ".\nThe new grid is for today, " +
+                                 geo::FormatIsoDate(today) + "; the former one is kept as magvarswf.old.";
+    if (!dialogs_.AskYesNo(this, FromBytes(question), kDefaultTitle)) return;
+  }
+  MagVarUpdateResult r = UpdateProgramMagVarGrid(state_, today);
   std::string text = r.ok ? "Written: " + r.message + "." : "The variation grid was not written: " + r.message + ".";
   SetStatus(text);
-  MessageOk(text);
+  FlushStatus();
+  Message(FromBytes(text), r.ok ? QMessageBox::Information : QMessageBox::Critical);
 }
 
 void MainWindow::cmdMapClick() {
@@ -391,7 +426,13 @@ void MainWindow::MessageOk(std::string_view text, std::string_view title) {
   FlushStatus();
   QString t = FromBytes(text);
   t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  dialogs_.MessageOk(MessageParent(), t, title.empty() ? QString(kDefaultTitle) : FromBytes(title));
+  // The core's messages tell of something that went wrong, but for a merge's success.
+  const QMessageBox::Icon icon = t.startsWith(kMergedText) ? QMessageBox::Information : QMessageBox::Warning;
+  Message(t, icon, title.empty() ? QString(kDefaultTitle) : FromBytes(title));
+}
+
+void MainWindow::Message(const QString& text, QMessageBox::Icon icon, const QString& title) {
+  dialogs_.MessageOk(MessageParent(), text, title.isEmpty() ? QString(kDefaultTitle) : title, icon);
 }
 
 bool MainWindow::AskYesNoCritical(std::string_view text) {
@@ -404,7 +445,8 @@ bool MainWindow::AskYesNoCritical(std::string_view text) {
   FlushStatus();
   QString t = FromBytes(text);
   t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return dialogs_.AskYesNoCritical(MessageParent(), t, kDefaultTitle);
+  // Enter must not cancel a run: the cancel question defaults to No.
+  return dialogs_.AskYesNoCritical(MessageParent(), t, kDefaultTitle, text != kCancelQuestion);
 }
 
 void MainWindow::Yield() {

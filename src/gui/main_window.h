@@ -2,6 +2,7 @@
 // frmMain: the six buttons, the status line and the progress bar; start-up,
 // the two update runs, Cancel, Help and Exit. The window is the Ui of the
 // runs it starts; a run goes on a worker thread and the window stays alive.
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "app/run_driver.h"
+#include "end_message.h"
 #include "io/run_end.h"
 #include "io/ui.h"
 #include "map_view.h"
@@ -110,7 +112,11 @@ class MainWindow : public QWidget, public Ui {
   // check point, and closing then closes the window once the run has ended.
   // True for Yes.
   bool AskCancel(bool closing);
-  void ShowEndMessage(const RunReport& report, bool late_cancel);
+  void ShowEndMessage(const RunOutcome& outcome, const std::vector<std::string>& warnings);
+  // In the desktop's viewer, else in a read-only text window.
+  void OpenRunLog(const QString& path);
+  // A message box of the window's own, on the window's thread.
+  void Message(const QString& text, QMessageBox::Icon icon, const QString& title = {});
   void ShowFolderDialog(const std::string& start_folder);
   void PaintFrame();
   void FlushStatus();

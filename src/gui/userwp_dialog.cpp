@@ -10,8 +10,40 @@
 #include "io/ui.h"
 #include "texts.h"
 #include "userwp/userwp_merge.h"
+#include "userwp/userwp_tables.h"
 
 namespace kvt::gui {
+
+namespace {
+
+// The window's Ui for one merge: its success message also says how many
+// waypoints were appended, which the table shows once they are in place.
+class MergeUi : public Ui {
+ public:
+  MergeUi(Ui& to, const userwp::UserWaypointRecords& table) : to_(to), table_(table), before_(table.size()) {}
+
+  void SetStatus(std::string_view text) override { to_.SetStatus(text); }
+  void SetBarVisible(bool visible) override { to_.SetBarVisible(visible); }
+  void SetBar(int percent) override { to_.SetBar(percent); }
+  void MessageOk(std::string_view text, std::string_view title) override {
+    if (text != kMergedText) return to_.MessageOk(text, title);
+    const std::size_t merged = table_.size() >= before_ ? table_.size() - before_ : 0;
+    to_.MessageOk(
+        std::string(text) + "\r" + std::to_string(merged) + (merged == 1 ? " waypoint" : " waypoints") + " merged.",
+        title);
+  }
+  bool AskYesNoCritical(std::string_view text) override { return to_.AskYesNoCritical(text); }
+  void Yield() override { to_.Yield(); }
+  void SetEnabled(Button button, bool enabled) override { to_.SetEnabled(button, enabled); }
+  void Warn(std::string_view text) override { to_.Warn(text); }
+
+ private:
+  Ui& to_;
+  const userwp::UserWaypointRecords& table_;
+  std::size_t before_;
+};
+
+}  // namespace
 
 UserWpDialog::UserWpDialog(AppState& state, Ui& ui, QWidget* parent) : QDialog(parent), state_(state), ui_(ui) {
   setObjectName("frmUserWP");
@@ -77,7 +109,15 @@ void UserWpDialog::cmdOKClick() {
     ui_.MessageOk("Please select file to be merged", userwp::kUserWpMessageTitle);
     return;
   }
-  userwp::MergeUserFile(state_.userwp, state_.Files(), ui_, names_.at(static_cast<std::size_t>(selected_file_)));
+  MergeUi ui(ui_, state_.userwp.UserWaypointTable);
+  const auto result =
+      userwp::MergeUserFile(state_.userwp, state_.Files(), ui, names_.at(static_cast<std::size_t>(selected_file_)));
+  if (result == userwp::MergeResult::Merged) {
+    // One Enter more must not merge the same file again.
+    lstUserFile->clearSelection();
+    lstUserFile->setCurrentItem(nullptr);
+    selected_file_ = -1;
+  }
 }
 
 }  // namespace kvt::gui

@@ -17,6 +17,9 @@ class Ui;
 
 namespace kvt::gui {
 
+// The merge's message on success; the window adds the count on a line of its own.
+inline const char* const kMergedText = "File successfully merged!";
+
 class UserWpDialog : public QDialog {
   Q_OBJECT
 

@@ -101,7 +101,7 @@ class AirportRunTest : public QObject {
     }
     QCOMPARE(f.Status(), QString(" "));
     QVERIFY(f.Enabled("cmdWorld"));
-    QVERIFY(f.Enabled("cmdCancel"));
+    QVERIFY(!f.Enabled("cmdCancel"));
     QVERIFY(f.Enabled("cmdExit"));
     QVERIFY(f.Enabled("cmdAllDafif"));
     QVERIFY(f.Control<QProgressBar>("ShowBar")->isHidden());
@@ -117,6 +117,34 @@ class AirportRunTest : public QObject {
     QCOMPARE(f.Status(), QString("Finished!"));
     QCOMPARE(f.Db("Airportkvt.old"), std::string("former Airport.kvt"));
     QVERIFY(f.Control<QProgressBar>("ShowBar")->isHidden());
+  }
+
+  void ARunThatReadsNoSceneryIsNotShownAsCompleted() {
+    AirportRunFixture f;
+    const fs::path scenery = f.drive / "FS9/Scenery/World/scenery";
+    fs::rename(scenery, f.drive / "kept");
+    fs::create_directories(scenery);
+    f.Control("cmdWorld")->click();
+    f.WaitForRunEnd();
+    QCOMPARE(f.dialogs.ends.size(), std::size_t(1));
+    const auto& end = f.dialogs.ends[0];
+    QVERIFY2(!end.text.contains("completed"), qPrintable(end.text));
+    QCOMPARE(end.icon, gui::EndIcon::Critical);
+    for (const auto& n : kAirportDbNames) QCOMPARE(f.Db(n.file), std::string("former ") + n.file);
+    QCOMPARE(f.Status(), end.text.section('\n', 0, 0));
+    QVERIFY(f.Control<QProgressBar>("ShowBar")->isHidden());
+    QVERIFY(!f.Enabled("cmdCancel"));
+    QVERIFY(f.Enabled("cmdExit"));
+
+    // With the files back it runs again at once, to its end.
+    fs::remove(scenery);
+    fs::rename(f.drive / "kept", scenery);
+    QVERIFY(f.Enabled("cmdWorld"));
+    f.Control("cmdWorld")->click();
+    f.WaitForRunEnd();
+    QCOMPARE(f.dialogs.ends.size(), std::size_t(2));
+    QCOMPARE(f.dialogs.ends[1].text, QString("The airport update completed."));
+    QCOMPARE(f.dialogs.ends[1].icon, gui::EndIcon::Information);
   }
 
   void ClosedDuringTheRun() {

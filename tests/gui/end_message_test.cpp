@@ -8,6 +8,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <QPlainTextEdit>
+
+#include "app/run_driver.h"
 #include "end_dialog.h"
 #include "end_message.h"
 #include "folder_dialog.h"
@@ -41,35 +44,121 @@ class EndMessageTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void EndTexts() {
+  void EndTextsAndIcons() {
+    using gui::EndIcon;
     struct Case {
-      RunEnd end;
-      std::optional<std::string> error;
+      const char* name;
+      RunReport report;
+      std::vector<std::string> warnings;
       bool late;
-      std::size_t warnings;
       QString expected;
+      EndIcon icon;
     };
+    auto report = [](RunEnd end, std::optional<std::string> error = {}, int io_failures = 0, std::string refusal = {}) {
+      RunReport r;
+      r.end = end;
+      r.error = std::move(error);
+      r.io_failures = io_failures;
+      r.refusal = std::move(refusal);
+      return r;
+    };
+    const std::vector<std::string> one_warning = {"/fs/a.bgl: 2 records passed over"};
     const Case cases[] = {
-        {RunEnd::Completed, {}, false, 0, "The airport update completed."},
-        {RunEnd::Completed, {}, false, 1, "The airport update completed with 1 warning."},
-        {RunEnd::Completed, {}, false, 12, "The airport update completed with 12 warnings."},
-        {RunEnd::Completed,
+        {"completed", report(RunEnd::Completed), {}, false, "The airport update completed.", EndIcon::Information},
+        {"one warning", report(RunEnd::Completed), one_warning, false, "The airport update completed with 1 warning.",
+         EndIcon::Warning},
+        {"warnings", report(RunEnd::Completed), std::vector<std::string>(12, "x"), false,
+         "The airport update completed with 12 warnings.", EndIcon::Warning},
+        {"late cancel",
+         report(RunEnd::Completed),
          {},
          true,
-         0,
          "The airport update completed.\nThe cancel came after the run's last check point and changed nothing: the "
-         "new databases are in place."},
-        {RunEnd::Cancelled,
+         "new databases are in place.",
+         EndIcon::Warning},
+        {"cancelled", report(RunEnd::Cancelled), one_warning, false,
+         "The airport update was cancelled.\nThe former databases have been restored.", EndIcon::Warning},
+        {"threw",
+         report(RunEnd::Cancelled, std::string("disk full")),
          {},
          false,
-         3,
-         "The airport update was cancelled.\nThe former databases have been restored."},
-        {RunEnd::Cancelled, std::string("disk full"), false, 0,
          "The airport update stopped on an error: disk full\nIt was cancelled and the former databases have been "
-         "restored."},
+         "restored.",
+         EndIcon::Critical},
+        {"refused with its reason",
+         report(RunEnd::Refused, {}, 1, "1 scenery file could not be read: /fs/Scenery/World/scenery/a.bgl"),
+         {"1 scenery file could not be read: /fs/Scenery/World/scenery/a.bgl: the airport databases are left as they "
+          "were"},
+         false,
+         "The airport update was refused: 1 scenery file could not be read: /fs/Scenery/World/scenery/a.bgl\nNothing "
+         "was changed.",
+         EndIcon::Critical},
+        {"refused without a reason", report(RunEnd::Refused, {}, 1), one_warning, false,
+         "The airport update was refused: nothing was changed.", EndIcon::Critical},
+        {"folder busy",
+         report(RunEnd::Cancelled, std::string(kFolderBusy)),
+         {},
+         false,
+         QString("The airport update was refused: ") + kFolderBusy + "\nNothing was changed.",
+         EndIcon::Critical},
+        {"set unfinished",
+         report(RunEnd::Cancelled, std::string(kSetUnfinished)),
+         {},
+         false,
+         QString("The airport update was refused: ") + kSetUnfinished + "\nNothing was changed.",
+         EndIcon::Critical},
+        {"one database not written",
+         report(RunEnd::Completed, {}, 1),
+         {"Could not write /home/Database/Airport.kvt", "The former airport databases are kept"},
+         false,
+         "The airport update failed: Airport.kvt was not written.\nThe former database is kept.",
+         EndIcon::Critical},
+        {"databases not written",
+         report(RunEnd::Completed, {}, 2),
+         {"vor.kvt and ndb.kvt could not be written: disk full", "Cannot create /home/Database/NDB.KVT"},
+         false,
+         "The airport update failed: vor.kvt and ndb.kvt were not written.\nThe former databases are kept.",
+         EndIcon::Critical},
+        {"only the run log not written",
+         report(RunEnd::Completed, {}, 1),
+         {"The run log /home/KVTDBMGR_Airport.LOG could not be written completely"},
+         false,
+         "The airport update failed: not every file could be written.\nA database that could not be written keeps "
+         "its former version.",
+         EndIcon::Critical},
     };
-    for (const auto& c : cases)
-      QCOMPARE(gui::EndText({"airport update", c.end, c.error, c.late, c.warnings}), c.expected);
+    for (const auto& c : cases) {
+      const gui::RunOutcome outcome = gui::OutcomeOf("airport update", c.report, c.warnings, c.late);
+      QVERIFY2(gui::EndText(outcome) == c.expected, qPrintable(QString(c.name) + ": " + gui::EndText(outcome)));
+      QVERIFY2(gui::IconOf(gui::KindOf(outcome)) == c.icon, c.name);
+    }
+  }
+
+  void UnwrittenDatabasesAndShownNames() {
+    QCOMPARE(gui::UnwrittenDatabases({"Cannot create /db/Taxi.kvt", "/db/Poly.kvt could not be written completely",
+                                      "Could not write C:\\KV\\Database\\City.kvt", "Could not write /db/taxi.KVT",
+                                      "/fs/a.bgl: 2 records passed over", "Could not keep /db/Airportkvt.old",
+                                      "a.kvtx could not be written"}),
+             (QStringList{"Taxi.kvt", "Poly.kvt", "City.kvt"}));
+
+    struct Case {
+      const char* file;
+      QString shown;
+    };
+    const QStringList folders = {"/drive/FS9/", "/home/kv/Dafif", "C:\\FS9"};
+    const Case cases[] = {
+        {"/drive/FS9/Scenery/World/scenery/a.bgl", "Scenery/World/scenery/a.bgl"},
+        {"/drive/fs9/Addon/b.bgl", "Addon/b.bgl"},  // names without regard to case
+        {"/home/kv/Dafif/airway.dat", "airway.dat"},
+        {"C:\\FS9\\scenery.cfg", "scenery.cfg"},
+        {"/drive/FS9x/c.bgl", "/drive/FS9x/c.bgl"},  // a neighbour, not below
+        {"/drive/FS9/", "/drive/FS9/"},
+        {"/home/kv/Dafif//msa.dat", "msa.dat"},
+        {"airway.dat", "airway.dat"},
+        {"", ""},
+    };
+    for (const auto& c : cases) QCOMPARE(gui::ShownFileName(c.file, folders), c.shown);
+    QCOMPARE(gui::ShownFileName("/a/b.bgl", {"", "/"}), QString("/a/b.bgl"));
   }
 
   void WarningsSplitIntoFileAndWhatHappened() {
@@ -120,12 +209,91 @@ class EndMessageTest : public QObject {
     QCOMPARE(f.dialogs.ends.size(), std::size_t(1));
     const auto& end = f.dialogs.ends[0];
     QCOMPARE(end.text, QString("The airport update completed with 1 warning."));
+    QCOMPARE(end.icon, gui::EndIcon::Warning);
     QCOMPARE(end.log, "Run log: " + log);
     QVERIFY(end.open_log);
     QCOMPARE(end.default_button, QString("cmdOK"));
     QCOMPARE(end.rows, std::vector<QString>{"/fs/a.bgl | 2 records passed over"});
     QVERIFY(details_shown);
     QCOMPARE(f.dialogs.opened, std::vector<QString>{log});
+    QVERIFY(f.dialogs.shown.back() != "RunLogView");  // the desktop opened it
+  }
+
+  void DetailsAreReadable() {
+    WindowFixture f;
+    StartWithAirportUpdate(f);
+    const std::string area = f.Simulator() + "/Scenery/World/scenery/";
+    const std::string long_what =
+        "reading ended early: taxiway names count at 0x6BA: count -26152 below zero, and every record after it in "
+        "the file is passed over, which a reader of this list must see whole";
+    ScriptedRun run;
+    run.before_end = [&](Ui& ui) {
+      ui.Warn(area + "a.bgl: 2 records passed over");
+      ui.Warn(area + "b.bgl: " + long_what);
+      ui.Warn("airway point ABC DE has more than 4 links");
+    };
+    f.window->SetAirportRun(std::ref(run));
+    QString file_tip, hide_text, show_again_text;
+    QSize closed, opened;
+    bool short_one_line = false, hidden_again = false;
+    f.dialogs.end_scripts.push_back([&](QDialog& d) {
+      auto* list = d.findChild<QTreeWidget*>("lstWarnings");
+      auto* details = d.findChild<QPushButton*>("cmdDetails");
+      QCOMPARE(details->text(), QString("&Details..."));
+      file_tip = list->topLevelItem(1)->toolTip(0);
+      closed = d.size();
+      details->click();
+      hide_text = details->text();
+      opened = d.size();
+      // The long message takes more than one line instead of being cut off.
+      const int line = list->fontMetrics().lineSpacing();
+      QTRY_VERIFY(list->visualItemRect(list->topLevelItem(1)).height() >= 2 * line);
+      short_one_line = list->visualItemRect(list->topLevelItem(0)).height() < 2 * line;
+      details->click();
+      show_again_text = details->text();
+      hidden_again = list->isHidden();
+    });
+    f.Control("cmdWorld")->click();
+    f.WaitForRunEnd();
+    QCOMPARE(f.dialogs.ends.size(), std::size_t(1));
+    QCOMPARE(f.dialogs.ends[0].rows,
+             (std::vector<QString>{"Scenery/World/scenery/a.bgl | 2 records passed over",
+                                   "Scenery/World/scenery/b.bgl | " + QString::fromStdString(long_what),
+                                   " | airway point ABC DE has more than 4 links"}));
+    QCOMPARE(file_tip, QString::fromStdString(area + "b.bgl"));
+    QCOMPARE(hide_text, QString("Hide &Details"));
+    QVERIFY2(opened.width() > closed.width() && opened.height() > closed.height(),
+             qPrintable(QString("%1x%2 -> %3x%4")
+                            .arg(closed.width())
+                            .arg(closed.height())
+                            .arg(opened.width())
+                            .arg(opened.height())));
+    QVERIFY(short_one_line);
+    QCOMPARE(show_again_text, QString("&Details..."));
+    QVERIFY(hidden_again);
+  }
+
+  void TheRunLogOpensInAWindowWhereTheDesktopCannot() {
+    WindowFixture f;
+    StartWithAirportUpdate(f);
+    f.dialogs.desktop_opens = false;
+    ScriptedRun run;
+    f.window->SetAirportRun(std::ref(run));
+    QString shown_text;
+    bool read_only = false;
+    f.dialogs.end_scripts.push_back([](QDialog& d) { d.findChild<QPushButton*>("cmdOpenLog")->click(); });
+    f.dialogs.scripts.push_back([&](QDialog& d) {
+      auto* text = d.findChild<QPlainTextEdit*>("txtLog");
+      shown_text = text->toPlainText();
+      read_only = text->isReadOnly();
+    });
+    f.Control("cmdWorld")->click();
+    f.WaitForRunEnd();
+    QCOMPARE(f.dialogs.opened.size(), std::size_t(1));
+    QCOMPARE(f.dialogs.shown.back(), QString("RunLogView"));
+    QVERIFY(read_only);
+    QVERIFY2(shown_text.startsWith("Database Manager for Korvanta 7.73"), qPrintable(shown_text));
+    QVERIFY(!shown_text.contains('\r'));
   }
 
   void ARunWithoutLogSaysSo() {
@@ -181,7 +349,7 @@ class EndMessageTest : public QObject {
 
     gui::RunOutcome outcome;
     outcome.run_name = "airport update";
-    gui::EndDialog end(outcome, {}, QString(), {}, f.window.get());
+    gui::EndDialog end(outcome, {}, QString(), {}, {}, f.window.get());
     end.show();
     QVERIFY(QTest::qWaitForWindowExposed(&end));
     QVERIFY(CentredOver(end, *f.window));

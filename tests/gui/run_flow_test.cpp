@@ -3,6 +3,7 @@
 // line's repaints, the end message. The scripted run runs on the worker
 // thread; its hooks act on the window through OnWindow.
 #include <QLabel>
+#include <QMessageBox>
 #include <QtTest>
 
 #include "app/cancel.h"
@@ -52,16 +53,13 @@ class RunFlowTest : public QObject {
     StartWithBothUpdates(f);
     ScriptedRun run;
     struct During {
-      bool world, dafif, cancel, exit, bar, running;
+      bool world, dafif, magvar, cancel, exit, bar, running;
     } during{};
     run.at_check = [&](int n) {
       if (n != 1) return;
       f.OnWindow([&] {
-        during = {f.Enabled("cmdWorld"),
-                  f.Enabled("cmdAllDafif"),
-                  f.Enabled("cmdCancel"),
-                  f.Enabled("cmdExit"),
-                  f.Control<QProgressBar>("ShowBar")->isVisible(),
+        during = {f.Enabled("cmdWorld"),    f.Enabled("cmdAllDafif"), f.Enabled("cmdMagVar"),
+                  f.Enabled("cmdCancel"),   f.Enabled("cmdExit"),     f.Control<QProgressBar>("ShowBar")->isVisible(),
                   f.window->RunInProgress()};
       });
       // A click on the other update button finds it disabled: no second run.
@@ -80,20 +78,23 @@ class RunFlowTest : public QObject {
     QCOMPARE(dafif_runs, 0);
     QVERIFY(!during.world);
     QVERIFY(!during.dafif);
+    QVERIFY(!during.magvar);
     QVERIFY(during.cancel);
     QVERIFY(!during.exit);
     QVERIFY(during.bar);
     QVERIFY(during.running);
     QVERIFY(!f.window->RunInProgress());
     QVERIFY(!f.Enabled("cmdWorld"));
-    QVERIFY(f.Enabled("cmdAllDafif"));  // back to its former state
+    QVERIFY(f.Enabled("cmdAllDafif"));
+    QVERIFY(f.Enabled("cmdMagVar"));
     QVERIFY(!f.Enabled("cmdCancel"));
     QVERIFY(f.Enabled("cmdExit"));
+    QVERIFY(f.Control<QProgressBar>("ShowBar")->isHidden());
     QCOMPARE(f.Status(), QString("Finished!"));
     QVERIFY(f.dialogs.messages.empty());
   }
 
-  void CancelAnsweredNoGoesOnWithoutTheBar() {
+  void CancelAnsweredNoGoesOnWithTheBar() {
     WindowFixture f;
     StartWithBothUpdates(f);
     WriteFormerDatabases(f);
@@ -101,7 +102,7 @@ class RunFlowTest : public QObject {
     run.at_check = [&](int n) {
       if (n == 1) Press(f, "cmdCancel");
     };
-    bool bar_at_end = true;
+    bool bar_at_end = false;
     run.before_end = [&](Ui&) { f.OnWindow([&] { bar_at_end = f.Control<QProgressBar>("ShowBar")->isVisible(); }); };
     f.window->SetAirportRun(std::ref(run));
     f.dialogs.answers = {false};
@@ -110,14 +111,16 @@ class RunFlowTest : public QObject {
 
     QCOMPARE(f.dialogs.questions.size(), std::size_t(1));
     QCOMPARE(f.dialogs.questions[0].text, kCancelText);
+    QCOMPARE(f.dialogs.questions[0].icon, QMessageBox::Critical);
+    QVERIFY(!f.dialogs.questions[0].default_yes);  // Enter keeps the run going
     QVERIFY(run.completed);
     QCOMPARE(run.checks, 2);
-    QVERIFY(!bar_at_end);
+    QVERIFY(bar_at_end);
     for (const auto& n : kAirportDbNames) {
       QCOMPARE(ReadFile(f.home / "Database" / n.file), std::string("newnewnew"));
       QCOMPARE(ReadFile(f.home / "Database" / n.backup), std::string("former ") + n.file);
     }
-    QVERIFY(!f.Enabled("cmdWorld"));
+    QVERIFY(f.Control<QProgressBar>("ShowBar")->isHidden());
   }
 
   void CancelAnsweredYesRestoresTheDatabases() {
@@ -141,16 +144,13 @@ class RunFlowTest : public QObject {
     }
     QVERIFY(!f.state.flags.Any());
     QCOMPARE(f.Status(), QString(" "));
-    QVERIFY(f.Enabled("cmdWorld"));   // a cancelled run can be run again
-    QVERIFY(f.Enabled("cmdCancel"));  // unchanged
+    QVERIFY(f.Enabled("cmdWorld"));    // a cancelled run can be run again
+    QVERIFY(!f.Enabled("cmdCancel"));  // no run to cancel: no second question
     QVERIFY(f.Enabled("cmdExit"));
     QVERIFY(f.Enabled("cmdAllDafif"));  // former state
     QVERIFY(f.Control<QProgressBar>("ShowBar")->isHidden());
-
-    // A further Cancel finds no run: the databases stay as they are.
-    f.dialogs.answers = {true};
-    f.Control("cmdCancel")->click();
-    QCOMPARE(ReadFile(f.home / "Database" / "Airport.kvt"), std::string("former Airport.kvt"));
+    QCOMPARE(f.dialogs.ends.size(), std::size_t(1));
+    QCOMPARE(f.dialogs.ends[0].icon, gui::EndIcon::Warning);
 
     // The same run again, to its end.
     ScriptedRun again;
@@ -159,6 +159,81 @@ class RunFlowTest : public QObject {
     f.WaitForRunEnd();
     QVERIFY(again.completed);
     QCOMPARE(ReadFile(f.home / "Database" / "Airport.kvt"), std::string("newnewnew"));
+  }
+
+  void ARefusedRunEndsReadyToRunAgain() {
+    WindowFixture f;
+    StartWithBothUpdates(f);
+    WriteFormerDatabases(f);
+    // As a run that finds a scenery file it cannot read: the bar full, Exit
+    // disabled, the refusal as a warning, nothing changed.
+    int runs = 0;
+    f.window->SetAirportRun([&](AppState&, Ui& ui) {
+      ++runs;
+      ui.SetStatus("Searching for *.bgl files!");
+      ui.SetEnabled(Button::Cancel, true);
+      ui.SetEnabled(Button::Exit, false);
+      ui.SetBarVisible(true);
+      ui.SetBar(100);
+      ui.Warn("1 scenery file could not be read: /fs/a.bgl: the airport databases are left as they were");
+      ui.SetStatus(" ");
+      ui.SetEnabled(Button::Cancel, false);
+      return RunEnd::Refused;
+    });
+    f.Control("cmdWorld")->click();
+    f.WaitForRunEnd();
+
+    QCOMPARE(f.dialogs.ends.size(), std::size_t(1));
+    const auto& end = f.dialogs.ends[0];
+    QVERIFY2(end.text.startsWith("The airport update was refused: "), qPrintable(end.text));
+    QVERIFY(!end.text.contains("completed"));
+    QCOMPARE(end.icon, gui::EndIcon::Critical);
+    QVERIFY(end.details);
+    QCOMPARE(f.Status(), end.text.section('\n', 0, 0));
+    QVERIFY(f.Control<QProgressBar>("ShowBar")->isHidden());
+    QVERIFY(f.Enabled("cmdWorld"));
+    QVERIFY(f.Enabled("cmdAllDafif"));
+    QVERIFY(f.Enabled("cmdUserWP"));
+    QVERIFY(f.Enabled("cmdMagVar"));
+    QVERIFY(!f.Enabled("cmdCancel"));
+    QVERIFY(f.Enabled("cmdExit"));
+    for (const auto& n : kAirportDbNames)
+      QCOMPARE(ReadFile(f.home / "Database" / n.file), std::string("former ") + n.file);
+
+    // Retried at once.
+    f.Control("cmdWorld")->click();
+    f.WaitForRunEnd();
+    QCOMPARE(runs, 2);
+    QCOMPARE(f.dialogs.ends.size(), std::size_t(2));
+  }
+
+  void ARunThatCouldNotWriteNamesTheDatabases() {
+    WindowFixture f;
+    StartWithBothUpdates(f);
+    const std::string db = f.state.DatabaseFolder();
+    f.window->SetDafifRun([&](AppState& s, Ui& ui) {
+      ui.SetEnabled(Button::Cancel, true);
+      ui.SetBarVisible(true);
+      s.IoFailures += 2;
+      ui.Warn("vor.kvt and ndb.kvt could not be written: No space left on device");
+      ui.Warn("Could not write " + db + "/fixes.kvt");
+      ui.SetStatus("Finished!");
+      return RunEnd::Completed;
+    });
+    f.Control("cmdAllDafif")->click();
+    f.WaitForRunEnd();
+    QCOMPARE(f.dialogs.ends.size(), std::size_t(1));
+    const auto& end = f.dialogs.ends[0];
+    QCOMPARE(end.text, QString("The DAFIF update failed: vor.kvt, ndb.kvt and fixes.kvt were not written.\nThe former "
+                               "databases are kept."));
+    QCOMPARE(end.icon, gui::EndIcon::Critical);
+    QCOMPARE(end.rows,
+             (std::vector<QString>{"vor.kvt | vor.kvt and ndb.kvt could not be written: No space left on device",
+                                   "fixes.kvt | Could not write"}));
+    QCOMPARE(f.Status(), QString("The DAFIF update failed: vor.kvt, ndb.kvt and fixes.kvt were not written."));
+    QVERIFY(f.Enabled("cmdAllDafif"));  // to be tried again
+    QVERIFY(!f.Enabled("cmdCancel"));
+    QVERIFY(f.Control<QProgressBar>("ShowBar")->isHidden());
   }
 
   void DafifRunKeepsTheAirportButtonAsItWas() {

@@ -4,6 +4,7 @@
 // is shown.
 #include <QDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "dialogs.h"
+#include "end_message.h"
 
 namespace kvt::test {
 
@@ -20,11 +22,21 @@ class ScriptedDialogs : public gui::Dialogs {
   struct Message {
     QString text;
     QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    bool default_yes = false;  // questions: Enter answers Yes
   };
 
-  void MessageOk(QWidget*, const QString& text, const QString& title) override { messages.push_back({text, title}); }
-  bool AskYesNoCritical(QWidget*, const QString& text, const QString& title) override {
-    questions.push_back({text, title});
+  void MessageOk(QWidget*, const QString& text, const QString& title, QMessageBox::Icon icon) override {
+    messages.push_back({text, title, icon});
+  }
+  bool AskYesNoCritical(QWidget*, const QString& text, const QString& title, bool default_yes) override {
+    return Ask({text, title, QMessageBox::Critical, default_yes});
+  }
+  bool AskYesNo(QWidget*, const QString& text, const QString& title) override {
+    return Ask({text, title, QMessageBox::Question, false});
+  }
+  bool Ask(const Message& question) {
+    questions.push_back(question);
     if (while_asked) while_asked();
     if (answers.empty()) return false;
     bool yes = answers.front();
@@ -45,7 +57,10 @@ class ScriptedDialogs : public gui::Dialogs {
     return dialog.result();
   }
 
-  void OpenFile(const QString& path) override { opened.push_back(path); }
+  bool OpenFile(const QString& path) override {
+    opened.push_back(path);
+    return desktop_opens;
+  }
 
   // The end message of a run as the user sees it.
   struct End {
@@ -55,6 +70,7 @@ class ScriptedDialogs : public gui::Dialogs {
     bool details = false;       // the Details... button can be pressed
     bool open_log = false;      // the run log button can be pressed
     QString default_button;
+    gui::EndIcon icon = gui::EndIcon::Information;
   };
   int RecordEnd(QDialog& dialog) {
     End e;
@@ -68,6 +84,7 @@ class ScriptedDialogs : public gui::Dialogs {
     e.open_log = dialog.findChild<QPushButton*>("cmdOpenLog")->isEnabled();
     for (auto* b : dialog.findChildren<QPushButton*>())
       if (b->isDefault()) e.default_button = b->objectName();
+    e.icon = static_cast<gui::EndIcon>(dialog.findChild<QLabel*>("lblIcon")->property("endIcon").toInt());
     ends.push_back(e);
     dialog.setResult(QDialog::Rejected);
     dialog.show();
@@ -82,7 +99,8 @@ class ScriptedDialogs : public gui::Dialogs {
 
   std::vector<End> ends;
   std::deque<std::function<void(QDialog&)>> end_scripts;
-  std::vector<QString> opened;  // files opened in the desktop's viewer
+  std::vector<QString> opened;  // files given to the desktop's viewer
+  bool desktop_opens = true;    // false: the desktop has no viewer for them
   std::vector<Message> messages;
   std::vector<Message> questions;
   std::deque<bool> answers;  // none left: No

@@ -39,7 +39,7 @@ class StartUpTest : public QObject {
         {"cmdAllDafif", "&Update all Airways-Airspaces-Intersections-Sids-Stars-Navaids from old DAFIF File only",
          false},
         {"cmdUserWP", "&Merge User Waypoint Databases", true},
-        {"cmdMagVar", "Update variation grid", true},
+        {"cmdMagVar", "Update variation &grid", true},
         {"cmdCancel", "&Cancel", false},
         {"cmdExit", "&Exit", true},
         {"cmdHelp", "&Help", true},
@@ -65,6 +65,7 @@ class StartUpTest : public QObject {
     f.window->StartUp();
     QCOMPARE(f.dialogs.questions.size(), std::size_t(1));
     QCOMPARE(f.dialogs.questions[0].text, kQuestion);
+    QVERIFY(f.dialogs.questions[0].default_yes);  // the folder question keeps Yes as its default
     QVERIFY(f.dialogs.shown.empty());
     QVERIFY(!f.Enabled("cmdWorld"));
     QCOMPARE(f.state.settings.FSPath, std::string("/"));

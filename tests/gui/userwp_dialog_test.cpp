@@ -1,6 +1,7 @@
 // frmUserWP opened from the main window: its list, its messages and merges.
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QtTest>
 
 #include "support/udb_builder.h"
@@ -57,6 +58,10 @@ class UserWpDialogTest : public QObject {
       Ok(d)->click();  // nothing selected yet
       ClickRow(d, 2);
       Ok(d)->click();
+      QVERIFY(List(d)->selectedItems().isEmpty());
+      // One Enter too many merges nothing twice.
+      QVERIFY(Ok(d)->isDefault());
+      QTest::keyClick(&d, Qt::Key_Return);
       ClickRow(d, 1);
       Ok(d)->click();
       QCOMPARE(List(d)->count(), 3);  // the list stays as it was
@@ -66,9 +71,14 @@ class UserWpDialogTest : public QObject {
     QCOMPARE(caption, QString("Korvanta - User Waypoints"));
     QCOMPARE(message, QString("Select file to be merged with User Waypoint Database!"));
     QCOMPARE(names, (std::vector<QString>{"Broken.udb", "Club.udb", "Friends.udb"}));
-    QCOMPARE(f.Messages(), (std::vector<QString>{"Please select file to be merged", "File successfully merged!",
-                                                 "File successfully merged!"}));
+    // Friends.udb holds two waypoints and an empty slot.
+    QCOMPARE(f.Messages(), (std::vector<QString>{
+                               "Please select file to be merged", "File successfully merged!\n2 waypoints merged.",
+                               "Please select file to be merged", "File successfully merged!\n1 waypoint merged."}));
     for (const auto& m : f.dialogs.messages) QCOMPARE(m.title, QString("Database Manager"));
+    const std::vector<QMessageBox::Icon> icons = {QMessageBox::Warning, QMessageBox::Information, QMessageBox::Warning,
+                                                  QMessageBox::Information};
+    for (std::size_t i = 0; i < icons.size(); ++i) QCOMPARE(f.dialogs.messages[i].icon, icons[i]);
     QCOMPARE(ReadFile(f.Db("UserWP.udb")), "KVTUSERDB" + UdbOwnRecords() + UdbFriendsRecords() + UdbClubRecords());
     QVERIFY(!fs::exists(f.Db("userwp.udb")));
     QVERIFY(!fs::exists(f.Db("TMPUserWP.udb")));
@@ -83,6 +93,7 @@ class UserWpDialogTest : public QObject {
     });
     QCOMPARE(f.Messages(), std::vector<QString>{"The file Broken.udb is not a valid user waypoint file!"});
     QCOMPARE(f.dialogs.messages[0].title, QString("Korvanta Database Manager"));
+    QCOMPARE(f.dialogs.messages[0].icon, QMessageBox::Warning);
     QCOMPARE(ReadFile(f.Db("userwp.udb")), before);
   }
 

@@ -1,0 +1,20 @@
+#pragma once
+// A run log in a read-only text window: where the desktop has no viewer to
+// open it with.
+#include <QDialog>
+
+class QPlainTextEdit;
+
+namespace kvt::gui {
+
+class LogViewDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit LogViewDialog(const QString& path, QWidget* parent = nullptr);
+
+ private:
+  QPlainTextEdit* txtLog;
+};
+
+}  // namespace kvt::gui
