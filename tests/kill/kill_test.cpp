@@ -6,6 +6,7 @@
 // small run and at calls spread over a run of world size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -31,7 +32,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kStopAtIo = "KVTDB_TEST_STOP_AT_IO";
 constexpr const char* kStoppedLine = "kvtdb: stopped at I/O call ";
-constexpr int kWorldMoments = 20;  // kill moments of a world-size run
+constexpr int kWorldMoments = 20;     // kill moments spread over a world-size run
+constexpr long kWorldLastCalls = 10;  // and its last calls
 
 // kvtdb on the program folder, quiet; `stop_at` as the test variable (0:
 // stops at no call, but counts them).
@@ -172,11 +174,16 @@ class KilledRun : public ::testing::Test {
     std::cout << u.what << ", sample: killed at each of its " << calls_ << " I/O calls\n";
   }
 
-  // The first call, the last and evenly between.
+  // The first call and evenly on to the last, then each of the last ones,
+  // where the set is put in place.
   void KillAtCallsSpreadOverTheRun(const Update& u) {
     ASSERT_NO_FATAL_FAILURE(CleanRun(u, Size::World));
-    for (int i = 0; i < kWorldMoments && !HasFatalFailure(); ++i) KillAt(u, 1 + (calls_ - 1) * i / (kWorldMoments - 1));
-    std::cout << u.what << ", world size: killed at " << kWorldMoments << " of its " << calls_ << " I/O calls\n";
+    std::set<long> moments;
+    for (int i = 0; i < kWorldMoments; ++i) moments.insert(1 + (calls_ - 1) * i / (kWorldMoments - 1));
+    for (long n = std::max(1L, calls_ - kWorldLastCalls + 1); n <= calls_; ++n) moments.insert(n);
+    for (long n : moments)
+      if (!HasFatalFailure()) KillAt(u, n);
+    std::cout << u.what << ", world size: killed at " << moments.size() << " of its " << calls_ << " I/O calls\n";
   }
 
   std::unique_ptr<Inputs> in_;
