@@ -16,10 +16,10 @@
 #include "dafif/kvt/vor_ndb.h"
 #include "dafif/msa.h"
 #include "dafif/procedure_routes.h"
-#include "dafif_world.h"
 #include "io/ui.h"
 #include "support/silent_ui.h"
 #include "support/temp_folder.h"
+#include "support/world_dafif.h"
 
 namespace kvt::bench {
 namespace {
@@ -31,7 +31,7 @@ using QuietUi = test::SilentUi;
 const test::TempFolder& WorldHome() {
   static test::TempFolder home;
   static const bool made = [] {
-    test::WriteDafifFolder((home / "Dafif").string(), WorldDafifSet());
+    test::WriteDafifFolder((home / "Dafif").string(), test::WorldDafifSet());
     test::WriteFile(home / "magvar.swf", test::MagVarGridFile());
     std::filesystem::create_directories(home / "Database");
     return true;

@@ -23,11 +23,11 @@
 #include "app/settings.h"
 #include "bare_io.h"
 #include "child_process.h"
-#include "dafif_world.h"
 #include "io/platform/memory.h"
 #include "quiet_ui.h"
 #include "support/sample_scenery.h"
 #include "support/temp_folder.h"
+#include "support/world_dafif.h"
 #include "support/world_scenery.h"
 
 namespace kvt::bench {
@@ -35,16 +35,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-WorldSize Scaled(int scale) {
-  WorldSize s;
-  for (std::size_t* n : {&s.navaids, &s.airspaces, &s.boundarySegments, &s.msas, &s.intersections, &s.airwaySegments,
-                         &s.airportRecords, &s.procedureLegs})
-    *n *= static_cast<std::size_t>(scale);
-  return s;
-}
-
 void MakeDafifHome(const fs::path& home, int scale) {
-  test::WriteDafifFolder((home / "Dafif").string(), WorldDafifSet(Scaled(scale)));
+  test::WriteDafifFolder((home / "Dafif").string(), test::WorldDafifSet(test::ScaledWorld(scale)));
   test::WriteFile(home / "magvar.swf", test::MagVarGridFile());
   fs::create_directories(home / "Database");
 }

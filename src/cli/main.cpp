@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "io/platform/memory.h"
 #include "io/platform/native_text.h"
 #include "io/platform/program_location.h"
+#include "io_call_stop.h"
 #include "kvt_version.h"
 #include "readback_commands.h"
 #include "terminal_ui.h"
@@ -101,6 +103,8 @@ int main(int argc, char** argv) {
   }
 
   kvt::AppState state;
+  std::optional<kvt::IoFaults> io_stop = kvt::cli::IoCallStopFromEnvironment();
+  if (io_stop) state.paths.SetFaults(&*io_stop);
   // Commands that name their own files use no program folder and create none.
   if (dump->parsed()) return kvt::cli::DumpCommand(dump_file, dump_format, dump_out);
   if (diff->parsed() && !diff_files.empty()) return kvt::cli::DiffCommand(state, diff_names, diff_files, diff_details);
@@ -140,5 +144,6 @@ int main(int argc, char** argv) {
   else if (preview->parsed())
     rc = kvt::cli::PreviewCommand(state, preview_bbox, preview_out);
   ui.Finish();
+  kvt::cli::ReportIoCalls(io_stop);
   return rc;
 }

@@ -1,7 +1,6 @@
 // A run on its worker thread: the event loop turns while its stages are
 // slow, Cancel asks at once and its Yes is honoured at the run's next check
 // point, a Yes after the last check point changes nothing.
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest>
 
@@ -70,6 +69,8 @@ Bytes AirportFile(const std::string& icao, double lat, float runway_m = 2000) {
 struct ThreeFileRun : WindowFixture {
   Gate gate;
   std::atomic<int> checks_reached{0};
+  std::mutex check_mutex;
+  std::condition_variable check_changed;
   std::atomic<bool> post_processing_seen{false};
 
   ThreeFileRun() {
@@ -91,7 +92,13 @@ struct ThreeFileRun : WindowFixture {
   void HoldWhen(std::function<bool(std::string_view status, std::string_view warning)> hold) {
     window->SetAirportRun(WithHooks(
         [this, hold](HookedUi& h) {
-          h.at_check = [this](int n) { checks_reached = n; };
+          h.at_check = [this](int n) {
+            {
+              std::lock_guard lock(check_mutex);
+              checks_reached = n;
+            }
+            check_changed.notify_all();
+          };
           h.at_status = [this, hold](std::string_view text) {
             if (text.find("assigning ILS") != std::string_view::npos) post_processing_seen = true;
             if (hold(text, {})) gate.Hold();
@@ -107,6 +114,11 @@ struct ThreeFileRun : WindowFixture {
     QTRY_VERIFY_WITH_TIMEOUT(gate.Held(), 30000);
     QTRY_VERIFY(Enabled("cmdCancel"));
   }
+  // Until the run has come to its check point n (a hang guard of 30 s).
+  void WaitForCheck(int n) {
+    std::unique_lock lock(check_mutex);
+    check_changed.wait_for(lock, 30s, [&] { return checks_reached >= n; });
+  }
   std::string Db(const char* name) const { return ReadFile(home / "Database" / name); }
 };
 
@@ -121,45 +133,41 @@ class RunThreadTest : public QObject {
     f.WriteSettings(f.Simulator() + "/");
     f.dialogs.scripts.push_back([](QDialog& d) { d.findChild<QPushButton*>("cmdOK")->click(); });
     f.window->StartUp();
-    // Ten stages of 300 ms each, every one flooding the status line and bar:
-    // a window that only turns its loop between stages would show gaps of
-    // 300 ms; a loaded machine or a sanitizer build stays well below that.
-    f.window->SetAirportRun([](AppState&, Ui& ui) {
+    // A timer on the window's thread counts the turns of its event loop.
+    std::atomic<int> turns{0};
+    QTimer timer;
+    timer.setInterval(1);
+    connect(&timer, &QTimer::timeout, [&] { ++turns; });
+    timer.start();
+    // Ten stages, each flooding the status line and bar until the window's
+    // loop has turned a few times: a window that turns its loop only between
+    // stages, or not while the run floods it, holds the first stage until
+    // the hang guard lets it go.
+    int stages_seen_turning = 0;
+    f.window->SetAirportRun([&](AppState&, Ui& ui) {
       ui.SetEnabled(Button::Cancel, true);
       ui.SetBarVisible(true);
       for (int stage = 0; stage < 10; ++stage) {
-        for (int i = 0; i < 20000; ++i) {
+        const int from = turns;
+        const auto guard = std::chrono::steady_clock::now() + 30s;
+        for (int i = 0; turns < from + 3; ++i) {
+          if (std::chrono::steady_clock::now() > guard) return RunEnd::Completed;
           ui.SetStatus("stage " + std::to_string(stage) + " record " + std::to_string(i));
           ui.SetBar(i % 101);
         }
-        std::this_thread::sleep_for(300ms);
+        ++stages_seen_turning;
         ui.Yield();
       }
       ui.SetStatus("Finished!");
       return RunEnd::Completed;
     });
 
-    QElapsedTimer clock;
-    qint64 last = 0, longest = 0;
-    int ticks = 0;
-    QTimer timer;
-    timer.setInterval(10);
-    connect(&timer, &QTimer::timeout, [&] {
-      const qint64 now = clock.elapsed();
-      longest = std::max(longest, now - last);
-      last = now;
-      ++ticks;
-    });
-    clock.start();
-    timer.start();
     f.Control("cmdWorld")->click();
     QVERIFY(f.window->RunInProgress());  // the click came back while the run goes on
     f.WaitForRunEnd();
     timer.stop();
 
-    QVERIFY2(clock.elapsed() >= 3000, "the stages ran");
-    QVERIFY(ticks >= 8);
-    QVERIFY2(longest < 250, qPrintable(QString("longest gap between timer ticks: %1 ms").arg(longest)));
+    QCOMPARE(stages_seen_turning, 10);
     QCOMPARE(f.Status(), QString("Finished!"));  // the last text shows
   }
 
@@ -172,9 +180,8 @@ class RunThreadTest : public QObject {
     bool waited_at_check = false;
     f.dialogs.while_asked = [&] {
       f.gate.Release();
-      QElapsedTimer t;
-      t.start();
-      while (f.checks_reached < 2 && t.elapsed() < 30000) std::this_thread::sleep_for(1ms);
+      f.WaitForCheck(2);
+      // A run that did not wait would reach its post-processing meanwhile.
       std::this_thread::sleep_for(150ms);
       waited_at_check = f.checks_reached == 2 && !f.post_processing_seen && f.window->RunInProgress();
     };

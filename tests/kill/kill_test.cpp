@@ -1,85 +1,118 @@
-// kvtdb killed outright (kill -9, TerminateProcess) at moments spread over an update, over the
-// databases of another input: after the next start every database is the
-// former one or the complete new one, byte for byte, and the airport set is
-// of one generation.
+// kvtdb killed outright (kill -9, TerminateProcess) in the middle of an
+// update, over the databases of another input: after the next start every
+// database is the former one or the complete new one, byte for byte, and the
+// airport set is of one generation. The moments are the program's own I/O
+// calls: it stops at the n-th one and is killed there, at every call of a
+// small run and at calls spread over a run of world size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "dafif_world.h"
 #include "support/child_process.h"
 #include "support/dafif_builder.h"
 #include "support/database_names.h"
+#include "support/sample_dafif.h"
+#include "support/sample_scenery.h"
 #include "support/temp_folder.h"
+#include "support/world_dafif.h"
 #include "support/world_scenery.h"
 
 namespace kvt::test {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
-constexpr int kMoments = 20;
+constexpr const char* kStopAtIo = "KVTDB_TEST_STOP_AT_IO";
+constexpr const char* kStoppedLine = "kvtdb: stopped at I/O call ";
+constexpr int kWorldMoments = 20;     // kill moments spread over a world-size run
+constexpr long kWorldLastCalls = 10;  // and its last calls
+
+// kvtdb on the program folder, quiet; `stop_at` as the test variable (0:
+// stops at no call, but counts them).
+KillResult Kvtdb(const fs::path& home, std::vector<std::string> args, long stop_at) {
+  args.insert(args.begin(), {"--home", home.string(), "-q"});
+  return RunProcessKilledAtLine(KVTDB_EXE, args, {{kStopAtIo, std::to_string(stop_at)}}, kStoppedLine);
+}
 
 bool Kvtdb(const fs::path& home, std::vector<std::string> args) {
   args.insert(args.begin(), {"--home", home.string(), "-q"});
   return RunProcess(KVTDB_EXE, args).status == 0;
 }
 
-bool DafifScale(const fs::path& folder, double scale) {
-  bench::WorldSize size;
-  for (std::size_t* n : {&size.navaids, &size.airspaces, &size.boundarySegments, &size.msas, &size.intersections,
-                         &size.airwaySegments, &size.airportRecords, &size.procedureLegs})
-    *n = static_cast<std::size_t>(static_cast<double>(*n) * scale);
-  WriteDafifFolder(folder.string(), bench::WorldDafifSet(size));
-  return true;
+// The number a clean run gives in its last line ("kvtdb: 812 I/O calls"); 0 where there is none.
+long IoCalls(const std::string& err) {
+  const std::size_t end = err.rfind(" I/O calls");
+  const std::size_t start = err.rfind("kvtdb: ", end);
+  if (end == std::string::npos || start == std::string::npos) return 0;
+  return std::stol(err.substr(start + 7, end - start - 7));
 }
 
-// The inputs of the runs killed and of the runs that made the former
-// databases, made once per test.
+// The line the program said where it stopped.
+std::string StoppedAt(const std::string& err) {
+  const std::size_t at = err.find(kStoppedLine);
+  return at == std::string::npos ? std::string() : err.substr(at, err.find('\n', at) - at);
+}
+
+struct Update {
+  const char* what;
+  std::vector<std::string> databases;
+  bool one_set;
+  bool airports;  // else the DAFIF update
+};
+
+const Update kAirportUpdate{"airport update", kAirportDbs, true, true};
+const Update kDafifUpdate{"DAFIF update", kDafifDbs, false, false};
+
+enum class Size {
+  Small,  // the sample inputs: a run of some hundred calls
+  World,  // twice the world's scenery or a third of its DAFIF: a second or so
+};
+
+// What the update reads, and the former databases it replaces, made from
+// other inputs of the same size.
 struct Inputs {
   TempFolder t;
   fs::path sim = t / "fs9";
   fs::path dafif = t / "dafif";
   fs::path former = t / "former/Database";
+  std::string magvar = MagVarGridFile();  // slow to compute: once
 
-  Inputs() {
-    // Runs of a second or so.
-    WriteWorldSimFolder(sim, 2 * kWorldFiles);
-    DafifScale(dafif, 0.35);
-    WriteWorldSimFolder(t / "fs9-other", 40);
-    fs::create_directories(t / "former");
-    DafifScale(t / "former/Dafif", 0.125);
-    WriteFile(t / "former/magvar.swf", MagVarGridFile());
-    if (!Kvtdb(t / "former", {"airports", "--fs-path", (t / "fs9-other").string()}) ||
-        !Kvtdb(t / "former", {"dafif"}))
+  Inputs(const Update& u, Size size) {
+    const bool small = size == Size::Small;
+    if (u.airports && small) WriteSampleSimFolder(sim);
+    if (u.airports && !small) WriteWorldSimFolder(sim, 2 * kWorldFiles);
+    if (!u.airports) WriteDafifFolder(dafif.string(), small ? SampleDafifSet() : WorldDafifSet(ScaledWorld(0.35)));
+    WriteWorldSimFolder(t / "fs9-other", small ? 1 : 40);
+    WriteDafifFolder((t / "former/Dafif").string(), WorldDafifSet(ScaledWorld(small ? 0.002 : 0.125)));
+    WriteFile(t / "former/magvar.swf", magvar);
+    if (!Kvtdb(t / "former", {"airports", "--fs-path", (t / "fs9-other").string()}) || !Kvtdb(t / "former", {"dafif"}))
       throw std::runtime_error("the former databases cannot be made");
+  }
+
+  std::vector<std::string> Args(const Update& u) const {
+    if (u.airports) return {"airports", "--fs-path", sim.string()};
+    return {"dafif"};
   }
   // A program folder with the DAFIF files (links to the shared ones) and
   // the former databases.
   fs::path Home(const TempFolder& in) const {
     const fs::path home = in / "home";
     fs::create_directories(home / "Dafif");
-    for (const auto& e : fs::directory_iterator(dafif)) fs::create_hard_link(e.path(), home / "Dafif" / e.path().filename());
-    WriteFile(home / "magvar.swf", MagVarGridFile());
+    if (fs::exists(dafif))
+      for (const auto& e : fs::directory_iterator(dafif))
+        fs::create_hard_link(e.path(), home / "Dafif" / e.path().filename());
+    WriteFile(home / "magvar.swf", magvar);
     fs::copy(former, home / "Database", fs::copy_options::recursive);
     return home;
   }
-};
-
-struct Update {
-  const char* what;
-  std::vector<std::string> databases;
-  bool one_set;
-  std::vector<std::string> args;
 };
 
 // Whether the databases are a whole generation: each former or new, a set
@@ -97,67 +130,74 @@ bool Whole(const Update& u, const Files& now, const Files& former, const Files& 
   return !u.one_set || !common.empty();
 }
 
-void KillAtMomentsSpreadOverTheRun(const Inputs& in, const Update& u) {
-  SCOPED_TRACE(u.what);
-  // The clean run, twice: its databases and its shorter time.
-  Files former = ReadDatabases(in.former, u.databases), fresh;
-  Clock::duration took = Clock::duration::max();
-  for (int round = 0; round < 2; ++round) {
-    TempFolder t;
-    const fs::path home = in.Home(t);
-    const auto start = Clock::now();
-    ASSERT_TRUE(Kvtdb(home, u.args));
-    took = std::min(took, Clock::now() - start);
-    fresh = ReadDatabases(home / "Database", u.databases);
-    ASSERT_EQ(fresh.size(), u.databases.size());
-    ASSERT_NE(former, fresh) << "the inputs should differ";
-  }
-  int lost_or_mixed = 0, ended_first = 0;
-  for (int i = 0; i < kMoments; ++i) {
-    const auto moment = std::chrono::duration_cast<std::chrono::microseconds>(took * (2 * i + 1) / (2 * kMoments));
-    SCOPED_TRACE("killed after " + std::to_string(moment.count() / 1000) + " ms");
-    TempFolder t;
-    const fs::path home = in.Home(t);
-    std::vector<std::string> args{"--home", home.string(), "-q"};
-    args.insert(args.end(), u.args.begin(), u.args.end());
-    const KillResult r = RunProcessKilledAfter(KVTDB_EXE, args, moment);
-    if (!r.killed) ++ended_first;
-    // The next start: any command completes or undoes what the kill left.
-    ASSERT_TRUE(Kvtdb(home, {"userwp", "list"}));
-    const bool whole = Whole(u, ReadDatabases(home / "Database", u.databases), former, fresh);
-    EXPECT_TRUE(whole);
-    if (!whole) ++lost_or_mixed;
-    for (const auto& e : fs::directory_iterator(home / "Database")) {
-      EXPECT_NE(e.path().extension(), ".partial") << e.path().filename() << " is left over";
-      EXPECT_NE(e.path().extension(), ".journal") << e.path().filename() << " is left over";
-    }
-  }
-  std::cout << u.what << ": " << lost_or_mixed << " of " << kMoments << " lost or mixed (clean run "
-            << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms; " << ended_first
-            << " ended before their kill)\n";
-  EXPECT_EQ(lost_or_mixed, 0);
-  EXPECT_LE(ended_first, kMoments / 2) << "the moments should fall inside the run";
-}
-
 class KilledRun : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { inputs_ = new Inputs(); }
-  static void TearDownTestSuite() {
-    delete inputs_;
-    inputs_ = nullptr;
+  // The clean run: its databases and the number of its I/O calls.
+  void CleanRun(const Update& u, Size size) {
+    in_ = std::make_unique<Inputs>(u, size);
+    former_ = ReadDatabases(in_->former, u.databases);
+    TempFolder t;
+    const fs::path home = in_->Home(t);
+    const KillResult r = Kvtdb(home, in_->Args(u), 0);
+    ASSERT_EQ(r.status, 0) << r.err;
+    fresh_ = ReadDatabases(home / "Database", u.databases);
+    ASSERT_EQ(fresh_.size(), u.databases.size());
+    ASSERT_NE(former_, fresh_) << "the inputs should differ";
+    calls_ = IoCalls(r.err);
+    ASSERT_GT(calls_, 0) << r.err;
   }
-  static Inputs* inputs_;
+
+  // The run stopped at its call `n` and killed there, then the next start.
+  void KillAt(const Update& u, long n) {
+    SCOPED_TRACE(std::string(u.what) + " killed at I/O call " + std::to_string(n) + " of " + std::to_string(calls_));
+    TempFolder t;
+    const fs::path home = in_->Home(t);
+    const KillResult r = Kvtdb(home, in_->Args(u), n);
+    ASSERT_TRUE(r.killed) << "the run did not stop at its call " << n << ": " << r.err;
+    // The next start: any command completes or undoes what the kill left.
+    ASSERT_TRUE(Kvtdb(home, {"userwp", "list"}));
+    EXPECT_TRUE(Whole(u, ReadDatabases(home / "Database", u.databases), former_, fresh_)) << StoppedAt(r.err);
+    for (const auto& e : fs::directory_iterator(home / "Database")) {
+      EXPECT_NE(e.path().extension(), ".partial") << e.path().filename() << " is left over; " << StoppedAt(r.err);
+      EXPECT_NE(e.path().extension(), ".journal") << e.path().filename() << " is left over; " << StoppedAt(r.err);
+    }
+  }
+
+  // Every call of the run, and the one after its last, where it ends on its own.
+  void KillAtEveryCall(const Update& u) {
+    ASSERT_NO_FATAL_FAILURE(CleanRun(u, Size::Small));
+    for (long n = 1; n <= calls_ && !HasFatalFailure(); ++n) KillAt(u, n);
+    TempFolder t;
+    const KillResult r = Kvtdb(in_->Home(t), in_->Args(u), calls_ + 1);
+    EXPECT_FALSE(r.killed) << "the run made more calls than its clean run: " << StoppedAt(r.err);
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::cout << u.what << ", sample: killed at each of its " << calls_ << " I/O calls\n";
+  }
+
+  // The first call and evenly on to the last, then each of the last ones,
+  // where the set is put in place.
+  void KillAtCallsSpreadOverTheRun(const Update& u) {
+    ASSERT_NO_FATAL_FAILURE(CleanRun(u, Size::World));
+    std::set<long> moments;
+    for (int i = 0; i < kWorldMoments; ++i) moments.insert(1 + (calls_ - 1) * i / (kWorldMoments - 1));
+    for (long n = std::max(1L, calls_ - kWorldLastCalls + 1); n <= calls_; ++n) moments.insert(n);
+    for (long n : moments)
+      if (!HasFatalFailure()) KillAt(u, n);
+    std::cout << u.what << ", world size: killed at " << moments.size() << " of its " << calls_ << " I/O calls\n";
+  }
+
+  std::unique_ptr<Inputs> in_;
+  Files former_, fresh_;
+  long calls_ = 0;
 };
-Inputs* KilledRun::inputs_ = nullptr;
 
-TEST_F(KilledRun, AirportUpdateLeavesOneWholeGeneration) {
-  KillAtMomentsSpreadOverTheRun(*inputs_,
-                                {"airport update", kAirportDbs, true, {"airports", "--fs-path", inputs_->sim.string()}});
-}
+TEST_F(KilledRun, AirportUpdateAtEveryCallOfASmallRun) { KillAtEveryCall(kAirportUpdate); }
 
-TEST_F(KilledRun, DafifUpdateLeavesEachDatabaseFormerOrNew) {
-  KillAtMomentsSpreadOverTheRun(*inputs_, {"DAFIF update", kDafifDbs, false, {"dafif"}});
-}
+TEST_F(KilledRun, AirportUpdateAtCallsSpreadOverAWorldSizeRun) { KillAtCallsSpreadOverTheRun(kAirportUpdate); }
+
+TEST_F(KilledRun, DafifUpdateAtEveryCallOfASmallRun) { KillAtEveryCall(kDafifUpdate); }
+
+TEST_F(KilledRun, DafifUpdateAtCallsSpreadOverAWorldSizeRun) { KillAtCallsSpreadOverTheRun(kDafifUpdate); }
 
 }  // namespace
 }  // namespace kvt::test

@@ -1,10 +1,10 @@
 #pragma once
 // Runs a program with its stderr read line by line, as the command line
 // tests need it; the one place the tests start processes.
-#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kvt::test {
@@ -24,14 +24,19 @@ using LineHandler = std::function<void(const std::string& line, const Interrupte
 ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>& args, const LineHandler& on_line = {},
                          const std::filesystem::path& out = {});
 
-// Starts the program with its output dropped and kills it outright (SIGKILL;
-// TerminateProcess on Windows: no chance to clean up) once `after` has
-// passed, unless it ended before.
+// Variables the child gets besides the tests' own environment.
+using Environment = std::vector<std::pair<std::string, std::string>>;
+
+// Starts the program with `env` added and its stdout dropped, and kills it
+// outright (SIGKILL; TerminateProcess on Windows: no chance to clean up) at
+// the first line of its stderr that starts with `kill_at`, unless it ends
+// before.
 struct KillResult {
-  bool killed = false;  // false: it had ended by then, with `status`
+  bool killed = false;  // false: it ended on its own, with `status`
   int status = -1;
+  std::string err;  // up to the kill
 };
-KillResult RunProcessKilledAfter(const std::string& exe, const std::vector<std::string>& args,
-                                 std::chrono::microseconds after);
+KillResult RunProcessKilledAtLine(const std::string& exe, const std::vector<std::string>& args, const Environment& env,
+                                  const std::string& kill_at);
 
 }  // namespace kvt::test

@@ -28,11 +28,16 @@ const char* IoCallName(IoCall call) {
 int IoFaults::Before(IoCall call, const std::filesystem::path& file) {
   std::string name = platform::Utf8FromPath(file.filename());
   ++per_kind_[static_cast<std::size_t>(call)];
-  const bool counts = (!fault_.call || *fault_.call == call) && (fault_.file.empty() || EqualsIgnoreCase(fault_.file, name));
+  const bool counts =
+      (!fault_.call || *fault_.call == call) && (fault_.file.empty() || EqualsIgnoreCase(fault_.file, name));
   seen_.push_back({call, std::move(name)});
   if (!counts || fault_.at <= 0) return 0;
   ++counted_;
   if (counted_ < fault_.at || (counted_ > fault_.at && !fault_.lasting)) return 0;
+  if (stop_) {
+    stop_(seen_.back());
+    return 0;
+  }
   ++failed_;
   errno = fault_.error;
   return fault_.error;

@@ -1,12 +1,13 @@
 #pragma once
 // File operations that fail on purpose, for tests: the n-th call of a kind,
-// or the n-th of all, fails with a chosen error (EIO, ENOSPC, EACCES).
-// Outside the tests there is no such object; each operation then only tests
-// a null pointer.
+// or the n-th of all, fails with a chosen error (EIO, ENOSPC, EACCES), or
+// the program stops there to be killed. Outside the tests there is no such
+// object; each operation then only tests a null pointer.
 #include <array>
 #include <cerrno>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,10 @@ class IoFaults {
  public:
   IoFaults() = default;
   explicit IoFaults(IoFault fault) : fault_(std::move(fault)) {}
+  // The call that would fail runs `stop` instead and goes on unharmed (the
+  // kill tests stop the program there).
+  using Stop = std::function<void(const IoCallSeen& call)>;
+  IoFaults(IoFault fault, Stop stop) : fault_(std::move(fault)), stop_(std::move(stop)) {}
 
   // Counts the call; the error it is to fail with (errno is set to it), or 0.
   int Before(IoCall call, const std::filesystem::path& file);
@@ -46,6 +51,7 @@ class IoFaults {
 
  private:
   IoFault fault_;
+  Stop stop_;
   std::array<long, kIoCallKinds> per_kind_{};
   long counted_ = 0;
   int failed_ = 0;

@@ -6,7 +6,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <thread>
+#include <cstdlib>
+#include <string_view>
 
 namespace kvt::test {
 
@@ -60,23 +61,36 @@ ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>&
   return r;
 }
 
-KillResult RunProcessKilledAfter(const std::string& exe, const std::vector<std::string>& args,
-                                 std::chrono::microseconds after) {
-  const auto deadline = std::chrono::steady_clock::now() + after;
+KillResult RunProcessKilledAtLine(const std::string& exe, const std::vector<std::string>& args, const Environment& env,
+                                  const std::string& kill_at) {
+  int pipefd[2];
+  if (pipe(pipefd) != 0) return {};
   pid_t pid = fork();
-  if (pid < 0) return KillResult{};
+  if (pid < 0) {
+    close(pipefd[0]);
+    close(pipefd[1]);
+    return {};
+  }
   if (pid == 0) {
     int null = open("/dev/null", O_WRONLY);
     dup2(null, STDOUT_FILENO);
-    dup2(null, STDERR_FILENO);
+    dup2(pipefd[1], STDERR_FILENO);
+    close(pipefd[0]);
+    close(pipefd[1]);
+    for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
     Exec(exe, args);
   }
-  std::this_thread::sleep_until(deadline);
+  close(pipefd[1]);
   KillResult r;
+  bool sent = false;
+  FILE* in = fdopen(pipefd[0], "r");
+  char buf[4096];
+  while (fgets(buf, sizeof buf, in)) {
+    r.err += buf;
+    if (!sent && std::string_view(buf).starts_with(kill_at)) sent = kill(pid, SIGKILL) == 0;
+  }
+  fclose(in);
   int status = 0;
-  // A child that has ended stays a zombie until waited for: the kill cannot
-  // hit another process, and the status tells which came first.
-  kill(pid, SIGKILL);
   waitpid(pid, &status, 0);
   r.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);

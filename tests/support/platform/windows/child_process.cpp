@@ -5,9 +5,10 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <cwchar>
 #include <filesystem>
+#include <string_view>
 
 #include "io/platform/native_text.h"
 
@@ -32,13 +33,35 @@ std::string Quote(const std::string& arg) {
   return out + "\"";
 }
 
-// Starts the program with the given output handles, which it inherits.
+std::wstring Wide(const std::string& utf8) { return platform::PathFromUtf8(utf8).wstring(); }
+
+// The tests' own environment with `env` set in it, as CreateProcessW takes it.
+std::wstring EnvironmentBlock(const Environment& env) {
+  std::wstring block;
+  wchar_t* own = GetEnvironmentStringsW();
+  for (const wchar_t* p = own; p && *p; p += std::wcslen(p) + 1) {
+    const std::wstring_view entry(p);
+    const bool replaced = std::any_of(env.begin(), env.end(), [&](const auto& v) {
+      const std::wstring name = Wide(v.first);
+      return entry.size() > name.size() && entry[name.size()] == L'=' &&
+             _wcsnicmp(entry.data(), name.c_str(), name.size()) == 0;
+    });
+    if (!replaced) block.append(entry).push_back(L'\0');
+  }
+  if (own) FreeEnvironmentStringsW(own);
+  for (const auto& [name, value] : env) block.append(Wide(name + "=" + value)).push_back(L'\0');
+  block.push_back(L'\0');
+  return block;
+}
+
+// Starts the program with the given output handles, which it inherits, and
+// the given environment block (null: the tests' own).
 bool Start(const std::string& exe, const std::vector<std::string>& args, HANDLE out, HANDLE err, DWORD flags,
-           PROCESS_INFORMATION& pi) {
+           PROCESS_INFORMATION& pi, std::wstring* environment = nullptr) {
   std::string line = Quote(exe);
   for (const auto& a : args) line += " " + Quote(a);
-  std::wstring wide_line = platform::PathFromUtf8(line).wstring();
-  std::wstring wide_exe = platform::PathFromUtf8(exe).wstring();
+  std::wstring wide_line = Wide(line);
+  std::wstring wide_exe = Wide(exe);
   STARTUPINFOW si{};
   si.cb = sizeof si;
   si.dwFlags = STARTF_USESTDHANDLES;
@@ -46,8 +69,9 @@ bool Start(const std::string& exe, const std::vector<std::string>& args, HANDLE 
   si.hStdOutput = out;
   si.hStdError = err;
   pi = PROCESS_INFORMATION{};
-  return CreateProcessW(wide_exe.c_str(), wide_line.data(), nullptr, nullptr, TRUE, flags, nullptr, nullptr, &si,
-                        &pi) != 0;
+  if (environment) flags |= CREATE_UNICODE_ENVIRONMENT;
+  return CreateProcessW(wide_exe.c_str(), wide_line.data(), nullptr, nullptr, TRUE, flags,
+                        environment ? environment->data() : nullptr, nullptr, &si, &pi) != 0;
 }
 
 // Waits for the program's end and lets its handles go: its exit code.
@@ -105,22 +129,35 @@ ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>&
 
 // TerminateProcess ends the program at once, as kill -9 does: no handler,
 // no destructor, no flush runs.
-KillResult RunProcessKilledAfter(const std::string& exe, const std::vector<std::string>& args,
-                                 std::chrono::microseconds after) {
-  const auto deadline = std::chrono::steady_clock::now() + after;
+KillResult RunProcessKilledAtLine(const std::string& exe, const std::vector<std::string>& args, const Environment& env,
+                                  const std::string& kill_at) {
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE nul = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
   if (nul == INVALID_HANDLE_VALUE) return KillResult{};
-  PROCESS_INFORMATION pi{};
-  const bool started = Start(exe, args, nul, nul, 0, pi);
-  CloseHandle(nul);
-  if (!started) return KillResult{};
-  const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
-  KillResult r;
-  if (WaitForSingleObject(pi.hProcess, static_cast<DWORD>(std::max<long long>(left, 0))) == WAIT_TIMEOUT) {
-    r.killed = TerminateProcess(pi.hProcess, 137) != 0;
+  HANDLE read_end = nullptr, write_end = nullptr;
+  if (!CreatePipe(&read_end, &write_end, &inherit, 0)) {
+    CloseHandle(nul);
+    return KillResult{};
   }
+  SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0);
+  std::wstring environment = EnvironmentBlock(env);
+  PROCESS_INFORMATION pi{};
+  const bool started = Start(exe, args, nul, write_end, 0, pi, &environment);
+  CloseHandle(nul);
+  CloseHandle(write_end);
+  if (!started) {
+    CloseHandle(read_end);
+    return KillResult{};
+  }
+  KillResult r;
+  FILE* in = _fdopen(_open_osfhandle(reinterpret_cast<intptr_t>(read_end), _O_RDONLY | _O_TEXT), "r");
+  char buf[4096];
+  while (fgets(buf, sizeof buf, in)) {
+    r.err += buf;
+    if (!r.killed && std::string_view(buf).starts_with(kill_at)) r.killed = TerminateProcess(pi.hProcess, 137) != 0;
+  }
+  fclose(in);
   r.status = Ended(pi);
   return r;
 }

@@ -5,7 +5,7 @@
 
 #include "support/dafif_builder.h"
 
-namespace kvt::bench {
+namespace kvt::test {
 
 struct WorldSize {
   std::size_t navaids = 11200;
@@ -18,6 +18,9 @@ struct WorldSize {
   std::size_t procedureLegs = 160000;
 };
 
-test::DafifSet WorldDafifSet(const WorldSize& size = {});
+// Every count times `scale` (rounded down).
+WorldSize ScaledWorld(double scale);
 
-}  // namespace kvt::bench
+DafifSet WorldDafifSet(const WorldSize& size = {});
+
+}  // namespace kvt::test

@@ -1,10 +1,10 @@
-#include "dafif_world.h"
+#include "support/world_dafif.h"
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 
-namespace kvt::bench {
+namespace kvt::test {
 
 namespace {
 
@@ -28,23 +28,23 @@ class Random {
   std::uint64_t s_;
 };
 
-test::Point At(test::Point c, double bearing, double nm) {
+Point At(Point c, double bearing, double nm) {
   constexpr double kRad = 3.14159265358979323846 / 180;
   return {c.lat + nm * std::cos(bearing * kRad) / 60,
           c.lon + nm * std::sin(bearing * kRad) / 60 / std::cos(c.lat * kRad)};
 }
 
-test::Point Somewhere(Random& r) { return {r.Uniform(-60, 72), r.Uniform(-180, 180)}; }
+Point Somewhere(Random& r) { return {r.Uniform(-60, 72), r.Uniform(-180, 180)}; }
 
 std::string Country(Random& r) { return r.Letters(2); }
 
-std::vector<test::NavaidSpec> Navaids(Random& r, std::size_t n) {
+std::vector<NavaidSpec> Navaids(Random& r, std::size_t n) {
   // Type shares of a real cycle: NDB, VOR-DME, VORTAC, TACAN, VOR, DME, NDB-DME.
   const struct {
     char type;
     int per_mille;
   } kTypes[] = {{'5', 610}, {'4', 228}, {'2', 68}, {'3', 39}, {'1', 29}, {'9', 14}, {'7', 12}};
-  std::vector<test::NavaidSpec> out;
+  std::vector<NavaidSpec> out;
   out.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
     int pick = static_cast<int>(r.Below(1000));
@@ -56,16 +56,16 @@ std::vector<test::NavaidSpec> Navaids(Random& r, std::size_t n) {
       }
       pick -= t.per_mille;
     }
-    test::Point p = Somewhere(r);
+    Point p = Somewhere(r);
     bool lf = type == '5' || type == '7';
-    test::NavaidSpec s;
+    NavaidSpec s;
     s.ident = r.Letters(lf ? 2 : 3);
     s.type = type;
     s.country = Country(r);
     s.name = r.Letters(4 + r.Below(12)) + (lf ? " NDB" : " VOR");
     s.region = r.Letters(2);
-    s.freq = lf ? test::NavaidFreq(190 + static_cast<double>(r.Below(1560)) * 0.5, 'K')
-                : test::NavaidFreq(108 + static_cast<double>(r.Below(200)) * 0.05, 'M');
+    s.freq = lf ? NavaidFreq(190 + static_cast<double>(r.Below(1560)) * 0.5, 'K')
+                : NavaidFreq(108 + static_cast<double>(r.Below(200)) * 0.05, 'M');
     s.lat = p.lat;
     s.lon = p.lon;
     s.elevation = std::to_string(r.Below(9000));
@@ -74,12 +74,12 @@ std::vector<test::NavaidSpec> Navaids(Random& r, std::size_t n) {
   return out;
 }
 
-std::vector<test::AirspaceSpec> Airspaces(Random& r, std::size_t n, std::size_t segments) {
-  std::vector<test::AirspaceSpec> out;
+std::vector<AirspaceSpec> Airspaces(Random& r, std::size_t n, std::size_t segments) {
+  std::vector<AirspaceSpec> out;
   out.reserve(n);
   std::size_t left = segments;
   for (std::size_t i = 0; i < n; ++i) {
-    test::AirspaceSpec a;
+    AirspaceSpec a;
     a.ident = Country(r) + std::to_string(10000 + i);
     a.textA = r.Letters(4);
     a.number = static_cast<int>(r.Below(100));
@@ -92,10 +92,10 @@ std::vector<test::AirspaceSpec> Airspaces(Random& r, std::size_t n, std::size_t 
     a.textH = "ML004000";
     a.textI = "AMSL";
     std::size_t share = left / (n - i);
-    test::Point c = Somewhere(r);
+    Point c = Somewhere(r);
     double radius = 3 + r.Uniform(0, 20);
     if (share <= 1) {
-      test::BoundarySpec circle;
+      BoundarySpec circle;
       circle.shape = 'C';
       circle.centre = c;
       circle.radius = radius;
@@ -105,7 +105,7 @@ std::vector<test::AirspaceSpec> Airspaces(Random& r, std::size_t n, std::size_t 
       double step = 360.0 / static_cast<double>(share);
       for (std::size_t k = 0; k < share; ++k) {
         double b1 = step * static_cast<double>(k), b2 = step * static_cast<double>(k + 1);
-        test::BoundarySpec s;
+        BoundarySpec s;
         std::size_t kind = r.Below(20);
         s.shape = kind < 3 ? 'R' : kind < 5 ? 'L' : kind < 12 ? 'G' : 'H';
         s.first = At(c, b1, radius);
@@ -124,16 +124,16 @@ std::vector<test::AirspaceSpec> Airspaces(Random& r, std::size_t n, std::size_t 
   return out;
 }
 
-std::vector<test::MsaSpec> Msas(Random& r, std::size_t n) {
-  std::vector<test::MsaSpec> out;
+std::vector<MsaSpec> Msas(Random& r, std::size_t n) {
+  std::vector<MsaSpec> out;
   out.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
-    test::MsaSpec m;
+    MsaSpec m;
     m.textA = r.Letters(4) + "01";
     m.textB = r.Letters(3);
-    test::Point c = Somewhere(r);
+    Point c = Somewhere(r);
     for (int k = 0; k < 4; ++k) {
-      test::Point p = At(c, 90.0 * k, 25);
+      Point p = At(c, 90.0 * k, 25);
       m.lat[k] = p.lat;
       m.lon[k] = p.lon;
     }
@@ -149,12 +149,11 @@ std::vector<test::MsaSpec> Msas(Random& r, std::size_t n) {
 // then one of an earlier chain: the junctions of the network. The points
 // that no airway uses fill the intersections up to their count; a few are
 // tied to a navaid.
-void AirwaysAndIntersections(Random& r, const WorldSize& size, const std::vector<test::NavaidSpec>& navaids,
-                             test::DafifSet& set) {
-  std::vector<test::IntersectionSpec>& points = set.intersections;
+void AirwaysAndIntersections(Random& r, const WorldSize& size, const std::vector<NavaidSpec>& navaids, DafifSet& set) {
+  std::vector<IntersectionSpec>& points = set.intersections;
   points.reserve(size.intersections);
-  auto new_point = [&](test::Point at) {
-    test::IntersectionSpec p;
+  auto new_point = [&](Point at) {
+    IntersectionSpec p;
     p.ident = r.Letters(5);
     p.country = Country(r);
     p.name = p.ident;
@@ -162,7 +161,7 @@ void AirwaysAndIntersections(Random& r, const WorldSize& size, const std::vector
     p.lat = at.lat;
     p.lon = at.lon;
     if (!navaids.empty() && r.Below(20) == 0) {
-      const test::NavaidSpec& n = navaids[r.Below(navaids.size())];
+      const NavaidSpec& n = navaids[r.Below(navaids.size())];
       p.navIdent = n.ident;
       p.navType = n.type;
       p.navCountry = n.country;
@@ -181,7 +180,7 @@ void AirwaysAndIntersections(Random& r, const WorldSize& size, const std::vector
     bool one_way = r.Below(10) == 0;
     std::size_t legs = 3 + r.Below(20);
     std::vector<std::size_t> chain;
-    test::Point at = Somewhere(r);
+    Point at = Somewhere(r);
     double bearing = r.Uniform(0, 360);
     for (std::size_t k = 0; k <= legs; ++k) {
       if (k > 0 && !on_airways.empty() && r.Below(6) == 0) {
@@ -196,7 +195,7 @@ void AirwaysAndIntersections(Random& r, const WorldSize& size, const std::vector
       if (std::fabs(at.lon) > 180) at.lon = r.Uniform(-180, 180);
     }
     auto segment = [&](std::size_t from, std::size_t to, int sequence, char code, char flag) {
-      test::AirwaySegmentSpec s;
+      AirwaySegmentSpec s;
       s.airway = name;
       s.sequence = sequence;
       s.arrowCode = code;
@@ -228,17 +227,17 @@ void AirwaysAndIntersections(Random& r, const WorldSize& size, const std::vector
 // of the intersection file and now and then a point it lacks. The other
 // airport.dat records fill the file up to its size, before and after the
 // procedure legs.
-void Procedures(Random& r, const WorldSize& size, test::DafifSet& set) {
-  const std::vector<test::NavaidSpec>& navaids = set.navaids;
-  const std::vector<test::IntersectionSpec>& points = set.intersections;
-  std::vector<test::ProcedureLegSpec>& legs = set.legs;
+void Procedures(Random& r, const WorldSize& size, DafifSet& set) {
+  const std::vector<NavaidSpec>& navaids = set.navaids;
+  const std::vector<IntersectionSpec>& points = set.intersections;
+  std::vector<ProcedureLegSpec>& legs = set.legs;
   legs.reserve(size.procedureLegs + 64);
   while (legs.size() < size.procedureLegs) {
-    const test::NavaidSpec& home = navaids[r.Below(navaids.size())];
+    const NavaidSpec& home = navaids[r.Below(navaids.size())];
     std::string icao = home.region.substr(0, 2) + r.Letters(2);
-    auto fix = [&](test::ProcedureLegSpec& l) {
+    auto fix = [&](ProcedureLegSpec& l) {
       std::size_t pick = r.Below(100);
-      const test::NavaidSpec* n = pick < 20 ? &home : pick < 30 ? &navaids[r.Below(navaids.size())] : nullptr;
+      const NavaidSpec* n = pick < 20 ? &home : pick < 30 ? &navaids[r.Below(navaids.size())] : nullptr;
       if (n) {
         bool lf = n->type == '5' || n->type == '7';
         l.fixIdent = n->ident;
@@ -246,7 +245,7 @@ void Procedures(Random& r, const WorldSize& size, test::DafifSet& set) {
         l.descCode = lf ? "N   " : "VE  ";
         l.navType = n->type;
       } else if (pick < 92) {
-        const test::IntersectionSpec& p = points[r.Below(points.size())];
+        const IntersectionSpec& p = points[r.Below(points.size())];
         l.fixIdent = p.ident;
         l.fixCountry = p.country;
         l.descCode = "E  R";
@@ -266,7 +265,7 @@ void Procedures(Random& r, const WorldSize& size, test::DafifSet& set) {
       if (r.Below(10) == 0) name += " RNAV";
       auto piece = [&](char route_type, const std::string& transition, std::size_t n) {
         for (std::size_t k = 0; k < n; ++k) {
-          test::ProcedureLegSpec l;
+          ProcedureLegSpec l;
           l.icao = icao;
           l.procType = proc_type;
           l.procName = name;
@@ -298,15 +297,23 @@ void Procedures(Random& r, const WorldSize& size, test::DafifSet& set) {
   for (std::size_t i = 0; i < others; ++i) {
     int type = i < others * 85 / 100 ? 1 + static_cast<int>(r.Below(11)) : 13 + static_cast<int>(r.Below(10));
     char t[3] = {static_cast<char>('0' + type / 10), static_cast<char>('0' + type % 10), 0};
-    set.airportRecords.push_back(test::AirportRecord(t, r.Letters(4)));
+    set.airportRecords.push_back(AirportRecord(t, r.Letters(4)));
   }
 }
 
 }  // namespace
 
-test::DafifSet WorldDafifSet(const WorldSize& size) {
+WorldSize ScaledWorld(double scale) {
+  WorldSize s;
+  for (std::size_t* n : {&s.navaids, &s.airspaces, &s.boundarySegments, &s.msas, &s.intersections, &s.airwaySegments,
+                         &s.airportRecords, &s.procedureLegs})
+    *n = static_cast<std::size_t>(static_cast<double>(*n) * scale);
+  return s;
+}
+
+DafifSet WorldDafifSet(const WorldSize& size) {
   Random r(20060112);
-  test::DafifSet set;
+  DafifSet set;
   set.navaids = Navaids(r, size.navaids);
   set.airspaces = Airspaces(r, size.airspaces, size.boundarySegments);
   set.msas = Msas(r, size.msas);
@@ -317,4 +324,4 @@ test::DafifSet WorldDafifSet(const WorldSize& size) {
   return set;
 }
 
-}  // namespace kvt::bench
+}  // namespace kvt::test
