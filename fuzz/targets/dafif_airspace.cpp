@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   flags.AirspaceInProgress = true;
   OutFile airspace_file;
   bool untouched = false;
-  const dafif::DafifRun run{{paths, folder}, {paths, folder.DatabaseFolder(), failures}, tables, log, ui, flags,
+  const dafif::DafifRun run{{paths, folder}, {paths, folder.DatabaseFolder(), failures, nullptr}, tables, log, ui, flags,
                             airspace_file,   untouched};
   dafif::CreateAirspaceFile(run);
   return 0;

@@ -64,12 +64,12 @@ std::string StoppedAt(const std::string& err) {
 struct Update {
   const char* what;
   std::vector<std::string> databases;
-  bool one_set;
-  bool airports;  // else the DAFIF update
+  std::vector<std::vector<std::string>> sets;  // each put in place as one generation
+  bool airports;                               // else the DAFIF update
 };
 
-const Update kAirportUpdate{"airport update", kAirportDbs, true, true};
-const Update kDafifUpdate{"DAFIF update", kDafifDbs, false, false};
+const Update kAirportUpdate{"airport update", kAirportDbs, {kAirportDbs}, true};
+const Update kDafifUpdate{"DAFIF update", kDafifDbs, kDafifGroups, false};
 
 enum class Size {
   Small,  // the sample inputs: a run of some hundred calls
@@ -115,19 +115,24 @@ struct Inputs {
   }
 };
 
-// Whether the databases are a whole generation: each former or new, a set
-// all of one.
+// Whether the databases are a whole generation: each former or new, each
+// set all of one.
 bool Whole(const Update& u, const Files& now, const Files& former, const Files& fresh) {
-  std::set<std::string> common{"former", "new"};
+  std::map<std::string, std::set<std::string>> generation;
   for (const auto& n : u.databases) {
-    std::set<std::string> of;
+    std::set<std::string>& of = generation[n];
     auto it = now.find(n);
     if (it != now.end() && former.count(n) && it->second == former.at(n)) of.insert("former");
     if (it != now.end() && it->second == fresh.at(n)) of.insert("new");
     if (of.empty()) return false;
-    std::erase_if(common, [&](const std::string& g) { return !of.count(g); });
   }
-  return !u.one_set || !common.empty();
+  for (const auto& set : u.sets) {
+    std::set<std::string> common{"former", "new"};
+    for (const auto& n : set)
+      std::erase_if(common, [&](const std::string& g) { return !generation[n].count(g); });
+    if (common.empty()) return false;
+  }
+  return true;
 }
 
 class KilledRun : public ::testing::Test {
