@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
+#include "app/userwp_merge_run.h"
 #include "io/ui.h"
 #include "texts.h"
 #include "userwp/userwp_merge.h"
@@ -47,6 +48,7 @@ UserWpDialog::UserWpDialog(AppState& state, Ui& ui, QWidget* parent) : QDialog(p
 }
 
 void UserWpDialog::Open() {
+  RemoveInterruptedMergeFiles(state_);
   userwp::LoadUserWaypoints(state_.userwp, state_.Files(), ui_);
   ListUserFiles();
   selected_file_ = -1;
@@ -77,7 +79,7 @@ void UserWpDialog::cmdOKClick() {
     ui_.MessageOk("Please select file to be merged", userwp::kUserWpMessageTitle);
     return;
   }
-  userwp::MergeUserFile(state_.userwp, state_.Files(), ui_, names_.at(static_cast<std::size_t>(selected_file_)));
+  RunUserWaypointMerge(state_, ui_, names_.at(static_cast<std::size_t>(selected_file_)));
 }
 
 }  // namespace kvt::gui
