@@ -61,7 +61,8 @@ int PreviewCommand(const AppState& state, const std::string& bbox, const std::st
     }
   }
   fmt::print(stderr, "{} written ({} shapes)\n", out, drawing.primitives.size());
-  return kExitOk;
+  // The map is drawn from what could be read, but a script must see that it lacks layers.
+  return problems.empty() ? kExitOk : kExitFailed;
 }
 
 }  // namespace kvt::cli

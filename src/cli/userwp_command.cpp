@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/app_state.h"
+#include "app/userwp_merge_run.h"
 #include "commands.h"
 #include "io/text.h"
 #include "terminal_ui.h"
@@ -12,6 +13,7 @@
 namespace kvt::cli {
 
 int ListUserFilesCommand(AppState& state, TerminalUi& ui) {
+  RemoveInterruptedMergeFiles(state);
   auto names = userwp::ListUserFiles(state.Files());
   if (names.empty()) ui.MessageOk("No mergeable files found!", {});
   for (const auto& n : names) std::printf("%s\n", n.c_str());
@@ -44,9 +46,9 @@ int MergeUserFileCommand(AppState& state, TerminalUi& ui, const std::string& nam
                  state.DatabaseFolder().c_str());
     return kExitFailed;
   }
+  // As the dialog opens: what is wrong with the database is said first; the merge then refuses it.
   if (userwp::LoadUserWaypoints(state.userwp, state.Files(), ui) == userwp::LoadResult::Unreadable) return kExitFailed;
-  return userwp::MergeUserFile(state.userwp, state.Files(), ui, *it) == userwp::MergeResult::Merged ? kExitOk
-                                                                                                    : kExitFailed;
+  return RunUserWaypointMerge(state, ui, *it) == userwp::MergeResult::Merged ? kExitOk : kExitFailed;
 }
 
 }  // namespace kvt::cli

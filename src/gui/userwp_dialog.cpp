@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
+#include "app/userwp_merge_run.h"
 #include "io/ui.h"
 #include "texts.h"
 #include "userwp/userwp_merge.h"
@@ -79,6 +80,7 @@ UserWpDialog::UserWpDialog(AppState& state, Ui& ui, QWidget* parent) : QDialog(p
 }
 
 void UserWpDialog::Open() {
+  RemoveInterruptedMergeFiles(state_);
   userwp::LoadUserWaypoints(state_.userwp, state_.Files(), ui_);
   ListUserFiles();
   selected_file_ = -1;
@@ -110,8 +112,7 @@ void UserWpDialog::cmdOKClick() {
     return;
   }
   MergeUi ui(ui_, state_.userwp.UserWaypointTable);
-  const auto result =
-      userwp::MergeUserFile(state_.userwp, state_.Files(), ui, names_.at(static_cast<std::size_t>(selected_file_)));
+  const auto result = RunUserWaypointMerge(state_, ui, names_.at(static_cast<std::size_t>(selected_file_)));
   if (result == userwp::MergeResult::Merged) {
     // One Enter more must not merge the same file again.
     lstUserFile->clearSelection();

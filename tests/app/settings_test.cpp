@@ -72,5 +72,35 @@ TEST(Settings, RoundTripAndFolderAcceptance) {
   EXPECT_FALSE(test::HasEntrySpelled(g.t / "DAFIF"));
 }
 
+// The settings file is replaced whole, never written through a link planted
+// under its name, and keeps the mode the user gave it.
+TEST(Settings, WrittenWholeNeverThroughALink) {
+  Home h;
+  WriteFile(h.t / "outside", "not yours");
+  std::error_code ec;
+  std::filesystem::create_symlink(h.t / "outside", h.t / "kvtdbmanager.ini", ec);
+  if (ec) GTEST_SKIP() << "no symbolic links here: " << ec.message();
+  h.state.settings.DafifURL = "u";
+  h.state.settings.IniFSPath = "/sims/FS9/";
+  ASSERT_TRUE(WriteSettings(h.state));
+  EXPECT_EQ(ReadFile(h.t / "outside"), "not yours");
+  EXPECT_FALSE(std::filesystem::is_symlink(h.t / "kvtdbmanager.ini"));
+  EXPECT_EQ(ReadFile(h.t / "kvtdbmanager.ini"), "URL=u\r\nFSPATH=/sims/FS9/\r\n");
+
+  // A dangling link where the missing file would be created.
+  Home g;
+  std::filesystem::create_symlink(g.t / "created-outside", g.t / "kvtdbmanager.ini");
+  ASSERT_TRUE(ReadSettings(g.state));
+  EXPECT_FALSE(std::filesystem::exists(g.t / "created-outside"));
+  EXPECT_EQ(g.state.settings.DafifURL, kDefaultDafifURL);
+
+#ifndef _WIN32
+  using std::filesystem::perms;
+  std::filesystem::permissions(h.t / "kvtdbmanager.ini", perms::owner_read | perms::owner_write);
+  ASSERT_TRUE(WriteSettings(h.state));
+  EXPECT_EQ(std::filesystem::status(h.t / "kvtdbmanager.ini").permissions(), perms::owner_read | perms::owner_write);
+#endif
+}
+
 }  // namespace
 }  // namespace kvt

@@ -45,7 +45,11 @@ TEST(MagVarCommand, WritesTheProgramFoldersGridAndKeepsTheFormer) {
   EXPECT_EQ(fs::file_size(t / "home/magvar.swf"), geo::kMagVarGridBytes);
   EXPECT_EQ(HeaderDate(t / "home/magvar.swf"), (geo::CalendarDate{2026, 3, 9}));
   EXPECT_EQ(ReadFile(t / "home/magvarswf.old"), "KVTMAGV1");
-  EXPECT_FALSE(fs::exists(t / "home/magvar.swf.new"));
+  // Nothing temporary is left beside them.
+  for (const auto& e : fs::directory_iterator(t / "home")) {
+    const std::string name = e.path().filename().string();
+    EXPECT_TRUE(name.find(".partial") == std::string::npos && name.find(".new") == std::string::npos) << name;
+  }
 
   // Written again, the backup is the grid of the first run.
   Output again = Kvtdb(t, {"--home", (t / "home").string(), "-q", "magvar", "--date", "2027-01-01"});
@@ -56,6 +60,25 @@ TEST(MagVarCommand, WritesTheProgramFoldersGridAndKeepsTheFormer) {
   Output info = Kvtdb(t, {"magvar", "--info", (t / "home/magvar.swf").string()});
   EXPECT_EQ(info.status, 0) << info.err;
   EXPECT_EQ(info.out, (t / "home/magvar.swf").string() + ": variation grid for 2027-01-01\n");
+}
+
+// Links planted in the program folder point outside it: the grid is written
+// into the folder, never through them.
+TEST(MagVarCommand, NeverWritesThroughAPlantedLink) {
+  TempFolder t;
+  fs::create_directories(t / "home");
+  WriteFile(t / "outside", "not a grid");
+  std::error_code ec;
+  for (const char* planted : {"magvar.swf.new", "magvar.swf.partial", "magvarswf.old.partial"}) {
+    fs::create_symlink(t / "outside", t / "home" / planted, ec);
+    if (ec) GTEST_SKIP() << "no symbolic links here: " << ec.message();
+  }
+  WriteFile(t / "home/magvar.swf", std::string("KVTMAGV1"));
+  Output r = Kvtdb(t, {"--home", (t / "home").string(), "magvar", "--date", "2026-03-09"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadFile(t / "outside"), "not a grid");
+  EXPECT_EQ(HeaderDate(t / "home/magvar.swf"), (geo::CalendarDate{2026, 3, 9}));
+  EXPECT_EQ(ReadFile(t / "home/magvarswf.old"), "KVTMAGV1");
 }
 
 TEST(MagVarCommand, OutWritesOnlyThatFile) {

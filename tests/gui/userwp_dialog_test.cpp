@@ -123,9 +123,11 @@ class UserWpDialogTest : public QObject {
     }
   }
 
-  void CorruptedDatabaseIsReportedThenReplaced() {
+  // A damaged database is said at the opening; OK merges nothing and leaves it as it was.
+  void CorruptedDatabaseIsReportedAndKept() {
     UserWpFixture f;
-    WriteFile(f.Db("userwp.udb"), "NOTKVTUDB" + UdbRecord("LOST", "gone"));
+    const std::string damaged = "NOTKVTUDB" + UdbRecord("KEPT", "still here");
+    WriteFile(f.Db("userwp.udb"), damaged);
     std::vector<QString> at_open;
     f.Open([&](QDialog& d) {
       at_open = f.Messages();
@@ -133,7 +135,9 @@ class UserWpDialogTest : public QObject {
       Ok(d)->click();
     });
     QCOMPARE(at_open, std::vector<QString>{"Corrupted User Waypoint File!"});
-    QCOMPARE(ReadFile(f.Db("UserWP.udb")), "KVTUSERDB" + UdbClubRecords());
+    QCOMPARE(f.Messages().size(), std::size_t{2});
+    QVERIFY2(f.Messages()[1].contains("damaged: nothing was merged"), qPrintable(f.Messages()[1]));
+    QCOMPARE(ReadFile(f.Db("userwp.udb")), damaged);
   }
 };
 

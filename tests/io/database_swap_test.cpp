@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "io/database_file.h"
+#include "io/io_faults.h"
 #include "io/path_layer.h"
 #include "support/temp_folder.h"
 
@@ -142,6 +145,119 @@ TEST(DatabaseSwap, StaleTemporaryFilesGoOthersStay) {
   WriteFile(f.At(TemporaryName("airport.journal")), "stale");
   RemoveStaleTemporaryFiles(f.paths, f.text);
   EXPECT_EQ(f.Names(), (std::set<std::string>{"msa.kvt", "msakvt.old", "notes.txt"}));
+}
+
+std::span<const std::uint8_t> Bytes(std::string_view text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+TEST(DatabaseSwap, ReplaceWholeFileKeepsOneBackupAndNothingTemporary) {
+  Folder f;
+  ASSERT_EQ(ReplaceWholeFile(f.paths, f.text, "magvar.swf", {Bytes("first")}, "magvarswf.old"), ReplaceOutcome::Done);
+  EXPECT_EQ(f.Names(), (std::set<std::string>{"magvar.swf"}));
+  ASSERT_EQ(ReplaceWholeFile(f.paths, f.text, "magvar.swf", {Bytes("sec"), Bytes("ond")}, "magvarswf.old"),
+            ReplaceOutcome::Done);
+  ASSERT_EQ(ReplaceWholeFile(f.paths, f.text, "magvar.swf", {Bytes("third")}, "magvarswf.old"), ReplaceOutcome::Done);
+  EXPECT_EQ(ReadFile(f.At("magvar.swf")), "third");
+  EXPECT_EQ(ReadFile(f.At("magvarswf.old")), "second");
+  EXPECT_EQ(f.Names(), (std::set<std::string>{"magvar.swf", "magvarswf.old"}));
+  // Without a backup name the former file just goes.
+  ASSERT_EQ(ReplaceWholeFile(f.paths, f.text, "settings.ini", {Bytes("a")}, {}), ReplaceOutcome::Done);
+  ASSERT_EQ(ReplaceWholeFile(f.paths, f.text, "settings.ini", {Bytes("b")}, {}), ReplaceOutcome::Done);
+  EXPECT_EQ(ReadFile(f.At("settings.ini")), "b");
+  EXPECT_EQ(f.Names(), (std::set<std::string>{"magvar.swf", "magvarswf.old", "settings.ini"}));
+}
+
+// Every I/O call of a replacement failing in turn, once or from then on (a
+// full disk): the file is the former or the new one, whole, and the outcome
+// says which; the backup is never lost; nothing temporary is left.
+TEST(DatabaseSwap, ReplaceWholeFileIsFormerOrNewAtEveryFailingCall) {
+  long calls = 0;
+  {
+    Folder f;
+    WriteFile(f.At("magvar.swf"), "former");
+    IoFaults counter;
+    f.paths.SetFaults(&counter);
+    ASSERT_EQ(ReplaceWholeFile(f.paths, f.text, "magvar.swf", {Bytes("new "), Bytes("grid")}, "magvarswf.old"),
+              ReplaceOutcome::Done);
+    calls = counter.calls();
+  }
+  ASSERT_GE(calls, 5);
+  for (bool lasting : {false, true}) {
+    for (long at = 1; at <= calls; ++at) {
+      SCOPED_TRACE(std::string(lasting ? "from" : "only") + " call " + std::to_string(at));
+      Folder f;
+      WriteFile(f.At("magvar.swf"), "former");
+      WriteFile(f.At("magvarswf.old"), "older");
+      IoFaults faults({std::nullopt, at, ENOSPC, lasting, {}});
+      f.paths.SetFaults(&faults);
+      const ReplaceOutcome r =
+          ReplaceWholeFile(f.paths, f.text, "magvar.swf", {Bytes("new "), Bytes("grid")}, "magvarswf.old");
+      f.paths.SetFaults(nullptr);
+      EXPECT_NE(r, ReplaceOutcome::Done);
+      const std::string now = ReadFile(f.At("magvar.swf"));
+      if (r == ReplaceOutcome::NotSynced) {
+        EXPECT_EQ(now, "new grid");
+        EXPECT_EQ(ReadFile(f.At("magvarswf.old")), "former");
+      } else {
+        EXPECT_EQ(now, "former");
+        const std::string backup = ReadFile(f.At("magvarswf.old"));
+        EXPECT_TRUE(backup == "older" || backup == "former") << backup;
+      }
+      for (const std::string& name : f.Names()) EXPECT_EQ(name.find(".partial"), std::string::npos) << name;
+    }
+  }
+}
+
+// Links planted under the file's name or the names a writer might pick for
+// its temporary file point outside the folder: nothing is written there.
+TEST(DatabaseSwap, ReplaceWholeFileNeverWritesThroughALink) {
+  Folder f;
+  const fs::path outside = f.t / "outside.txt";
+  WriteFile(outside, "not yours");
+  std::error_code ec;
+  for (const char* planted : {"magvar.swf.new", "magvar.swf.partial", "magvar.swf.tmp", "magvarswf.old.partial"}) {
+    fs::create_symlink(outside, f.At(planted), ec);
+    if (ec) GTEST_SKIP() << "no symbolic links here: " << ec.message();
+  }
+  WriteFile(f.At("magvar.swf"), "former");
+  ASSERT_EQ(ReplaceWholeFile(f.paths, f.text, "magvar.swf", {Bytes("grid")}, "magvarswf.old"), ReplaceOutcome::Done);
+  EXPECT_EQ(ReadFile(f.At("magvar.swf")), "grid");
+  EXPECT_EQ(ReadFile(f.At("magvarswf.old")), "former");
+  EXPECT_EQ(ReadFile(outside), "not yours");
+
+  // The file itself a link: the link is replaced, its target is not written.
+  fs::remove(f.At("settings.ini"), ec);
+  fs::create_symlink(outside, f.At("settings.ini"));
+  ASSERT_EQ(ReplaceWholeFile(f.paths, f.text, "settings.ini", {Bytes("mine")}, {}), ReplaceOutcome::Done);
+  EXPECT_FALSE(fs::is_symlink(f.At("settings.ini")));
+  EXPECT_EQ(ReadFile(f.At("settings.ini")), "mine");
+  EXPECT_EQ(ReadFile(outside), "not yours");
+}
+
+// A database the user made private stays private when it is replaced,
+// whichever way its new file was written.
+TEST(DatabaseSwap, ReplacedFilesKeepTheFormerPermissions) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows modes only mark files read-only";
+#else
+  using fs::perms;
+  for (const perms mode : {perms::owner_read | perms::owner_write,
+                           perms::owner_read | perms::owner_write | perms::group_read}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    Folder f;
+    WriteFile(f.At("Airport.kvt"), "former");
+    fs::permissions(f.At("Airport.kvt"), mode);
+    WriteFile(f.At(TemporaryName("Airport.kvt")), "new");  // as the writers leave it
+    ASSERT_TRUE(PutInPlace(f.paths, f.text, "Airport.kvt"));
+    EXPECT_EQ(fs::status(f.At("Airport.kvt")).permissions(), mode);
+
+    WriteFile(f.At("UserWP.udb"), "former");
+    fs::permissions(f.At("UserWP.udb"), mode);
+    ASSERT_EQ(ReplaceWholeFile(f.paths, f.text, "UserWP.udb", {Bytes("new")}, "UserWPudb.old"), ReplaceOutcome::Done);
+    EXPECT_EQ(fs::status(f.At("UserWP.udb")).permissions(), mode);
+  }
+#endif
 }
 
 }  // namespace

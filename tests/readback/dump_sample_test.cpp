@@ -140,10 +140,10 @@ TEST(DumpSample, FolderWhereADatabaseShouldBeIsReadAsAnError) {
   std::filesystem::create_directories(t / "home/Database/vor.kvt/inside");
   EXPECT_EQ(test::RunKvtdbCommand({"dump", (t / "home/Database/vor.kvt").string()}, t / "out", t / "err"), 1);
   EXPECT_NE(test::ReadFile(t / "err").find("cannot read"), std::string::npos) << test::ReadFile(t / "err");
-  // The map is drawn from the others.
+  // The map is drawn from the others, and the exit status says one is missing.
   EXPECT_EQ(test::RunKvtdbCommand({"--home", (t / "home").string(), "preview", "--out", (t / "map.svg").string()}, {},
                                   t / "err"),
-            0);
+            1);
   EXPECT_NE(test::ReadFile(t / "err").find("vor.kvt: cannot read"), std::string::npos) << test::ReadFile(t / "err");
   EXPECT_NE(test::ReadFile(t / "map.svg").find("<svg"), std::string::npos);
 }

@@ -57,9 +57,12 @@ TEST(UserWpMerge, AppendsTheNonEmptyRecordsAfterTheOldOnes) {
   EXPECT_EQ(db, "KVTUSERDB" + UdbOwnRecords() + UdbFriendsRecords());
   EXPECT_EQ(h.ui.messages, (std::vector<std::string>{kMerged}));
   EXPECT_EQ(h.ui.message_titles, (std::vector<std::string>{"Database Manager"}));
-  // The merged file stays; no temporary file and no second database remain.
+  // The merged file stays; the former database is the backup, as the
+  // databases keep theirs; no temporary file and no second database remain.
   EXPECT_EQ(ReadFile(h.Db("Friends.udb")), friends_before);
-  EXPECT_EQ(h.Files(), (std::vector<std::string>{"Broken.udb", "Club.udb", "Friends.udb", "UserWP.udb"}));
+  EXPECT_EQ(ReadFile(h.Db("UserWPudb.old")), "KVTUSERDB" + UdbOwnRecords());
+  EXPECT_EQ(h.Files(),
+            (std::vector<std::string>{"Broken.udb", "Club.udb", "Friends.udb", "UserWP.udb", "UserWPudb.old"}));
 }
 
 TEST(UserWpMerge, MergesFromOneLoadAccumulate) {
@@ -101,18 +104,6 @@ TEST(UserWpMerge, MissingDatabaseIsEmptyAndTheMergeCreatesIt) {
   EXPECT_EQ(ReadFile(h.Db("UserWP.udb")), "KVTUSERDB" + UdbClubRecords());
 }
 
-TEST(UserWpMerge, CorruptedDatabaseIsReportedAndReplacedByTheMerge) {
-  Home h;
-  WriteFile(h.Db("userwp.udb"), "GARBAGE!!" + UdbRecord("LOST", "unreadable"));
-  EXPECT_EQ(LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui), LoadResult::Corrupted);
-  EXPECT_EQ(h.ui.messages, (std::vector<std::string>{"Corrupted User Waypoint File!"}));
-  EXPECT_EQ(h.ui.message_titles, (std::vector<std::string>{"Database Manager"}));
-  EXPECT_TRUE(h.state.userwp.UserWaypointTable.empty());
-  ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Friends.udb"), MergeResult::Merged);
-  EXPECT_EQ(ReadFile(h.Db("UserWP.udb")), "KVTUSERDB" + UdbFriendsRecords());
-  EXPECT_FALSE(test::HasEntrySpelled(h.Db("userwp.udb")));
-}
-
 TEST(UserWpMerge, FileWithoutMagicLeavesTheDatabaseAlone) {
   Home h;
   std::string before = ReadFile(h.Db("userwp.udb"));
@@ -135,21 +126,29 @@ TEST(UserWpMerge, DatabaseEndsAsUserWPWhateverCaseItHad) {
     WriteFile(h.Db("Club.udb"), "KVTUSERDB" + UdbClubRecords());
     LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui);
     ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Club.udb"), MergeResult::Merged) << c.present[0];
-    EXPECT_EQ(h.Files(), (std::vector<std::string>{"Club.udb", "UserWP.udb"})) << c.present[0];
+    EXPECT_EQ(h.Files(), (std::vector<std::string>{"Club.udb", "UserWP.udb", "UserWPudb.old"})) << c.present[0];
     EXPECT_EQ(ReadFile(h.Db("UserWP.udb")), "KVTUSERDB" + UdbOwnRecords() + UdbClubRecords()) << c.present[0];
   }
 }
 
+// Nothing temporary is left in the Database folder.
+bool NoTemporaryFile(const Home& h) {
+  for (const std::string& name : h.Files())
+    if (name.find(".partial") != std::string::npos) return false;
+  return true;
+}
+
 TEST(UserWpMerge, FailedWritesLeaveTheDatabaseWholeAndNoTemporaryFile) {
-  // The temporary file cannot be created: a folder with something in it holds its name.
+  // The backup cannot be made: a folder with something in it holds its name.
   Home h;
   std::string before = ReadFile(h.Db("userwp.udb"));
-  WriteFile(h.Db("TMPUserWP.udb/inside"), "x");
+  WriteFile(h.Db("UserWPudb.old/inside"), "x");
   LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui);
   EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Friends.udb"), MergeResult::Failed);
   EXPECT_EQ(ReadFile(h.Db("userwp.udb")), before);
   ASSERT_EQ(h.ui.messages.size(), 1u);
   EXPECT_NE(h.ui.messages[0], kMerged);
+  EXPECT_TRUE(NoTemporaryFile(h));
 
   // The database cannot be replaced: its name is held by a folder.
   Home d(false);
@@ -157,20 +156,26 @@ TEST(UserWpMerge, FailedWritesLeaveTheDatabaseWholeAndNoTemporaryFile) {
   WriteFile(d.Db("UserWP.udb/inside"), "x");
   EXPECT_EQ(LoadUserWaypoints(d.state.userwp, d.state.Files(), d.ui), LoadResult::Missing);
   EXPECT_EQ(MergeUserFile(d.state.userwp, d.state.Files(), d.ui, "Club.udb"), MergeResult::Failed);
-  EXPECT_FALSE(fs::exists(d.Db("TMPUserWP.udb")));
+  EXPECT_TRUE(NoTemporaryFile(d));
   EXPECT_TRUE(fs::is_directory(d.Db("UserWP.udb")));
 }
 
-TEST(UserWpMerge, RefusesWhatWouldLoseRecords) {
-  // Without a load the table does not hold the database's records.
+TEST(UserWpMerge, MergesIntoTheDatabaseAsItIsNow) {
+  // Another merge changed the database after this one loaded it: both are kept.
+  Home h;
+  LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui);
+  WriteFile(h.Db("userwp.udb"), "KVTUSERDB" + UdbOwnRecords() + UdbClubRecords());
+  ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Friends.udb"), MergeResult::Merged);
+  EXPECT_EQ(ReadFile(h.Db("UserWP.udb")), "KVTUSERDB" + UdbOwnRecords() + UdbClubRecords() + UdbFriendsRecords());
+}
+
+TEST(UserWpMerge, RefusesNamesOutsideTheListing) {
   Home h;
   std::string before = ReadFile(h.Db("userwp.udb"));
-  EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Friends.udb"), MergeResult::Failed);
-  EXPECT_EQ(ReadFile(h.Db("userwp.udb")), before);
-
-  // Names outside the listing, the database itself among them.
+  WriteFile(h.Db("TMPUserWP.udb"), "KVTUSERDB" + UdbClubRecords());
   LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui);
-  for (const char* name : {"USERWP.UDB", "userwp.udb", "../Database/Club.udb", "Missing.udb", "friends.udb"})
+  for (const char* name : {"USERWP.UDB", "userwp.udb", "../Database/Club.udb", "Missing.udb", "friends.udb",
+                           "TMPUserWP.udb", "tmpuserwp.UDB"})
     EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, name), MergeResult::Failed) << name;
   EXPECT_EQ(ReadFile(h.Db("userwp.udb")), before);
 }
@@ -199,19 +204,25 @@ TEST(UserWpMerge, DatabaseHeldOpenIsNotReplacedAndTheMessageSaysWhy) {
   ASSERT_FALSE(h.ui.messages.empty());
   EXPECT_NE(h.ui.messages.back().find("open in another program"), std::string::npos) << h.ui.messages.back();
   EXPECT_EQ(ReadFile(h.Db("userwp.udb")), before);
-  EXPECT_FALSE(fs::exists(h.Db("TMPUserWP.udb")));
+  EXPECT_TRUE(NoTemporaryFile(h));
   // Once the map lets go, the merge goes through.
   EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Friends.udb"), MergeResult::Merged);
 }
 
-TEST(UserWpMerge, LeftoverTemporaryFileCanBeMergedAndStays) {
+// TMPUserWP.udb is what a merge killed before its rename left: never offered,
+// removed beside a database, kept where it may be the only copy.
+TEST(UserWpMerge, LeftoverTemporaryFileIsNotListedAndGoesOnlyBesideADatabase) {
   Home h;
-  WriteFile(h.Db("TMPUserWP.udb"), "KVTUSERDB" + UdbClubRecords());
-  LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui);
-  ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "TMPUserWP.udb"), MergeResult::Merged);
-  EXPECT_EQ(ReadFile(h.Db("TMPUserWP.udb")), "KVTUSERDB" + UdbClubRecords());
-  EXPECT_EQ(ReadFile(h.Db("UserWP.udb")), "KVTUSERDB" + UdbOwnRecords() + UdbClubRecords());
-  EXPECT_FALSE(fs::exists(h.Db("TMPUserWP.udb.tmp")));
+  WriteFile(h.Db("TMPUserWP.udb"), "KVTUSERDB" + UdbOwnRecords() + UdbClubRecords());
+  EXPECT_EQ(ListUserFiles(h.state.Files()), (std::vector<std::string>{"Broken.udb", "Club.udb", "Friends.udb"}));
+  RemoveLeftoverTempFile(h.state.Files());
+  EXPECT_FALSE(fs::exists(h.Db("TMPUserWP.udb")));
+
+  Home alone(false);
+  WriteFile(alone.Db("tmpuserwp.udb"), "KVTUSERDB" + UdbOwnRecords());
+  RemoveLeftoverTempFile(alone.state.Files());
+  EXPECT_EQ(ReadFile(alone.Db("tmpuserwp.udb")), "KVTUSERDB" + UdbOwnRecords());
+  EXPECT_TRUE(ListUserFiles(alone.state.Files()).empty());
 }
 
 }  // namespace

@@ -1,70 +1,63 @@
 #include "app/magvar_update.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "app/app_state.h"
+#include "app/run_driver.h"
 #include "geo/mag_var_grid_file.h"
 #include "geo/wmm_coefficients.h"
+#include "io/database_swap.h"
 #include "io/path_layer.h"
-#include "io/platform/file_ops.h"
+#include "io/platform/folder_lock.h"
 
 namespace fs = std::filesystem;
 
 namespace kvt {
 
 MagVarUpdateResult WriteMagVarGrid(const PathLayer& paths, const std::string& target, const geo::CalendarDate& date,
-                                   const std::string& backup) {
+                                   const std::string& backup_name) {
   const geo::WmmModel& model = geo::BuiltInWmm();
   const geo::CalendarDate first = geo::ModelFirstDay(model), last = geo::ModelLastDay(model);
   if (!geo::IsValidDate(date) || date < first || date > last)
     return {false, "the date " + geo::FormatIsoDate(date) + " is outside the years of the magnetic model " +
                        model.name + ", " + geo::FormatIsoDate(first) + " to " + geo::FormatIsoDate(last)};
 
-  std::vector<std::uint8_t> bytes = geo::BuildMagVarGrid(model, date);
-  fs::path final_path = paths.Native(target);
-  fs::path temp_path = final_path;
-  temp_path += ".new";
-  std::error_code ec;
-  {
-    std::ofstream out(temp_path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      fs::remove(temp_path, ec);
-      return {false, "cannot write " + temp_path.string()};
-    }
-  }
+  const std::vector<std::uint8_t> bytes = geo::BuildMagVarGrid(model, date);
+  // The folder and the name of the target: the replacement works in the folder.
+  const std::size_t cut = target.find_last_of("/\\");
+  const std::string folder = cut == std::string::npos ? std::string("./") : target.substr(0, cut + 1);
+  const std::string name = cut == std::string::npos ? target : target.substr(cut + 1);
+  const fs::path final_path = paths.Native(target);
   bool backed_up = false;
-  if (!backup.empty() && fs::is_regular_file(final_path, ec)) {
-    // Copied beside it, then renamed over the older backup: copying over an
-    // existing file fails on some systems.
-    fs::path staged = paths.Native(backup);
-    staged += ".new";
-    fs::remove(staged, ec);
-    fs::copy_file(final_path, staged, ec);
-    if (ec || platform::RenameReplacing(staged, paths.Native(backup), paths.faults()) != platform::FileOutcome::Done) {
-      std::error_code ignored;
-      fs::remove(staged, ignored);
-      fs::remove(temp_path, ec);
-      return {false, "cannot keep the former grid as " + paths.Native(backup).string()};
-    }
-    backed_up = true;
+  if (!backup_name.empty()) {
+    std::error_code ec;
+    backed_up = fs::is_regular_file(final_path, ec);
   }
-  fs::rename(temp_path, final_path, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temp_path, ignored);
-    return {false, "cannot replace " + final_path.string() + ": " + ec.message()};
+  switch (ReplaceWholeFile(paths, folder, name, {bytes}, backup_name)) {
+    case ReplaceOutcome::Done:
+      break;
+    case ReplaceOutcome::NotSynced:
+      return {false, "the grid is in place as " + final_path.string() +
+                         ", but its folder could not be forced to the disk: it may be lost if the system stops now"};
+    case ReplaceOutcome::HeldOpen:
+      return {false, "cannot replace " + final_path.string() + ": another program has it open"};
+    case ReplaceOutcome::Failed:
+      return {false, "cannot write " + final_path.string() +
+                         (backup_name.empty() ? std::string() : " or keep the former grid as " + backup_name) +
+                         "; the former one is unchanged"};
   }
   std::string message =
       "variation grid for " + geo::FormatIsoDate(date) + " (" + model.name + ") written to " + final_path.string();
-  if (backed_up) message += "; the former one kept as " + paths.Native(backup).filename().string();
+  if (backed_up) message += "; the former one kept as " + backup_name;
   return {true, message};
 }
 
 MagVarUpdateResult UpdateProgramMagVarGrid(const AppState& state, const geo::CalendarDate& date) {
-  return WriteMagVarGrid(state.paths, state.ProgramFile("magvar.swf"), date, state.ProgramFile("magvarswf.old"));
+  // One writer of the program folder at a time: the updates hold this lock too.
+  platform::FolderLock lock;
+  if (!lock.TryAcquire(state.paths.Native(state.ProgramFolder)))
+    return {false, std::string(kFolderBusy) + "; the variation grid is unchanged"};
+  return WriteMagVarGrid(state.paths, state.ProgramFile("magvar.swf"), date, "magvarswf.old");
 }
 
 MagVarUpdateResult DescribeMagVarGrid(const PathLayer& paths, const std::string& file) {

@@ -16,14 +16,16 @@ struct MagVarUpdateResult {
   std::string message;
 };
 
-// Writes the grid for `date` to the path text `target` through a temporary
-// file beside it and one rename, so a reader sees the old or the new grid.
-// With a backup text, the former grid is copied there first. Dates outside
-// the model's years are refused.
+// Writes the grid for `date` to the path text `target` as the databases are
+// replaced (a temporary file beside it, never through a link, forced to the
+// disk, one rename), so a reader sees the old or the new grid. With a backup
+// name (a file beside the target), the former grid becomes that first. Dates
+// outside the model's years are refused.
 MagVarUpdateResult WriteMagVarGrid(const PathLayer& paths, const std::string& target, const geo::CalendarDate& date,
-                                   const std::string& backup = {});
+                                   const std::string& backup_name = {});
 
-// The program folder's magvar.swf, the former one kept as magvarswf.old.
+// The program folder's magvar.swf, the former one kept as magvarswf.old;
+// refused while another process holds the program folder's lock.
 MagVarUpdateResult UpdateProgramMagVarGrid(const AppState& state, const geo::CalendarDate& date);
 
 // One line about a grid file: the day it is for, or that its age is unknown.

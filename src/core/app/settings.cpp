@@ -1,27 +1,37 @@
 #include "app/settings.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <system_error>
 
 #include "app/app_state.h"
+#include "io/database_swap.h"
 #include "io/field_input.h"
-#include "io/out_file.h"
 #include "io/text.h"
 
 namespace kvt {
+
+namespace {
+
+// Replaces the settings file as the databases are replaced (never in place,
+// never through a link); a file spelt in another letter case keeps its spelling.
+bool ReplaceSettingsFile(const AppState& state, const std::string& text) {
+  std::error_code ec;
+  const std::filesystem::path native = state.paths.Native(state.ProgramFile(kSettingsFileName));
+  const std::string name = std::filesystem::exists(native, ec) ? native.filename().string() : kSettingsFileName;
+  const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  return ReplaceWholeFile(state.paths, state.ProgramFile(""), name, {bytes}, {}) == ReplaceOutcome::Done;
+}
+
+}  // namespace
 
 bool ReadSettings(AppState& state) {
   Settings& s = state.settings;
   s.DafifURL.clear();
   s.IniFSPath.clear();
   std::string path = state.ProgramFile(kSettingsFileName);
-  if (!state.paths.FileExists(path)) {
-    OutFile f;
-    if (f.Create(state.paths, path)) {
-      f.Write(std::string("URL=") + kDefaultDafifURL + "\r\nFSPATH=\r\n");
-      f.Close();
-    }
-  }
+  if (!state.paths.FileExists(path)) ReplaceSettingsFile(state, std::string("URL=") + kDefaultDafifURL + "\r\nFSPATH=\r\n");
   auto bytes = state.paths.ReadAll(path);
   if (!bytes) {
     // Missing and not creatable: the defaults. There but unreadable: refused.
@@ -40,10 +50,7 @@ bool ReadSettings(AppState& state) {
 }
 
 bool WriteSettings(const AppState& state) {
-  OutFile f;
-  if (!f.Create(state.paths, state.ProgramFile(kSettingsFileName))) return false;
-  f.Write("URL=" + state.settings.DafifURL + "\r\nFSPATH=" + state.settings.IniFSPath + "\r\n");
-  return f.Close();
+  return ReplaceSettingsFile(state, "URL=" + state.settings.DafifURL + "\r\nFSPATH=" + state.settings.IniFSPath + "\r\n");
 }
 
 void AcceptSimulatorFolder(AppState& state, const std::string& folder) {

@@ -19,7 +19,8 @@ struct Settings {
 // DafifURL and IniFSPath from it. False when a settings file (or a folder
 // of its name) is there and cannot be read: a run must not go on then.
 bool ReadSettings(AppState& state);
-// Rewrites the settings file; false when it could not be written.
+// Rewrites the settings file, replacing it whole (it is the former or the
+// new file at every moment); false when it could not be written.
 bool WriteSettings(const AppState& state);
 
 // The folder dialog's OK for a chosen folder text: FSPath, IniFSPath,

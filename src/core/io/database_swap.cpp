@@ -1,6 +1,9 @@
 #include "io/database_swap.h"
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 #include "io/database_file.h"
@@ -19,26 +22,62 @@ std::string Joined(const std::vector<std::string>& names) {
   return text;
 }
 
-bool MakeBackup(const PathLayer& paths, const std::string& folder, std::string_view name) {
-  const std::string backup = folder + BackupName(name);
+// The former file (if any) gets the second name `backup` by a link, or a
+// copy where the file system has none; an older backup is replaced.
+bool MakeBackup(const PathLayer& paths, const std::string& folder, std::string_view name, std::string_view backup_name) {
+  const std::string backup = folder + std::string(backup_name);
   if (!paths.FileExists(folder + std::string(name))) {
-    // No former database: the older backup goes, as when one is replaced.
+    // No former file: the older backup goes, as when one is replaced.
     return !paths.FileExists(backup) || paths.Remove(backup);
   }
   const auto former = paths.Native(folder + std::string(name));
-  const auto staged = paths.Native(folder + TemporaryName(BackupName(name)));
-  paths.Remove(folder + TemporaryName(BackupName(name)));
+  const std::string staged_text = folder + TemporaryName(backup_name);
+  const auto staged = paths.Native(staged_text);
+  paths.Remove(staged_text);
   const platform::LinkOutcome linked = platform::LinkFile(former, staged, paths.faults());
   bool made = linked == platform::LinkOutcome::Done;
   if (linked == platform::LinkOutcome::NoLinks) {
-    // A file system without links: a copy of the former database.
+    // A file system without links: a copy of the former file.
     auto bytes = paths.ReadAll(folder + std::string(name));
     made = bytes && platform::WriteNewFileDurably(staged, {*bytes}, former, paths.faults());
   }
   if (made && platform::RenameReplacing(staged, paths.Native(backup), paths.faults()) == platform::FileOutcome::Done)
     return true;
-  paths.Remove(folder + TemporaryName(BackupName(name)));
+  paths.Remove(staged_text);
   return false;
+}
+
+// Makes the former file its backup (none when `backup_name` is empty), then
+// renames `temp` over it under the given spelling; a former file spelt in
+// another letter case goes once it is the backup. The new file keeps the
+// former one's permissions.
+platform::FileOutcome PlaceFile(const PathLayer& paths, const std::string& folder, std::string_view name,
+                                const std::filesystem::path& temp, std::string_view backup_name) {
+  if (!backup_name.empty() && !MakeBackup(paths, folder, name, backup_name)) return platform::FileOutcome::Failed;
+  const std::filesystem::path former = paths.Native(folder + std::string(name));
+  const std::filesystem::path target = former.parent_path() / std::filesystem::path(std::string(name));
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(former, ec)) platform::KeepPermissions(former, temp);
+  const platform::FileOutcome renamed = platform::RenameReplacing(temp, target, paths.faults());
+  if (renamed != platform::FileOutcome::Done) return renamed;
+  if (former != target && std::filesystem::exists(former, ec) && !std::filesystem::equivalent(former, target, ec) &&
+      !ec)
+    platform::RemoveFile(former);
+  return platform::FileOutcome::Done;
+}
+
+// A name beside `name` that no other writer picks: two processes writing
+// the same file never share a temporary file.
+std::string UniqueTemporaryName(std::string_view name) {
+  std::random_device device;
+  std::uint64_t bits = (std::uint64_t{device()} << 32) ^ device() ^
+                       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  std::string hex(16, '0');
+  for (char& digit : hex) {
+    digit = "0123456789abcdef"[bits & 0xF];
+    bits >>= 4;
+  }
+  return std::string(name) + "." + hex + std::string(kTemporarySuffix);
 }
 
 }  // namespace
@@ -54,19 +93,26 @@ bool SyncTemporaryFiles(const PathLayer& paths, const std::string& folder, const
 }
 
 bool PutInPlace(const PathLayer& paths, const std::string& folder, std::string_view name) {
-  if (!MakeBackup(paths, folder, name)) return false;
-  // The new database takes the given spelling; a former one spelt in
-  // another letter case goes once it is the backup.
-  const std::filesystem::path former = paths.Native(folder + std::string(name));
-  const std::filesystem::path target = former.parent_path() / std::filesystem::path(std::string(name));
-  if (platform::RenameReplacing(paths.Native(folder + TemporaryName(name)), target, paths.faults()) !=
-      platform::FileOutcome::Done)
-    return false;
-  std::error_code ec;
-  if (former != target && std::filesystem::exists(former, ec) && !std::filesystem::equivalent(former, target, ec) &&
-      !ec)
-    platform::RemoveFile(former);
-  return true;
+  return PlaceFile(paths, folder, name, paths.Native(folder + TemporaryName(name)), BackupName(name)) ==
+         platform::FileOutcome::Done;
+}
+
+ReplaceOutcome ReplaceWholeFile(const PathLayer& paths, const std::string& folder, std::string_view name,
+                                std::initializer_list<std::span<const std::uint8_t>> pieces,
+                                std::string_view backup_name) {
+  // Created exclusively: a leftover or a link planted under the name is never written through.
+  const std::string temp_text = folder + UniqueTemporaryName(name);
+  const std::filesystem::path temp = paths.Native(temp_text);
+  if (!platform::WriteNewFileDurably(temp, pieces, paths.Native(folder + std::string(name)), paths.faults())) {
+    paths.Remove(temp_text);
+    return ReplaceOutcome::Failed;
+  }
+  const platform::FileOutcome placed = PlaceFile(paths, folder, name, temp, backup_name);
+  if (placed != platform::FileOutcome::Done) {
+    paths.Remove(temp_text);
+    return placed == platform::FileOutcome::HeldOpen ? ReplaceOutcome::HeldOpen : ReplaceOutcome::Failed;
+  }
+  return SyncDatabaseFolder(paths, folder) ? ReplaceOutcome::Done : ReplaceOutcome::NotSynced;
 }
 
 bool SyncDatabaseFolder(const PathLayer& paths, const std::string& folder) {

@@ -4,6 +4,9 @@
 // in one step. The former database becomes its backup by a second name first,
 // so at no moment is a database missing. A set of databases that must change
 // together is recorded in a journal while it is put in place.
+#include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,9 +22,26 @@ std::string TemporaryName(std::string_view database_name);
 // separator) to the disk; false at the first that fails.
 bool SyncTemporaryFiles(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names);
 // Makes the database (if any) its backup and renames the temporary file
-// over it. False when either step fails; the database is then the former
+// over it; it keeps the former database's permissions. False when either step fails; the database is then the former
 // one and the temporary file is still there.
 bool PutInPlace(const PathLayer& paths, const std::string& folder, std::string_view name);
+enum class ReplaceOutcome {
+  Done,
+  NotSynced,  // in place, but the folder's rename may not be on the disk yet
+  HeldOpen,   // another program holds the file open and the system refuses: unchanged
+  Failed,     // unchanged
+};
+
+// Replaces the file `name` of `folder` (a path text ending in a separator)
+// by one holding the pieces, as the databases are replaced: a temporary file
+// of a name no other writer uses, created exclusively (never through a
+// link), forced to the disk, renamed over the file; the folder synced. The
+// former file (if any) becomes `backup_name` first, unless that is empty.
+// The new file keeps the former one's permissions. At every moment the file
+// is the former one or the new one, whole.
+ReplaceOutcome ReplaceWholeFile(const PathLayer& paths, const std::string& folder, std::string_view name,
+                                std::initializer_list<std::span<const std::uint8_t>> pieces,
+                                std::string_view backup_name);
 // False when the system says the folder's renames may not be on the disk.
 bool SyncDatabaseFolder(const PathLayer& paths, const std::string& folder);
 // Removes the temporary files of `names` that exist.
@@ -49,7 +69,8 @@ SetOutcome ReplaceDatabaseSet(const PathLayer& paths, const std::string& folder,
 bool RecoverDatabaseSet(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names,
                         std::string_view journal);
 bool RecoverDatabaseSet(const PathLayer& paths, const std::string& folder, const DatabaseSet& set);
-// Removes every temporary file left in the folder by a run that ended abruptly.
+// Removes every temporary file left in the folder by a run that ended
+// abruptly (those of ReplaceWholeFile among them); under the folder's lock only.
 void RemoveStaleTemporaryFiles(const PathLayer& paths, const std::string& folder);
 
 }  // namespace kvt

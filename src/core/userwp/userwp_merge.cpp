@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <span>
 
+#include "io/database_file.h"
+#include "io/database_swap.h"
 #include "io/path_layer.h"
 #include "io/platform/file_ops.h"
 #include "io/platform/native_text.h"
@@ -19,97 +20,101 @@ namespace kvt::userwp {
 
 namespace {
 
-enum class Replacement {
-  Done,
-  NotSynced,  // in place, but the folder's rename may not be on the disk
-  HeldOpen,
-  Failed,  // the database is unchanged
-};
+constexpr const char* kDamaged =
+    "The User Waypoint Database is damaged: nothing was merged, and it is left as it is. Repair it or move it "
+    "aside, then merge again.";
 
-// Puts the records in place of the database: temporary file, one atomic
-// rename over the database under the spelling it has, then a rename to
-// UserWP.udb and removal of any copy in another letter case.
-Replacement ReplaceDatabase(const ProgramFiles& files, const std::string& merged_name,
-                            const UserWaypointRecords& records) {
-  using platform::FileOutcome;
-  IoFaults* faults = files.paths.faults();
-  // A leftover temporary file can itself be chosen for merging; never write over it.
-  std::string temp_name = kUserWpTempName;
-  if (EqualsIgnoreCase(merged_name, temp_name)) temp_name += ".tmp";
-  fs::path temp = files.paths.Native(files.folder.DatabaseFile(temp_name));
-  fs::path db = files.paths.Native(files.folder.DatabaseFile(kUserWpDatabaseName));
-
-  std::error_code ec;
-  fs::remove(temp, ec);
+// Puts the records in place of the database as the update databases are
+// replaced, then gives it the name UserWP.udb and removes any copy in
+// another letter case.
+ReplaceOutcome ReplaceDatabase(const ProgramFiles& files, const UserWaypointRecords& records) {
+  const std::string folder = files.folder.DatabaseFolder();
   const std::span<const std::uint8_t> magic(reinterpret_cast<const std::uint8_t*>(kUserWpMagic.data()),
                                             kUserWpMagic.size());
-  if (!platform::WriteNewFileDurably(temp, {magic, records.bytes}, db, faults)) {
-    fs::remove(temp, ec);
-    return Replacement::Failed;
-  }
-  FileOutcome replaced = platform::RenameReplacing(temp, db, faults);
-  if (replaced != FileOutcome::Done) {
-    fs::remove(temp, ec);
-    return replaced == FileOutcome::HeldOpen ? Replacement::HeldOpen : Replacement::Failed;
-  }
-  // The database is whole now. Give it its own name; a failure here leaves
-  // it whole under the former spelling.
-  fs::path folder = db.parent_path();
-  fs::path wanted = folder / kUserWpDatabaseName;
-  fs::path current = db;
-  // Where names ignore case the path asked for need not be the spelling on
-  // the disk; the folder's listing tells.
-  for (const auto& name : files.paths.ListFiles(files.folder.DatabaseFolder(), kUserWpDatabaseName)) {
-    fs::path listed = folder / platform::PathFromUtf8(name);
-    if (fs::equivalent(listed, db, ec)) current = listed;
+  const ReplaceOutcome replaced = ReplaceWholeFile(files.paths, folder, kUserWpDatabaseName, {magic, records.bytes},
+                                                   BackupName(kUserWpDatabaseName));
+  if (replaced != ReplaceOutcome::Done && replaced != ReplaceOutcome::NotSynced) return replaced;
+  // The database is whole now; a failure below leaves it whole under another spelling.
+  std::error_code ec;
+  const fs::path native_folder = files.paths.Native(folder);
+  const fs::path wanted = native_folder / kUserWpDatabaseName;
+  fs::path current = wanted;
+  // Where names ignore case the spelling on the disk need not be the one
+  // asked for; the folder's listing tells.
+  for (const auto& name : files.paths.ListFiles(folder, kUserWpDatabaseName)) {
+    fs::path listed = native_folder / platform::PathFromUtf8(name);
+    if (fs::equivalent(listed, wanted, ec)) current = listed;
   }
   if (current.filename() != wanted.filename() &&
-      platform::RenameReplacing(current, wanted, faults) == FileOutcome::Done)
+      platform::RenameReplacing(current, wanted, files.paths.faults()) == platform::FileOutcome::Done)
     current = wanted;
-  for (const auto& name : files.paths.ListFiles(files.folder.DatabaseFolder(), kUserWpDatabaseName)) {
-    fs::path other = folder / platform::PathFromUtf8(name);
+  for (const auto& name : files.paths.ListFiles(folder, kUserWpDatabaseName)) {
+    fs::path other = native_folder / platform::PathFromUtf8(name);
     if (other.filename() != current.filename() && !fs::equivalent(other, current, ec)) fs::remove(other, ec);
   }
-  return platform::SyncFolder(current.parent_path(), faults) ? Replacement::Done : Replacement::NotSynced;
+  return replaced;
 }
 
 }  // namespace
 
-LoadResult LoadUserWaypoints(UserWpTables& t, const ProgramFiles& files, Ui& ui) {
-  t.UserWaypointTable.bytes.clear();
-  t.DatabaseLoaded = false;
-  std::string db = files.folder.DatabaseFile(kUserWpDatabaseName);
-  if (!files.paths.FileExists(db)) {
-    t.DatabaseLoaded = true;  // a merge creates it
-    return LoadResult::Missing;
-  }
-  if (!files.paths.AppendAll(db, t.UserWaypointTable.bytes)) {
-    ui.MessageOk("The User Waypoint Database could not be read!", kUserWpMessageTitle);
-    return LoadResult::Unreadable;
-  }
-  t.DatabaseLoaded = true;
-  if (!KeepRecordsOfImage(t.UserWaypointTable, 0)) {
-    ui.MessageOk("Corrupted User Waypoint File!", kUserWpMessageTitle);
-    return LoadResult::Corrupted;
+LoadResult ReadUserWaypointDatabase(UserWpTables& t, const ProgramFiles& files) {
+  ByteBuffer& bytes = t.UserWaypointTable.bytes;
+  bytes.clear();
+  const std::string db = files.folder.DatabaseFile(kUserWpDatabaseName);
+  if (!files.paths.FileExists(db)) return LoadResult::Missing;
+  if (!files.paths.AppendAll(db, bytes)) return LoadResult::Unreadable;
+  const bool whole_records =
+      bytes.size() >= kUserWpMagic.size() && (bytes.size() - kUserWpMagic.size()) % kUserWaypointSize == 0;
+  if (!KeepRecordsOfImage(t.UserWaypointTable, 0)) return LoadResult::Corrupted;
+  if (!whole_records) {
+    bytes.clear();
+    return LoadResult::PartialRecord;
   }
   return LoadResult::Loaded;
 }
 
+LoadResult LoadUserWaypoints(UserWpTables& t, const ProgramFiles& files, Ui& ui) {
+  const LoadResult r = ReadUserWaypointDatabase(t, files);
+  if (r == LoadResult::Unreadable) ui.MessageOk("The User Waypoint Database could not be read!", kUserWpMessageTitle);
+  // A database cut inside a record is corrupted as much as one without the magic.
+  if (r == LoadResult::Corrupted || r == LoadResult::PartialRecord)
+    ui.MessageOk("Corrupted User Waypoint File!", kUserWpMessageTitle);
+  return r;
+}
+
 std::vector<std::string> ListUserFiles(const ProgramFiles& files) {
   std::vector<std::string> names = files.paths.ListFiles(files.folder.DatabaseFolder(), "*.udb");
-  std::erase_if(names, [](const std::string& n) { return EqualsIgnoreCase(n, kUserWpDatabaseName); });
+  std::erase_if(names, [](const std::string& n) {
+    return EqualsIgnoreCase(n, kUserWpDatabaseName) || EqualsIgnoreCase(n, kLeftoverTempName);
+  });
   return names;
 }
 
+void RemoveLeftoverTempFile(const ProgramFiles& files) {
+  const std::string leftover = files.folder.DatabaseFile(kLeftoverTempName);
+  if (files.paths.FileExists(leftover) && files.paths.FileExists(files.folder.DatabaseFile(kUserWpDatabaseName)))
+    files.paths.Remove(leftover);
+}
+
 MergeResult MergeUserFile(UserWpTables& t, const ProgramFiles& files, Ui& ui, const std::string& name) {
-  if (!t.DatabaseLoaded) {
-    ui.MessageOk("The User Waypoint Database could not be read: nothing was merged.", kUserWpMessageTitle);
-    return MergeResult::Failed;
-  }
   auto listed = ListUserFiles(files);
   if (std::find(listed.begin(), listed.end(), name) == listed.end()) {
     ui.MessageOk("The file " + name + " is not a mergeable file!", kUserWpMessageTitle);
     return MergeResult::Failed;
+  }
+  // The database as it is now, not as the dialog found it: another merge
+  // may have been made since, and replacing it would lose that one.
+  switch (ReadUserWaypointDatabase(t, files)) {
+    case LoadResult::Loaded:
+    case LoadResult::Missing:
+      break;
+    case LoadResult::Unreadable:
+      ui.MessageOk("The User Waypoint Database could not be read: nothing was merged.", kUserWpMessageTitle);
+      return MergeResult::Failed;
+    case LoadResult::Corrupted:
+    case LoadResult::PartialRecord:
+      ui.MessageOk(kDamaged, kUserWpMessageTitle);
+      return MergeResult::Failed;
   }
   // The file is read onto the end of the table and becomes its records
   // there: one copy of a large file, no second buffer. A merge that fails
@@ -124,24 +129,24 @@ MergeResult MergeUserFile(UserWpTables& t, const ProgramFiles& files, Ui& ui, co
     ui.MessageOk("The file " + name + " is not a valid user waypoint file!");
     return MergeResult::NotValid;
   }
-  const Replacement replaced = ReplaceDatabase(files, name, table);
-  if (replaced == Replacement::HeldOpen || replaced == Replacement::Failed) table.bytes.resize(before);
+  const ReplaceOutcome replaced = ReplaceDatabase(files, table);
+  if (replaced == ReplaceOutcome::HeldOpen || replaced == ReplaceOutcome::Failed) table.bytes.resize(before);
   switch (replaced) {
-    case Replacement::Done:
+    case ReplaceOutcome::Done:
       break;
-    case Replacement::NotSynced:
+    case ReplaceOutcome::NotSynced:
       ui.MessageOk(
           "The file was merged, but the Database folder could not be forced to the disk: the merge may be lost "
           "if the system stops now.",
           kUserWpMessageTitle);
       return MergeResult::Failed;
-    case Replacement::HeldOpen:
+    case ReplaceOutcome::HeldOpen:
       ui.MessageOk(
           "The User Waypoint Database is open in another program (the moving map?); close it and merge again. "
           "The database is unchanged.",
           kUserWpMessageTitle);
       return MergeResult::Failed;
-    case Replacement::Failed:
+    case ReplaceOutcome::Failed:
       ui.MessageOk("The User Waypoint Database could not be written; it is unchanged.", kUserWpMessageTitle);
       return MergeResult::Failed;
   }

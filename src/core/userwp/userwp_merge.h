@@ -16,23 +16,40 @@ struct UserWpTables;
 
 // The name the merge writes; any letter case of it is the same database.
 inline constexpr const char* kUserWpDatabaseName = "UserWP.udb";
-inline constexpr const char* kUserWpTempName = "TMPUserWP.udb";
+// The fixed temporary name of earlier merges, which a killed one left behind.
+inline constexpr const char* kLeftoverTempName = "TMPUserWP.udb";
 inline constexpr const char* kUserWpMessageTitle = "Database Manager";
 
-enum class LoadResult { Loaded, Missing, Corrupted, Unreadable };
+enum class LoadResult {
+  Loaded,
+  Missing,        // an empty database, which a merge creates
+  Corrupted,      // no magic (an empty file among them)
+  PartialRecord,  // the magic, then bytes that are not whole records: cut off or damaged
+  Unreadable,
+};
 enum class MergeResult { Merged, NotValid, Failed };
 
-// Fills the table from the database. A missing database is an empty one; a
-// wrong magic empties the table and says so (a merge then replaces the file).
+// Fills the table with the database's non-empty records; empty unless Loaded.
+LoadResult ReadUserWaypointDatabase(UserWpTables& tables, const ProgramFiles& files);
+// ReadUserWaypointDatabase, saying what is wrong with the database: a
+// corrupted or partial one is reported, and a merge refuses it.
 LoadResult LoadUserWaypoints(UserWpTables& tables, const ProgramFiles& files, Ui& ui);
 
-// The *.udb files of the Database folder other than the database itself,
-// in listing order.
+// The *.udb files of the Database folder other than the database itself and
+// a leftover temporary file of an earlier merge, in listing order.
 std::vector<std::string> ListUserFiles(const ProgramFiles& files);
 
+// Removes a temporary file an earlier merge left (TMPUserWP.udb) when the
+// database is there: with no database it may be the only copy, and stays.
+// Under the program folder's lock only.
+void RemoveLeftoverTempFile(const ProgramFiles& files);
+
 // Appends the non-empty records of the named file (one of ListUserFiles)
-// to the database: a temporary file is written and then renamed over the
-// database, so the old or the new database exists whole at every moment.
+// to the database as read now: a damaged database is refused, unchanged.
+// The database is replaced as the update databases are (a temporary file,
+// synced, renamed over it), the former one kept as UserWPudb.old, so the
+// old or the new database exists whole at every moment. The caller holds
+// the program folder's lock.
 MergeResult MergeUserFile(UserWpTables& tables, const ProgramFiles& files, Ui& ui, const std::string& name);
 
 }  // namespace kvt::userwp

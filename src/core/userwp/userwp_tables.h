@@ -7,12 +7,10 @@
 namespace kvt::userwp {
 
 struct UserWpTables {
-  // The non-empty records of the database as loaded (or as last merged).
+  // The non-empty records of the database as loaded (or as last merged). A
+  // merge reads the database again first: another merge may have changed it
+  // since the dialog opened.
   UserWaypointRecords UserWaypointTable;
-  // True once the database has been loaded (a missing or corrupted one
-  // counts). A merge needs it: replacing a database that was never read,
-  // or could not be read, would lose its records.
-  bool DatabaseLoaded = false;
 };
 
 }  // namespace kvt::userwp

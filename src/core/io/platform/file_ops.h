@@ -38,6 +38,10 @@ bool SyncFolder(const std::filesystem::path& folder, IoFaults* faults);
 
 bool CanWriteInFolder(const std::filesystem::path& folder);
 
+// Gives `file` the permissions of `like` when that is a regular file; a
+// failure is not reported (a replacement is not worth failing for it).
+void KeepPermissions(const std::filesystem::path& like, const std::filesystem::path& file);
+
 enum class LinkOutcome {
   Done,
   Failed,

@@ -76,6 +76,11 @@ bool SyncFolder(const std::filesystem::path& folder, IoFaults* faults) {
 
 bool CanWriteInFolder(const std::filesystem::path& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
 
+void KeepPermissions(const std::filesystem::path& like, const std::filesystem::path& file) {
+  struct stat st {};
+  if (::stat(like.c_str(), &st) == 0 && S_ISREG(st.st_mode)) (void)::chmod(file.c_str(), st.st_mode & 07777);
+}
+
 LinkOutcome LinkFile(const std::filesystem::path& existing, const std::filesystem::path& link, IoFaults* faults) {
   if (IoFaultBefore(faults, IoCall::Link, link)) return LinkOutcome::Failed;
   if (::link(existing.c_str(), link.c_str()) == 0) return LinkOutcome::Done;

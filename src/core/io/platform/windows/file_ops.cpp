@@ -110,6 +110,10 @@ bool CanWriteInFolder(const std::filesystem::path& folder) {
   return true;
 }
 
+// Permissions beyond read-only do not travel with a replaced file here, and
+// a read-only target refuses the replacement anyway.
+void KeepPermissions(const std::filesystem::path&, const std::filesystem::path&) {}
+
 LinkOutcome LinkFile(const std::filesystem::path& existing, const std::filesystem::path& link, IoFaults* faults) {
   if (IoFaultBefore(faults, IoCall::Link, link)) return LinkOutcome::Failed;
   if (CreateHardLinkW(link.c_str(), existing.c_str(), nullptr)) return LinkOutcome::Done;

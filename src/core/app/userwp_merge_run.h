@@ -1,0 +1,23 @@
+#pragma once
+// The user waypoint merge as both front ends start it: one writer of the
+// program folder at a time, as for the updates.
+#include <string>
+
+#include "userwp/userwp_merge.h"
+
+namespace kvt {
+
+struct AppState;
+class Ui;
+
+// Merges under the program folder's lock, after removing what an
+// interrupted merge left; refused, with nothing changed, while another
+// process holds the lock (an update, another merge).
+userwp::MergeResult RunUserWaypointMerge(AppState& state, Ui& ui, const std::string& name);
+
+// What opening the merge does first (the dialog, the listing): the files an
+// interrupted merge left are removed, unless another process holds the
+// program folder, whose files they may be.
+void RemoveInterruptedMergeFiles(AppState& state);
+
+}  // namespace kvt
