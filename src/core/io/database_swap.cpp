@@ -19,10 +19,28 @@ std::string Joined(const std::vector<std::string>& names) {
   return text;
 }
 
+// Removes the files of the folder named `name` in another letter case than
+// `kept`, unless one is `kept` itself (a file system without regard to case).
+void RemoveOtherSpellings(const PathLayer& paths, const std::string& folder, const std::string& name,
+                          const std::filesystem::path& kept) {
+  const std::filesystem::path native_folder = paths.Native(folder);
+  for (const std::string& f : paths.ListFiles(folder, name)) {
+    if (f == name) continue;
+    const std::filesystem::path other = native_folder / std::filesystem::path(f);
+    std::error_code ec;
+    if (!kept.empty() && std::filesystem::equivalent(other, kept, ec)) continue;
+    platform::RemoveFile(other);
+  }
+}
+
+// The backup takes the name BackupName gives ("ndbkvt.old"), whatever the
+// spelling of the former database or of an older backup, which goes.
 bool MakeBackup(const PathLayer& paths, const std::string& folder, std::string_view name) {
-  const std::string backup = folder + BackupName(name);
+  const std::string backup_name = BackupName(name);
+  const std::string backup = folder + backup_name;
   if (!paths.FileExists(folder + std::string(name))) {
     // No former database: the older backup goes, as when one is replaced.
+    RemoveOtherSpellings(paths, folder, backup_name, {});
     return !paths.FileExists(backup) || paths.Remove(backup);
   }
   const auto former = paths.Native(folder + std::string(name));
@@ -35,8 +53,11 @@ bool MakeBackup(const PathLayer& paths, const std::string& folder, std::string_v
     auto bytes = paths.ReadAll(folder + std::string(name));
     made = bytes && platform::WriteNewFileDurably(staged, {*bytes}, former, paths.faults());
   }
-  if (made && platform::RenameReplacing(staged, paths.Native(backup), paths.faults()) == platform::FileOutcome::Done)
+  const std::filesystem::path target = paths.Native(folder) / std::filesystem::path(backup_name);
+  if (made && platform::RenameReplacing(staged, target, paths.faults()) == platform::FileOutcome::Done) {
+    RemoveOtherSpellings(paths, folder, backup_name, target);
     return true;
+  }
   paths.Remove(folder + TemporaryName(BackupName(name)));
   return false;
 }
