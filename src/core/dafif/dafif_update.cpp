@@ -47,11 +47,14 @@ class Stages {
     Log(name);
     return true;
   }
-  // A stage that runs without a check point (the writers).
+  // A stage without a check point of the run's own: a writer, whose one
+  // check point comes before it puts its files in place.
   template <class Stage>
-  void Unchecked(Stage stage, const char* name) {
+  bool Written(Stage stage, const char* name, const bool& flag) {
     stage();
+    if (!flag) return false;
     Log(name);
+    return true;
   }
 
   RunEnd Completed() {
@@ -88,12 +91,19 @@ class Stages {
 
 }  // namespace
 
-RunEnd RunDafifUpdate(const DafifRun& r) {
+RunEnd RunDafifUpdate(const DafifRun& run_in) {
+  StageFlags& f = run_in.flags;
+  Ui& ui = run_in.ui;
+  // Every converter meets a check point before it puts its files in place;
+  // a confirmed cancel there clears the flags, and its new files go.
+  DafifRun r = run_in;
+  r.databases.go_on = [&ui, &f] {
+    ui.Yield();
+    return f.Any();
+  };
   DafifTables& t = r.tables;
   const ProgramFiles& in = r.files;
   const DatabaseOutput& out = r.databases;
-  StageFlags& f = r.flags;
-  Ui& ui = r.ui;
   Stages run(r);
   ui.SetBarVisible(true);
   OpenLogFile(r.log, in.paths, in.folder.File(kDafifLogName));
@@ -119,16 +129,17 @@ RunEnd RunDafifUpdate(const DafifRun& r) {
     return run.Stopped();
   if (!run.ThenCheck([&] { AssignAirways2Intersections(t, ui); }, "AssignAirways2Intersections", airways))
     return run.Stopped();
-  // The writers run without a check point: no cancel leaves them half-written.
-  run.Unchecked([&] { MakeDijkstraFile(t, out, ui); }, "MakeDijkstraFile");
-  run.Unchecked([&] { MakeFixFile(t, out, ui); }, "MakeFixFile");
-  run.Unchecked([&] { GetDrawAirways(t, out, ui); }, "GetDrawAirways");
+  // A cancel at a writer's check point keeps the writers before it.
+  if (!run.Written([&] { MakeDijkstraFile(t, out, ui); }, "MakeDijkstraFile", airways)) return run.Stopped();
+  if (!run.Written([&] { MakeFixFile(t, out, ui); }, "MakeFixFile", airways)) return run.Stopped();
+  if (!run.Written([&] { GetDrawAirways(t, out, ui); }, "GetDrawAirways", airways)) return run.Stopped();
   ui.SetBar(75);
 
   // VOR and NDB.
   f.VorNdbGroupInProgress = true;
   if (!run.ThenCheck([&] { ReadNavaid(t, in, ui); }, "ReadNavaid", f.VorNdbGroupInProgress)) return run.Stopped();
-  run.Unchecked([&] { WriteVorNdbFiles(t, out, ui); }, "WriteVorNdbFiles");
+  if (!run.Written([&] { WriteVorNdbFiles(t, out, ui); }, "WriteVorNdbFiles", f.VorNdbGroupInProgress))
+    return run.Stopped();
 
   // SIDs and STARs. This read of navaid.dat has no log line.
   const bool& procedures = f.SidStarGroupInProgress;
@@ -137,9 +148,9 @@ RunEnd RunDafifUpdate(const DafifRun& r) {
   if (!run.ThenCheck([&] { ReadDafifInterFile(t, in, ui); }, "ReadDafifInterFile", procedures)) return run.Stopped();
   if (!run.ThenCheck([&] { ReadSidStarFile(t, in, ui); }, "ReadSidStarFile", procedures)) return run.Stopped();
   ui.SetBar(100);
-  run.Unchecked([&] { RearrangeStars(t, ui); }, "RearrangeStars");
-  run.Unchecked([&] { RearrangeSids(t, ui); }, "RearrangeSids");
-  run.Unchecked([&] { WriteSidStarFiles(t, out, ui); }, "WriteSidStarFiles");
+  if (!run.Written([&] { RearrangeStars(t, ui); }, "RearrangeStars", procedures)) return run.Stopped();
+  if (!run.Written([&] { RearrangeSids(t, ui); }, "RearrangeSids", procedures)) return run.Stopped();
+  if (!run.Written([&] { WriteSidStarFiles(t, out, ui); }, "WriteSidStarFiles", procedures)) return run.Stopped();
 
   return run.Completed();
 }
