@@ -5,6 +5,7 @@
 #include "app/run_driver.h"
 #include "app/settings.h"
 #include "commands.h"
+#include "run_end_line.h"
 #include "terminal_ui.h"
 
 namespace kvt::cli {
@@ -28,15 +29,7 @@ int RunAirports(AppState& state, TerminalUi& ui, const std::string& fs_path, boo
       fmt::print(stderr, "kvtdb: {}: nothing is changed\n", problem);
     } else {
       RunReport report = DriveRun(state, ui, RunAirportUpdate);
-      if (report.error)
-        fmt::print(stderr, "kvtdb: the airport update stopped on an error ({}); the former databases are back\n",
-                   *report.error);
-      else if (report.end == RunEnd::Cancelled)
-        rc = kExitInterrupted;
-      else if (report.io_failures > 0)
-        fmt::print(stderr, "kvtdb: the airport databases could not be written or were left as they were\n");
-      else
-        rc = kExitOk;
+      rc = FinishRun(ui, kAirportRunTexts, report);
     }
   }
   if (!WriteSettings(state)) fmt::print(stderr, "kvtdb: cannot write {}\n", state.ProgramFile(kSettingsFileName));

@@ -6,6 +6,7 @@
 
 namespace kvt {
 struct AppState;
+struct RunReport;
 }
 
 namespace kvt::cli {
@@ -15,6 +16,13 @@ class TerminalUi;
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailed = 1;
 inline constexpr int kExitInterrupted = 130;
+
+struct RunTexts;
+
+// Ends the terminal's output with the run's end line first, then its
+// warnings; the exit status of that end. A quiet run that completed without
+// a warning says nothing.
+int FinishRun(TerminalUi& ui, const RunTexts& run, const RunReport& report);
 
 int RunAirports(AppState& state, TerminalUi& ui, const std::string& fs_path, bool fs_path_given);
 int RunDafif(AppState& state, TerminalUi& ui);

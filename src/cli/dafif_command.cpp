@@ -6,6 +6,7 @@
 #include "app/dafif_start.h"
 #include "app/run_driver.h"
 #include "commands.h"
+#include "run_end_line.h"
 #include "dafif/dat/dafif_files.h"
 #include "terminal_ui.h"
 
@@ -32,17 +33,7 @@ int RunDafif(AppState& state, TerminalUi& ui) {
     return kExitFailed;
   }
   RunReport report = DriveRun(state, ui, RunDafifWithStartChecks);
-  if (report.error) {
-    fmt::print(stderr, "kvtdb: the DAFIF update stopped on an error ({}); the former databases are back\n",
-               *report.error);
-    return kExitFailed;
-  }
-  if (report.end == RunEnd::Cancelled) return kExitInterrupted;
-  if (report.io_failures > 0) {
-    fmt::print(stderr, "kvtdb: some DAFIF databases could not be written\n");
-    return kExitFailed;
-  }
-  return kExitOk;
+  return FinishRun(ui, kDafifRunTexts, report);
 }
 
 }  // namespace kvt::cli

@@ -90,9 +90,14 @@ void TerminalUi::Yield() {
 
 void TerminalUi::Warn(std::string_view text) { warnings_.emplace_back(text); }
 
-void TerminalUi::Finish() {
+bool TerminalUi::InterruptSeen() const { return interrupt_handled_ || platform::InterruptRequested(); }
+
+void TerminalUi::Finish(std::string_view end_line) {
+  if (finished_) return;
+  finished_ = true;
   if (pending_ && !quiet_ && !tty_) Draw(true);
   if (line_open_) std::fputc('\n', stderr), line_open_ = false;
+  if (!end_line.empty()) std::fprintf(stderr, "%s\n", OneLine(end_line).c_str());
   if (warnings_.empty()) return;
   std::fprintf(stderr, "%zu warning%s:\n", warnings_.size(), warnings_.size() == 1 ? "" : "s");
   constexpr std::size_t kShown = 50;

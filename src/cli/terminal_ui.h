@@ -26,9 +26,14 @@ class TerminalUi : public Ui {
   // Run at the first check point after Ctrl-C.
   void OnInterrupt(std::function<void()> action) { on_interrupt_ = std::move(action); }
   bool interrupted() const { return interrupt_handled_; }
+  // Ctrl-C was pressed, whether or not a check point came after it.
+  bool InterruptSeen() const;
+  std::size_t warning_count() const { return warnings_.size(); }
+  bool quiet() const { return quiet_; }
   // Prints the last status text that the throttle held back, ends the bar
-  // line and sums up the warnings.
-  void Finish();
+  // line, then `end_line` (what the run came to) and the warnings. Once:
+  // later calls print nothing.
+  void Finish(std::string_view end_line = {});
 
   static void InstallInterruptHandler();
 
@@ -45,6 +50,7 @@ class TerminalUi : public Ui {
   std::vector<std::string> warnings_;
   std::function<void()> on_interrupt_;
   bool interrupt_handled_ = false;
+  bool finished_ = false;
 };
 
 }  // namespace kvt::cli

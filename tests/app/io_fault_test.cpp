@@ -105,8 +105,10 @@ struct Outcome {
 Outcome Driven(Home& h, const UpdateRun& run) {
   RecordingUi ui;
   RunReport report = DriveRun(h.state, ui, run);
-  Outcome o{report.Failed(), ui.warnings};
+  // Whatever did not go as it should: a failure, a refusal, a log not written.
+  Outcome o{report.Failed() || report.end == RunEnd::Refused || !report.log_not_written.empty(), ui.warnings};
   if (report.error) o.messages.push_back(*report.error);
+  if (!report.refusal.empty()) o.messages.push_back(report.refusal);
   return o;
 }
 

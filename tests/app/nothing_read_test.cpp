@@ -89,7 +89,9 @@ TEST(NothingRead, AirportRunThatReadNoSceneryLeavesTheFormerDatabases) {
     RecordingUi ui;
     RunReport report = DriveRun(state, ui, RunAirportUpdate);
     EXPECT_FALSE(report.error);
-    EXPECT_TRUE(report.Failed());
+    EXPECT_EQ(report.end, RunEnd::Refused);
+    EXPECT_EQ(report.refusal, "No scenery file could be read from the scenery library");
+    EXPECT_FALSE(report.Failed()) << "no database failed";
     EXPECT_EQ(Files(t / "home/Database"), before);
     ASSERT_FALSE(ui.warnings.empty());
     EXPECT_EQ(ui.warnings.back(),
@@ -189,7 +191,8 @@ TEST(NothingRead, EveryInputThatCannotBeReadIsAWarningOrARefusal) {
       RecordingUi ui;
       RunReport report = DriveRun(state, ui, c.run == Command::Airports ? RunAirportUpdate : RunDafifWithStartChecks);
       ASSERT_FALSE(report.error) << *report.error;
-      failed = report.Failed();
+      failed = report.Failed() || report.end == RunEnd::Refused;
+      if (report.end == RunEnd::Refused) said += report.refusal + "\n";
       for (const auto& w : ui.warnings) said += w + "\n";
     }
     if (c.spoil == Spoil::ReadError) {

@@ -18,6 +18,8 @@
 #include "app/settings.h"
 #include "io/database_file.h"
 #include "io/io_faults.h"
+#include "io/run_log.h"
+#include "io/ui.h"
 #include "io/platform/folder_lock.h"
 #include "support/database_names.h"
 #include "support/recording_ui.h"
@@ -201,8 +203,15 @@ TEST(RunDriver, HeldFolderRefusesTheRunAndItsRecovery) {
   ASSERT_TRUE(other.TryAcquire(h.t / "home"));
   RecordingUi ui;
   RunReport report = DriveRun(h.state, ui, RunAirportUpdate);
-  ASSERT_TRUE(report.error);
-  EXPECT_EQ(*report.error, kFolderBusy);
+  EXPECT_EQ(report.end, RunEnd::Refused);
+  EXPECT_EQ(report.refusal, kFolderBusy);
+  EXPECT_FALSE(report.error);
+  EXPECT_FALSE(report.Failed());
+  // Nothing started: no status, no bar, no warning, and no word of restoring.
+  EXPECT_TRUE(ui.calls.empty());
+  EXPECT_TRUE(ui.warnings.empty());
+  EXPECT_EQ(std::string(kFolderBusy).find("restore"), std::string::npos);
+  EXPECT_NE(std::string(kFolderBusy).find("nothing started"), std::string::npos);
   EXPECT_FALSE(RecoverAtStart(h.state));
   EXPECT_EQ(DatabaseFiles(h.Database()), before);
   other.Release();
@@ -228,8 +237,9 @@ TEST(RunDriver, SetThatCannotBeCompletedRefusesTheRunAndKeepsItsNewFiles) {
   h.state.paths.SetFaults(&faults);
   RecordingUi ui;
   RunReport report = DriveRun(h.state, ui, RunAirportUpdate);
-  ASSERT_TRUE(report.error);
-  EXPECT_EQ(*report.error, kSetUnfinished);
+  EXPECT_EQ(report.end, RunEnd::Refused);
+  EXPECT_EQ(report.refusal, kSetUnfinished);
+  EXPECT_FALSE(report.error);
   EXPECT_EQ(DatabaseFiles(h.Database()), before);
   h.state.paths.SetFaults(nullptr);
   ASSERT_TRUE(RecoverAtStart(h.state));
@@ -282,6 +292,58 @@ TEST(RunDriver, StartCompletesEachJournalledSetAndUndoesEachOther) {
       EXPECT_EQ(name.find(".journal"), std::string::npos) << name;
     }
   }
+}
+
+// One BGL file that cannot be read refuses the run: nothing is changed, and
+// the report's one line names the file; no database failed.
+TEST(RunDriver, UnreadableSceneryFileRefusesTheRunAndNamesIt) {
+  Home h(true);
+  h.WriteFormer(kAirportDbs);
+  const Files before = DatabaseFiles(h.Database());
+  IoFaults faults({IoCall::Read, 1, EIO, true, "AP_Europe.bgl"});
+  h.state.paths.SetFaults(&faults);
+  RecordingUi ui;
+  RunReport report = DriveRun(h.state, ui, RunAirportUpdate);
+  ASSERT_GT(faults.failed(), 0);
+  EXPECT_EQ(report.end, RunEnd::Refused);
+  EXPECT_EQ(report.refusal,
+            "1 scenery file could not be read: " + h.state.settings.FSPath + "Scenery/World/scenery/AP_Europe.bgl");
+  EXPECT_FALSE(report.error);
+  EXPECT_FALSE(report.Failed());
+  EXPECT_EQ(DatabaseFiles(h.Database()), before);
+  EXPECT_FALSE(h.state.flags.Any());
+  EXPECT_FALSE(ui.bar_visible);
+  EXPECT_TRUE(ui.IsEnabled(Button::Exit));
+  // The next run starts afresh: a refusal is not carried over.
+  h.state.paths.SetFaults(nullptr);
+  RunReport next = DriveRun(h.state, ui, RunAirportUpdate);
+  EXPECT_EQ(next.end, RunEnd::Completed);
+  EXPECT_TRUE(next.refusal.empty());
+}
+
+// A run whose log alone could not be written completed: its databases are
+// new, the report names the log, and no database counts as failed.
+TEST(RunDriver, RunLogThatCannotBeWrittenIsAWarningNotAFailure) {
+  Files complete;
+  {
+    Home h(true);
+    RecordingUi ui;
+    ASSERT_EQ(DriveRun(h.state, ui, RunAirportUpdate).end, RunEnd::Completed);
+    complete = DatabaseFiles(h.Database());
+  }
+  Home h(true);
+  IoFaults faults({IoCall::Write, 1, EIO, true, kAirportLogName});
+  h.state.paths.SetFaults(&faults);
+  RecordingUi ui;
+  RunReport report = DriveRun(h.state, ui, RunAirportUpdate);
+  ASSERT_GT(faults.failed(), 0);
+  EXPECT_EQ(report.end, RunEnd::Completed);
+  EXPECT_FALSE(report.Failed());
+  EXPECT_EQ(report.io_failures, 0);
+  EXPECT_EQ(report.log_not_written, h.state.ProgramFile(kAirportLogName));
+  ASSERT_FALSE(ui.warnings.empty());
+  EXPECT_EQ(ui.warnings.back(), "The run log " + h.state.ProgramFile(kAirportLogName) + " could not be written");
+  for (const auto& n : kAirportDbs) EXPECT_EQ(ReadFile(h.Database() / n), complete.at(n)) << n;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/run_driver.h"
+#include "io/platform/folder_lock.h"
 #include "scenery/kvt/airport_databases.h"
 #include "support/child_process.h"
 #include "support/held_files.h"
@@ -59,6 +61,28 @@ TEST(KvtdbCommand, RefusalsExitWithOneAndWriteNoDatabase) {
   EXPECT_EQ(bad_usage.status, 1);
 }
 
+// While another process holds the program folder: refused, the reason the
+// first line, nothing started and nothing changed.
+TEST(KvtdbCommand, FolderHeldByAnotherProcessRefusesWithItsReasonFirst) {
+  TempFolder t;
+  fs::create_directories(t / "home/Database");
+  WriteSampleSimFolder(t / "fs9");
+  for (const auto& n : kAirportDbNames) WriteFile(t / "home/Database" / n.file, std::string("former ") + n.file);
+  platform::FolderLock other;
+  ASSERT_TRUE(other.TryAcquire(t / "home"));
+  ProcessResult r =
+      RunKvtdb({"--home", (t / "home").string(), "-q", "airports", "--fs-path", (t / "fs9").string()});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
+            std::string("kvtdb: the airport update was refused and changed nothing: ") + kFolderBusy);
+  EXPECT_EQ(r.err.find("restored"), std::string::npos) << r.err;
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(t / "home/Database")) names.push_back(e.path().filename().string());
+  EXPECT_EQ(names.size(), kAirportDbNames.size());
+  for (const auto& n : kAirportDbNames)
+    EXPECT_EQ(ReadFile(t / "home/Database" / n.file), std::string("former ") + n.file);
+}
+
 TEST(KvtdbCommand, CtrlCCancelsAtTheNextCheckPointAndRestoresTheDatabases) {
   TempFolder t;
   fs::create_directories(t / "home/Database");
@@ -78,6 +102,9 @@ TEST(KvtdbCommand, CtrlCCancelsAtTheNextCheckPointAndRestoresTheDatabases) {
   ASSERT_TRUE(asked) << r.err;
   if (!sent) GTEST_SKIP() << "this system cannot send Ctrl-C to a program without a console (Wine under ctest)";
   EXPECT_EQ(r.status, 130) << r.err;
+  EXPECT_NE(r.err.find("\nkvtdb: the airport update was cancelled: the former databases are restored\n"),
+            std::string::npos)
+      << r.err;
   for (const auto& n : kAirportDbNames) {
     EXPECT_EQ(ReadFile(t / "home/Database" / n.file), std::string("former ") + n.file);
     EXPECT_FALSE(fs::exists(t / "home/Database" / n.backup));

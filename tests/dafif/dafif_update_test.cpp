@@ -210,6 +210,54 @@ TEST(RunDafifUpdate, CancelAtTheCheckAfterReadingProceduresKeepsSidAndStar) {
   EXPECT_EQ(h.ui.bar_values, (std::vector<int>{25, 50, 75}));
 }
 
+// Each converter meets a check point before it puts its files in place (its
+// new files written under their temporary names): a cancel there keeps its
+// databases and those of its group the former ones, and the run's finished
+// converters (and groups) their new ones; no log line after it.
+TEST(RunDafifUpdate, CancelBeforeAConverterPutsItsFilesInPlaceKeepsItsFormerDatabases) {
+  struct Case {
+    const char* converter;  // by its first new file
+    std::vector<std::string> former;  // still the previous ones ("" where there was none)
+    std::vector<std::string> fresh;   // put in place by converters before it
+    const char* last_log_line;
+  };
+  const std::vector<Case> cases{
+      {"msa.kvt", {"msa.kvt", "vor.kvt"}, {}, "CreateAirspaceFile successfull"},
+      {"dijinter.kvt", {"vor.kvt", "dijinter.kvt"}, {"msa.kvt"}, "AssignAirways2Intersections successfull"},
+      {"fixes.kvt", {"fixes.kvt", "vor.kvt"}, {"msa.kvt", "dijinter.kvt"}, "MakeDijkstraFile successfull"},
+      {"vicways.kvt", {"vicways.kvt", "jetways.kvt"}, {"dijinter.kvt", "fixes.kvt"}, "MakeFixFile successfull"},
+      {"vor.kvt", {"vor.kvt", "ndb.kvt", "sid.kvt"}, {"vicways.kvt", "jetways.kvt"}, "ReadNavaid successfull"},
+      {"star.kvt", {"star.kvt", "sid.kvt"}, {"vor.kvt", "ndb.kvt"}, "RearrangeSids successfull"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("cancel before ") + c.converter + " is put in place");
+    RunHome h;
+    const std::string temporary = std::string(c.converter) + ".partial";
+    h.CancelWhen([&] { return h.DbExists(temporary); });
+    EXPECT_EQ(kvt::RunDafifUpdate(h.state, h.ui), RunEnd::Cancelled);
+    EXPECT_TRUE(h.cancelled);
+    for (const std::string& db : c.former) {
+      const std::string backup = db.substr(0, db.find('.')) + "kvt.old";
+      if (db == "dijinter.kvt" || db == "fixes.kvt" || db == "vicways.kvt" || db == "jetways.kvt") {
+        EXPECT_FALSE(h.DbExists(db)) << db << " had no former version";
+      } else {
+        EXPECT_EQ(h.ReadDb(db), "previous " + db);
+        EXPECT_FALSE(h.DbExists(backup)) << backup;
+      }
+    }
+    for (const std::string& db : c.fresh) EXPECT_TRUE(h.DbExists(db)) << db << " was put in place before";
+    // The airspace flag is set all through the run: its cancel action puts
+    // the former airspace.kvt back.
+    EXPECT_EQ(h.ReadDb("airspace.kvt"), "previous airspace.kvt");
+    for (const auto& e : std::filesystem::directory_iterator(h.folder / "Database"))
+      EXPECT_EQ(e.path().filename().string().find(".partial"), std::string::npos) << e.path();
+    EXPECT_EQ(h.LogLines().back(), c.last_log_line);
+    EXPECT_FALSE(h.state.flags.Any());
+    EXPECT_FALSE(h.state.log.IsOpen());
+    EXPECT_TRUE(h.ui.warnings.empty()) << h.ui.warnings.front();
+  }
+}
+
 TEST(RunDafifUpdate, CancelAnsweredNoGoesOnWithoutTheBar) {
   RunHome h;
   h.ui.on_yield = [&](int n) {

@@ -80,6 +80,40 @@ TEST(DatabaseSwap, PutInPlaceMakesTheFormerTheBackup) {
   }
 }
 
+// The backup takes the spelling its database's name gives ("ndbkvt.old",
+// "Airportkvt.old") whatever the spelling of the former database or of an
+// older backup; no other spelling stays beside it.
+TEST(DatabaseSwap, BackupTakesItsOwnSpelling) {
+  struct Case {
+    const char* name;                  // as the writer names it
+    std::vector<std::string> former;   // the former database, as found
+    std::vector<std::string> older;    // older backups, as found
+    std::set<std::string> expected;    // the folder afterwards
+  };
+  const std::vector<Case> cases{
+      {"ndb.kvt", {"ndb.kvt"}, {"Ndbkvt.old"}, {"ndb.kvt", "ndbkvt.old"}},
+      {"ndb.kvt", {"NDB.KVT"}, {}, {"ndb.kvt", "ndbkvt.old"}},
+      {"ndb.kvt", {"Ndb.kvt"}, {"NDBKVT.OLD", "ndbkvt.old"}, {"ndb.kvt", "ndbkvt.old"}},
+      {"ndb.kvt", {}, {"NdbKvt.Old"}, {"ndb.kvt"}},
+      {"Airport.kvt", {"airport.kvt"}, {"AIRPORTKVT.OLD"}, {"Airport.kvt", "Airportkvt.old"}},
+      {"Airport.kvt", {"Airport.kvt"}, {"Airportkvt.old"}, {"Airport.kvt", "Airportkvt.old"}},
+  };
+  for (const Case& c : cases) {
+    Folder f;
+    std::string trace = std::string(c.name) + " over";
+    for (const auto& n : c.former) WriteFile(f.At(n), "former"), trace += " " + n;
+    for (const auto& n : c.older) WriteFile(f.At(n), "older"), trace += " " + n;
+    SCOPED_TRACE(trace);
+    WriteFile(f.At(TemporaryName(c.name)), "new");
+    ASSERT_TRUE(PutInPlace(f.paths, f.text, c.name));
+    EXPECT_EQ(f.Names(), c.expected);
+    EXPECT_EQ(ReadFile(f.At(c.name)), "new");
+    if (!c.former.empty()) {
+      EXPECT_EQ(ReadFile(f.At(BackupName(c.name))), "former");
+    }
+  }
+}
+
 // The set stopped after `placed` of its databases were put in place, with
 // and without its journal; each state recovers to one generation.
 TEST(DatabaseSwap, InterruptedSetRecoversToOneGeneration) {

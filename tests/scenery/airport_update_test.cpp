@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 
 #include "app/app_state.h"
 #include "app/cancel.h"
@@ -53,6 +55,11 @@ struct Sim {
     AcceptSimulatorFolder(state, (t / "FS9").string());
   }
   std::vector<std::string> Log() { return ReadLines(t / "home/KVTDBMGR_Airport.LOG"); }
+  static std::map<std::string, std::string> Files(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(folder)) files[e.path().filename().string()] = ReadFile(e.path());
+    return files;
+  }
   fs::path Db(const std::string& name) { return t / "home/Database" / name; }
 };
 
@@ -91,10 +98,14 @@ TEST(AirportUpdate, ReadsAreasHighestLayerFirstAndLogsEveryStage) {
   EXPECT_TRUE(s.ui.IsEnabled(Button::Exit));
   EXPECT_FALSE(s.ui.IsEnabled(Button::World));
   EXPECT_FALSE(s.state.flags.AirportInProgress);
-  EXPECT_EQ(s.ui.yields, 1) << "one check point: before the second file of the stock area";
-  // Bar: 100 - 100 * i / 3 for slots 2, 1, 0.
-  ASSERT_GE(s.ui.bar_values.size(), 3u);
-  EXPECT_EQ(std::vector<int>(s.ui.bar_values.begin(), s.ui.bar_values.begin() + 3), (std::vector<int>{33, 67, 100}));
+  // Check points: before the second and third file (across areas), after
+  // the last file, after each of the eight stage lines, before the set is
+  // put in place.
+  EXPECT_EQ(s.ui.yields, 2 + 1 + 8 + 1);
+  // The bar moves over the run's three files, counted before the first.
+  ASSERT_GE(s.ui.bar_values.size(), 4u);
+  EXPECT_EQ(std::vector<int>(s.ui.bar_values.begin(), s.ui.bar_values.begin() + 4),
+            (std::vector<int>{0, 33, 67, 100}));
   for (const auto& n : kAirportDbNames) EXPECT_TRUE(fs::exists(s.Db(n.file))) << n.file;
   EXPECT_EQ(fs::file_size(s.Db("Marker.kvt")), 2u * 14u) << "markers only while the airport before them was accepted";
   EXPECT_TRUE(std::find(s.ui.calls.begin(), s.ui.calls.end(), "status:Addon Town\r ... reading:  town.bgl") !=
@@ -136,6 +147,54 @@ TEST(AirportUpdate, CancelAtACheckPointRestoresTheFormerDatabases) {
   EXPECT_FALSE(s.state.log.IsOpen());
 }
 
+// A Cancel (the question answered Yes) or a Ctrl-C (the command line's
+// cancel actions, without a question) at any check point after the last
+// BGL file, up to the one right before the set is put in place: the run
+// ends cancelled, the databases and their backups as before the run, the
+// log up to the line before that check point.
+TEST(AirportUpdate, CancelAfterTheLastFileBeforeTheSetIsInPlaceRestoresEverything) {
+  const std::vector<std::string> kStageLines{
+      "AssignIls2Airport successfull",  "RemoveIllegalState successfull", "Check4ILSDoubles successfull",
+      "WriteAirports2File successfull", "FillRegionTable successfull",    "FillCountryTable successfull",
+      "FillStateTable successfull",     "FillCityTable successfull"};
+  constexpr int kFileCheckPoints = 2;  // before the second and third file
+  // After the last file, after each stage line, before the set is put in place.
+  const int after_last_file = static_cast<int>(kStageLines.size()) + 2;
+  for (bool ctrl_c : {false, true}) {
+    for (int k = 1; k <= after_last_file; ++k) {
+      SCOPED_TRACE(std::string(ctrl_c ? "Ctrl-C" : "Cancel") + " at check point " + std::to_string(k) +
+                   " after the last file");
+      Sim s;
+      for (const auto& n : kAirportDbNames) {
+        WriteFile(s.Db(n.file), std::string("former ") + n.file);
+        WriteFile(s.Db(n.backup), std::string("older ") + n.file);
+      }
+      const std::map<std::string, std::string> before = Sim::Files(s.t / "home/Database");
+      s.ui.on_yield = [&](int n) {
+        if (n != kFileCheckPoints + k) return;
+        if (ctrl_c) {
+          s.ui.SetBarVisible(false);
+          RunCancelActions(s.state);
+        } else {
+          s.ui.answers = {true};
+          cmdCancel(s.state, s.ui);
+        }
+      };
+      EXPECT_EQ(RunAirportUpdate(s.state, s.ui), RunEnd::Cancelled);
+      EXPECT_EQ(s.ui.yields, kFileCheckPoints + k) << "no check point after the cancel";
+      EXPECT_EQ(Sim::Files(s.t / "home/Database"), before);
+      EXPECT_FALSE(s.state.flags.AirportInProgress);
+      EXPECT_FALSE(s.state.log.IsOpen());
+      EXPECT_EQ(s.ui.status, " ");
+      auto log = s.Log();
+      auto first_stage = std::find(log.begin(), log.end(), kStageLines[0]);
+      const std::vector<std::string> stage_lines(first_stage, log.end());
+      const std::size_t lines_before = std::min<std::size_t>(static_cast<std::size_t>(k - 1), kStageLines.size());
+      EXPECT_EQ(stage_lines, std::vector<std::string>(kStageLines.begin(), kStageLines.begin() + lines_before));
+    }
+  }
+}
+
 TEST(AirportUpdate, CancelAnsweredNoLetsTheRunFinish) {
   Sim s;
   s.ui.answers = {false};
@@ -169,12 +228,13 @@ TEST(AirportUpdate, MissingFoldersAndFilesAreWarnedAndPassedOver) {
 TEST(AirportUpdate, MissingLibraryWritesNoDatabase) {
   Sim s;
   fs::remove(s.t / "FS9/scenery.cfg");
-  EXPECT_EQ(RunAirportUpdate(s.state, s.ui), RunEnd::Completed);
+  EXPECT_EQ(RunAirportUpdate(s.state, s.ui), RunEnd::Refused);
   EXPECT_EQ(s.ui.status, " ");
   ASSERT_FALSE(s.ui.warnings.empty());
   EXPECT_EQ(s.ui.warnings.back(),
             "No scenery file could be read from the scenery library: the airport databases are left as they were");
-  EXPECT_GT(s.state.IoFailures, 0);
+  EXPECT_EQ(s.state.RunRefusal, "No scenery file could be read from the scenery library");
+  EXPECT_EQ(s.state.IoFailures, 0) << "no database failed: none was begun";
   EXPECT_TRUE(fs::is_empty(s.t / "home/Database")) << "nothing written";
 }
 

@@ -116,12 +116,6 @@ TEST_F(BglOddFiles, SizesCountsAndOffsetsThatDoNotAddUp) {
   {
     BglSubrecord s = TaxiPoints({{1, 1}});
     s.body[0] = 0xFF;
-    s.body[1] = 0xFF;  // count -1
-    cases.push_back({"count below zero", two({s}), 2});
-  }
-  {
-    BglSubrecord s = TaxiPoints({{1, 1}});
-    s.body[0] = 0xFF;
     s.body[1] = 0x7F;  // 32767 points, beyond the file
     cases.push_back({"count beyond the file", two({s}), 2});
   }

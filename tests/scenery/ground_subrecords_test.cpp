@@ -192,6 +192,76 @@ TEST_F(GroundSubrecords, NamesPastTheirSubrecordsEndNameThePathsAndTheWalkGoesOn
   }
 }
 
+// A 16-bit count below zero counts no entries, as a loop up to it turns
+// none: one warning names the count and its offset, and the reading goes on
+// right after it (the rest of the airport, the next airport, the next section).
+TEST_F(GroundSubrecords, CountBelowZeroReadsNoEntriesAndGoesOn) {
+  auto negative = [](BglSubrecord s, std::size_t at = 0) {
+    s.body[at] = 0xD8;  // -26152
+    s.body[at + 1] = 0x99;
+    return s;
+  };
+  std::vector<TaxiPathDesc> paths = {{.start = 0, .end = 1, .end_junk = 0, .type = 1, .name_index = 0}};
+  struct Case {
+    const char* what;
+    std::vector<BglSubrecord> subs;  // of KSEA, before its frequency
+    int name_list_count = -1;        // which count of the name list is below zero, if any
+    std::size_t taxi_rows = 0;
+    std::size_t poly_rows = 0;
+  };
+  const std::vector<Case> cases{
+      {"taxiway points count", {negative(TaxiPoints({})), TaxiPaths(paths)}, -1, 1},
+      {"parking count", {negative(Parkings({}))}},
+      {"taxiway paths count", {TaxiPoints({{1, 1}, {2, 2}}), negative(TaxiPaths({})), TaxiNames({"A"})}},
+      {"taxiway names count", {TaxiPoints({{1, 1}, {2, 2}}), TaxiPaths(paths), negative(TaxiNames({}))}, -1, 1},
+      // The vertices the size holds are passed over with the rest of the body.
+      {"polygon vertex count", {negative(Polygon({{1, 1}, {2, 2}}), 1), Polygon({{3, 3}})}, -1, 0, 1},
+      {"name list count", {}, 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    state.airport_dbs.CloseAll();
+    state.scenery.ResetForRun();
+    BackupAndOpenAirportDatabases(state.airport_dbs, state.paths, state.Folder());
+    ui.warnings.clear();
+    std::vector<BglSubrecord> subs = c.subs;
+    subs.push_back(Com(1, 127600000, "ATIS"));
+    RunwayDesc r;
+    BglFileDesc file;
+    file.NameList(Names())
+        .Airports({AirportAt("KSEA", 1, 1, subs), AirportAt("KBFI", 2, 2, {Runway(r)})})
+        .VorIls({Ils("ISEA", 110300000, 1, 1, {Localizer(10)})});
+    if (c.name_list_count >= 0) {
+      auto& list = file.sections[0].subsections[0].records[0];
+      list[6 + 2 * static_cast<std::size_t>(c.name_list_count)] = 0xD8;
+      list[7 + 2 * static_cast<std::size_t>(c.name_list_count)] = 0x99;
+    }
+    const Bytes bytes = BuildBgl(file);
+    EXPECT_EQ(Read(bytes), 0);
+
+    ASSERT_EQ(ui.warnings.size(), 1u);
+    const std::string& w = ui.warnings[0];
+    const std::string head = std::string("/scenery/TEST.BGL: ") + c.what + " at 0x";
+    ASSERT_EQ(w.rfind(head, 0), 0u) << w;
+    EXPECT_NE(w.find(": count -26152 below zero"), std::string::npos) << w;
+    // The offset named is that of the count.
+    const std::size_t at = std::stoul(w.substr(head.size()), nullptr, 16);
+    ASSERT_LT(at + 1, bytes.size());
+    EXPECT_EQ(bytes[at], 0xD8);
+    EXPECT_EQ(bytes[at + 1], 0x99);
+
+    const auto& airports = tables().AirportTable;
+    ASSERT_EQ(airports.size(), 2u);
+    EXPECT_EQ(airports[0].ComCount, 1);
+    EXPECT_EQ(airports[0].ParkingCount, 0);
+    EXPECT_EQ(airports[1].RunwayCount, 1);
+    EXPECT_EQ(tables().IlsTable.size(), 1u);
+    EXPECT_EQ(airports[0].Name.value_or("").empty(), c.name_list_count == 4);
+    EXPECT_EQ(TaxiRows(Database(kTaxi)).size(), c.taxi_rows);
+    EXPECT_EQ(PolyRows(Database(kPoly)).size(), c.poly_rows);
+  }
+}
+
 TEST_F(GroundSubrecords, FixedBodiesAndCountedListsReadPastTheirSubrecordsDeclaredSize) {
   // A size smaller than what the subrecord holds: the fixed body or the
   // counted list is read in full and the walk goes on where it ends.

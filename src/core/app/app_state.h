@@ -36,6 +36,9 @@ struct AppState {
   userwp::UserWpTables userwp;
   // Database files of this process that could not be created or written.
   int IoFailures = 0;
+  // Why the current run refused and changed nothing, in one line; the run
+  // driver hands it on in its report.
+  std::string RunRefusal;
 
   kvt::ProgramFolder Folder() const { return {ProgramFolder}; }
   ProgramFiles Files() const { return {paths, Folder()}; }

@@ -50,18 +50,19 @@ RunReport DriveRun(AppState& state, Ui& ui, const UpdateRun& run) {
   RunReport report;
   platform::FolderLock lock;
   if (!lock.TryAcquire(state.paths.Native(state.ProgramFolder))) {
-    report.end = RunEnd::Cancelled;
-    report.error = kFolderBusy;
+    report.end = RunEnd::Refused;
+    report.refusal = kFolderBusy;
     return report;
   }
   // A run would write over the new files of the set it could not complete.
   if (!Recover(state)) {
-    report.end = RunEnd::Cancelled;
-    report.error = kSetUnfinished;
+    report.end = RunEnd::Refused;
+    report.refusal = kSetUnfinished;
     return report;
   }
   const int failures_before = state.IoFailures;
   state.log.failed = false;
+  state.RunRefusal.clear();
   try {
     report.end = run(state, ui);
   } catch (const std::exception& e) {
@@ -82,9 +83,15 @@ RunReport DriveRun(AppState& state, Ui& ui, const UpdateRun& run) {
     Recover(state);
   } catch (...) {
   }
+  if (report.end == RunEnd::Refused) {
+    report.refusal = state.RunRefusal.empty() ? std::string("the run changed nothing") : state.RunRefusal;
+    state.RunRefusal.clear();
+  }
+  // The databases do not depend on the log: a run whose log alone failed
+  // completed, with this warning.
   if (state.log.failed) {
-    ui.Warn("The run log " + state.log.path + " could not be written completely");
-    ++state.IoFailures;
+    ui.Warn("The run log " + state.log.path + " could not be written");
+    report.log_not_written = state.log.path;
   }
   report.io_failures = state.IoFailures - failures_before;
   return report;

@@ -49,11 +49,14 @@ class Stages {
     Log(name);
     return true;
   }
-  // A stage that runs without a check point (the writers).
+  // A stage without a check point of the run's own: a writer, whose one
+  // check point comes before it puts its files in place.
   template <class Stage>
-  void Unchecked(Stage stage, const char* name) {
+  bool Written(Stage stage, const char* name, const bool& flag) {
     stage();
+    if (!flag) return false;
     Log(name);
+    return true;
   }
 
   RunEnd Completed() {
@@ -90,12 +93,19 @@ class Stages {
 
 }  // namespace
 
-RunEnd RunDafifUpdate(const DafifRun& r) {
+RunEnd RunDafifUpdate(const DafifRun& run_in) {
+  StageFlags& f = run_in.flags;
+  Ui& ui = run_in.ui;
+  // Every converter meets a check point before it puts its files in place;
+  // a confirmed cancel there clears the flags, and its new files go.
+  DafifRun r = run_in;
+  r.databases.go_on = [&ui, &f] {
+    ui.Yield();
+    return f.Any();
+  };
   DafifTables& t = r.tables;
   const ProgramFiles& in = r.files;
   const DatabaseOutput& out = r.databases;
-  StageFlags& f = r.flags;
-  Ui& ui = r.ui;
   Stages run(r);
   ui.SetBarVisible(true);
   OpenLogFile(r.log, in.paths, in.folder.File(kDafifLogName));
@@ -121,12 +131,14 @@ RunEnd RunDafifUpdate(const DafifRun& r) {
     return run.Stopped();
   if (!run.ThenCheck([&] { AssignAirways2Intersections(t, ui); }, "AssignAirways2Intersections", airways))
     return run.Stopped();
-  // The writers run without a check point: no cancel leaves them half-written.
-  // Each group's databases are put in place together, once all are written.
+  // A cancel at a writer's check point drops the group's new files: the
+  // group's databases are put in place together, once all are written.
   DatabaseGroup airway_set(out, ui, "airway", AirwayDatabaseSet());
-  run.Unchecked([&] { MakeDijkstraFile(t, airway_set.Output(), ui); }, "MakeDijkstraFile");
-  run.Unchecked([&] { MakeFixFile(t, airway_set.Output(), ui); }, "MakeFixFile");
-  run.Unchecked([&] { GetDrawAirways(t, airway_set.Output(), ui); }, "GetDrawAirways");
+  if (!run.Written([&] { MakeDijkstraFile(t, airway_set.Output(), ui); }, "MakeDijkstraFile", airways))
+    return run.Stopped();
+  if (!run.Written([&] { MakeFixFile(t, airway_set.Output(), ui); }, "MakeFixFile", airways)) return run.Stopped();
+  if (!run.Written([&] { GetDrawAirways(t, airway_set.Output(), ui); }, "GetDrawAirways", airways))
+    return run.Stopped();
   airway_set.Finish();
   ui.SetBar(75);
 
@@ -134,7 +146,9 @@ RunEnd RunDafifUpdate(const DafifRun& r) {
   f.VorNdbGroupInProgress = true;
   if (!run.ThenCheck([&] { ReadNavaid(t, in, ui); }, "ReadNavaid", f.VorNdbGroupInProgress)) return run.Stopped();
   DatabaseGroup vor_ndb_set(out, ui, "VOR and NDB", VorNdbDatabaseSet());
-  run.Unchecked([&] { WriteVorNdbFiles(t, vor_ndb_set.Output(), ui); }, "WriteVorNdbFiles");
+  if (!run.Written([&] { WriteVorNdbFiles(t, vor_ndb_set.Output(), ui); }, "WriteVorNdbFiles",
+                   f.VorNdbGroupInProgress))
+    return run.Stopped();
   vor_ndb_set.Finish();
 
   // SIDs and STARs. This read of navaid.dat has no log line.
@@ -144,10 +158,11 @@ RunEnd RunDafifUpdate(const DafifRun& r) {
   if (!run.ThenCheck([&] { ReadDafifInterFile(t, in, ui); }, "ReadDafifInterFile", procedures)) return run.Stopped();
   if (!run.ThenCheck([&] { ReadSidStarFile(t, in, ui); }, "ReadSidStarFile", procedures)) return run.Stopped();
   ui.SetBar(100);
-  run.Unchecked([&] { RearrangeStars(t, ui); }, "RearrangeStars");
-  run.Unchecked([&] { RearrangeSids(t, ui); }, "RearrangeSids");
+  if (!run.Written([&] { RearrangeStars(t, ui); }, "RearrangeStars", procedures)) return run.Stopped();
+  if (!run.Written([&] { RearrangeSids(t, ui); }, "RearrangeSids", procedures)) return run.Stopped();
   DatabaseGroup sid_star_set(out, ui, "SID and STAR", SidStarDatabaseSet());
-  run.Unchecked([&] { WriteSidStarFiles(t, sid_star_set.Output(), ui); }, "WriteSidStarFiles");
+  if (!run.Written([&] { WriteSidStarFiles(t, sid_star_set.Output(), ui); }, "WriteSidStarFiles", procedures))
+    return run.Stopped();
   sid_star_set.Finish();
 
   return run.Completed();

@@ -41,6 +41,10 @@ bool DatabaseReplacement::Open() {
 void DatabaseReplacement::Write(std::size_t index, const RecordWriter& records) { files_.at(index).Write(records); }
 
 bool DatabaseReplacement::Finish() {
+  if (out_.go_on && !out_.go_on()) {
+    Discard();
+    return false;
+  }
   bool ok = true;
   for (OutFile& f : files_) ok = f.Close() && ok;
   if (ok && out_.staged) {
@@ -88,6 +92,12 @@ bool OpenStageDatabase(const DatabaseOutput& out, Ui& ui, std::string_view name,
 
 bool FinishStageDatabase(const DatabaseOutput& out, Ui& ui, std::string_view name, OutFile& file) {
   const std::vector<std::string> names{std::string(name)};
+  if (out.go_on && !out.go_on()) {
+    // The cancel action has undone the stage's file; nothing is left to put in place.
+    file.Close();
+    RemoveTemporaryFiles(out.paths, out.folder, names);
+    return false;
+  }
   bool ok = file.Close() && SyncTemporaryFiles(out.paths, out.folder, names) && PutInPlace(out.paths, out.folder, name);
   if (!ok) RemoveTemporaryFiles(out.paths, out.folder, names);
   const bool synced = SyncDatabaseFolder(out.paths, out.folder);

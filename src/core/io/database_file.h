@@ -4,6 +4,7 @@
 // its backup ("msa.kvt" -> "msakvt.old"). Until then the former database is
 // untouched. Databases are opened and finished only here.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,10 @@ struct DatabaseOutput {
   // they are then left complete under their temporary names, named here,
   // for the group to put in place.
   std::vector<std::string>* staged;
+  // The check point before a writer puts its databases in place: false when
+  // a confirmed cancel came there; the new files then go, unreported. None:
+  // always on.
+  std::function<bool()> go_on = {};
 
   std::string File(std::string_view name) const { return folder + std::string(name); }
 };
@@ -50,8 +55,10 @@ class DatabaseReplacement {
   void Write(std::size_t index, const RecordWriter& records);
   // Closes and syncs every new database and puts each in place. False,
   // after the warning, when a write failed (all former databases stay) or
-  // one could not be put in place (it stays the former one). For a group:
-  // closes them and hands them to the group instead.
+  // one could not be put in place (it stays the former one); false without
+  // a warning when a cancel came at the check point before (all former
+  // databases stay). For a group: closes them and hands them to the group
+  // instead.
   bool Finish();
 
  private:
@@ -70,7 +77,8 @@ class DatabaseReplacement {
 // former database is untouched then.
 bool OpenStageDatabase(const DatabaseOutput& out, Ui& ui, std::string_view name, OutFile& file);
 // Closes it and puts it in place; false, after the warning, when a write
-// failed or it could not be put in place (the former one stays).
+// failed or it could not be put in place (the former one stays), and
+// without one after a cancel at the check point before.
 bool FinishStageDatabase(const DatabaseOutput& out, Ui& ui, std::string_view name, OutFile& file);
 // Its cancel action: an unfinished one goes; a finished one gives way to
 // its backup, the former database.

@@ -22,12 +22,28 @@ std::string Joined(const std::vector<std::string>& names) {
   return text;
 }
 
-// The former file (if any) gets the second name `backup` by a link, or a
-// copy where the file system has none; an older backup is replaced.
+// Removes the files of the folder named `name` in another letter case than
+// `kept`, unless one is `kept` itself (a file system without regard to case).
+void RemoveOtherSpellings(const PathLayer& paths, const std::string& folder, const std::string& name,
+                          const std::filesystem::path& kept) {
+  const std::filesystem::path native_folder = paths.Native(folder);
+  for (const std::string& f : paths.ListFiles(folder, name)) {
+    if (f == name) continue;
+    const std::filesystem::path other = native_folder / std::filesystem::path(f);
+    std::error_code ec;
+    if (!kept.empty() && std::filesystem::equivalent(other, kept, ec)) continue;
+    platform::RemoveFile(other);
+  }
+}
+
+// The former file (if any) gets the second name `backup_name` by a link, or a
+// copy where the file system has none; an older backup is replaced, and one
+// spelt in another letter case goes: the backup takes the given spelling.
 bool MakeBackup(const PathLayer& paths, const std::string& folder, std::string_view name, std::string_view backup_name) {
   const std::string backup = folder + std::string(backup_name);
   if (!paths.FileExists(folder + std::string(name))) {
     // No former file: the older backup goes, as when one is replaced.
+    RemoveOtherSpellings(paths, folder, std::string(backup_name), {});
     return !paths.FileExists(backup) || paths.Remove(backup);
   }
   const auto former = paths.Native(folder + std::string(name));
@@ -41,8 +57,11 @@ bool MakeBackup(const PathLayer& paths, const std::string& folder, std::string_v
     auto bytes = paths.ReadAll(folder + std::string(name));
     made = bytes && platform::WriteNewFileDurably(staged, {*bytes}, former, paths.faults());
   }
-  if (made && platform::RenameReplacing(staged, paths.Native(backup), paths.faults()) == platform::FileOutcome::Done)
+  const std::filesystem::path target = paths.Native(folder) / std::filesystem::path(std::string(backup_name));
+  if (made && platform::RenameReplacing(staged, target, paths.faults()) == platform::FileOutcome::Done) {
+    RemoveOtherSpellings(paths, folder, std::string(backup_name), target);
     return true;
+  }
   paths.Remove(staged_text);
   return false;
 }

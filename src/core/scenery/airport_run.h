@@ -25,6 +25,9 @@ struct AirportRun {
   AirportDatabases& dbs;
   SceneryTables& tables;
   int& IoFailures;  // raised per database that could not be created or written
+  // Set when the run refuses and changes nothing: why, in one line that
+  // names the input ("1 scenery file could not be read: <path>").
+  std::string& refusal;
 };
 
 }  // namespace kvt::scenery

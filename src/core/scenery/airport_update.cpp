@@ -1,6 +1,7 @@
 #include "scenery/airport_update.h"
 
 #include <string>
+#include <vector>
 
 #include "io/path_layer.h"
 #include "io/run_log.h"
@@ -29,17 +30,18 @@ void ShowReading(Ui& ui, const std::string& title, const std::string& file) {
 
 // A run that read no scenery file would replace the databases with empty
 // ones, one that could not read a file with databases short of its
-// airports: it changes nothing instead and says why.
+// airports: it changes nothing instead and says why, in one line.
 RunEnd RefuseRun(AirportRun& run, Ui& ui, const std::string& why) {
   RestoreAirportDatabases(run.dbs, run.paths, run.folder);
-  ++run.IoFailures;
+  run.refusal = why;
   ui.Warn(why + ": the airport databases are left as they were");
   CloseLog(run.log);
   run.flags.AirportInProgress = false;
+  ui.SetBarVisible(false);
   ui.SetStatus(" ");
   ui.SetEnabled(Button::Cancel, false);
   ui.SetEnabled(Button::Exit, true);
-  return RunEnd::Completed;
+  return RunEnd::Refused;
 }
 
 RunEnd StopAfterCancel(RunLog& log, Ui& ui) {
@@ -47,6 +49,44 @@ RunEnd StopAfterCancel(RunLog& log, Ui& ui) {
   ui.SetEnabled(Button::Exit, true);
   CloseLog(log);
   return RunEnd::Cancelled;
+}
+
+// A check point: the window's turn, where a confirmed cancel clears the
+// flag (and has put the former databases back). False then.
+bool GoOn(AirportRun& run, Ui& ui) {
+  ui.Yield();
+  return run.flags.AirportInProgress;
+}
+
+// The BGL files of one area, listed before any is read so that the bar
+// moves over all files of the run.
+struct AreaFiles {
+  int slot = 0;  // 0-based slot of the area list: layer - 1
+  std::string folder;
+  bool stock = false;
+  std::vector<std::string> files;
+};
+
+std::vector<AreaFiles> ListAreaFiles(AirportRun& run, Ui& ui, const AreaList& areas) {
+  std::vector<AreaFiles> list;
+  for (int i = areas.AreaCount - 1; i >= 0; --i) {
+    const std::string& folder = areas.AreaFolders[static_cast<std::size_t>(i)];
+    if (folder.empty()) continue;
+    if (!run.paths.FolderExists(folder)) {
+      ui.Warn("Scenery area folder not found: " + folder);
+      continue;
+    }
+    list.push_back({i, folder, ContainsIgnoreCase(UpperCase(folder), run.StockScenery),
+                    run.paths.ListFiles(folder, "*.bgl")});
+  }
+  return list;
+}
+
+std::string UnreadableFiles(const std::vector<std::string>& paths) {
+  std::string text = std::to_string(paths.size()) + (paths.size() == 1 ? " scenery file" : " scenery files") +
+                     " could not be read: " + paths.front();
+  if (paths.size() > 1) text += " and " + std::to_string(paths.size() - 1) + " more";
+  return text;
 }
 
 }  // namespace
@@ -86,63 +126,69 @@ RunEnd RunAirportUpdate(AirportRun& run, Ui& ui) {
   }
   ui.SetBarVisible(true);
 
+  const std::vector<AreaFiles> area_files = ListAreaFiles(run, ui, areas);
+  std::size_t files_total = 0;
+  for (const AreaFiles& a : area_files) files_total += a.files.size();
+  ui.SetBar(0);
+  std::size_t files_done = 0;
   int files_read = 0;
+  std::vector<std::string> unreadable;
   ByteBuffer bytes;
-  int files_unreadable = 0;
-  for (int i = areas.AreaCount - 1; i >= 0; --i) {
-    ui.SetBar(BarPercent(100.0 - 100.0 * i / areas.AreaCount));
-    const std::string& folder = areas.AreaFolders[static_cast<std::size_t>(i)];
-    if (folder.empty()) continue;
-    const std::string& title = areas.AreaTitles[static_cast<std::size_t>(i)];
-    if (!run.paths.FolderExists(folder)) {
-      ui.Warn("Scenery area folder not found: " + folder);
-      continue;
-    }
-    bool stock = ContainsIgnoreCase(UpperCase(folder), run.StockScenery);
-    std::vector<std::string> files = run.paths.ListFiles(folder, "*.bgl");
-    for (std::size_t k = 0; k < files.size(); ++k) {
-      ShowReading(ui, title, files[k]);
-      if (k > 0) {
-        ui.Yield();
-        if (!run.flags.AirportInProgress) return StopAfterCancel(run.log, ui);
-      }
-      if (ReadBglFile(run, ui, folder + files[k], files[k], i + 1, stock, bytes))
+  for (const AreaFiles& area : area_files) {
+    const std::string& title = areas.AreaTitles[static_cast<std::size_t>(area.slot)];
+    for (const std::string& file : area.files) {
+      ShowReading(ui, title, file);
+      // Before every file but the run's first, across areas too.
+      if (files_done > 0 && !GoOn(run, ui)) return StopAfterCancel(run.log, ui);
+      const std::string path = area.folder + file;
+      if (ReadBglFile(run, ui, path, file, area.slot + 1, area.stock, bytes))
         ++files_read;
       else
-        ++files_unreadable;
+        unreadable.push_back(path);
+      ++files_done;
+      ui.SetBar(BarPercent(100.0 * static_cast<double>(files_done) / static_cast<double>(files_total)));
     }
   }
-  if (files_unreadable > 0)
-    return RefuseRun(run, ui,
-                     std::to_string(files_unreadable) + (files_unreadable == 1 ? " scenery file" : " scenery files") +
-                         " of the scenery library could not be read");
+  if (!unreadable.empty()) return RefuseRun(run, ui, UnreadableFiles(unreadable));
   if (files_read == 0) return RefuseRun(run, ui, "No scenery file could be read from the scenery library");
   // A library without a single airport is a wrong or fresh simulator folder, not an empty world.
   if (t.AirportTable.empty()) return RefuseRun(run, ui, "No airport was found in the scenery library of " + run.FSPath);
+  // After the last file, and after each stage's log line: a cancel counts
+  // until the set is put in place.
+  if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
 
   AssignIls2Airport(t, dbs[kIls], ui);
   WriteLog(run.log, "AssignIls2Airport successfull");
+  if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
   RemoveIllegalState(t, ui);
   WriteLog(run.log, "RemoveIllegalState successfull");
+  if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
   Check4ILSDoubles(t, ui);
   WriteLog(run.log, "Check4ILSDoubles successfull");
+  if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
   if (!t.DoubleAirports.empty()) {
     MergeDoubleAirports(t, ui);
     WriteLog(run.log, kExclamations);
     for (const std::string& icao : t.DoubleAirports)
       WriteLog(run.log, "Double AFCAD Airport: " + std::string(Trim(icao)) + " found!!!");
     WriteLog(run.log, kExclamations);
+    if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
   }
   WriteAirports2File(t, dbs[kAirport], ui);
   WriteLog(run.log, "WriteAirports2File successfull");
+  if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
   FillRegionTable(t, dbs[kRegion], ui);
   WriteLog(run.log, "FillRegionTable successfull");
+  if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
   FillCountryTable(t, dbs[kCountry], ui);
   WriteLog(run.log, "FillCountryTable successfull");
+  if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
   FillStateTable(t, dbs[kState], ui);
   WriteLog(run.log, "FillStateTable successfull");
+  if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
   FillCityTable(t, dbs[kCity], ui);
   WriteLog(run.log, "FillCityTable successfull");
+  if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
 
   static constexpr AirportDb kCloseOrder[] = {kTaxi, kPoly, kMarker, kRegion, kState, kCountry, kCity, kAirport, kIls};
   for (AirportDb db : kCloseOrder) {
@@ -152,6 +198,8 @@ RunEnd RunAirportUpdate(AirportRun& run, Ui& ui) {
       ui.Warn("Could not write " + run.folder.DatabaseFile(kAirportDbNames[db].file));
     }
   }
+  // The last moment a cancel counts: before the journal makes the set new.
+  if (whole_set && !GoOn(run, ui)) return StopAfterCancel(run.log, ui);
   if (!whole_set) {
     RestoreAirportDatabases(dbs, run.paths, run.folder);
     ui.Warn("The former airport databases are kept");

@@ -2,6 +2,9 @@
 
 #include <cstdio>
 
+#include "io/ui.h"
+#include "scenery/bgl/bgl_read_context.h"
+
 namespace kvt::scenery {
 
 std::string Hex(std::size_t offset) {
@@ -46,11 +49,13 @@ ByteCursor BodyCursor(const ByteCursor& c, const RecordHeader& h, std::size_t pa
   return BoundedCursor(c, h.end());
 }
 
-std::int32_t ReadCount16(ByteCursor& c, const char* what) {
+std::int32_t ReadCount16(BglReadContext& ctx, ByteCursor& c, const char* what) {
   std::size_t at = c.pos();
   std::int16_t n = c.I16(what);
-  if (n < 0) throw BglFault(std::string(what) + " at " + Hex(at) + ": count " + std::to_string(n) + " below zero");
-  return n;
+  if (n >= 0) return n;
+  ctx.ui.Warn(std::string(ctx.path) + ": " + what + " at " + Hex(at) + ": count " + std::to_string(n) +
+              " below zero, read as no entries");
+  return 0;
 }
 
 }  // namespace kvt::scenery

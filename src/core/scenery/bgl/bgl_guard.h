@@ -10,8 +10,10 @@
 
 namespace kvt::scenery {
 
+struct BglReadContext;
+
 // A fault inside a file that is not a read past its end: sizes that do not
-// add up, counts below zero, values that do not fit their field.
+// add up, values that do not fit their field.
 class BglFault : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -46,8 +48,10 @@ ByteCursor BodyCursor(const ByteCursor& c, const RecordHeader& h, std::size_t pa
 // subrecord's end), at the same position. Offsets stay file offsets.
 ByteCursor BoundedCursor(const ByteCursor& c, std::size_t end);
 
-// A 16-bit count read signed, as the file stores it; below zero is a fault.
-std::int32_t ReadCount16(ByteCursor& c, const char* what);
+// A 16-bit count read signed, as the file stores it. One below zero counts
+// no entries, as a loop up to it turns none: it is warned of with its
+// offset, and the reading goes on after it.
+std::int32_t ReadCount16(BglReadContext& ctx, ByteCursor& c, const char* what);
 
 // Text of a fault for the warning channel.
 std::string Hex(std::size_t offset);

@@ -66,7 +66,7 @@ void ReadNameList(BglReadContext& ctx, std::size_t offset) {
   c.U32("name list record");  // size, not used (0 in some files)
   if (id != kNameListId) return;
   std::int32_t counts[kTextLists + 1];
-  for (auto& n : counts) n = ReadCount16(c, "name list count");
+  for (auto& n : counts) n = ReadCount16(ctx, c, "name list count");
   std::uint32_t offsets[kTextLists + 1];
   for (auto& o : offsets) o = c.U32("name list offset");
 

@@ -9,7 +9,7 @@
 namespace kvt::scenery {
 
 void ReadParkings(BglReadContext& ctx, ByteCursor& body) {
-  std::int32_t n = ReadCount16(body, "parking count");
+  std::int32_t n = ReadCount16(ctx, body, "parking count");
   AirportEntry* airport = ctx.entry < 0 ? nullptr : &ctx.tables.AirportTable[static_cast<std::size_t>(ctx.entry)];
   for (std::int32_t k = 0; k < n; ++k) {
     std::uint32_t flags = body.U32("parking spot");

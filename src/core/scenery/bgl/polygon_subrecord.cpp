@@ -12,7 +12,7 @@ namespace kvt::scenery {
 void ReadPolygon(BglReadContext& ctx, ByteCursor& body, const RecordHeader& sub, std::size_t parent_end) {
   SceneryTables& t = ctx.tables;
   body.U8("polygon subrecord");
-  std::int32_t vertices = ReadCount16(body, "polygon vertex count");
+  std::int32_t vertices = ReadCount16(ctx, body, "polygon vertex count");
   // Counts every polygon read, written or not.
   ++t.PolygonCount;
   for (std::int32_t k = 0; k < vertices; ++k) {

@@ -26,7 +26,7 @@ const TaxiPoint* PointAt(const std::vector<TaxiPoint>& points, std::int32_t inde
 
 void ReadTaxiPoints(BglReadContext& ctx, ByteCursor& body) {
   auto& points = ctx.tables.TaxiPoints;
-  std::int32_t n = ReadCount16(body, "taxiway points count");
+  std::int32_t n = ReadCount16(ctx, body, "taxiway points count");
   points.assign(static_cast<std::size_t>(n), TaxiPoint{});
   for (auto& p : points) {
     body.Skip(4, "taxiway point");
@@ -37,7 +37,7 @@ void ReadTaxiPoints(BglReadContext& ctx, ByteCursor& body) {
   }
 }
 
-std::optional<std::vector<std::string>> ReadTaxiNames(ByteCursor& c) {
+std::optional<std::vector<std::string>> ReadTaxiNames(BglReadContext& ctx, ByteCursor& c) {
   // The header is read even past the airport record's end (it is then the
   // next record's and is given back); at the file's end there is none.
   if (c.left() < kRecordHeaderSize) return std::nullopt;
@@ -48,7 +48,7 @@ std::optional<std::vector<std::string>> ReadTaxiNames(ByteCursor& c) {
   }
   // The count and the names are read as the count says, also past the
   // subrecord's declared size; the walk goes on where they end.
-  std::int32_t m = ReadCount16(c, "taxiway names count");
+  std::int32_t m = ReadCount16(ctx, c, "taxiway names count");
   std::vector<std::string> names;
   names.reserve(static_cast<std::size_t>(m));
   for (std::int32_t k = 0; k < m; ++k) {
@@ -60,7 +60,7 @@ std::optional<std::vector<std::string>> ReadTaxiNames(ByteCursor& c) {
 
 void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body) {
   SceneryTables& t = ctx.tables;
-  std::int32_t n = ReadCount16(body, "taxiway paths count");
+  std::int32_t n = ReadCount16(ctx, body, "taxiway paths count");
   std::vector<TaxiPathEntry> paths(static_cast<std::size_t>(n));
   for (auto& path : paths) {
     std::int16_t start = body.I16("taxiway path");
@@ -81,7 +81,7 @@ void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body) {
     }
   }
 
-  if (auto names = ReadTaxiNames(body)) {
+  if (auto names = ReadTaxiNames(ctx, body)) {
     for (auto& path : paths)
       if (path.NameIndex < names->size()) path.Name = geo::StripNulls((*names)[path.NameIndex]);
   }

@@ -23,6 +23,6 @@ void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body);
 
 // The names subrecord at the cursor's position, if it is one; otherwise the
 // cursor stays where it was.
-std::optional<std::vector<std::string>> ReadTaxiNames(ByteCursor& c);
+std::optional<std::vector<std::string>> ReadTaxiNames(BglReadContext& ctx, ByteCursor& c);
 
 }  // namespace kvt::scenery

@@ -12,7 +12,12 @@ std::atomic<bool> g_interrupt{false};  // the handler runs on a thread of its ow
 
 BOOL WINAPI HandleControl(DWORD type) {
   if (type != CTRL_C_EVENT && type != CTRL_BREAK_EVENT) return FALSE;
-  g_interrupt = true;
+  if (g_interrupt.exchange(true)) {
+    static constexpr char kAtOnce[] = "\nInterrupted again: stopping at once.\n";
+    DWORD written = 0;
+    WriteFile(GetStdHandle(STD_ERROR_HANDLE), kAtOnce, sizeof kAtOnce - 1, &written, nullptr);
+    TerminateProcess(GetCurrentProcess(), 130);
+  }
   return TRUE;
 }
 
