@@ -2,6 +2,7 @@
 // kvtdb dump without holding the file's records: the output is written a
 // record at a time, byte for byte what WriteDump gives for ReadDatabase.
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <unordered_set>
@@ -17,8 +18,8 @@ struct DumpPlan {
   DumpFormat format = DumpFormat::Json;
   std::string database;  // canonical name
   std::size_t records = 0;
-  std::vector<std::string> columns;          // CSV: every field name, in order of first appearance
-  std::unordered_set<std::size_t> repeated;  // hashes of keys met more than once
+  std::vector<std::string> columns;            // CSV: every field name, in order of first appearance
+  std::unordered_set<std::uint32_t> repeated;  // hashes of keys met more than once
 };
 
 // Reads the file whole once, keeping none of its records. Throws DecodeError

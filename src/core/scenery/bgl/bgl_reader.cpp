@@ -49,13 +49,19 @@ std::uint32_t SectionCount(ByteCursor& c) {
   c.Seek(kSectionCountAt);
   std::uint32_t count = c.U32("file header");
   c.Seek(kHeaderSize);
-  for (std::uint32_t i = 0; i < count; ++i) c.Skip(kSectionEntrySize, "section entry");
+  // The first entry the file cannot hold fails as reading it would.
+  const std::size_t room = (c.size() - kHeaderSize) / kSectionEntrySize;
+  if (count > room) {
+    c.Seek(kHeaderSize + room * kSectionEntrySize);
+    c.Skip(kSectionEntrySize, "section entry");
+  }
   return count;
 }
 
 template <class Visit>
-void ForEachSection(ByteCursor& c, std::uint32_t count, Visit visit) {
+void ForEachSection(BglReadContext& ctx, ByteCursor& c, std::uint32_t count, Visit visit) {
   for (std::uint32_t i = 0; i < count; ++i) {
+    CheckPoint(ctx);
     c.Seek(kHeaderSize + std::size_t{i} * kSectionEntrySize, "section entry");
     Section s;
     s.type = c.U32("section entry");
@@ -97,7 +103,7 @@ void ReadNameListSections(BglReadContext& ctx, ByteCursor& c, std::uint32_t sect
   };
   bool decoding = false;
   try {
-    ForEachSection(c, section_count, [&](const Section& s) {
+    ForEachSection(ctx, c, section_count, [&](const Section& s) {
       if (s.type != kNameListSection) return;
       ForEachSubsection(ctx, c, s, [&](const Subsection& sub) {
         last = sub.first;
@@ -142,7 +148,7 @@ int ReadBglSections(SceneryTables& tables, AirportDatabases& dbs, RunLog& log, U
     // Name lists first, wherever they stand, so that every airport of the
     // file is named from them.
     ReadNameListSections(ctx, c, sections);
-    ForEachSection(c, sections, [&](const Section& s) {
+    ForEachSection(ctx, c, sections, [&](const Section& s) {
       switch (s.type) {
         case kAirportSection:
           ForEachSubsection(ctx, c, s,
