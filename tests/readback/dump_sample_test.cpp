@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
+#include "io/record_writer.h"
 #include "readback/database_kind.h"
 #include "readback/database_reader.h"
+#include "readback/dump_formats.h"
 #include "readback/sample_databases.h"
+#include "scenery/kvt/marker_taxi_poly_records.h"
 #include "support/temp_folder.h"
 
 namespace kvt::readback {
@@ -59,8 +63,7 @@ TEST(DumpSample, EveryDatabaseInEveryFormat) {
     for (const char* format : {"json", "csv", "geojson"}) {
       fs::path out = t / (std::string(d.file) + "." + format);
       fs::path err = t / "err";
-      ASSERT_EQ(
-          test::RunKvtdbCommand({"dump", (db / d.file).string(), "--format", format}, out, err), 0)
+      ASSERT_EQ(test::RunKvtdbCommand({"dump", (db / d.file).string(), "--format", format}, out, err), 0)
           << d.file << " " << format << ": " << test::ReadFile(err);
       EXPECT_EQ(test::ReadFile(err), "") << "messages only on errors";
       std::string text = test::ReadFile(out);
@@ -117,6 +120,38 @@ TEST(DumpSample, BackupNamesAndUserWaypointFiles) {
                   std::string("KVTUSERDB") + "HOME      " + std::string(40, ' ') + std::string(12, '\0'));
   EXPECT_EQ(test::RunKvtdbCommand({"dump", (t / "Mine.udb").string(), "--format", "csv"}, t / "out"), 0);
   EXPECT_NE(test::ReadFile(t / "out").find("waypoint,HOME,"), std::string::npos);
+}
+
+// The dump is written as the file is read, never held whole: its bytes are
+// still those of the whole decoded file written at once, repeated keys
+// numbered alike, in every format and for every database.
+TEST(DumpSample, StreamedOutputIsTheWholeFilesDump) {
+  const fs::path db = test::SampleProgramFolder() / "Database";
+  test::TempFolder t;
+  // Markers of one airport that repeat (keyed by what they hold), and a
+  // damaged tail after them.
+  RecordWriter w;
+  for (int k = 0; k < 5; ++k) scenery::WriteMarkerRecord(w, {k % 2 ? "IM" : "OM", 47.5f, -122.25f, 100});
+  test::WriteFile(t / "Marker.kvt", std::string(w.bytes().begin(), w.bytes().end()));
+  std::vector<fs::path> files{t / "Marker.kvt"};
+  for (const DatabaseName& d : kDatabases) files.push_back(db / d.file);
+  for (const fs::path& file : files) {
+    DecodedFile whole = ReadDatabase(file.string());
+    for (auto [name, format] :
+         {std::pair{"json", DumpFormat::Json}, {"csv", DumpFormat::Csv}, {"geojson", DumpFormat::GeoJson}}) {
+      std::ostringstream expected;
+      WriteDump(expected, whole, format);
+      ASSERT_EQ(test::RunKvtdbCommand({"dump", file.string(), "--format", name}, t / "out"), 0) << file;
+      EXPECT_EQ(test::ReadFile(t / "out"), expected.str()) << file << " " << name;
+    }
+  }
+  ASSERT_EQ(test::RunKvtdbCommand({"dump", (t / "Marker.kvt").string()}, t / "out"), 0);
+  EXPECT_NE(test::ReadFile(t / "out").find("#3\""), std::string::npos) << test::ReadFile(t / "out");
+
+  // A fault after many good records: nothing written, not even the file.
+  test::WriteFile(t / "Marker.kvt", std::string(w.bytes().begin(), w.bytes().end()) + "tail");
+  EXPECT_EQ(test::RunKvtdbCommand({"dump", (t / "Marker.kvt").string(), "--out", (t / "m.json").string()}), 1);
+  EXPECT_FALSE(fs::exists(t / "m.json"));
 }
 
 TEST(DumpSample, RefusesWithExitOneAndTheOffset) {

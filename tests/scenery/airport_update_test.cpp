@@ -63,6 +63,28 @@ struct Sim {
   fs::path Db(const std::string& name) { return t / "home/Database" / name; }
 };
 
+TEST(AirportUpdate, AFolderListedTwiceIsReadOnceInItsHighestLayer) {
+  Sim s;
+  // The town's folder again, in another spelling, at layers 5 and 2.
+  WriteFile(s.t / "FS9/scenery.cfg",
+            "[Area.001]\r\nTitle=Default Terrain\r\nLocal=Scenery\\World\r\nLayer=1\r\nActive=TRUE\r\n\r\n"
+            "[Area.002]\r\nTitle=Addon Town\r\nLocal=Addon Scenery\\Town\r\nLayer=3\r\nActive=TRUE\r\n\r\n"
+            "[Area.003]\r\nTitle=Town Again\r\nLocal=ADDON SCENERY\\town\\\r\nLayer=5\r\nActive=TRUE\r\n\r\n"
+            "[Area.004]\r\nTitle=Town Low\r\nLocal=addon scenery\\.\\Town\r\nLayer=2\r\nActive=TRUE\r\n");
+  EXPECT_EQ(RunAirportUpdate(s.state, s.ui), RunEnd::Completed);
+  std::vector<std::string> log = s.Log();
+  auto at = std::find(log.begin(), log.end(), "===== now all bgl files  =====");
+  ASSERT_NE(at, log.end());
+  std::vector<std::string> files;
+  for (auto it = at + 1; it != log.end(); ++it)
+    if (it->ends_with(".bgl") || it->ends_with(".BGL")) files.push_back(it->substr(s.state.settings.FSPath.size()));
+  EXPECT_EQ(files,
+            (std::vector<std::string>{"ADDON SCENERY/town//scenery/town.bgl", "Scenery/World/scenery/ap_other.bgl",
+                                      "Scenery/World/scenery/AP_WORLD.BGL"}));
+  EXPECT_NE(std::find(log.begin(), log.end(), "00000 , 0005 , EDDF  - NAME EDDF"), log.end())
+      << "EDDF comes from the highest layer that lists the folder";
+}
+
 TEST(AirportUpdate, ReadsAreasHighestLayerFirstAndLogsEveryStage) {
   Sim s;
   EXPECT_EQ(RunAirportUpdate(s.state, s.ui), RunEnd::Completed);

@@ -1,4 +1,6 @@
 // The file header, the section walk and the name lists.
+#include <functional>
+
 #include "scenery/bgl/name_list.h"
 #include "scenery_reader_fixture.h"
 
@@ -15,7 +17,43 @@ std::vector<std::string> Icaos(const scenery::SceneryTables& t) {
   return v;
 }
 
-using BglReader = SceneryReaderTest;
+class BglReader : public SceneryReaderTest {
+ protected:
+  // Reads with a run flag and a tally of the reading's cost.
+  int ReadCounted(const Bytes& bytes, const bool* run_flag = nullptr) {
+    scenery::BglFileInfo info{"TEST.BGL", 1, false};
+    return scenery::ReadBglSections(state.scenery, state.airport_dbs, state.log, ui, info, "/scenery/TEST.BGL", bytes,
+                                    run_flag, &work);
+  }
+  scenery::BglReadWork work;
+};
+
+// A name list section whose subsection entries point, in turn, at the lists
+// named by `pattern` ('A', 'B', ...: each letter one list, held by the first
+// entry that names it); then one airport KSEA named from the list in effect.
+// `more` adds to the file before its layout is fixed.
+BglFileDesc SharedNameLists(const std::string& pattern, const std::function<void(BglFileDesc&)>& more = {}) {
+  BglFileDesc file;
+  file.sections.push_back({0x27, {}, {}, {}});
+  std::vector<std::size_t> holder(26, pattern.size());
+  for (std::size_t k = 0; k < pattern.size(); ++k) {
+    std::size_t letter = static_cast<std::size_t>(pattern[k] - 'A');
+    BglSubsectionDesc sub;
+    if (holder[letter] == pattern.size()) {
+      holder[letter] = k;
+      sub.records.push_back(NameListRecord(NameListDesc().Add("KSEA", std::string("LIST ") + pattern[k])));
+    }
+    file.sections.back().subsections.push_back(sub);
+  }
+  file.Airports({Airport("KSEA")});
+  if (more) more(file);
+  auto offsets = BglRecordOffsets(file);
+  for (std::size_t k = 0; k < pattern.size(); ++k) {
+    std::size_t letter = static_cast<std::size_t>(pattern[k] - 'A');
+    file.sections[0].subsections[k].first_offset = static_cast<std::uint32_t>(offsets[0][holder[letter]]);
+  }
+  return file;
+}
 
 TEST_F(BglReader, WrongFormatMarkReadsNothing) {
   BglFileDesc file;
@@ -59,6 +97,107 @@ TEST_F(BglReader, LastNameListSubsectionOfAFileIsInEffect) {
   file.Airports({Airport("KSEA")});
   Read(file);
   EXPECT_EQ(Icaos(tables()), (std::vector<std::string>{"KSEA/SECOND"}));
+}
+
+TEST_F(BglReader, ANameListIsDecodedOncePerFileHoweverManyEntriesPointAtIt) {
+  // The cost of a file whose 20,000 entries all point at one list stays
+  // within twice that of the same file with one entry.
+  ReadCounted(BuildBgl(SharedNameLists("A")));
+  const std::size_t one = work.NameListDecodes;
+  work = {};
+  ReadCounted(BuildBgl(SharedNameLists(std::string(20000, 'A'))));
+  EXPECT_EQ(one, 1u);
+  EXPECT_LE(work.NameListDecodes, 2 * one);
+  EXPECT_EQ(Icaos(tables()), (std::vector<std::string>{"KSEA/LIST A", "KSEA/LIST A"}));
+  EXPECT_TRUE(ui.warnings.empty());
+}
+
+TEST_F(BglReader, TheLastEntrysListIsInEffectWhateverTheOrderOfSharedLists) {
+  struct Case {
+    std::string pattern;
+    std::size_t decodes;  // each list once, and the last entry's again when another came after it
+    std::string name;
+  };
+  const Case cases[] = {
+      {"AB", 2, "LIST B"},       {"ABABABAB", 2, "LIST B"}, {"ABABABA", 3, "LIST A"},
+      {"ABBBBCCA", 4, "LIST A"}, {"AAAB", 2, "LIST B"},
+  };
+  for (const Case& c : cases) {
+    tables().ResetForRun();
+    work = {};
+    ReadCounted(BuildBgl(SharedNameLists(c.pattern)));
+    EXPECT_EQ(work.NameListDecodes, c.decodes) << c.pattern;
+    EXPECT_EQ(Icaos(tables()), (std::vector<std::string>{"KSEA/" + c.name})) << c.pattern;
+  }
+}
+
+TEST_F(BglReader, AFaultAmongSharedListsLeavesTheListsAsReadingEachInTurnWould) {
+  // Entries A, B, A, then a fault; the airports after the name lists are
+  // not read either way.
+  struct Case {
+    const char* what;
+    bool entry_fault;  // the next entry cannot be read; else it points past the file's end
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {"a subsection table outside the file", true, {"LIST A"}},  // A, the last entry read, is in effect
+      {"a list outside the file", false, {}},                     // the failing list empties the tables first
+  };
+  for (const Case& c : cases) {
+    tables().ResetForRun();
+    ui.warnings.clear();
+    work = {};
+    BglFileDesc file = SharedNameLists("ABA", [&](BglFileDesc& f) {
+      if (c.entry_fault)
+        f.sections.push_back({0x27, {BglSubsectionDesc{}}, {}, 0xFFFFFF});
+      else
+        f.sections[0].subsections.push_back({{}, {}, 0xFFFFFF, {}});
+    });
+    ReadCounted(BuildBgl(file));
+    EXPECT_EQ(work.NameListDecodes, 3u) << c.what;  // A, B, then A again or the failing list
+    ASSERT_EQ(ui.warnings.size(), 1u) << c.what;
+    EXPECT_NE(ui.warnings[0].find("reading ended early"), std::string::npos) << c.what;
+    std::vector<std::string> names;
+    for (const auto& e : tables().NameList) names.push_back(e.Name);
+    EXPECT_EQ(names, c.names) << c.what;
+    EXPECT_TRUE(tables().AirportTable.empty()) << c.what;
+  }
+}
+
+TEST_F(BglReader, AHugeNameTextSharedByEveryEntryIsKeptShort) {
+  // One text of 100,000 bytes that every list entry points at: each entry
+  // keeps a short head of it (the databases keep 40 characters).
+  NameListDesc n;
+  n.names = {std::string(100000, 'N')};
+  for (int k = 0; k < 2000; ++k) n.idents.push_back({.icao = "K" + std::to_string(k)});
+  ReadCounted(BuildBgl(BglFileDesc().NameList(n).Airports({Airport("K7")})));
+  ASSERT_EQ(tables().NameList.size(), 2000u);
+  EXPECT_LE(tables().NameList[1999].Name.size(), 255u);
+  ASSERT_EQ(tables().AirportTable.size(), 1u);
+  EXPECT_EQ(*tables().AirportTable[0].Name, std::string(40, 'N'));
+}
+
+TEST_F(BglReader, ACheckPointInsideAFileEndsItsReadingOnceTheRunIsCancelled) {
+  // 10,000 ILS records: a check point every few thousand records. A cancel
+  // at the first one ends the file there, without a warning; without a
+  // cancel the file is read to its end.
+  std::vector<VorIlsDesc> records;
+  for (int k = 0; k < 10000; ++k) records.push_back(Ils("I" + std::to_string(k % 1000), 110300000, 1, 1));
+  const Bytes bytes = BuildBgl(BglFileDesc().VorIls(records));
+
+  bool running = true;
+  ReadCounted(bytes, &running);
+  EXPECT_EQ(tables().IlsTable.size(), 10000u);
+  EXPECT_GE(ui.yields, 2);
+
+  tables().ResetForRun();
+  ui.yields = 0;
+  ui.on_yield = [&](int) { running = false; };  // Cancel confirmed at the first check point
+  EXPECT_EQ(ReadCounted(bytes, &running), 0);
+  EXPECT_EQ(ui.yields, 1);
+  EXPECT_GT(tables().IlsTable.size(), 0u);
+  EXPECT_LT(tables().IlsTable.size(), 10000u);
+  EXPECT_TRUE(ui.warnings.empty());
 }
 
 TEST_F(BglReader, NameListWithAWrongIdEmptiesTheList) {

@@ -67,6 +67,25 @@ TEST(SceneryLibrary, AValueMissingInAnAreaIsTakenFromTheAreaBefore) {
   EXPECT_EQ(a.AreaFolders[2], f.Fs() + "E/scenery/") << "the later of Local and Remote wins";
 }
 
+TEST(SceneryLibrary, AFolderListedTwiceKeepsOnlyItsHighestLayer) {
+  Fixture f;
+  std::filesystem::create_directories(f.t / "FS9/Addon/Town/scenery");
+  // Spellings of one folder: case, a trailing separator, a "." step; a
+  // folder that is not there compares by its text without regard to case.
+  AreaList a = f.Read(
+      "[Area.001]\nLayer=1\nActive=TRUE\nLocal=Addon\\Town\nTitle=One\n"
+      "[Area.002]\nLayer=4\nActive=TRUE\nLocal=ADDON\\town\\\nTitle=Four\n"
+      "[Area.003]\nLayer=2\nActive=TRUE\nLocal=addon\\.\\TOWN\nTitle=Two\n"
+      "[Area.004]\nLayer=3\nActive=TRUE\nLocal=Missing\\Area\nTitle=Three\n"
+      "[Area.005]\nLayer=5\nActive=TRUE\nLocal=MISSING\\AREA\nTitle=Five\n"
+      "[Area.006]\nLayer=6\nActive=TRUE\nLocal=Addon\\Other\nTitle=Six\n");
+  ASSERT_EQ(a.AreaCount, 6);
+  const std::vector<std::string> folders{
+      "", "", "", f.Fs() + "ADDON/town//scenery/", f.Fs() + "MISSING/AREA/scenery/", f.Fs() + "Addon/Other/scenery/"};
+  EXPECT_EQ(a.AreaFolders, folders);
+  EXPECT_EQ(a.AreaTitles, (std::vector<std::string>{"", "", "", "Four", "Five", "Six"}));
+}
+
 TEST(SceneryLibrary, LogsTheLibraryFieldByField) {
   Fixture f;
   f.Read("[Area.001]\r\nTitle=A,B\r\n\r\nLayer=1\r\n");

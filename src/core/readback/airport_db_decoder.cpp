@@ -46,6 +46,7 @@ void DecodeAirportDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
   std::int32_t last = in.I32("Airport.kvt header");
   if (last < -1) throw DecodeError(0, "airport count below zero in the header");
   for (std::int64_t a = 0; a <= last; ++a) {
+    HandOver(out);
     Record ap;
     ap.kind = "airport";
     RecordReader f(in, kAirportRecordSize, "airport record", ap);
@@ -122,7 +123,10 @@ void DecodeAirportDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
 
 void DecodeIlsDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
   ByteCursor in(bytes);
-  while (in.left() > 0) DecodeIls(in, "", out);
+  while (in.left() > 0) {
+    HandOver(out);
+    DecodeIls(in, "", out);
+  }
 }
 
 }  // namespace kvt::readback

@@ -28,6 +28,7 @@ std::string PointKey(std::string_view ident, std::string_view country) {
 void DecodeAirspaceDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
   ByteCursor in(bytes);
   while (in.left() > 0) {
+    HandOver(out);
     Record h;
     h.kind = "airspace";
     RecordReader f(in, dafif::kAirspaceHeaderSize, "airspace header record", h);
@@ -127,61 +128,87 @@ void DecodeFixDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
   });
 }
 
-void DecodeRouteGraphDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
+namespace {
+
+struct NodeHead {
+  std::int32_t number = 0;
+  int links = 0;
+  GeoPoint point;
+};
+
+NodeHead ReadRouteNode(ByteCursor& in, Record& n) {
+  n.kind = "node";
+  RecordReader f(in, dafif::kRouteNodeRecordSize, "route node record", n);
+  NodeHead head;
+  head.number = f.I32("Number", true);
+  std::string country = f.Text("Country", 2);
+  std::string ident = f.Text("Ident", 5);
+  f.Text("Name", 25);
+  f.F32("NavFreq");
+  float lat = f.F32("Lat");
+  float lon = f.F32("Lon");
+  f.F32("MagVar");
+  head.links = f.U8("LowCount");
+  head.links += f.U8("HighCount");
+  f.Text("LinkMarker", 1);
+  f.Text("Level", 1);
+  n.key = PointKey(ident, country);
+  n.geometry = PointAt(lat, lon);
+  head.point = {lat, lon};
+  return head;
+}
+
+struct NodeEnd {
+  std::string key;
+  GeoPoint point;
+};
+
+// The first node of each number, from a walk over the nodes alone: links may
+// lead to nodes further on. A fault ends the walk; the decoding meets it.
+std::unordered_map<std::int32_t, NodeEnd> RouteNodesByNumber(std::span<const std::uint8_t> bytes) {
+  std::unordered_map<std::int32_t, NodeEnd> nodes;
   ByteCursor in(bytes);
-  struct Link {
-    std::size_t record, from;
-    std::int32_t to;
-    std::string airway;
-  };
-  std::vector<Link> links;
-  std::unordered_map<std::int32_t, std::size_t> by_number;
+  try {
+    while (in.left() > 0) {
+      Record n;
+      NodeHead head = ReadRouteNode(in, n);
+      nodes.emplace(head.number, NodeEnd{std::move(n.key), head.point});
+      in.Skip(static_cast<std::size_t>(head.links) * dafif::kRouteLinkRecordSize, "route link record");
+    }
+  } catch (const ReadError&) {
+  } catch (const DecodeError&) {
+  }
+  return nodes;
+}
+
+}  // namespace
+
+void DecodeRouteGraphDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
+  const auto by_number = RouteNodesByNumber(bytes);
+  ByteCursor in(bytes);
   while (in.left() > 0) {
+    HandOver(out);
     Record n;
-    n.kind = "node";
-    RecordReader f(in, dafif::kRouteNodeRecordSize, "route node record", n);
-    std::int32_t number = f.I32("Number", true);
-    std::string country = f.Text("Country", 2);
-    std::string ident = f.Text("Ident", 5);
-    f.Text("Name", 25);
-    f.F32("NavFreq");
-    float lat = f.F32("Lat");
-    float lon = f.F32("Lon");
-    f.F32("MagVar");
-    int count = f.U8("LowCount");
-    count += f.U8("HighCount");
-    f.Text("LinkMarker", 1);
-    f.Text("Level", 1);
-    n.key = PointKey(ident, country);
-    n.geometry = PointAt(lat, lon);
-    std::size_t node = out.records.size();
-    by_number.emplace(number, node);
-    std::string key = n.key;
+    NodeHead head = ReadRouteNode(in, n);
+    const std::string key = n.key;
     out.records.push_back(std::move(n));
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < head.links; ++i) {
       DecodeRecord(in, dafif::kRouteLinkRecordSize, "route link record", "link", key, out,
-                   [&](RecordReader& lf, Record&) {
+                   [&](RecordReader& lf, Record& r) {
                      std::int32_t to = lf.I32("ToNumber", true);
                      std::string airway = lf.Text("Airway", 8);
                      lf.F32("Distance");
                      lf.Text("SegText2", 5);
                      lf.Text("SegText1", 5);
-                     links.push_back({out.records.size(), node, to, airway});
+                     auto it = by_number.find(to);
+                     if (it == by_number.end()) {
+                       r.key = key + " " + airway + " -> #" + std::to_string(to);
+                       return;
+                     }
+                     r.key = key + " " + airway + " -> " + it->second.key;
+                     r.geometry = LineBetween(head.point, it->second.point);
                    });
     }
-  }
-  // Links may lead to nodes further on: named once all nodes are known.
-  for (const Link& l : links) {
-    Record& r = out.records[l.record];
-    const Record& from = out.records[l.from];
-    auto it = by_number.find(l.to);
-    if (it == by_number.end()) {
-      r.key = from.key + " " + l.airway + " -> #" + std::to_string(l.to);
-      continue;
-    }
-    const Record& to = out.records[it->second];
-    r.key = from.key + " " + l.airway + " -> " + to.key;
-    r.geometry = LineBetween(from.geometry.points[0], to.geometry.points[0]);
   }
 }
 
@@ -213,6 +240,7 @@ void DecodeAirwayDrawingDb(std::span<const std::uint8_t> bytes, const DecodedFil
 void DecodeProcedureDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
   ByteCursor in(bytes);
   while (in.left() > 0) {
+    HandOver(out);
     Record h;
     h.kind = "route";
     RecordReader f(in, dafif::kRouteHeaderRecordSize, "route header record", h);

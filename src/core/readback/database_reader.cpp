@@ -4,14 +4,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "readback/airport_db_decoder.h"
-#include "readback/dafif_db_decoder.h"
-#include "readback/scenery_db_decoder.h"
-#include "readback/udb_decoder.h"
 #include "io/byte_cursor.h"
 #include "io/path_layer.h"
 #include "io/platform/native_text.h"
 #include "io/text.h"
+#include "readback/airport_db_decoder.h"
+#include "readback/dafif_db_decoder.h"
+#include "readback/scenery_db_decoder.h"
+#include "readback/udb_decoder.h"
 
 namespace kvt::readback {
 
@@ -45,10 +45,9 @@ std::optional<fs::path> FindBeside(const fs::path& folder, const std::string& na
 
 }  // namespace
 
-DecodedFile DecodeDatabase(DatabaseKind kind, const std::string& database, std::span<const std::uint8_t> bytes,
-                           const DecodedFile* graph) {
-  DecodedFile f;
-  f.database = database;
+namespace {
+
+void DecodeInto(DatabaseKind kind, std::span<const std::uint8_t> bytes, const DecodedFile* graph, DecodedFile& f) {
   try {
     switch (kind) {
       case DatabaseKind::Airport:
@@ -111,8 +110,58 @@ DecodedFile DecodeDatabase(DatabaseKind kind, const std::string& database, std::
   } catch (const ReadError& e) {
     throw DecodeError(e.offset(), std::string("truncated or wrong file: ") + e.what(), true);
   }
+}
+
+}  // namespace
+
+DecodedFile DecodeDatabase(DatabaseKind kind, const std::string& database, std::span<const std::uint8_t> bytes,
+                           const DecodedFile* graph) {
+  DecodedFile f;
+  f.database = database;
+  DecodeInto(kind, bytes, graph, f);
   MakeKeysUnique(f);
   return f;
+}
+
+std::string StreamDatabase(const std::string& path, const std::function<void(std::vector<Record>&)>& take) {
+  auto name = RecogniseDatabase(path);
+  if (!name) throw DecodeError(0, path + " is not one of the databases");
+  fs::path p(path);
+  // The drawings need the route graph's nodes only: their keys (numbered
+  // where they repeat, as among all of the graph's records) and positions.
+  std::optional<DecodedFile> graph;
+  if (name->kind == DatabaseKind::VictorAirways || name->kind == DatabaseKind::JetAirways) {
+    std::string graph_name = name->backup ? BackupFileName("dijinter.kvt") : "dijinter.kvt";
+    if (auto g = FindBeside(p.parent_path(), graph_name)) {
+      std::vector<std::uint8_t> gb = Load(*g);
+      std::vector<Record> kept;
+      DecodedFile all;
+      all.hand_over = [&](std::vector<Record>& records) {
+        for (Record& r : records) {
+          if (r.kind != "node") continue;
+          Record slim;
+          slim.kind = std::move(r.kind);
+          slim.key = std::move(r.key);
+          if (const Field* number = r.Find("Number")) slim.fields.push_back(*number);
+          slim.geometry = std::move(r.geometry);
+          kept.push_back(std::move(slim));
+        }
+      };
+      DecodeInto(DatabaseKind::RouteGraph, gb, nullptr, all);
+      HandOver(all);
+      graph.emplace();
+      graph->database = "dijinter.kvt";
+      graph->records = std::move(kept);
+      MakeKeysUnique(*graph);
+    }
+  }
+  std::vector<std::uint8_t> bytes = Load(p);
+  DecodedFile f;
+  f.database = name->database;
+  f.hand_over = take;
+  DecodeInto(name->kind, bytes, graph ? &*graph : nullptr, f);
+  HandOver(f);
+  return f.database;
 }
 
 DecodedFile ReadDatabase(const std::string& path) {

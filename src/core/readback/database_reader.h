@@ -1,9 +1,11 @@
 #pragma once
 // Reads any of the databases into decoded records.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "readback/database_kind.h"
 #include "readback/decoded_record.h"
@@ -20,5 +22,11 @@ DecodedFile DecodeDatabase(DatabaseKind kind, const std::string& database, std::
 // is one. Throws DecodeError for a file that is not recognised, cannot be read
 // or is not what its name says.
 DecodedFile ReadDatabase(const std::string& path);
+
+// Reads the file as ReadDatabase does, but hands its records to `take` in
+// file order, a few at a time, instead of keeping them; their keys are as
+// the file gives them, repeats not yet numbered. Gives the canonical name.
+// Throws DecodeError as ReadDatabase does, possibly after records were handed over.
+std::string StreamDatabase(const std::string& path, const std::function<void(std::vector<Record>&)>& take);
 
 }  // namespace kvt::readback

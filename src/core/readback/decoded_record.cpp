@@ -14,6 +14,12 @@ std::string Describe(std::size_t offset, const std::string& what) {
 }
 }  // namespace
 
+void HandOver(DecodedFile& file) {
+  if (!file.hand_over || file.records.empty()) return;
+  file.hand_over(file.records);
+  file.records.clear();
+}
+
 DecodeError::DecodeError(std::size_t offset, const std::string& what)
     : std::runtime_error(Describe(offset, what)), offset_(offset) {}
 

@@ -3,6 +3,7 @@
 // order, the record's natural key, its parent's key for nested records, and
 // where it lies on the map.
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -49,7 +50,14 @@ struct Record {
 struct DecodedFile {
   std::string database;  // canonical name, "Airport.kvt"
   std::vector<Record> records;
+  // When set, the decoders hand their records over in file order, a few at
+  // a time, wherever no later record changes them: `records` then holds
+  // only those not handed over yet, and a large file is never held whole.
+  std::function<void(std::vector<Record>&)> hand_over;
 };
+
+// Hands the records decoded so far to `file.hand_over`, if set, and drops them.
+void HandOver(DecodedFile& file);
 
 // A file that is not what its name says: names the offset of the fault.
 class DecodeError : public std::runtime_error {

@@ -1,5 +1,6 @@
 #include "readback/dump_formats.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -90,63 +91,83 @@ std::string JsonString(std::string_view s) {
   return q + '"';
 }
 
-void WriteJson(std::ostream& out, const DecodedFile& file) {
-  out << '[';
-  bool first = true;
-  for (const Record& r : file.records) {
-    out << (first ? "\n" : ",\n") << '{';
-    WriteMembers(out, r);
-    out << '}';
-    first = false;
-  }
-  out << "\n]\n";
+void CsvColumns::Add(const Record& r) {
+  for (const Field& f : r.fields)
+    if (seen_.insert(f.name).second) columns_.push_back(f.name);
 }
 
-void WriteCsv(std::ostream& out, const DecodedFile& file) {
-  std::vector<std::string> columns;
-  std::unordered_map<std::string, std::size_t> column_of;
-  for (const Record& r : file.records)
-    for (const Field& f : r.fields)
-      if (column_of.emplace(f.name, columns.size()).second) columns.push_back(f.name);
-  out << "record,key,parent";
-  for (const std::string& c : columns) out << ',' << CsvCell(c);
-  out << "\r\n";
-  std::vector<std::string> row(columns.size());
-  for (const Record& r : file.records) {
-    std::fill(row.begin(), row.end(), std::string());
-    for (const Field& f : r.fields) row[column_of[f.name]] = ValueText(f.value);
-    out << CsvCell(r.kind) << ',' << CsvCell(r.key) << ',' << CsvCell(r.parent);
-    for (const std::string& cell : row) out << ',' << CsvCell(cell);
-    out << "\r\n";
+DumpWriter::DumpWriter(std::ostream& out, DumpFormat format, std::string_view database,
+                       std::vector<std::string> columns)
+    : out_(out), format_(format), columns_(std::move(columns)) {
+  switch (format_) {
+    case DumpFormat::Json:
+      out_ << '[';
+      break;
+    case DumpFormat::Csv:
+      for (std::size_t k = 0; k < columns_.size(); ++k) column_of_.emplace(columns_[k], k);
+      row_.resize(columns_.size());
+      out_ << "record,key,parent";
+      for (const std::string& c : columns_) out_ << ',' << CsvCell(c);
+      out_ << "\r\n";
+      break;
+    case DumpFormat::GeoJson:
+      out_ << "{\"type\":\"FeatureCollection\",\"name\":" << JsonString(database) << ",\"features\":[";
+      break;
   }
 }
 
-void WriteGeoJson(std::ostream& out, const DecodedFile& file) {
-  out << "{\"type\":\"FeatureCollection\",\"name\":" << JsonString(file.database) << ",\"features\":[";
-  bool first = true;
-  for (const Record& r : file.records) {
-    if (r.vertex_only) continue;
-    out << (first ? "\n" : ",\n") << "{\"type\":\"Feature\",\"geometry\":" << GeometryJson(r.geometry)
-        << ",\"properties\":{";
-    WriteMembers(out, r);
-    out << "}}";
-    first = false;
+void DumpWriter::Write(const Record& r) {
+  switch (format_) {
+    case DumpFormat::Json:
+      out_ << (first_ ? "\n" : ",\n") << '{';
+      WriteMembers(out_, r);
+      out_ << '}';
+      break;
+    case DumpFormat::Csv:
+      std::fill(row_.begin(), row_.end(), std::string());
+      for (const Field& f : r.fields) row_[column_of_.at(f.name)] = ValueText(f.value);
+      out_ << CsvCell(r.kind) << ',' << CsvCell(r.key) << ',' << CsvCell(r.parent);
+      for (const std::string& cell : row_) out_ << ',' << CsvCell(cell);
+      out_ << "\r\n";
+      break;
+    case DumpFormat::GeoJson:
+      if (r.vertex_only) return;
+      out_ << (first_ ? "\n" : ",\n") << "{\"type\":\"Feature\",\"geometry\":" << GeometryJson(r.geometry)
+           << ",\"properties\":{";
+      WriteMembers(out_, r);
+      out_ << "}}";
+      break;
   }
-  out << "\n]}\n";
+  first_ = false;
+}
+
+void DumpWriter::Finish() {
+  switch (format_) {
+    case DumpFormat::Json:
+      out_ << "\n]\n";
+      break;
+    case DumpFormat::Csv:
+      break;
+    case DumpFormat::GeoJson:
+      out_ << "\n]}\n";
+      break;
+  }
 }
 
 void WriteDump(std::ostream& out, const DecodedFile& file, DumpFormat format) {
-  switch (format) {
-    case DumpFormat::Json:
-      WriteJson(out, file);
-      break;
-    case DumpFormat::Csv:
-      WriteCsv(out, file);
-      break;
-    case DumpFormat::GeoJson:
-      WriteGeoJson(out, file);
-      break;
+  std::vector<std::string> columns;
+  if (format == DumpFormat::Csv) {
+    CsvColumns c;
+    for (const Record& r : file.records) c.Add(r);
+    columns = c.Take();
   }
+  DumpWriter w(out, format, file.database, std::move(columns));
+  for (const Record& r : file.records) w.Write(r);
+  w.Finish();
 }
+
+void WriteJson(std::ostream& out, const DecodedFile& file) { WriteDump(out, file, DumpFormat::Json); }
+void WriteCsv(std::ostream& out, const DecodedFile& file) { WriteDump(out, file, DumpFormat::Csv); }
+void WriteGeoJson(std::ostream& out, const DecodedFile& file) { WriteDump(out, file, DumpFormat::GeoJson); }
 
 }  // namespace kvt::readback

@@ -1,7 +1,11 @@
 #pragma once
 // Decoded records as JSON, CSV or GeoJSON, UTF-8.
 #include <ostream>
+#include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "readback/decoded_record.h"
 
@@ -19,6 +23,36 @@ void WriteCsv(std::ostream& out, const DecodedFile& file);
 // Vertices of an outline are part of their parent's polygon, not features.
 void WriteGeoJson(std::ostream& out, const DecodedFile& file);
 void WriteDump(std::ostream& out, const DecodedFile& file, DumpFormat format);
+
+// The same output written a record at a time, for a file never held whole.
+// CSV needs its columns first: every field name of the file in order of
+// first appearance (a CsvColumns over all its records).
+class DumpWriter {
+ public:
+  DumpWriter(std::ostream& out, DumpFormat format, std::string_view database, std::vector<std::string> columns = {});
+  void Write(const Record& r);
+  // The closing text; nothing is written after it.
+  void Finish();
+
+ private:
+  std::ostream& out_;
+  DumpFormat format_;
+  std::vector<std::string> columns_;
+  std::unordered_map<std::string, std::size_t> column_of_;
+  std::vector<std::string> row_;
+  bool first_ = true;
+};
+
+// Adds the field names of `r` not met yet to `columns`, in field order.
+class CsvColumns {
+ public:
+  void Add(const Record& r);
+  std::vector<std::string> Take() { return std::move(columns_); }
+
+ private:
+  std::vector<std::string> columns_;
+  std::unordered_set<std::string> seen_;
+};
 
 std::string JsonString(std::string_view s);
 

@@ -40,11 +40,15 @@ void DecodeRecord(ByteCursor& in, std::size_t size, const char* what, const char
   out.records.push_back(std::move(r));
 }
 
-// Reads records of one size up to the cursor's end.
+// Reads records of one size up to the cursor's end; each is handed over
+// (HandOver) once the next one starts.
 template <typename Fields>
 void DecodeEachRecord(ByteCursor& in, std::size_t size, const char* what, const char* kind, DecodedFile& out,
                       Fields&& fields) {
-  while (in.left() > 0) DecodeRecord(in, size, what, kind, {}, out, fields);
+  while (in.left() > 0) {
+    HandOver(out);
+    DecodeRecord(in, size, what, kind, {}, out, fields);
+  }
 }
 
 }  // namespace kvt::readback

@@ -65,28 +65,31 @@ void DecodePolyDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
   std::size_t outline = 0;  // the record that carries the polygon in progress
   bool open = false;
   std::int64_t vertex = 0;
-  DecodeEachRecord(in, scenery::kPolyRecordSize, "polygon vertex record", "vertex", out,
-                   [&](RecordReader& f, Record& r) {
-                     std::string kind = f.Text("Kind", 1);
-                     std::int32_t number = f.I32("Number");
-                     float lat = f.F32("Lat");
-                     float lon = f.F32("Lon");
-                     f.I16("Zero");
-                     f.Text("Tag", 1);
-                     std::string polygon = "POLY " + std::to_string(number);
-                     if (kind == "M" || !open || out.records[outline].key != polygon) {
-                       outline = out.records.size();
-                       open = true;
-                       vertex = 0;
-                       r.geometry = {Geometry::Type::Polygon, {{lat, lon}}};
-                     } else {
-                       r.parent = polygon;
-                       r.vertex_only = true;
-                       out.records[outline].geometry.points.push_back({lat, lon});
-                     }
-                     r.key = vertex == 0 ? polygon : polygon + " " + std::to_string(vertex);
-                     ++vertex;
-                   });
+  // An outline and its vertices are handed over when the next outline starts.
+  auto vertex_fields = [&](RecordReader& f, Record& r) {
+    std::string kind = f.Text("Kind", 1);
+    std::int32_t number = f.I32("Number");
+    float lat = f.F32("Lat");
+    float lon = f.F32("Lon");
+    f.I16("Zero");
+    f.Text("Tag", 1);
+    std::string polygon = "POLY " + std::to_string(number);
+    if (kind == "M" || !open || out.records[outline].key != polygon) {
+      HandOver(out);
+      outline = out.records.size();
+      open = true;
+      vertex = 0;
+      r.geometry = {Geometry::Type::Polygon, {{lat, lon}}};
+    } else {
+      r.parent = polygon;
+      r.vertex_only = true;
+      out.records[outline].geometry.points.push_back({lat, lon});
+    }
+    r.key = vertex == 0 ? polygon : polygon + " " + std::to_string(vertex);
+    ++vertex;
+  };
+  while (in.left() > 0)
+    DecodeRecord(in, scenery::kPolyRecordSize, "polygon vertex record", "vertex", {}, out, vertex_fields);
 }
 
 void DecodeRegionDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {

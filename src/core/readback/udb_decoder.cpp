@@ -17,6 +17,7 @@ void DecodeUserWaypointDb(std::span<const std::uint8_t> bytes, DecodedFile& out)
       in.Skip(userwp::kUserWaypointSize);
       continue;
     }
+    HandOver(out);
     Record r;
     r.kind = "waypoint";
     RecordReader f(in, userwp::kUserWaypointSize, "user waypoint record", r);

@@ -1,8 +1,11 @@
 #include "scenery/scenery_library.h"
 
+#include <unordered_set>
+
 #include "geo/numeric.h"
 #include "io/field_input.h"
 #include "io/path_layer.h"
+#include "io/platform/native_text.h"
 #include "io/run_log.h"
 #include "io/text.h"
 #include "io/ui.h"
@@ -19,6 +22,26 @@ bool ActiveValue(std::string_view rest) {
   if (EqualsIgnoreCase(v, "true")) return true;
   if (EqualsIgnoreCase(v, "false")) return false;
   return geo::NumericValue(v) != 0;
+}
+
+// A folder as the path layer resolves it, without regard to case: two
+// spellings of one folder give one key.
+std::string FolderKey(const PathLayer& paths, const std::string& folder) {
+  return UpperCase(platform::Utf8FromPath(paths.Native(folder).lexically_normal()));
+}
+
+// A folder listed in several areas is read once, in its highest layer (the
+// first the update reads); the lower slots are emptied.
+void DropRepeatedFolders(const PathLayer& paths, AreaList& list) {
+  std::unordered_set<std::string> seen;
+  for (std::size_t slot = list.AreaFolders.size(); slot-- > 0;) {
+    std::string& folder = list.AreaFolders[slot];
+    if (folder.empty()) continue;
+    if (!seen.insert(FolderKey(paths, folder)).second) {
+      folder.clear();
+      list.AreaTitles[slot].clear();
+    }
+  }
 }
 
 std::string Slashes(std::string s) {
@@ -86,6 +109,7 @@ AreaList ReadSceneryCfg(const PathLayer& paths, const std::string& fs_path, RunL
     }
   }
   if (!folder.empty() && layer != 0 && active) store();
+  DropRepeatedFolders(paths, list);
   return list;
 }
 

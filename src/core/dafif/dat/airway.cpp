@@ -47,28 +47,31 @@ bool AddLink(std::vector<AirwayLink>& links, const AirwayLink& link) {
 
 }  // namespace
 
-void ReadAirwayBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui) {
+void ReadAirwayBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui, const bool* run_flag) {
   t.AirwaySegmentTable.clear();
   t.AirwaySegmentTable.reserve(bytes.size() / kRecordLength);
   std::size_t passed_over = 0;
   const PointIndex points = BuildPointIndex(t.IntersectionTable);
-  ForEachType1Record(bytes, "airway.dat", "Reading Airway File...", ui, [&](std::string_view rec) {
-    AirwaySegment s = ParseAirwayRecord(rec);
-    // Each end is marked on its own: a point that is found joins the route
-    // graph even when the other end of its segment is missing.
-    std::int32_t a = FindInPointIndex(points, s.FromIdent, s.FromCountry);
-    if (a >= 0) t.IntersectionTable[static_cast<std::size_t>(a)].OnAirway = true;
-    std::int32_t b = FindInPointIndex(points, s.ToIdent, s.ToCountry);
-    if (b >= 0) t.IntersectionTable[static_cast<std::size_t>(b)].OnAirway = true;
-    if (a < 0 || b < 0) {
-      ++passed_over;
-      return;
-    }
-    const IntersectionEntry& pa = t.IntersectionTable[static_cast<std::size_t>(a)];
-    const IntersectionEntry& pb = t.IntersectionTable[static_cast<std::size_t>(b)];
-    s.Distance = static_cast<float>(geo::GetGreatCircleDistance(pa.Lat, pa.Lon, pb.Lat, pb.Lon));
-    t.AirwaySegmentTable.push_back(std::move(s));
-  });
+  ForEachType1Record(
+      bytes, "airway.dat", "Reading Airway File...", ui,
+      [&](std::string_view rec) {
+        AirwaySegment s = ParseAirwayRecord(rec);
+        // Each end is marked on its own: a point that is found joins the route
+        // graph even when the other end of its segment is missing.
+        std::int32_t a = FindInPointIndex(points, s.FromIdent, s.FromCountry);
+        if (a >= 0) t.IntersectionTable[static_cast<std::size_t>(a)].OnAirway = true;
+        std::int32_t b = FindInPointIndex(points, s.ToIdent, s.ToCountry);
+        if (b >= 0) t.IntersectionTable[static_cast<std::size_t>(b)].OnAirway = true;
+        if (a < 0 || b < 0) {
+          ++passed_over;
+          return;
+        }
+        const IntersectionEntry& pa = t.IntersectionTable[static_cast<std::size_t>(a)];
+        const IntersectionEntry& pb = t.IntersectionTable[static_cast<std::size_t>(b)];
+        s.Distance = static_cast<float>(geo::GetGreatCircleDistance(pa.Lat, pa.Lon, pb.Lat, pb.Lon));
+        t.AirwaySegmentTable.push_back(std::move(s));
+      },
+      run_flag);
   ui.SetStatus("Total Number of Records: " + std::to_string(t.AirwaySegmentLast()) + "\rDone!");
   // Without intersection.dat every segment is passed over; that file's own
   // warning says why.
@@ -78,12 +81,12 @@ void ReadAirwayBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui
   }
 }
 
-void ReadDafifAwyFileWithOneWays(DafifTables& t, const ProgramFiles& files, Ui& ui) {
+void ReadDafifAwyFileWithOneWays(DafifTables& t, const ProgramFiles& files, Ui& ui, const bool* run_flag) {
   t.AirwayFileRead = ReadDafifInput(files, ui, "airway.dat",
                                     "the airway table is empty; fixes.kvt, dijinter.kvt, vicways.kvt and jetways.kvt "
                                     "are left as they are",
                                     t.OtherInput);
-  ReadAirwayBytes(t, t.OtherInput.bytes, ui);
+  ReadAirwayBytes(t, t.OtherInput.bytes, ui, run_flag);
 }
 
 std::int32_t FindAirwayPoint(const DafifTables& t, std::string_view key) {

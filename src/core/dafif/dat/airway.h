@@ -21,11 +21,14 @@ struct AirwayPointEntry;
 // read). A segment with a point that is not in the intersection table has
 // no distance and no link: it is passed over, and a warning gives how many
 // were. A file that cannot be read leaves the table empty (with a warning).
-void ReadDafifAwyFileWithOneWays(DafifTables& tables, const ProgramFiles& files, Ui& ui);
+// Every few thousand records the run gets a check point (ui.Yield); the read
+// ends there once `run_flag` (the flag of the run's stage) was cleared.
+void ReadDafifAwyFileWithOneWays(DafifTables& tables, const ProgramFiles& files, Ui& ui,
+                                 const bool* run_flag = nullptr);
 
 // Fills the segment table from the bytes of airway.dat: records of type 1
 // up to the first record of another type.
-void ReadAirwayBytes(DafifTables& tables, std::span<const std::uint8_t> bytes, Ui& ui);
+void ReadAirwayBytes(DafifTables& tables, std::span<const std::uint8_t> bytes, Ui& ui, const bool* run_flag = nullptr);
 
 // FindIntersection over AirwayPointTable.
 std::int32_t FindAirwayPoint(const DafifTables& tables, std::string_view key);

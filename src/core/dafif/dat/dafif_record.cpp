@@ -2,6 +2,7 @@
 
 #include "geo/numeric.h"
 #include "io/byte_cursor.h"
+#include "io/read_check_points.h"
 #include "io/ui.h"
 
 namespace kvt::dafif {
@@ -20,12 +21,14 @@ std::string_view AsText(std::span<const std::uint8_t> bytes) {
 }
 
 void ForEachType1Record(std::span<const std::uint8_t> bytes, std::string_view file, std::string_view status, Ui& ui,
-                        const std::function<void(std::string_view record)>& on_record) {
+                        const std::function<void(std::string_view record)>& on_record, const bool* run_flag) {
   const std::string kind(file.substr(0, file.find('.')));
   const std::string type_what = kind + " record type", record_what = kind + " record";
   std::size_t count = 0;
+  ReadCheckPoints check_points(ui, run_flag);
   ByteCursor in(bytes);
   while (in.left() >= 2) {
+    if (!check_points.Next()) break;
     std::size_t start = in.pos();
     if (count % 1000 == 0) ui.SetStatus(std::string(status) + "\rRecord: " + std::to_string(count));
     if (geo::NumericValue(AsText(in.Bytes(2, type_what.c_str()))) != 1) break;

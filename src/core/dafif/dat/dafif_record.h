@@ -35,8 +35,10 @@ std::string_view AsText(std::span<const std::uint8_t> bytes);
 // 142-byte record, up to the first record of another type. A record cut by
 // the end of the file is passed over with a warning naming `file`; a lone
 // last byte is no record type. `status` ("Reading Airway File...") is shown
-// with the record count every 1000 records.
+// with the record count every 1000 records. Every few thousand records the
+// run gets a check point (ui.Yield); the walk ends there once `run_flag`
+// (the flag of the run's stage) was cleared. Without a flag it reads on.
 void ForEachType1Record(std::span<const std::uint8_t> bytes, std::string_view file, std::string_view status, Ui& ui,
-                        const std::function<void(std::string_view record)>& on_record);
+                        const std::function<void(std::string_view record)>& on_record, const bool* run_flag = nullptr);
 
 }  // namespace kvt::dafif

@@ -45,21 +45,23 @@ IntersectionEntry ParseIntersectionRecord(const DafifTables& t, std::string_view
 
 }  // namespace
 
-void ReadIntersectionBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui) {
+void ReadIntersectionBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui, const bool* run_flag) {
   t.IntersectionTable.clear();
   t.IntersectionTable.reserve(bytes.size() / kRecordLength);
-  ForEachType1Record(bytes, "intersection.dat", "Reading Intersection File...", ui,
-                     [&](std::string_view rec) { t.IntersectionTable.push_back(ParseIntersectionRecord(t, rec)); });
+  ForEachType1Record(
+      bytes, "intersection.dat", "Reading Intersection File...", ui,
+      [&](std::string_view rec) { t.IntersectionTable.push_back(ParseIntersectionRecord(t, rec)); }, run_flag);
   ui.SetStatus("Total Number of Records: " + std::to_string(t.IntersectionLast()) + "\rDone!");
 }
 
-void ReadDafifInterFile(DafifTables& t, const ProgramFiles& files, Ui& ui) {
+void ReadDafifInterFile(DafifTables& t, const ProgramFiles& files, Ui& ui, const bool* run_flag) {
   constexpr const char* kLeft = "the intersection table is empty; the databases built from it are left as they are";
   t.IntersectionFileRead = ReadMagVarGrid(t.MagVar, files, ui, kLeft) &&
                            ReadDafifInput(files, ui, "intersection.dat", kLeft, t.IntersectionInput);
-  ReadIntersectionBytes(
-      t, t.IntersectionFileRead ? std::span<const std::uint8_t>(t.IntersectionInput.bytes) : std::span<const std::uint8_t>(),
-      ui);
+  ReadIntersectionBytes(t,
+                        t.IntersectionFileRead ? std::span<const std::uint8_t>(t.IntersectionInput.bytes)
+                                               : std::span<const std::uint8_t>(),
+                        ui, run_flag);
 }
 
 std::int32_t FindIntersection(const DafifTables& t, std::string_view key) {

@@ -17,12 +17,15 @@ struct DafifTables;
 
 // Rebuilds IntersectionTable from intersection.dat, tying points to their
 // navaids through FindNavaid (the navaid table must be read). A file that
-// cannot be read leaves the table empty (with a warning).
-void ReadDafifInterFile(DafifTables& tables, const ProgramFiles& files, Ui& ui);
+// cannot be read leaves the table empty (with a warning). Every few thousand
+// records the run gets a check point (ui.Yield); the read ends there once
+// `run_flag` (the flag of the run's stage) was cleared.
+void ReadDafifInterFile(DafifTables& tables, const ProgramFiles& files, Ui& ui, const bool* run_flag = nullptr);
 
 // Fills the intersection table from the bytes of intersection.dat: records
 // of type 1 up to the first record of another type.
-void ReadIntersectionBytes(DafifTables& tables, std::span<const std::uint8_t> bytes, Ui& ui);
+void ReadIntersectionBytes(DafifTables& tables, std::span<const std::uint8_t> bytes, Ui& ui,
+                           const bool* run_flag = nullptr);
 
 // Index of the entry whose PointKey is `key`, or -1. A binary search that
 // relies on intersection.dat being in ascending key order.

@@ -9,6 +9,7 @@
 #include "dafif/dat/dafif_record.h"
 #include "geo/dafif_fields.h"
 #include "io/byte_cursor.h"
+#include "io/read_check_points.h"
 #include "io/text.h"
 #include "io/ui.h"
 
@@ -53,14 +54,16 @@ float ParseNavaidFreq(std::string_view text) {
   return static_cast<float>(whole + thousandths / 1000.0);
 }
 
-void ReadNavaidBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui) {
+void ReadNavaidBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui, const bool* run_flag) {
   t.Navaids.clear();
   t.NavaidRegions.clear();
   t.Navaids.reserve(bytes.size() / kNavaidRecordLength);
   t.NavaidRegions.reserve(bytes.size() / kNavaidRecordLength);
   std::size_t n = 0;
+  ReadCheckPoints check_points(ui, run_flag);
   ByteCursor in(bytes);
   while (in.left() >= kNavaidRecordLength) {  // bytes after the last complete record are ignored
+    if (!check_points.Next()) break;
     std::string_view rec = AsText(in.Bytes(kNavaidRecordLength, "navaid record"));
     std::string_view ident = Trim(Column(rec, 1, 4));
     std::string_view name = Trim(Column(rec, 10, 38));
@@ -85,12 +88,13 @@ void ReadNavaidBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui
   ui.SetStatus("Total: " + std::to_string(t.NavaidLast()));
 }
 
-void ReadNavaid(DafifTables& t, const ProgramFiles& files, Ui& ui) {
+void ReadNavaid(DafifTables& t, const ProgramFiles& files, Ui& ui, const bool* run_flag) {
   constexpr const char* kLeft = "the navaid table is empty; the databases built from it are left as they are";
   t.NavaidFileRead =
       ReadMagVarGrid(t.MagVar, files, ui, kLeft) && ReadDafifInput(files, ui, "navaid.dat", kLeft, t.NavaidInput);
-  ReadNavaidBytes(t, t.NavaidFileRead ? std::span<const std::uint8_t>(t.NavaidInput.bytes) : std::span<const std::uint8_t>(),
-                  ui);
+  ReadNavaidBytes(
+      t, t.NavaidFileRead ? std::span<const std::uint8_t>(t.NavaidInput.bytes) : std::span<const std::uint8_t>(), ui,
+      run_flag);
 }
 
 std::int32_t FindNavaid(const DafifTables& t, std::string_view key, std::string_view ident, std::string_view region,

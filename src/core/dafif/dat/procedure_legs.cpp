@@ -10,6 +10,7 @@
 #include "dafif/point_index.h"
 #include "geo/numeric.h"
 #include "io/byte_cursor.h"
+#include "io/read_check_points.h"
 #include "io/text.h"
 #include "io/ui.h"
 
@@ -104,7 +105,7 @@ bool RepeatsFix(const ProcedureLeg& leg, const ProcedureLeg& before) {
   return leg.ProcName == before.ProcName && leg.Transition == before.Transition && leg.FixIdent == before.FixIdent;
 }
 
-void ReadSidStarBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui) {
+void ReadSidStarBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui, const bool* run_flag) {
   t.StarLegs.clear();
   t.SidLegs.clear();
   ReserveLegTables(t, bytes);
@@ -115,8 +116,10 @@ void ReadSidStarBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& u
 
   const PointIndex points = BuildPointIndex(t.IntersectionTable);
   std::size_t n = 0;
+  ReadCheckPoints check_points(ui, run_flag);
   ByteCursor in(bytes);
   while (in.left() >= 2) {  // a lone last byte is no record type
+    if (!check_points.Next()) break;
     std::size_t start = in.pos();
     if (in.left() < kRecordLength) {
       ui.Warn("airport.dat ends inside a record; its last " + std::to_string(in.left()) + " bytes are passed over");
@@ -137,11 +140,10 @@ void ReadSidStarBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& u
   }
 }
 
-void ReadSidStarFile(DafifTables& t, const ProgramFiles& files, Ui& ui) {
-  t.AirportFileRead = ReadDafifInput(files, ui, "airport.dat",
-                                     "no SIDs and STARs are read; sid.kvt and star.kvt are left as they are",
-                                     t.OtherInput);
-  ReadSidStarBytes(t, t.OtherInput.bytes, ui);
+void ReadSidStarFile(DafifTables& t, const ProgramFiles& files, Ui& ui, const bool* run_flag) {
+  t.AirportFileRead = ReadDafifInput(
+      files, ui, "airport.dat", "no SIDs and STARs are read; sid.kvt and star.kvt are left as they are", t.OtherInput);
+  ReadSidStarBytes(t, t.OtherInput.bytes, ui, run_flag);
   // The largest file and the run's last read: its storage goes before the
   // routes are built.
   t.OtherInput = {};

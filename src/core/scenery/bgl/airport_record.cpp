@@ -60,6 +60,7 @@ AirportEntry NewAirportEntry(const BglReadContext& ctx, std::int32_t index, cons
 // must stay inside the record.
 void WalkAirportSubrecords(BglReadContext& ctx, ByteCursor& c, std::size_t end) {
   while (c.pos() + 1 < end) {
+    CheckPoint(ctx);
     RecordHeader sub = ReadRecordHeader(c, "airport subrecord");
     switch (sub.id) {
       case kRunway:
@@ -98,6 +99,7 @@ void ReadAirportRecords(BglReadContext& ctx, std::size_t offset, std::uint32_t c
   ByteCursor c(ctx.bytes);
   c.Seek(offset, "airport records");
   for (std::uint32_t i = 0; i < count; ++i) {
+    CheckPoint(ctx);
     RecordHeader h = ReadRecordHeader(c, "airport record");
     c.Skip(6, "airport record");  // counts
     std::int32_t lon = c.I32("airport record");

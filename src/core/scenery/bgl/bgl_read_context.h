@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "io/read_check_points.h"
 #include "io/record_writer.h"
 #include "scenery/bgl/bgl_reader.h"
 
@@ -32,7 +33,18 @@ struct BglReadContext {
   // Reference point of that airport record.
   float ref_lat = 0, ref_lon = 0;
   RecordWriter record;  // reused for every database record written
+  ReadCheckPoints& check_points;
+  BglReadWork& work;
 };
+
+// Thrown at a check point once the run was cancelled: the file's reading
+// ends there without a warning.
+struct BglReadStopped {};
+
+// Counts one record toward the next check point.
+inline void CheckPoint(BglReadContext& ctx) {
+  if (!ctx.check_points.Next()) throw BglReadStopped{};
+}
 
 // A text as a fixed-width table field holds it: cut to the width.
 inline std::string FieldText(std::string_view text, std::size_t width) { return std::string(text.substr(0, width)); }

@@ -40,28 +40,42 @@ struct Subsection {
   std::uint32_t size = 0;
 };
 
-std::vector<Section> ReadSectionTable(ByteCursor& c) {
+// The section table is walked where it stands, never copied: its count is
+// the file's word. A table cut short by the file's end ends the reading
+// before any section is read.
+std::uint32_t SectionCount(ByteCursor& c) {
   c.Seek(0);
   c.Skip(kHeaderSize, "file header");
   c.Seek(kSectionCountAt);
   std::uint32_t count = c.U32("file header");
   c.Seek(kHeaderSize);
-  std::vector<Section> sections;
+  // The first entry the file cannot hold fails as reading it would.
+  const std::size_t room = (c.size() - kHeaderSize) / kSectionEntrySize;
+  if (count > room) {
+    c.Seek(kHeaderSize + room * kSectionEntrySize);
+    c.Skip(kSectionEntrySize, "section entry");
+  }
+  return count;
+}
+
+template <class Visit>
+void ForEachSection(BglReadContext& ctx, ByteCursor& c, std::uint32_t count, Visit visit) {
   for (std::uint32_t i = 0; i < count; ++i) {
+    CheckPoint(ctx);
+    c.Seek(kHeaderSize + std::size_t{i} * kSectionEntrySize, "section entry");
     Section s;
     s.type = c.U32("section entry");
     c.U32("section entry");
     s.subsections = c.U32("section entry");
     s.table = c.U32("section entry");
-    c.U32("section entry");
-    sections.push_back(s);
+    visit(s);
   }
-  return sections;
 }
 
 template <class Decode>
-void ForEachSubsection(ByteCursor& c, const Section& s, Decode decode) {
+void ForEachSubsection(BglReadContext& ctx, ByteCursor& c, const Section& s, Decode decode) {
   for (std::uint32_t k = 0; k < s.subsections; ++k) {
+    CheckPoint(ctx);
     c.Seek(s.table + std::size_t{k} * kSubsectionEntrySize, "subsection entry");
     c.U32("subsection entry");  // area key
     Subsection sub;
@@ -70,6 +84,46 @@ void ForEachSubsection(ByteCursor& c, const Section& s, Decode decode) {
     sub.size = c.U32("subsection entry");
     decode(sub);
   }
+}
+
+// The name lists of every name list section. The tables end up holding the
+// list of the last subsection entry, as if each entry's list were read in
+// turn; yet a list that many entries point at is decoded only once: the
+// first time, so that a fault in it ends the file's reading where it would.
+// Which offsets were decoded is kept as one bit per byte of the file.
+void ReadNameListSections(BglReadContext& ctx, ByteCursor& c, std::uint32_t section_count) {
+  std::vector<bool> decoded;
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::size_t held = kNone;  // offset of the list the tables hold
+  std::size_t last = kNone;  // offset of the last entry read
+  auto decode = [&](std::size_t offset) {
+    ++ctx.work.NameListDecodes;
+    held = offset;
+    ReadNameList(ctx, offset);
+  };
+  bool decoding = false;
+  try {
+    ForEachSection(ctx, c, section_count, [&](const Section& s) {
+      if (s.type != kNameListSection) return;
+      ForEachSubsection(ctx, c, s, [&](const Subsection& sub) {
+        last = sub.first;
+        if (sub.first < ctx.bytes.size()) {
+          if (decoded.empty()) decoded.resize(ctx.bytes.size());
+          if (decoded[sub.first]) return;
+          decoded[sub.first] = true;
+        }
+        decoding = true;
+        decode(sub.first);
+        decoding = false;
+      });
+    });
+  } catch (...) {
+    // A list that failed stays as far as it was read; after any other end
+    // the tables take the last entry's list, as they would have.
+    if (!decoding && last != held) decode(last);
+    throw;
+  }
+  if (last != held) decode(last);
 }
 
 std::uint16_t FormatMark(std::span<const std::uint8_t> bytes) {
@@ -82,33 +136,38 @@ std::uint16_t FormatMark(std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 int ReadBglSections(SceneryTables& tables, AirportDatabases& dbs, RunLog& log, Ui& ui, const BglFileInfo& info,
-                    const std::string& path, std::span<const std::uint8_t> bytes) {
+                    const std::string& path, std::span<const std::uint8_t> bytes, const bool* run_flag,
+                    BglReadWork* work) {
   if (FormatMark(bytes) != kBglFormatMark) return -1;
-  BglReadContext ctx{tables, dbs, log, ui, info, path, bytes, -1, 0, 0, {}};
+  ReadCheckPoints check_points(ui, run_flag);
+  BglReadWork own_work;
+  BglReadContext ctx{tables, dbs, log, ui, info, path, bytes, -1, 0, 0, {}, check_points, work ? *work : own_work};
   ByteCursor c(bytes);
   try {
-    std::vector<Section> sections = ReadSectionTable(c);
+    const std::uint32_t sections = SectionCount(c);
     // Name lists first, wherever they stand, so that every airport of the
     // file is named from them.
-    for (const Section& s : sections)
-      if (s.type == kNameListSection)
-        ForEachSubsection(c, s, [&](const Subsection& sub) { ReadNameList(ctx, sub.first); });
-    for (const Section& s : sections) {
+    ReadNameListSections(ctx, c, sections);
+    ForEachSection(ctx, c, sections, [&](const Section& s) {
       switch (s.type) {
         case kAirportSection:
-          ForEachSubsection(c, s,
+          ForEachSubsection(ctx, c, s,
                             [&](const Subsection& sub) { ReadAirportRecords(ctx, sub.first, sub.records, sub.size); });
           break;
         case kVorIlsSection:
-          ForEachSubsection(c, s, [&](const Subsection& sub) { ReadVorIls(ctx, sub.first, sub.records, sub.size); });
+          ForEachSubsection(ctx, c, s,
+                            [&](const Subsection& sub) { ReadVorIls(ctx, sub.first, sub.records, sub.size); });
           break;
         case kMarkerSection:
-          ForEachSubsection(c, s, [&](const Subsection& sub) { ReadMarkers(ctx, sub.first, sub.records, sub.size); });
+          ForEachSubsection(ctx, c, s,
+                            [&](const Subsection& sub) { ReadMarkers(ctx, sub.first, sub.records, sub.size); });
           break;
         default:
           break;
       }
-    }
+    });
+  } catch (const BglReadStopped&) {
+    // Cancelled at a check point: what was read stays, the run stops.
   } catch (const ReadError& e) {
     ui.Warn(path + ": reading ended early: " + e.what());
   } catch (const BglFault& e) {

@@ -1,5 +1,6 @@
 #pragma once
 // The scenery reader: one compiled scenery file (BGL) at a time.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -21,6 +22,12 @@ struct BglFileInfo {
   bool IsStockArea = false;
 };
 
+// What reading one file cost beyond its records: each name list is decoded
+// once however many subsection entries point at it.
+struct BglReadWork {
+  std::size_t NameListDecodes = 0;
+};
+
 // The file's format mark, first 16 bits of the file.
 inline constexpr std::uint16_t kBglFormatMark = 0x0201;
 
@@ -30,7 +37,12 @@ inline constexpr std::uint16_t kBglFormatMark = 0x0201;
 // 0 when the file was read (also when a fault ended its reading early: what
 // was read stays and the file is named through ui.Warn), -1 for a wrong
 // format mark (nothing read). `path` only names the file in warnings.
+// Every few thousand records the reading gives the run a check point
+// (ui.Yield) and ends there, quietly, once `run_flag` (the run's
+// AirportInProgress) was cleared; without a flag it reads to the end.
+// `work`, when given, adds up what the reading cost.
 int ReadBglSections(SceneryTables& tables, AirportDatabases& dbs, RunLog& log, Ui& ui, const BglFileInfo& info,
-                    const std::string& path, std::span<const std::uint8_t> bytes);
+                    const std::string& path, std::span<const std::uint8_t> bytes, const bool* run_flag = nullptr,
+                    BglReadWork* work = nullptr);
 
 }  // namespace kvt::scenery

@@ -17,6 +17,7 @@ void ReadMarkers(BglReadContext& ctx, std::size_t offset, std::uint32_t count, s
   ByteCursor c(ctx.bytes);
   c.Seek(offset, "marker records");
   for (std::uint32_t i = 0; i < count; ++i) {
+    CheckPoint(ctx);
     RecordHeader h = ReadRecordHeader(c, "marker record");  // its size is not used
     c.U8("marker record");
     std::uint8_t type = c.U8("marker record");

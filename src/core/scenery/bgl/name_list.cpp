@@ -1,6 +1,9 @@
 #include "scenery/bgl/name_list.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "io/text.h"
 #include "scenery/bgl/bgl_encodings.h"
@@ -15,36 +18,53 @@ namespace {
 constexpr std::uint16_t kNameListId = 0x27;
 constexpr int kTextLists = 5;  // region, country, state, city, airport name
 
+// The databases keep 40 characters of a name; a text is kept to this many
+// bytes, so that a list whose entries all point at one huge text costs no
+// more than the file.
+constexpr std::size_t kNameTextKept = 255;
+
 // Bytes from the cursor up to the first NUL, the NUL consumed.
-std::string ReadNulText(ByteCursor& c) {
+std::string_view ReadNulText(ByteCursor& c) {
   auto rest = c.bytes().subspan(c.pos());
   const void* nul = rest.empty() ? nullptr : std::memchr(rest.data(), 0, rest.size());
   if (nul == nullptr) throw ReadError(c.pos(), "name text without its closing NUL", rest.size() + 1, rest.size());
   auto n = static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - rest.data());
   auto text = c.Bytes(n, "name text");
   c.Skip(1);
-  return std::string(text.begin(), text.end());
+  return {reinterpret_cast<const char*>(text.data()), text.size()};
 }
 
-// A table of n offsets, counted from just after the table, then the texts.
-std::vector<std::string> ReadTextList(ByteCursor& c, std::size_t list_start, std::int32_t n) {
-  std::vector<std::string> list(static_cast<std::size_t>(n));
+// A table of n offsets, counted from just after the table, then the texts:
+// views into the file, each text looked up once however many offsets repeat it.
+std::vector<std::string_view> ReadTextList(ByteCursor& c, std::size_t list_start, std::int32_t n) {
+  std::vector<std::string_view> list(static_cast<std::size_t>(n));
   if (n == 0) return list;
   std::size_t table = list_start;
   std::size_t texts = list_start + 4 * static_cast<std::size_t>(n);
+  std::unordered_map<std::uint32_t, std::string_view> seen;
   for (std::int32_t k = 0; k < n; ++k) {
     c.Seek(table + 4 * static_cast<std::size_t>(k), "name list offset table");
     std::uint32_t offset = c.U32("name list offset");
-    c.Seek(texts + offset, "name text");
-    std::string text = ReadNulText(c);
-    list[static_cast<std::size_t>(k)] = text.empty() ? " " : std::move(text);
+    auto known = seen.find(offset);
+    std::string_view text;
+    if (known != seen.end()) {
+      text = known->second;
+    } else {
+      c.Seek(texts + offset, "name text");
+      text = ReadNulText(c);
+      seen.emplace(offset, text);
+    }
+    list[static_cast<std::size_t>(k)] = text.empty() ? std::string_view(" ") : text.substr(0, kNameTextKept);
   }
   return list;
 }
 
 }  // namespace
 
-std::string ResolveNameIndex(const std::vector<std::string>& list, std::int32_t index) {
+namespace {
+
+template <class Text>
+std::string ResolveIn(const std::vector<Text>& list, std::int32_t index) {
   auto count = static_cast<std::int64_t>(list.size());
   if (index > count - 1) {
     // index >= 0 here; a sixteenth, rounded halves to even.
@@ -52,7 +72,13 @@ std::string ResolveNameIndex(const std::vector<std::string>& list, std::int32_t 
     index = (r > 8 || (r == 8 && q % 2 == 1)) ? q + 1 : q;
   }
   if (index < 0 || index >= count) return {};
-  return list[static_cast<std::size_t>(index)];
+  return std::string(list[static_cast<std::size_t>(index)]);
+}
+
+}  // namespace
+
+std::string ResolveNameIndex(const std::vector<std::string>& list, std::int32_t index) {
+  return ResolveIn(list, index);
 }
 
 void ReadNameList(BglReadContext& ctx, std::size_t offset) {
@@ -70,12 +96,14 @@ void ReadNameList(BglReadContext& ctx, std::size_t offset) {
   std::uint32_t offsets[kTextLists + 1];
   for (auto& o : offsets) o = c.U32("name list offset");
 
-  std::vector<std::string> lists[kTextLists];
+  std::vector<std::string_view> lists[kTextLists];
   for (int l = 0; l < kTextLists; ++l) lists[l] = ReadTextList(c, offset + offsets[l], counts[l]);
   const auto& [regions, countries, states, cities, names] = lists;
 
   std::int32_t idents = counts[kTextLists];
-  t.NameList.reserve(static_cast<std::size_t>(idents));
+  // Each entry takes 20 bytes of the file: a count the file cannot hold
+  // reserves no more than it can.
+  t.NameList.reserve(std::min<std::size_t>(static_cast<std::size_t>(idents), ctx.bytes.size() / 20));
   if (idents > 0) c.Seek(offset + offsets[kTextLists], "identifier list");
   for (std::int32_t k = 0; k < idents; ++k) {
     std::uint8_t region = c.U8("identifier entry");
@@ -87,11 +115,11 @@ void ReadNameList(BglReadContext& ctx, std::size_t offset) {
     c.Skip(8, "identifier entry");
 
     NameListEntry e;
-    e.Region = ResolveNameIndex(regions, region);
-    e.Country = ResolveNameIndex(countries, country);
-    e.State = ResolveNameIndex(states, state);
-    e.City = ResolveNameIndex(cities, city);
-    e.Name = ResolveNameIndex(names, name);
+    e.Region = ResolveIn(regions, region);
+    e.Country = ResolveIn(countries, country);
+    e.State = ResolveIn(states, state);
+    e.City = ResolveIn(cities, city);
+    e.Name = ResolveIn(names, name);
     e.Icao = DecodeIdent(ident, true);
     t.NameListIndex.emplace(UpperCase(Trim(e.Icao)), t.NameList.size());
     t.NameList.push_back(std::move(e));

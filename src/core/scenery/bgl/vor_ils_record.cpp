@@ -80,6 +80,7 @@ void ReadVorIls(BglReadContext& ctx, std::size_t offset, std::uint32_t count, st
   ByteCursor c(ctx.bytes);
   c.Seek(offset, "VOR/ILS records");
   for (std::uint32_t i = 0; i < count; ++i) {
+    CheckPoint(ctx);
     RecordHeader h = ReadRecordHeader(c, "VOR/ILS record");
     std::uint8_t type = c.U8("VOR/ILS record");
     c.U8("VOR/ILS record");  // flags
