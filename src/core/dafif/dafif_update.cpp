@@ -123,9 +123,10 @@ RunEnd RunDafifUpdate(const DafifRun& run_in) {
   // Airways and fixes. Each group starts from a fresh read of navaid.dat.
   const bool& airways = f.AirwayGroupInProgress;
   f.AirwayGroupInProgress = true;
-  if (!run.ThenCheck([&] { ReadNavaid(t, in, ui); }, "ReadNavaid", airways)) return run.Stopped();
-  if (!run.ThenCheck([&] { ReadDafifInterFile(t, in, ui); }, "ReadDafifInterFile", airways)) return run.Stopped();
-  if (!run.ThenCheck([&] { ReadDafifAwyFileWithOneWays(t, in, ui); }, "ReadDafifAwyFileWithOneWays", airways))
+  if (!run.ThenCheck([&] { ReadNavaid(t, in, ui, &airways); }, "ReadNavaid", airways)) return run.Stopped();
+  if (!run.ThenCheck([&] { ReadDafifInterFile(t, in, ui, &airways); }, "ReadDafifInterFile", airways))
+    return run.Stopped();
+  if (!run.ThenCheck([&] { ReadDafifAwyFileWithOneWays(t, in, ui, &airways); }, "ReadDafifAwyFileWithOneWays", airways))
     return run.Stopped();
   if (!run.ThenCheck([&] { SeparateIntersectionFromFixes(t, ui); }, "SeparateIntersectionFromFixes", airways))
     return run.Stopped();
@@ -144,19 +145,21 @@ RunEnd RunDafifUpdate(const DafifRun& run_in) {
 
   // VOR and NDB.
   f.VorNdbGroupInProgress = true;
-  if (!run.ThenCheck([&] { ReadNavaid(t, in, ui); }, "ReadNavaid", f.VorNdbGroupInProgress)) return run.Stopped();
+  if (!run.ThenCheck([&] { ReadNavaid(t, in, ui, &f.VorNdbGroupInProgress); }, "ReadNavaid", f.VorNdbGroupInProgress))
+    return run.Stopped();
   DatabaseGroup vor_ndb_set(out, ui, "VOR and NDB", VorNdbDatabaseSet());
-  if (!run.Written([&] { WriteVorNdbFiles(t, vor_ndb_set.Output(), ui); }, "WriteVorNdbFiles",
-                   f.VorNdbGroupInProgress))
+  if (!run.Written([&] { WriteVorNdbFiles(t, vor_ndb_set.Output(), ui); }, "WriteVorNdbFiles", f.VorNdbGroupInProgress))
     return run.Stopped();
   vor_ndb_set.Finish();
 
   // SIDs and STARs. This read of navaid.dat has no log line.
   const bool& procedures = f.SidStarGroupInProgress;
   f.SidStarGroupInProgress = true;
-  if (!run.ThenCheck([&] { ReadNavaid(t, in, ui); }, nullptr, procedures)) return run.Stopped();
-  if (!run.ThenCheck([&] { ReadDafifInterFile(t, in, ui); }, "ReadDafifInterFile", procedures)) return run.Stopped();
-  if (!run.ThenCheck([&] { ReadSidStarFile(t, in, ui); }, "ReadSidStarFile", procedures)) return run.Stopped();
+  if (!run.ThenCheck([&] { ReadNavaid(t, in, ui, &procedures); }, nullptr, procedures)) return run.Stopped();
+  if (!run.ThenCheck([&] { ReadDafifInterFile(t, in, ui, &procedures); }, "ReadDafifInterFile", procedures))
+    return run.Stopped();
+  if (!run.ThenCheck([&] { ReadSidStarFile(t, in, ui, &procedures); }, "ReadSidStarFile", procedures))
+    return run.Stopped();
   ui.SetBar(100);
   if (!run.Written([&] { RearrangeStars(t, ui); }, "RearrangeStars", procedures)) return run.Stopped();
   if (!run.Written([&] { RearrangeSids(t, ui); }, "RearrangeSids", procedures)) return run.Stopped();

@@ -76,8 +76,8 @@ std::vector<AreaFiles> ListAreaFiles(AirportRun& run, Ui& ui, const AreaList& ar
       ui.Warn("Scenery area folder not found: " + folder);
       continue;
     }
-    list.push_back({i, folder, ContainsIgnoreCase(UpperCase(folder), run.StockScenery),
-                    run.paths.ListFiles(folder, "*.bgl")});
+    list.push_back(
+        {i, folder, ContainsIgnoreCase(UpperCase(folder), run.StockScenery), run.paths.ListFiles(folder, "*.bgl")});
   }
   return list;
 }
@@ -98,7 +98,9 @@ bool ReadBglFile(AirportRun& run, Ui& ui, const std::string& path, const std::st
     return false;
   }
   BglFileInfo info{file_name, area_number, is_stock_area};
-  if (ReadBglSections(run.tables, run.dbs, run.log, ui, info, path, bytes) == 0) {
+  // A cancel inside the file ends its reading; the log keeps its lines up to there.
+  if (ReadBglSections(run.tables, run.dbs, run.log, ui, info, path, bytes, &run.flags.AirportInProgress) == 0 &&
+      run.flags.AirportInProgress) {
     WriteLog(run.log, path);
     WriteLog(run.log, "");
   }
@@ -145,6 +147,8 @@ RunEnd RunAirportUpdate(AirportRun& run, Ui& ui) {
         ++files_read;
       else
         unreadable.push_back(path);
+      // Cancelled inside the file.
+      if (!run.flags.AirportInProgress) return StopAfterCancel(run.log, ui);
       ++files_done;
       ui.SetBar(BarPercent(100.0 * static_cast<double>(files_done) / static_cast<double>(files_total)));
     }
