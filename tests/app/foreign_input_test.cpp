@@ -102,7 +102,8 @@ TEST(ForeignInput, EmptyOrForeignDafifFileChangesNothing) {
     RecordingUi ui;
     const RunReport report = DriveRun(p.state, ui, RunDafifWithStartChecks);
     EXPECT_FALSE(report.error);
-    EXPECT_TRUE(report.Failed());
+    EXPECT_EQ(report.end, RunEnd::Refused);
+    EXPECT_EQ(report.refusal.rfind(p.state.DafifFile(c.file) + " holds", 0), 0u) << report.refusal;
     EXPECT_EQ(FolderFiles(p.Database()), before);
     EXPECT_NE(Said(ui).find(p.state.DafifFile(c.file) + " holds"), std::string::npos) << Said(ui);
     EXPECT_NE(Said(ui).find("the DAFIF databases are left as they were"), std::string::npos) << Said(ui);
@@ -116,7 +117,9 @@ TEST(ForeignInput, EveryDafifFileAtFaultIsNamedInOneRefusal) {
   WriteFile(p.Dafif("intersection.dat"), "");
   const auto before = FolderFiles(p.Database());
   RecordingUi ui;
-  EXPECT_TRUE(DriveRun(p.state, ui, RunDafifWithStartChecks).Failed());
+  const RunReport report = DriveRun(p.state, ui, RunDafifWithStartChecks);
+  EXPECT_EQ(report.end, RunEnd::Refused);
+  EXPECT_NE(report.refusal.find("(and 1 more)"), std::string::npos) << report.refusal;
   EXPECT_EQ(FolderFiles(p.Database()), before);
   EXPECT_NE(Said(ui).find(p.state.DafifFile("navaid.dat") + " holds no navaid record"), std::string::npos);
   EXPECT_NE(Said(ui).find(p.state.DafifFile("intersection.dat") + " holds no intersection record"), std::string::npos);
@@ -163,7 +166,8 @@ TEST(ForeignInput, LibraryWithoutAirportsChangesNothing) {
     RecordingUi ui;
     const RunReport report = DriveRun(state, ui, RunAirportUpdate);
     EXPECT_FALSE(report.error);
-    EXPECT_TRUE(report.Failed());
+    EXPECT_EQ(report.end, RunEnd::Refused);
+    EXPECT_EQ(report.refusal, "No airport was found in the scenery library of " + state.settings.FSPath);
     EXPECT_EQ(FolderFiles(t / "home/Database"), before);
     ASSERT_FALSE(ui.warnings.empty());
     EXPECT_EQ(ui.warnings.back(), "No airport was found in the scenery library of " + state.settings.FSPath +

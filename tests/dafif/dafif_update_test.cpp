@@ -218,15 +218,18 @@ TEST(RunDafifUpdate, CancelBeforeAConverterPutsItsFilesInPlaceKeepsItsFormerData
   struct Case {
     const char* converter;  // by its first new file
     std::vector<std::string> former;  // still the previous ones ("" where there was none)
-    std::vector<std::string> fresh;   // put in place by converters before it
+    std::vector<std::string> fresh;   // put in place by groups before it
     const char* last_log_line;
   };
   const std::vector<Case> cases{
       {"msa.kvt", {"msa.kvt", "vor.kvt"}, {}, "CreateAirspaceFile successfull"},
       {"dijinter.kvt", {"vor.kvt", "dijinter.kvt"}, {"msa.kvt"}, "AssignAirways2Intersections successfull"},
-      {"fixes.kvt", {"fixes.kvt", "vor.kvt"}, {"msa.kvt", "dijinter.kvt"}, "MakeDijkstraFile successfull"},
-      {"vicways.kvt", {"vicways.kvt", "jetways.kvt"}, {"dijinter.kvt", "fixes.kvt"}, "MakeFixFile successfull"},
-      {"vor.kvt", {"vor.kvt", "ndb.kvt", "sid.kvt"}, {"vicways.kvt", "jetways.kvt"}, "ReadNavaid successfull"},
+      // A group's databases go in place together: a cancel inside it keeps all former.
+      {"fixes.kvt", {"fixes.kvt", "dijinter.kvt", "vor.kvt"}, {"msa.kvt"}, "MakeDijkstraFile successfull"},
+      {"vicways.kvt", {"vicways.kvt", "jetways.kvt", "dijinter.kvt", "fixes.kvt"}, {"msa.kvt"},
+       "MakeFixFile successfull"},
+      {"vor.kvt", {"vor.kvt", "ndb.kvt", "sid.kvt"}, {"vicways.kvt", "jetways.kvt", "dijinter.kvt", "fixes.kvt"},
+       "ReadNavaid successfull"},
       {"star.kvt", {"star.kvt", "sid.kvt"}, {"vor.kvt", "ndb.kvt"}, "RearrangeSids successfull"},
   };
   for (const Case& c : cases) {

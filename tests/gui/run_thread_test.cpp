@@ -214,7 +214,10 @@ class RunThreadTest : public QObject {
     QVERIFY(f.dialogs.ends[0].text.contains("former databases have been restored"));
   }
 
-  void CancelDuringThePostProcessingLetsTheRunComplete() {
+  // A cancel counts until the set is put in place: Yes during the
+  // post-processing ends the run at its next check point with everything
+  // as it was; No lets it complete.
+  void CancelDuringThePostProcessingCountsUntilTheCommit() {
     for (bool yes : {true, false}) {
       ThreeFileRun f;
       f.HoldWhen([](std::string_view status, std::string_view) {
@@ -230,15 +233,23 @@ class RunThreadTest : public QObject {
       f.gate.Release();
       f.WaitForRunEnd();
 
-      QCOMPARE(f.Status(), QString("Finished!"));
-      QVERIFY(f.Db("Airport.kvt").size() > 0);
-      QVERIFY(f.Db("Airport.kvt") != std::string("former Airport.kvt") + std::string(1, '\0') + "\xff");
-      QCOMPARE(f.Db("Airportkvt.old"), std::string("former Airport.kvt") + std::string(1, '\0') + "\xff");
-      QVERIFY(!f.Enabled("cmdWorld"));
       QCOMPARE(f.dialogs.ends.size(), std::size_t(1));
       const QString& text = f.dialogs.ends[0].text;
-      QVERIFY2(text.startsWith("The airport update completed with 1 warning."), qPrintable(text));
-      QCOMPARE(text.contains("changed nothing"), yes);
+      if (yes) {
+        QVERIFY2(text.startsWith("The airport update was cancelled."), qPrintable(text));
+        for (const auto& n : kAirportDbNames) {
+          QCOMPARE(f.Db(n.file), std::string("former ") + n.file + std::string(1, '\0') + "\xff");
+          QCOMPARE(ReadFile(f.home / "Database" / n.backup), std::string("older"));
+        }
+        QVERIFY(f.Enabled("cmdWorld"));
+      } else {
+        QCOMPARE(f.Status(), QString("Finished!"));
+        QVERIFY(f.Db("Airport.kvt") != std::string("former Airport.kvt") + std::string(1, '\0') + "\xff");
+        QCOMPARE(f.Db("Airportkvt.old"), std::string("former Airport.kvt") + std::string(1, '\0') + "\xff");
+        QVERIFY2(text.startsWith("The airport update completed with 1 warning."), qPrintable(text));
+        QVERIFY(!text.contains("changed nothing"));
+      }
+      QVERIFY(!f.state.flags.Any());
     }
   }
 
@@ -264,16 +275,16 @@ class RunThreadTest : public QObject {
     QVERIFY(answer);  // the run waited for it
   }
 
-  void ClosingDuringThePostProcessingClosesOnceTheRunHasCompleted() {
+  // Closing asks the cancel question; Yes during the post-processing ends
+  // the run at its next check point, the former databases kept, and then
+  // the window closes.
+  void ClosingDuringThePostProcessingCancelsTheRunThenCloses() {
     ThreeFileRun f;
     f.HoldWhen([](std::string_view status, std::string_view) {
       return status.find("assigning ILS") != std::string_view::npos;
     });
-    // The run ends while the question is still open.
-    f.dialogs.while_asked = [&] {
-      f.gate.Release();
-      QTRY_VERIFY_WITH_TIMEOUT(!f.window->RunInProgress() || f.Status() == "Finished!", 30000);
-    };
+    // The run goes on to its next check point while the question is open.
+    f.dialogs.while_asked = [&] { f.gate.Release(); };
     f.dialogs.answers = {true};
     f.Control("cmdWorld")->click();
     f.WaitUntilHeld();
@@ -282,7 +293,10 @@ class RunThreadTest : public QObject {
     f.WaitForRunEnd();
     QTRY_VERIFY(!f.window->isVisible());
     QVERIFY(f.dialogs.ends.empty());  // closing: no end message
-    QCOMPARE(f.Db("Airportkvt.old"), std::string("former Airport.kvt") + std::string(1, '\0') + "\xff");
+    for (const auto& n : kAirportDbNames) {
+      QCOMPARE(f.Db(n.file), std::string("former ") + n.file + std::string(1, '\0') + "\xff");
+      QCOMPARE(ReadFile(f.home / "Database" / n.backup), std::string("older"));
+    }
     QVERIFY(f.Settings().ends_with("\r\nFSPATH=" + (f.drive / "FS9").string() + "/\r\n"));
   }
 

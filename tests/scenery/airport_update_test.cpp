@@ -264,13 +264,13 @@ TEST(AirportUpdate, RealLaterGenerationFilesInAnArea) {
   const fs::path real = fs::path(KVT_REALDATA_DIR) / "bgl";
   if (!fs::is_directory(real)) GTEST_SKIP() << "no real BGL files at " << real;
   Sim s;
-  fs::remove_all(s.t / "FS9/Scenery/World/scenery");
+  // The stock area keeps its airports: a library of these files alone holds
+  // none and is refused.
   fs::remove_all(s.t / "FS9/Addon Scenery/Town/scenery");
   fs::create_directories(s.t / "FS9/Addon Scenery/Town/scenery");
   for (const char* name : {"KTST_TestAirport_v5.BGL", "KTST_TestAirport_v6.bgl"})
     fs::copy_file(real / name, s.t / "FS9/Addon Scenery/Town/scenery" / name);
   EXPECT_EQ(RunAirportUpdate(s.state, s.ui), RunEnd::Completed);
-  EXPECT_TRUE(s.state.scenery.AirportTable.empty());
   // Both files' ILS are unclaimed: Ils.kvt holds them, named as their sources say.
   std::string ils = ReadFile(s.Db("Ils.kvt"));
   EXPECT_NE(ils.find("ITST"), std::string::npos);
