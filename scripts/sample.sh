@@ -2,7 +2,8 @@
 # The main job on the bundled sample: installs only what kvtdb needs, builds
 # kvtdb alone, copies the sample program folder and simulator folder to a
 # scratch folder and converts there, so the work tree stays clean and every
-# run starts alike. With --window it also builds the window and opens it on
+# run starts alike (kvtdb draws PNG previews where libcairo2-dev is installed,
+# SVG otherwise). With --window it also builds the window and opens it on
 # the converted sample (where a display exists).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +13,7 @@ case "${1:-}" in
   --window) window=1 ;;
   *) echo "usage: scripts/sample.sh [--window]" >&2; exit 2 ;;
 esac
-packages=(build-essential cmake ninja-build pkg-config ccache libcli11-dev libfmt-dev libcairo2-dev)
+packages=(build-essential cmake ninja-build pkg-config ccache libcli11-dev libfmt-dev)
 targets=(kvtdb)
 if [ "$window" = 1 ]; then
   packages+=(qt6-base-dev libgl1-mesa-dev qt6-qpa-plugins)
