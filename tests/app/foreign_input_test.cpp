@@ -26,20 +26,6 @@ namespace {
 using namespace kvt::test;
 namespace fs = std::filesystem;
 
-std::map<std::string, std::string> FolderFiles(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& e : fs::directory_iterator(folder)) files[e.path().filename().string()] = ReadFile(e.path());
-  return files;
-}
-
-// The sample's DAFIF files and variation grid, made once: the grid takes a while.
-const fs::path& SampleProgramFiles() {
-  static TempFolder folder;
-  static const bool made = (WriteSampleProgramFiles(folder.str()), true);
-  (void)made;
-  return folder.path();
-}
-
 std::string Said(const RecordingUi& ui) {
   std::string said;
   for (const auto& w : ui.warnings) said += w + "\n";

@@ -34,12 +34,6 @@ namespace {
 using namespace kvt::test;
 namespace fs = std::filesystem;
 
-std::map<std::string, std::string> Files(const fs::path& folder) {
-  std::map<std::string, std::string> files;
-  for (const auto& e : fs::directory_iterator(folder)) files[e.path().filename().string()] = ReadFile(e.path());
-  return files;
-}
-
 void MakeFolderOf(const fs::path& file) {
   fs::remove(file);
   fs::create_directories(file / "inside");
@@ -85,27 +79,19 @@ TEST(NothingRead, AirportRunThatReadNoSceneryLeavesTheFormerDatabases) {
     AcceptSimulatorFolder(state, (t / "fs9").string());
     for (const auto& n : kAirportDbs) WriteFile(t / "home/Database" / n, "former " + n);
     c.spoil(t / "fs9");
-    const auto before = Files(t / "home/Database");
+    const auto before = FolderFiles(t / "home/Database");
     RecordingUi ui;
     RunReport report = DriveRun(state, ui, RunAirportUpdate);
     EXPECT_FALSE(report.error);
     EXPECT_EQ(report.end, RunEnd::Refused);
     EXPECT_EQ(report.refusal, "No scenery file could be read from the scenery library");
     EXPECT_FALSE(report.Failed()) << "no database failed";
-    EXPECT_EQ(Files(t / "home/Database"), before);
+    EXPECT_EQ(FolderFiles(t / "home/Database"), before);
     ASSERT_FALSE(ui.warnings.empty());
     EXPECT_EQ(ui.warnings.back(),
               "No scenery file could be read from the scenery library: the airport databases are left as they were");
     EXPECT_FALSE(state.flags.Any());
   }
-}
-
-// The sample's DAFIF files and variation grid, made once: the grid takes a while.
-const fs::path& SampleProgramFiles() {
-  static TempFolder folder;
-  static const bool made = (WriteSampleProgramFiles(folder.str()), true);
-  (void)made;
-  return folder.path();
 }
 
 enum class Command { Airports, Dafif, Merge };
@@ -173,7 +159,7 @@ TEST(NothingRead, EveryInputThatCannotBeReadIsAWarningOrARefusal) {
       WriteUdbFixture(t / "home/Database");
     else
       for (const auto& n : databases) WriteFile(t / "home/Database" / n, "former " + n);
-    const auto before = Files(t / "home/Database");
+    const auto before = FolderFiles(t / "home/Database");
     IoFaults faults({IoCall::Read, 1, EIO, true, name});
     if (c.spoil == Spoil::Folder)
       MakeFolderOf(t / c.file);
@@ -203,7 +189,7 @@ TEST(NothingRead, EveryInputThatCannotBeReadIsAWarningOrARefusal) {
     if (c.run != Command::Merge) {
       EXPECT_NE(said.find(name), std::string::npos) << said;
     }
-    const auto now = Files(t / "home/Database");
+    const auto now = FolderFiles(t / "home/Database");
     for (const auto& n : databases) {
       const bool kept = std::find(c.kept.begin(), c.kept.end(), n) != c.kept.end();
       EXPECT_EQ(now.at(n) == before.at(n), kept) << n << (kept ? " was replaced" : " was left as it was");

@@ -59,20 +59,6 @@ class FailingUi : public RecordingUi {
   bool fired_ = false;
 };
 
-Files DatabaseFiles(const fs::path& folder) {
-  Files files;
-  for (const auto& e : fs::directory_iterator(folder)) files[e.path().filename().string()] = ReadFile(e.path());
-  return files;
-}
-
-// The sample program files, made once: their variation grid takes a while.
-const fs::path& SampleProgramFiles() {
-  static TempFolder folder;
-  static const bool made = (WriteSampleProgramFiles(folder.str()), true);
-  (void)made;
-  return folder.path();
-}
-
 struct Home {
   TempFolder t;
   AppState state;
@@ -107,13 +93,13 @@ TEST(RunDriver, AirportRunThatThrowsAnywhereLeavesOneWholeGeneration) {
     Home h(true);
     RecordingUi ui;
     ASSERT_EQ(DriveRun(h.state, ui, RunAirportUpdate).end, RunEnd::Completed);
-    complete = DatabaseFiles(h.Database());
+    complete = FolderFiles(h.Database());
   }
   int moments = 0;
   for (int fail_at = 1;; ++fail_at) {
     Home h(true);
     h.WriteFormer(kAirportDbs);
-    const Files former = DatabaseFiles(h.Database());
+    const Files former = FolderFiles(h.Database());
     FailingUi ui(fail_at);
     RunReport report = DriveRun(h.state, ui, RunAirportUpdate);
     if (!ui.fired()) {
@@ -128,7 +114,7 @@ TEST(RunDriver, AirportRunThatThrowsAnywhereLeavesOneWholeGeneration) {
     EXPECT_FALSE(h.state.log.IsOpen());
     // The nine databases are one set: all former, or all new once the run
     // had finished writing them.
-    Files now = DatabaseFiles(h.Database());
+    Files now = FolderFiles(h.Database());
     bool all_former = true, all_complete = true;
     for (const auto& n : kAirportDbs) {
       all_former = all_former && now[n] == former.at(n);
@@ -145,7 +131,7 @@ TEST(RunDriver, DafifRunThatThrowsAnywhereLeavesEachGroupFormerOrComplete) {
     Home h(false);
     RecordingUi ui;
     ASSERT_EQ(DriveRun(h.state, ui, RunDafifUpdate).end, RunEnd::Completed);
-    complete = DatabaseFiles(h.Database());
+    complete = FolderFiles(h.Database());
   }
   int moments = 0;
   for (int fail_at = 1;; ++fail_at) {
@@ -159,7 +145,7 @@ TEST(RunDriver, DafifRunThatThrowsAnywhereLeavesEachGroupFormerOrComplete) {
     ASSERT_TRUE(report.error);
     EXPECT_FALSE(h.state.flags.Any());
     EXPECT_FALSE(h.state.log.IsOpen());
-    Files now = DatabaseFiles(h.Database());
+    Files now = FolderFiles(h.Database());
     for (const auto& n : kDafifDbs) {
       ASSERT_TRUE(now.count(n)) << n << " is missing";
       EXPECT_TRUE(now[n] == "former " + n || now[n] == complete.at(n)) << n << " is neither former nor complete";
@@ -184,7 +170,7 @@ TEST(RunDriver, CompletedRunLeavesExactlyTheDatabasesAndTheirBackups) {
     if (former)
       for (const auto& n : kAirportDbs) expected.insert(BackupName(n));
     std::set<std::string> now;
-    for (const auto& [name, bytes] : DatabaseFiles(h.Database())) now.insert(name);
+    for (const auto& [name, bytes] : FolderFiles(h.Database())) now.insert(name);
     EXPECT_EQ(now, expected);
     if (former) {
       for (const auto& n : kAirportDbs) EXPECT_EQ(ReadFile(h.Database() / BackupName(n)), "former " + n);
@@ -198,7 +184,7 @@ TEST(RunDriver, HeldFolderRefusesTheRunAndItsRecovery) {
   Home h(true);
   h.WriteFormer(kAirportDbs);
   WriteFile(h.Database() / "Taxi.kvt.partial", "another run's new file");
-  const Files before = DatabaseFiles(h.Database());
+  const Files before = FolderFiles(h.Database());
   platform::FolderLock other;
   ASSERT_TRUE(other.TryAcquire(h.t / "home"));
   RecordingUi ui;
@@ -213,7 +199,7 @@ TEST(RunDriver, HeldFolderRefusesTheRunAndItsRecovery) {
   EXPECT_EQ(std::string(kFolderBusy).find("restore"), std::string::npos);
   EXPECT_NE(std::string(kFolderBusy).find("nothing started"), std::string::npos);
   EXPECT_FALSE(RecoverAtStart(h.state));
-  EXPECT_EQ(DatabaseFiles(h.Database()), before);
+  EXPECT_EQ(FolderFiles(h.Database()), before);
   other.Release();
   EXPECT_TRUE(RecoverAtStart(h.state));
   EXPECT_FALSE(fs::exists(h.Database() / "Taxi.kvt.partial"));
@@ -232,7 +218,7 @@ TEST(RunDriver, SetThatCannotBeCompletedRefusesTheRunAndKeepsItsNewFiles) {
     journal += n + "\n";
   }
   WriteFile(h.Database() / "airport.journal", journal);
-  const Files before = DatabaseFiles(h.Database());
+  const Files before = FolderFiles(h.Database());
   IoFaults faults({IoCall::Rename, 1, EIO, true, {}});
   h.state.paths.SetFaults(&faults);
   RecordingUi ui;
@@ -240,7 +226,7 @@ TEST(RunDriver, SetThatCannotBeCompletedRefusesTheRunAndKeepsItsNewFiles) {
   EXPECT_EQ(report.end, RunEnd::Refused);
   EXPECT_EQ(report.refusal, kSetUnfinished);
   EXPECT_FALSE(report.error);
-  EXPECT_EQ(DatabaseFiles(h.Database()), before);
+  EXPECT_EQ(FolderFiles(h.Database()), before);
   h.state.paths.SetFaults(nullptr);
   ASSERT_TRUE(RecoverAtStart(h.state));
   for (const auto& n : kAirportDbs) EXPECT_EQ(ReadFile(h.Database() / n), "new " + n);
@@ -287,7 +273,7 @@ TEST(RunDriver, StartCompletesEachJournalledSetAndUndoesEachOther) {
         }
       }
     }
-    for (const auto& [name, bytes] : DatabaseFiles(h.Database())) {
+    for (const auto& [name, bytes] : FolderFiles(h.Database())) {
       EXPECT_EQ(name.find(".partial"), std::string::npos) << name;
       EXPECT_EQ(name.find(".journal"), std::string::npos) << name;
     }
@@ -299,7 +285,7 @@ TEST(RunDriver, StartCompletesEachJournalledSetAndUndoesEachOther) {
 TEST(RunDriver, UnreadableSceneryFileRefusesTheRunAndNamesIt) {
   Home h(true);
   h.WriteFormer(kAirportDbs);
-  const Files before = DatabaseFiles(h.Database());
+  const Files before = FolderFiles(h.Database());
   IoFaults faults({IoCall::Read, 1, EIO, true, "AP_Europe.bgl"});
   h.state.paths.SetFaults(&faults);
   RecordingUi ui;
@@ -310,7 +296,7 @@ TEST(RunDriver, UnreadableSceneryFileRefusesTheRunAndNamesIt) {
             "1 scenery file could not be read: " + h.state.settings.FSPath + "Scenery/World/scenery/AP_Europe.bgl");
   EXPECT_FALSE(report.error);
   EXPECT_FALSE(report.Failed());
-  EXPECT_EQ(DatabaseFiles(h.Database()), before);
+  EXPECT_EQ(FolderFiles(h.Database()), before);
   EXPECT_FALSE(h.state.flags.Any());
   EXPECT_FALSE(ui.bar_visible);
   EXPECT_TRUE(ui.IsEnabled(Button::Exit));
@@ -329,7 +315,7 @@ TEST(RunDriver, RunLogThatCannotBeWrittenIsAWarningNotAFailure) {
     Home h(true);
     RecordingUi ui;
     ASSERT_EQ(DriveRun(h.state, ui, RunAirportUpdate).end, RunEnd::Completed);
-    complete = DatabaseFiles(h.Database());
+    complete = FolderFiles(h.Database());
   }
   Home h(true);
   IoFaults faults({IoCall::Write, 1, EIO, true, kAirportLogName});

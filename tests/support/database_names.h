@@ -20,6 +20,14 @@ inline const std::vector<std::vector<std::string>> kDafifGroups{
 
 using Files = std::map<std::string, std::string>;
 
+// Every file of the folder, by name.
+inline Files FolderFiles(const std::filesystem::path& folder) {
+  Files files;
+  for (const auto& e : std::filesystem::directory_iterator(folder))
+    files[e.path().filename().string()] = ReadFile(e.path());
+  return files;
+}
+
 // The named files the folder holds, by name; a missing one is left out.
 inline Files ReadDatabases(const std::filesystem::path& folder, const std::vector<std::string>& names) {
   Files files;

@@ -261,4 +261,11 @@ void WriteSampleProgramFiles(const std::string& program_folder) {
   WriteFile(home / "magvar.swf", MagVarGridFile());
 }
 
+const std::filesystem::path& SampleProgramFiles() {
+  static TempFolder folder;
+  static const bool made = (WriteSampleProgramFiles(folder.str()), true);
+  (void)made;
+  return folder.path();
+}
+
 }  // namespace kvt::test
