@@ -141,7 +141,11 @@ TEST(DumpSample, StreamedOutputIsTheWholeFilesDump) {
          {std::pair{"json", DumpFormat::Json}, {"csv", DumpFormat::Csv}, {"geojson", DumpFormat::GeoJson}}) {
       std::ostringstream expected;
       WriteDump(expected, whole, format);
-      ASSERT_EQ(test::RunKvtdbCommand({"dump", file.string(), "--format", name}, t / "out"), 0) << file;
+      // Through --out: standard output is text on Windows.
+      ASSERT_EQ(
+          test::RunKvtdbCommand({"dump", file.string(), "--format", name, "--out", (t / "out").string()}, t / "said"),
+          0)
+          << file;
       EXPECT_EQ(test::ReadFile(t / "out"), expected.str()) << file << " " << name;
     }
   }

@@ -37,9 +37,11 @@ void RemoveOtherSpellings(const PathLayer& paths, const std::string& folder, con
 }
 
 // The former file (if any) gets the second name `backup_name` by a link, or a
-// copy where the file system has none; an older backup is replaced, and one
-// spelt in another letter case goes: the backup takes the given spelling.
-bool MakeBackup(const PathLayer& paths, const std::string& folder, std::string_view name, std::string_view backup_name) {
+// copy where the file system has none or `by_copy` asks for one; an older
+// backup is replaced, and one spelt in another letter case goes: the backup
+// takes the given spelling.
+bool MakeBackup(const PathLayer& paths, const std::string& folder, std::string_view name, std::string_view backup_name,
+                bool by_copy) {
   const std::string backup = folder + std::string(backup_name);
   if (!paths.FileExists(folder + std::string(name))) {
     // No former file: the older backup goes, as when one is replaced.
@@ -50,7 +52,8 @@ bool MakeBackup(const PathLayer& paths, const std::string& folder, std::string_v
   const std::string staged_text = folder + TemporaryName(backup_name);
   const auto staged = paths.Native(staged_text);
   paths.Remove(staged_text);
-  const platform::LinkOutcome linked = platform::LinkFile(former, staged, paths.faults());
+  const platform::LinkOutcome linked =
+      by_copy ? platform::LinkOutcome::NoLinks : platform::LinkFile(former, staged, paths.faults());
   bool made = linked == platform::LinkOutcome::Done;
   if (linked == platform::LinkOutcome::NoLinks) {
     // A file system without links: a copy of the former file.
@@ -69,10 +72,13 @@ bool MakeBackup(const PathLayer& paths, const std::string& folder, std::string_v
 // Makes the former file its backup (none when `backup_name` is empty), then
 // renames `temp` over it under the given spelling; a former file spelt in
 // another letter case goes once it is the backup. The new file keeps the
-// former one's permissions.
+// former one's permissions. A backup by copy leaves the former file alone:
+// one held open by another program (Windows) then fails at the rename as
+// held open, with no link to it left behind.
 platform::FileOutcome PlaceFile(const PathLayer& paths, const std::string& folder, std::string_view name,
-                                const std::filesystem::path& temp, std::string_view backup_name) {
-  if (!backup_name.empty() && !MakeBackup(paths, folder, name, backup_name)) return platform::FileOutcome::Failed;
+                                const std::filesystem::path& temp, std::string_view backup_name, bool backup_by_copy) {
+  if (!backup_name.empty() && !MakeBackup(paths, folder, name, backup_name, backup_by_copy))
+    return platform::FileOutcome::Failed;
   const std::filesystem::path former = paths.Native(folder + std::string(name));
   const std::filesystem::path target = former.parent_path() / std::filesystem::path(std::string(name));
   std::error_code ec;
@@ -112,7 +118,7 @@ bool SyncTemporaryFiles(const PathLayer& paths, const std::string& folder, const
 }
 
 bool PutInPlace(const PathLayer& paths, const std::string& folder, std::string_view name) {
-  return PlaceFile(paths, folder, name, paths.Native(folder + TemporaryName(name)), BackupName(name)) ==
+  return PlaceFile(paths, folder, name, paths.Native(folder + TemporaryName(name)), BackupName(name), false) ==
          platform::FileOutcome::Done;
 }
 
@@ -126,7 +132,9 @@ ReplaceOutcome ReplaceWholeFile(const PathLayer& paths, const std::string& folde
     paths.Remove(temp_text);
     return ReplaceOutcome::Failed;
   }
-  const platform::FileOutcome placed = PlaceFile(paths, folder, name, temp, backup_name);
+  // The user's own files (the waypoints the map holds open, the grid) are
+  // small: their backup is a copy.
+  const platform::FileOutcome placed = PlaceFile(paths, folder, name, temp, backup_name, true);
   if (placed != platform::FileOutcome::Done) {
     paths.Remove(temp_text);
     return placed == platform::FileOutcome::HeldOpen ? ReplaceOutcome::HeldOpen : ReplaceOutcome::Failed;
