@@ -1,6 +1,7 @@
 // The end message of a run (texts, the details list, the run log button),
 // Enter on the buttons, and dialogs placed over the main window.
 #include <QDialog>
+#include <QDir>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMessageBox>
@@ -142,18 +143,21 @@ class EndMessageTest : public QObject {
              (QStringList{"Taxi.kvt", "Poly.kvt", "City.kvt"}));
 
     struct Case {
-      const char* file;
+      QString file;
       QString shown;
     };
-    const QStringList folders = {"/drive/FS9/", "/home/kv/Dafif", "C:\\FS9"};
+    // Folders under the machine's temporary folder, as a run's would be.
+    const QString root = QDir(QDir::tempPath()).absolutePath();
+    const QString sim = root + "/drive/FS9/", dafif = root + "/program/Dafif";
+    const QStringList folders = {sim, dafif, "C:\\FS9"};
     const Case cases[] = {
-        {"/drive/FS9/Scenery/World/scenery/a.bgl", "Scenery/World/scenery/a.bgl"},
-        {"/drive/fs9/Addon/b.bgl", "Addon/b.bgl"},  // names without regard to case
-        {"/home/kv/Dafif/airway.dat", "airway.dat"},
+        {sim + "Scenery/World/scenery/a.bgl", "Scenery/World/scenery/a.bgl"},
+        {root + "/drive/fs9/Addon/b.bgl", "Addon/b.bgl"},  // names without regard to case
+        {dafif + "/airway.dat", "airway.dat"},
         {"C:\\FS9\\scenery.cfg", "scenery.cfg"},
-        {"/drive/FS9x/c.bgl", "/drive/FS9x/c.bgl"},  // a neighbour, not below
-        {"/drive/FS9/", "/drive/FS9/"},
-        {"/home/kv/Dafif//msa.dat", "msa.dat"},
+        {root + "/drive/FS9x/c.bgl", root + "/drive/FS9x/c.bgl"},  // a neighbour, not below
+        {sim, sim},
+        {dafif + "//msa.dat", "msa.dat"},
         {"airway.dat", "airway.dat"},
         {"", ""},
     };

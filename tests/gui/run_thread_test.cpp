@@ -141,17 +141,15 @@ class RunThreadTest : public QObject {
     timer.start();
     // Ten stages, each flooding the status line and bar until the window's
     // loop has turned a few times: a window that turns its loop only between
-    // stages, or not while the run floods it, holds the first stage until
-    // the hang guard lets it go.
+    // stages, or not while the run floods it, never gets past the first
+    // stage (the test's time limit then ends it).
     int stages_seen_turning = 0;
     f.window->SetAirportRun([&](AppState&, Ui& ui) {
       ui.SetEnabled(Button::Cancel, true);
       ui.SetBarVisible(true);
       for (int stage = 0; stage < 10; ++stage) {
         const int from = turns;
-        const auto guard = std::chrono::steady_clock::now() + 30s;
         for (int i = 0; turns < from + 3; ++i) {
-          if (std::chrono::steady_clock::now() > guard) return RunEnd::Completed;
           ui.SetStatus("stage " + std::to_string(stage) + " record " + std::to_string(i));
           ui.SetBar(i % 101);
         }
