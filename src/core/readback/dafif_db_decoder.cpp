@@ -113,19 +113,29 @@ void DecodeNdbDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
   });
 }
 
+namespace {
+
+// The fields a fix and a route node share, country to variation: the
+// record's key and position.
+GeoPoint ReadPointFields(RecordReader& f, Record& r) {
+  std::string country = f.Text("Country", 2);
+  std::string ident = f.Text("Ident", 5);
+  f.Text("Name", 25);
+  f.F32("NavFreq");
+  float lat = f.F32("Lat");
+  float lon = f.F32("Lon");
+  f.F32("MagVar");
+  r.key = PointKey(ident, country);
+  r.geometry = PointAt(lat, lon);
+  return {lat, lon};
+}
+
+}  // namespace
+
 void DecodeFixDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
   ByteCursor in(bytes);
-  DecodeEachRecord(in, dafif::kFixRecordSize, "fix record", "fix", out, [](RecordReader& f, Record& r) {
-    std::string country = f.Text("Country", 2);
-    std::string ident = f.Text("Ident", 5);
-    f.Text("Name", 25);
-    f.F32("NavFreq");
-    float lat = f.F32("Lat");
-    float lon = f.F32("Lon");
-    f.F32("MagVar");
-    r.key = PointKey(ident, country);
-    r.geometry = PointAt(lat, lon);
-  });
+  DecodeEachRecord(in, dafif::kFixRecordSize, "fix record", "fix", out,
+                   [](RecordReader& f, Record& r) { ReadPointFields(f, r); });
 }
 
 namespace {
@@ -141,20 +151,11 @@ NodeHead ReadRouteNode(ByteCursor& in, Record& n) {
   RecordReader f(in, dafif::kRouteNodeRecordSize, "route node record", n);
   NodeHead head;
   head.number = f.I32("Number", true);
-  std::string country = f.Text("Country", 2);
-  std::string ident = f.Text("Ident", 5);
-  f.Text("Name", 25);
-  f.F32("NavFreq");
-  float lat = f.F32("Lat");
-  float lon = f.F32("Lon");
-  f.F32("MagVar");
+  head.point = ReadPointFields(f, n);
   head.links = f.U8("LowCount");
   head.links += f.U8("HighCount");
   f.Text("LinkMarker", 1);
   f.Text("Level", 1);
-  n.key = PointKey(ident, country);
-  n.geometry = PointAt(lat, lon);
-  head.point = {lat, lon};
   return head;
 }
 
