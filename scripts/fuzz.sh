@@ -13,20 +13,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# Inputs per target in the fixed runs: about 30 s of one core each.
-declare -A runs=(
-  [bgl]=80000
-  [scenery_cfg]=4000
-  [settings]=90000
-  [udb]=500000
-  [dafif_airport]=180000
-  [dafif_airspace]=40000
-  [dafif_airway]=220000
-  [dafif_intersection]=360000
-  [dafif_msa]=450000
-  [dafif_navaid]=140000
-)
-order=(bgl scenery_cfg settings udb dafif_airport dafif_airspace dafif_airway dafif_intersection dafif_msa dafif_navaid)
+# The targets and the inputs of each in the fixed runs: fuzz/targets.txt.
+declare -A runs=()
+order=()
+while read -r name count; do
+  case "$name" in ''|'#'*) continue ;; esac
+  runs[$name]=$count
+  order+=("$name")
+done < fuzz/targets.txt
 
 long=""
 if [ "${1:-}" = "--long" ]; then

@@ -18,5 +18,7 @@ Seeds SettingsSeeds();
 Seeds UdbSeeds();
 // One of "airport", "airspace", "airway", "intersection", "msa", "navaid".
 Seeds DafifSeeds(const std::string& file);
+// Each database of the sample, behind the byte that names its kind.
+Seeds ReadbackSeeds();
 
 }  // namespace kvt::fuzz

@@ -33,5 +33,6 @@ int main(int argc, char** argv) {
   WriteSeeds(root, "udb", UdbSeeds());
   for (const char* file : {"airport", "airspace", "airway", "intersection", "msa", "navaid"})
     WriteSeeds(root, ("dafif_" + std::string(file)).c_str(), DafifSeeds(file));
+  WriteSeeds(root, "readback", ReadbackSeeds());
   return 0;
 }
