@@ -18,5 +18,7 @@ Seeds SettingsSeeds();
 Seeds UdbSeeds();
 // One of "airport", "airspace", "airway", "intersection", "msa", "navaid".
 Seeds DafifSeeds(const std::string& file);
+// One of "nav", "fix", "awy", "msa", "gzip".
+Seeds XPlaneSeeds(const std::string& file);
 
 }  // namespace kvt::fuzz
