@@ -25,8 +25,14 @@ declare -A runs=(
   [dafif_intersection]=360000
   [dafif_msa]=450000
   [dafif_navaid]=140000
+  [xplane_nav]=100000
+  [xplane_fix]=60000
+  [xplane_awy]=60000
+  [xplane_msa]=100000
+  [xplane_gzip]=100000
 )
-order=(bgl scenery_cfg settings udb dafif_airport dafif_airspace dafif_airway dafif_intersection dafif_msa dafif_navaid)
+order=(bgl scenery_cfg settings udb dafif_airport dafif_airspace dafif_airway dafif_intersection dafif_msa dafif_navaid
+       xplane_nav xplane_fix xplane_awy xplane_msa xplane_gzip)
 
 long=""
 if [ "${1:-}" = "--long" ]; then

@@ -378,7 +378,7 @@ void FillMsaTable(const XpData& data, const DafifTables& t, std::vector<dafif::M
     }
     const int n = std::min(++per_airport[m.airport], 99);
     dafif::MsaEntry e;
-    char number[4], text_c[12];
+    char number[12], text_c[24];
     std::snprintf(number, sizeof number, "%02d", n);
     e.TextA = PadRight(m.airport.substr(0, std::min<std::size_t>(m.airport.size(), 4)), 4) + number;
     e.TextB = PadRight(m.center.substr(0, std::min<std::size_t>(m.center.size(), 5)), 5);
