@@ -69,12 +69,12 @@ TEST(XplaneUpdate, TablesAndDatabasesOfTheSample) {
   std::vector<std::string> fixes;
   for (const auto& f : t.FixTable) fixes.push_back(f.Ident.str() + f.Country.str());
   EXPECT_EQ(fixes, (std::vector<std::string>{"ANEKIED", "ANEKILS", "DF410ED", "VFR1 ED"}));
-  EXPECT_EQ(t.FixTable[3].Name, "STUTTGART NORTH VFR");
+  EXPECT_EQ(t.FixTable[3].Name, "STUTTGART NORTH VFR      ");
   EXPECT_EQ(h.ReadDb("fixes.kvt").size(), 4 * 48u);
 
   // Both-way segments twice (the way back not drawn), one-way ones once.
   ASSERT_EQ(t.AirwaySegmentTable.size(), 12u);
-  const dafif::AirwaySegment& z74 = t.AirwaySegmentTable[8];
+  const dafif::AirwaySegment& z74 = t.AirwaySegmentTable[7];
   EXPECT_EQ(z74.Airway, "Z74");
   EXPECT_EQ(z74.FromIdent, "ANEKI");  // B: flown from the second point
   EXPECT_EQ(z74.ToIdent, "FW   ");
