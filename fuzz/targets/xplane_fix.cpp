@@ -21,8 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   xplane::XpData d;
   if (!xplane::ReadXpFixes(std::span<const std::uint8_t>(data, size), d.fixes, warnings, check_points).Read())
     return 0;
-  const test::XpSample s = test::SampleXp();
-  const std::string awy = test::XpAwyFile(1100, s.airways);
+  const std::size_t fixes = d.fixes.size();
+  static const test::XpSample s = test::SampleXp();
+  static const std::string awy = test::XpAwyFile(1100, s.airways);
   xplane::ReadXpAirways(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(awy.data()), awy.size()),
                         d.segments, warnings, check_points);
   dafif::DafifTables t;
@@ -35,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto& b = t.IntersectionTable[i];
     if (!(dafif::PackPointKey(a.Ident, a.Country) < dafif::PackPointKey(b.Ident, b.Country))) __builtin_trap();
   }
-  if (t.IntersectionTable.size() + shared.entries.size() != d.fixes.size()) __builtin_trap();
+  if (t.IntersectionTable.size() + shared.entries.size() != fixes) __builtin_trap();
   return 0;
 }

@@ -194,7 +194,7 @@ TEST(XplaneFixes, EveryVersionReadsItsColumns) {
     ASSERT_EQ(out.size(), sample.fixes.size());
     EXPECT_EQ(out[1].ident, "ANEKI");
     EXPECT_EQ(out[1].terminal, version >= 1100);
-    EXPECT_EQ(out[1].region, version >= 1100 ? "ED" : "");
+    EXPECT_EQ(out[1].region, version >= 1100 ? "ED" : "  ");
     EXPECT_EQ(out[6].name, version >= 1200 ? "STUTTGART NORTH VFR" : "");
   }
   test::RecordingUi ui;

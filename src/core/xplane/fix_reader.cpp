@@ -27,10 +27,10 @@ XpReadEnd ReadXpFixes(std::span<const std::uint8_t> text, std::vector<XpFix>& ou
       warnings.PassOver(line.number, "no valid position");
       continue;
     }
-    x.ident = std::string(f[2]);
+    x.ident = f[2];
     if (v >= 1100) {
       x.terminal = f[3] != "ENRT";
-      x.region = std::string(f[4]);
+      x.region = f[4];
     }
     if (v >= 1200) x.name = std::string(f.Rest(6));
     out.push_back(std::move(x));

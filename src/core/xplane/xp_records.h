@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "dafif/padded_text.h"
+
 namespace kvt::xplane {
 
 // The row codes of the navaid file that become navaids.
@@ -20,12 +22,14 @@ struct XpNavaid {
   double freq = 0;             // MHz for VOR and DME, kHz for NDB
 };
 
+// Held as the fixed-width fields of the tables: a world's quarter million
+// fixes in a few bytes each.
 struct XpFix {
-  std::string ident;
-  std::string region;  // empty in version 600
-  std::string name;    // version 1200 only; empty otherwise
-  bool terminal = false;  // belongs to an airport's terminal area
+  dafif::PaddedText<5> ident;   // the first 5 characters, as DAFIF's
+  dafif::PaddedText<2> region;  // blanks in version 600
+  bool terminal = false;        // belongs to an airport's terminal area
   double lat = 0, lon = 0;
+  std::string name;  // version 1200 only; empty otherwise
 };
 
 // One end of an airway segment as the airway file names it.

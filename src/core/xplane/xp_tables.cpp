@@ -53,13 +53,6 @@ std::string FlightLevel(int level) {
   return text;
 }
 
-// What an airway end resolves to: a fix of the fix file or an entry of the
-// navaid table.
-struct PointRef {
-  bool navaid = false;
-  std::size_t index = 0;
-};
-
 struct Candidate {
   IntersectionEntry entry;
   std::uint64_t key = 0;
@@ -155,78 +148,103 @@ void FillNavaidTable(const std::vector<XpNavaid>& navaids, DafifTables& t, std::
   t.NavaidFileRead = true;
 }
 
-void FillPointTables(const XpData& data, const std::vector<std::size_t>& kept, DafifTables& t, SharedKeyFixes& shared,
+void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTables& t, SharedKeyFixes& shared,
                      Ui& ui) {
-  const std::vector<XpFix>& fixes = data.fixes;
-  // Lookups of the airway ends.
-  std::unordered_map<std::string, std::size_t> fix_by_key;       // ident, region -> first fix
-  std::unordered_map<std::string, std::size_t> navaid_by_key;    // ident, region, type -> first entry
-  std::unordered_map<std::string, std::vector<PointRef>> by_ident;  // 640: every point of an identifier
-  for (std::size_t i = 0; i < fixes.size(); ++i) {
-    fix_by_key.emplace(Key(fixes[i].ident, fixes[i].region), i);
-    by_ident[fixes[i].ident].push_back({false, i});
+  // The fixes as points, in key order; the fix records are not needed after.
+  std::vector<Candidate> all;
+  all.reserve(data.fixes.size() + t.Navaids.size());  // the navaid points join later
+  for (std::size_t i = 0; i < data.fixes.size(); ++i) {
+    const XpFix& x = data.fixes[i];
+    Candidate c;
+    c.entry.Ident = x.ident;
+    c.entry.Country = x.region;
+    c.entry.Name = x.name.empty() ? x.ident.view() : Trim(x.name);
+    c.entry.Lat = static_cast<float>(x.lat);
+    c.entry.Lon = static_cast<float>(x.lon);
+    c.entry.MagVar = MagVarAt(t.MagVar, c.entry.Lat, c.entry.Lon);
+    c.key = dafif::PackPointKey(c.entry.Ident, c.entry.Country);
+    c.rank = x.terminal ? 2 : 1;
+    c.order = i;
+    all.push_back(std::move(c));
   }
+  std::vector<XpFix>().swap(data.fixes);
+  auto by_key = [](const Candidate& a, const Candidate& b) {
+    if (a.key != b.key) return a.key < b.key;
+    if (a.rank != b.rank) return a.rank < b.rank;
+    return a.order < b.order;
+  };
+  std::sort(all.begin(), all.end(), by_key);
+  auto first_at_or_after = [&](std::uint64_t key) {
+    return std::lower_bound(all.begin(), all.end(), key, [](const Candidate& c, std::uint64_t k) { return c.key < k; });
+  };
+
+  // The navaids by identifier, region and airway point type (2 NDB, 3 VHF).
+  std::unordered_map<std::string, std::size_t> navaid_by_key;
   for (std::size_t i = 0; i < t.Navaids.size(); ++i) {
     const XpNavaid& n = data.navaids[kept[i]];
     navaid_by_key.emplace(Key(n.ident, n.region) + static_cast<char>('0' + AirwayTypeOf(t.Navaids[i].Type)), i);
-    by_ident[n.ident].push_back({true, i});
   }
-  auto position = [&](const PointRef& p) {
-    return p.navaid ? std::pair<double, double>(data.navaids[kept[p.index]].lat, data.navaids[kept[p.index]].lon)
-                    : std::pair<double, double>(fixes[p.index].lat, fixes[p.index].lon);
+  // Version 640 names its ends by identifier and place.
+  std::unordered_map<std::string, std::vector<std::size_t>> navaids_by_ident;
+  for (const XpAirwaySegment& s : data.segments) {
+    if (s.from.type != 0) continue;
+    for (std::size_t i = 0; i < t.Navaids.size(); ++i) navaids_by_ident[data.navaids[kept[i]].ident].push_back(i);
+    break;
+  }
+
+  // An end found: the key of its point, and the navaid when it is one.
+  struct End {
+    dafif::PaddedText<5> ident;
+    dafif::PaddedText<2> region;
+    std::int32_t navaid = -1;
   };
-  auto resolve = [&](const XpAirwayEnd& e) -> std::optional<PointRef> {
+  auto navaid_end = [&](std::size_t i) {
+    return End{Trim(t.Navaids[i].Ident), Trim(t.NavaidRegions[i]), static_cast<std::int32_t>(i)};
+  };
+  auto resolve = [&](const XpAirwayEnd& e) -> std::optional<End> {
     if (e.type == 11) {
-      auto it = fix_by_key.find(Key(e.ident, e.region));
-      if (it != fix_by_key.end()) return PointRef{false, it->second};
+      End end{e.ident, e.region};
+      const std::uint64_t key = dafif::PackPointKey(end.ident, end.region);
+      auto it = first_at_or_after(key);
+      if (it != all.end() && it->key == key) return end;
       return std::nullopt;
     }
     if (e.type != 0) {
       auto it = navaid_by_key.find(Key(e.ident, e.region) + static_cast<char>('0' + e.type));
-      if (it != navaid_by_key.end()) return PointRef{true, it->second};
+      if (it != navaid_by_key.end()) return navaid_end(it->second);
       return std::nullopt;
     }
-    // Version 640: the point of that identifier nearest to the given place.
-    auto it = by_ident.find(e.ident);
-    if (it == by_ident.end()) return std::nullopt;
-    std::optional<PointRef> best;
+    // The point of that identifier nearest to the given place.
+    std::optional<End> best;
     double best_off = 0;
-    for (const PointRef& p : it->second) {
-      auto [lat, lon] = position(p);
-      if (!SamePlace(lat, lon, e.lat, e.lon)) continue;
-      double off = std::fabs(lat - e.lat) + std::fabs(lon - e.lon);
-      if (!best || off < best_off) best = p, best_off = off;
+    auto consider = [&](double lat, double lon, const End& end) {
+      if (!SamePlace(lat, lon, e.lat, e.lon)) return;
+      const double off = std::fabs(lat - e.lat) + std::fabs(lon - e.lon);
+      if (!best || off < best_off) best = end, best_off = off;
+    };
+    const dafif::PaddedText<5> ident5(e.ident);
+    for (auto it = first_at_or_after(dafif::PackPointKey(ident5, std::string_view("\0\0", 2)));
+         it != all.end() && it->entry.Ident == ident5; ++it)
+      consider(it->entry.Lat, it->entry.Lon, End{it->entry.Ident, it->entry.Country});
+    if (auto it = navaids_by_ident.find(e.ident); it != navaids_by_ident.end()) {
+      for (std::size_t i : it->second) consider(t.Navaids[i].Lat, t.Navaids[i].Lon, navaid_end(i));
     }
     return best;
   };
 
-  std::vector<std::optional<PointRef>> from(data.segments.size()), to(data.segments.size());
+  std::vector<std::optional<End>> from(data.segments.size()), to(data.segments.size());
   std::vector<bool> navaid_point(t.Navaids.size(), false);
   for (std::size_t i = 0; i < data.segments.size(); ++i) {
     from[i] = resolve(data.segments[i].from);
     to[i] = resolve(data.segments[i].to);
     for (const auto& p : {from[i], to[i]}) {
-      if (p && p->navaid) navaid_point[p->index] = true;
+      if (p && p->navaid >= 0) navaid_point[static_cast<std::size_t>(p->navaid)] = true;
     }
   }
 
-  // The points, in key order. A navaid an airway leads to is a point as
-  // DAFIF's points at navaids are: its frequency tied to it.
-  std::vector<Candidate> all;
-  all.reserve(fixes.size() + 64);
-  for (std::size_t i = 0; i < fixes.size(); ++i) {
-    const XpFix& x = fixes[i];
-    Candidate c;
-    c.entry.Ident = x.ident;
-    c.entry.Country = x.region;
-    c.entry.Name = Trim(x.name.empty() ? std::string_view(x.ident) : std::string_view(x.name));
-    c.entry.Lat = static_cast<float>(x.lat);
-    c.entry.Lon = static_cast<float>(x.lon);
-    c.entry.MagVar = MagVarAt(t.MagVar, c.entry.Lat, c.entry.Lon);
-    c.rank = x.terminal ? 2 : 1;
-    c.order = i;
-    all.push_back(std::move(c));
-  }
+  // A navaid an airway leads to is a point as DAFIF's points at navaids
+  // are: its frequency tied to it. It comes first among its key's points.
+  const std::size_t fix_points = all.size();
   for (std::size_t i = 0; i < navaid_point.size(); ++i) {
     if (!navaid_point[i]) continue;
     const dafif::NavaidEntry& n = t.Navaids[i];
@@ -239,37 +257,30 @@ void FillPointTables(const XpData& data, const std::vector<std::size_t>& kept, D
     c.entry.Lon = n.Lon;
     c.entry.MagVar = n.MagVar;
     c.entry.PointType = "N";
+    c.key = dafif::PackPointKey(c.entry.Ident, c.entry.Country);
     c.rank = 0;
     c.order = i;
     all.push_back(std::move(c));
   }
-  for (Candidate& c : all) c.key = dafif::PackPointKey(c.entry.Ident, c.entry.Country);
-  std::sort(all.begin(), all.end(), [](const Candidate& a, const Candidate& b) {
-    if (a.key != b.key) return a.key < b.key;
-    if (a.rank != b.rank) return a.rank < b.rank;
-    return a.order < b.order;
-  });
+  std::sort(all.begin() + static_cast<std::ptrdiff_t>(fix_points), all.end(), by_key);
+  std::inplace_merge(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(fix_points), all.end(), by_key);
+
   t.IntersectionTable.clear();
   shared.entries.clear();
   t.IntersectionTable.reserve(all.size());
   for (std::size_t i = 0; i < all.size(); ++i) {
     if (i > 0 && all[i].key == all[i - 1].key)
-      shared.entries.push_back(std::move(all[i].entry));
+      shared.entries.push_back(all[i].entry);
     else
-      t.IntersectionTable.push_back(std::move(all[i].entry));
+      t.IntersectionTable.push_back(all[i].entry);
   }
+  std::vector<Candidate>().swap(all);
   t.IntersectionFileRead = true;
 
   // The segments, each end found by its key as the DAFIF readers find them.
   const dafif::PointIndex index = dafif::BuildPointIndex(t.IntersectionTable);
-  auto point_of = [&](const PointRef& p) -> std::int32_t {
-    if (p.navaid) {
-      const dafif::NavaidEntry& n = t.Navaids[p.index];
-      return dafif::FindInPointIndex(index, dafif::PaddedText<5>(Trim(n.Ident)),
-                                     dafif::PaddedText<2>(Trim(t.NavaidRegions[p.index])));
-    }
-    return dafif::FindInPointIndex(index, dafif::PaddedText<5>(fixes[p.index].ident),
-                                   dafif::PaddedText<2>(fixes[p.index].region));
+  auto point_of = [&](const std::optional<End>& e) -> std::int32_t {
+    return e ? dafif::FindInPointIndex(index, e->ident, e->region) : -1;
   };
   t.AirwaySegmentTable.clear();
   t.AirwaySegmentTable.reserve(data.segments.size() * 2);
@@ -278,8 +289,8 @@ void FillPointTables(const XpData& data, const std::vector<std::size_t>& kept, D
   std::string example;
   for (std::size_t i = 0; i < data.segments.size(); ++i) {
     const XpAirwaySegment& s = data.segments[i];
-    const std::int32_t a = from[i] ? point_of(*from[i]) : -1;
-    const std::int32_t b = to[i] ? point_of(*to[i]) : -1;
+    const std::int32_t a = point_of(from[i]);
+    const std::int32_t b = point_of(to[i]);
     if (a >= 0) t.IntersectionTable[static_cast<std::size_t>(a)].OnAirway = true;
     if (b >= 0) t.IntersectionTable[static_cast<std::size_t>(b)].OnAirway = true;
     if (a < 0 || b < 0) {
@@ -347,11 +358,15 @@ void AddSharedKeyFixes(const SharedKeyFixes& shared, DafifTables& t) {
 
 void FillMsaTable(const XpData& data, const DafifTables& t, std::vector<dafif::MsaEntry>& out, Ui& ui) {
   out.clear();
-  std::unordered_map<std::string, std::size_t> navaid_by_key, fix_by_key;
+  std::unordered_map<std::string, std::size_t> navaid_by_key;
   for (std::size_t i = 0; i < t.Navaids.size(); ++i)
     navaid_by_key.emplace(Key(Trim(t.Navaids[i].Ident), Trim(t.NavaidRegions[i])), i);
+  // The fixes by key, the first of a key first.
+  std::vector<std::pair<std::uint64_t, std::size_t>> fix_keys;
+  fix_keys.reserve(data.fixes.size());
   for (std::size_t i = 0; i < data.fixes.size(); ++i)
-    fix_by_key.emplace(Key(data.fixes[i].ident, data.fixes[i].region), i);
+    fix_keys.emplace_back(dafif::PackPointKey(data.fixes[i].ident, data.fixes[i].region), i);
+  std::sort(fix_keys.begin(), fix_keys.end());
   std::unordered_map<std::string, int> per_airport;
   std::size_t passed_over = 0;
   for (const XpMsa& m : data.msas) {
@@ -362,8 +377,10 @@ void FillMsaTable(const XpData& data, const DafifTables& t, std::vector<dafif::M
         at = {t.Navaids[it->second].Lat, t.Navaids[it->second].Lon};
     };
     auto fix = [&] {
-      if (auto it = fix_by_key.find(key); it != fix_by_key.end())
-        at = {data.fixes[it->second].lat, data.fixes[it->second].lon};
+      const std::uint64_t k =
+          dafif::PackPointKey(dafif::PaddedText<5>(m.center), dafif::PaddedText<2>(m.region));
+      auto it = std::lower_bound(fix_keys.begin(), fix_keys.end(), std::make_pair(k, std::size_t{0}));
+      if (it != fix_keys.end() && it->first == k) at = {data.fixes[it->second].lat, data.fixes[it->second].lon};
     };
     if (m.center_type == 'N') {
       navaid();

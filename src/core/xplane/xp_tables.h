@@ -35,8 +35,9 @@ struct SharedKeyFixes {
 // one per key, in key order) and AirwaySegmentTable, and marks OnAirway
 // every point a segment starts or ends at, as the DAFIF airway reader does.
 // A segment with an end in neither file is passed over (one warning gives
-// how many). The navaid table must be filled.
-void FillPointTables(const XpData& data, const std::vector<std::size_t>& kept, dafif::DafifTables& tables,
+// how many). The navaid table must be filled. The fixes of `data` are taken
+// over: it holds none after.
+void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, dafif::DafifTables& tables,
                      SharedKeyFixes& shared, Ui& ui);
 
 // After SeparateIntersectionFromFixes: the fixes of shared keys join

@@ -112,6 +112,10 @@ class Run {
             [&] {
               dafif::SeparateIntersectionFromFixes(t_, ui_);
               AddSharedKeyFixes(shared, t_);
+              // Nothing of this update reads them again.
+              std::vector<dafif::IntersectionEntry>().swap(t_.IntersectionTable);
+              SharedKeyFixes().entries.swap(shared.entries);
+              std::vector<XpAirwaySegment>().swap(data_.segments);
             },
             "SeparateIntersectionFromFixes", airways))
       return Stopped();
