@@ -187,7 +187,7 @@ TEST(XplaneFixes, EveryVersionReadsItsColumns) {
     test::RecordingUi ui;
     LineWarnings w(ui, "earth_fix.dat");
     ReadCheckPoints cp(ui, nullptr);
-    std::vector<XpFix> out;
+    XpFixList out;
     const std::string text = test::XpFixFile(version, sample.fixes);
     ASSERT_TRUE(ReadXpFixes(Bytes(text), out, w, cp).Read()) << version;
     EXPECT_TRUE(ui.warnings.empty()) << version;
@@ -195,12 +195,13 @@ TEST(XplaneFixes, EveryVersionReadsItsColumns) {
     EXPECT_EQ(out[1].ident, "ANEKI");
     EXPECT_EQ(out[1].terminal, version >= 1100);
     EXPECT_EQ(out[1].region, version >= 1100 ? "ED" : "  ");
-    EXPECT_EQ(out[6].name, version >= 1200 ? "STUTTGART NORTH VFR" : "");
+    EXPECT_EQ(out.Name(out[6]), version >= 1200 ? "STUTTGART NORTH VFR" : "");
+    EXPECT_FLOAT_EQ(out[6].lat, 48.5f);
   }
   test::RecordingUi ui;
   LineWarnings w(ui, "earth_fix.dat");
   ReadCheckPoints cp(ui, nullptr);
-  std::vector<XpFix> out;
+  XpFixList out;
   const std::string text = "I\n1101 Version\n50.0 8.0 ANEKI ENRT ED 2105430\n50.0 ANEKI ENRT ED 1\n99\n";
   EXPECT_TRUE(ReadXpFixes(Bytes(text), out, w, cp).Read());
   EXPECT_EQ(out.size(), 1u);
@@ -219,7 +220,8 @@ TEST(XplaneAirways, BothFormatsAndTheirFaults) {
     ASSERT_TRUE(ReadXpAirways(Bytes(text), out, w, cp).Read()) << version;
     EXPECT_TRUE(ui.warnings.empty());
     ASSERT_EQ(out.size(), both.airways.size());
-    EXPECT_EQ(out[5].names, (std::vector<std::string>{"A1", "B2"}));
+    EXPECT_EQ(out[5].names, "A1-B2");
+    EXPECT_EQ(AirwayNames(out[5].names), (std::vector<std::string>{"A1", "B2"}));
     EXPECT_TRUE(out[1].high);
     EXPECT_EQ(out[1].base, 245);
     EXPECT_EQ(out[0].to.type, version == 640 ? 0 : 3);

@@ -4,10 +4,7 @@
 
 namespace kvt::xplane {
 
-namespace {
-
-// "J13-J15": the airways that share the segment.
-std::vector<std::string> SplitNames(std::string_view text) {
+std::vector<std::string> AirwayNames(std::string_view text) {
   std::vector<std::string> names;
   std::size_t at = 0;
   while (at <= text.size()) {
@@ -18,6 +15,8 @@ std::vector<std::string> SplitNames(std::string_view text) {
   }
   return names;
 }
+
+namespace {
 
 bool ParseLevels(const XpFields& f, std::size_t at, XpAirwaySegment& s, std::string& why) {
   long level = 0, base = 0, top = 0;
@@ -30,10 +29,10 @@ bool ParseLevels(const XpFields& f, std::size_t at, XpAirwaySegment& s, std::str
     return false;
   }
   s.high = level == 2;
-  s.base = static_cast<int>(base);
-  s.top = static_cast<int>(top);
-  s.names = SplitNames(f[at + 3]);
-  if (s.names.empty()) {
+  s.base = static_cast<std::int16_t>(base);
+  s.top = static_cast<std::int16_t>(top);
+  s.names = std::string(f[at + 3]);
+  if (AirwayNames(s.names).empty()) {
     why = "no airway name";
     return false;
   }
@@ -46,21 +45,26 @@ bool Parse640(const XpFields& f, XpAirwaySegment& s, std::string& why) {
     why = "too few fields for an airway segment";
     return false;
   }
-  s.from.ident = std::string(f[0]);
-  s.to.ident = std::string(f[3]);
-  if (!ParseLatLon(f[1], f[2], s.from.lat, s.from.lon) || !ParseLatLon(f[4], f[5], s.to.lat, s.to.lon)) {
+  s.from.ident = f[0];
+  s.to.ident = f[3];
+  double lat1 = 0, lon1 = 0, lat2 = 0, lon2 = 0;
+  if (!ParseLatLon(f[1], f[2], lat1, lon1) || !ParseLatLon(f[4], f[5], lat2, lon2)) {
     why = "no valid position";
     return false;
   }
+  s.from.lat = static_cast<float>(lat1);
+  s.from.lon = static_cast<float>(lon1);
+  s.to.lat = static_cast<float>(lat2);
+  s.to.lon = static_cast<float>(lon2);
   return ParseLevels(f, 6, s, why);
 }
 
 bool ParseEnd(std::string_view ident, std::string_view region, std::string_view type, XpAirwayEnd& end) {
   long t = 0;
   if (!ParseInt(type, t) || (t != 11 && t != 2 && t != 3)) return false;
-  end.ident = std::string(ident);
-  end.region = std::string(region);
-  end.type = static_cast<int>(t);
+  end.ident = ident;
+  end.region = region;
+  end.type = static_cast<std::uint8_t>(t);
   return true;
 }
 
@@ -90,7 +94,7 @@ XpReadEnd ReadXpAirways(std::span<const std::uint8_t> text, std::vector<XpAirway
   XpBody body(text, {640, 1100, 1101});
   if (!body.refusal().empty()) return {body.refusal()};
   const bool by_position = body.version() == 640;
-  out.reserve(body.size() / 60);
+  out.reserve(body.size() / 48);
   XpLine line;
   std::string why;
   while (body.Next(line)) {

@@ -30,8 +30,10 @@ struct XpReadEnd {
 XpReadEnd ReadXpNavaids(std::span<const std::uint8_t> text, std::vector<XpNavaid>& out, LineWarnings& warnings,
                         ReadCheckPoints& check_points);
 // Versions 600, 1100, 1101 and 1200.
-XpReadEnd ReadXpFixes(std::span<const std::uint8_t> text, std::vector<XpFix>& out, LineWarnings& warnings,
+XpReadEnd ReadXpFixes(std::span<const std::uint8_t> text, XpFixList& out, LineWarnings& warnings,
                       ReadCheckPoints& check_points);
+// The airways a segment's names field gives ("J13-J15": J13 and J15).
+std::vector<std::string> AirwayNames(std::string_view names);
 // Version 640 (ends by position) and 1100 (ends by identifier, region and
 // type; the 1101 files say "1100 Version").
 XpReadEnd ReadXpAirways(std::span<const std::uint8_t> text, std::vector<XpAirwaySegment>& out, LineWarnings& warnings,

@@ -3,6 +3,7 @@
 // DAFIF databases are built from it.
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dafif/padded_text.h"
@@ -28,24 +29,38 @@ struct XpFix {
   dafif::PaddedText<5> ident;   // the first 5 characters, as DAFIF's
   dafif::PaddedText<2> region;  // blanks in version 600
   bool terminal = false;        // belongs to an airport's terminal area
-  double lat = 0, lon = 0;
-  std::string name;  // version 1200 only; empty otherwise
+  float lat = 0, lon = 0;
+  std::uint32_t name_at = 0;  // in XpFixList::names (version 1200)
+  std::uint16_t name_size = 0;
+};
+
+struct XpFixList {
+  std::vector<XpFix> items;
+  std::string names;  // the names of version 1200, one after another
+
+  std::size_t size() const { return items.size(); }
+  const XpFix& operator[](std::size_t i) const { return items[i]; }
+  std::string_view Name(const XpFix& f) const { return std::string_view(names).substr(f.name_at, f.name_size); }
+  void clear() {
+    items.clear();
+    names.clear();
+  }
 };
 
 // One end of an airway segment as the airway file names it.
 struct XpAirwayEnd {
-  std::string ident;
-  std::string region;  // 1100: the point's region; 640: empty
-  int type = 0;        // 1100: 11 fix, 2 NDB, 3 VHF navaid; 640: 0
-  double lat = 0, lon = 0;  // 640 only
+  dafif::PaddedText<5> ident;
+  dafif::PaddedText<2> region;  // 1100: the point's region; 640: blanks
+  std::uint8_t type = 0;        // 1100: 11 fix, 2 NDB, 3 VHF navaid; 640: 0
+  float lat = 0, lon = 0;       // 640 only
 };
 
 struct XpAirwaySegment {
   XpAirwayEnd from, to;
   char direction = 'N';  // N both ways, F from -> to only, B to -> from only
   bool high = false;     // level 2
-  int base = 0, top = 0; // flight levels
-  std::vector<std::string> names;  // one segment can carry several airways
+  std::int16_t base = 0, top = 0;  // flight levels
+  std::string names;  // as given: "J13-J15" for the airways that share it
 };
 
 struct XpMsa {
@@ -59,7 +74,7 @@ struct XpMsa {
 
 struct XpData {
   std::vector<XpNavaid> navaids;
-  std::vector<XpFix> fixes;
+  XpFixList fixes;
   std::vector<XpAirwaySegment> segments;
   std::vector<XpMsa> msas;
   bool msa_file = false;  // an MSA file was read

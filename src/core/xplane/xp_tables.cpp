@@ -11,6 +11,7 @@
 #include "geo/angles.h"
 #include "io/text.h"
 #include "io/ui.h"
+#include "xplane/xp_readers.h"
 
 namespace kvt::xplane {
 
@@ -53,12 +54,6 @@ std::string FlightLevel(int level) {
   return text;
 }
 
-struct Candidate {
-  IntersectionEntry entry;
-  std::uint64_t key = 0;
-  int rank = 0;  // among equal keys: navaids, then enroute fixes, then terminal fixes
-  std::size_t order = 0;
-};
 
 }  // namespace
 
@@ -150,33 +145,28 @@ void FillNavaidTable(const std::vector<XpNavaid>& navaids, DafifTables& t, std::
 
 void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTables& t, SharedKeyFixes& shared,
                      Ui& ui) {
-  // The fixes as points, in key order; the fix records are not needed after.
-  std::vector<Candidate> all;
-  all.reserve(data.fixes.size() + t.Navaids.size());  // the navaid points join later
-  for (std::size_t i = 0; i < data.fixes.size(); ++i) {
-    const XpFix& x = data.fixes[i];
-    Candidate c;
-    c.entry.Ident = x.ident;
-    c.entry.Country = x.region;
-    c.entry.Name = x.name.empty() ? x.ident.view() : Trim(x.name);
-    c.entry.Lat = static_cast<float>(x.lat);
-    c.entry.Lon = static_cast<float>(x.lon);
-    c.entry.MagVar = MagVarAt(t.MagVar, c.entry.Lat, c.entry.Lon);
-    c.key = dafif::PackPointKey(c.entry.Ident, c.entry.Country);
-    c.rank = x.terminal ? 2 : 1;
-    c.order = i;
-    all.push_back(std::move(c));
+  const XpFixList& fixes = data.fixes;
+  // Every point as its key and, below it, its rank among equal keys and its
+  // index: navaid points (rank 0), then enroute fixes (1), then terminal
+  // fixes (2), each in file order. Sorting these gives the table's order.
+  struct Slot {
+    std::uint64_t key;
+    std::uint32_t tag;  // rank << 30 | index
+    bool operator<(const Slot& o) const { return key != o.key ? key < o.key : tag < o.tag; }
+  };
+  constexpr std::uint32_t kIndexBits = 30, kIndexMask = (1u << kIndexBits) - 1;
+  std::vector<Slot> slots;
+  slots.reserve(fixes.size() + t.Navaids.size());  // the navaid points join later
+  for (std::size_t i = 0; i < fixes.size() && i <= kIndexMask; ++i) {
+    const XpFix& x = fixes[i];
+    slots.push_back({dafif::PackPointKey(x.ident, x.region),
+                     (x.terminal ? 2u : 1u) << kIndexBits | static_cast<std::uint32_t>(i)});
   }
-  std::vector<XpFix>().swap(data.fixes);
-  auto by_key = [](const Candidate& a, const Candidate& b) {
-    if (a.key != b.key) return a.key < b.key;
-    if (a.rank != b.rank) return a.rank < b.rank;
-    return a.order < b.order;
-  };
-  std::sort(all.begin(), all.end(), by_key);
+  std::sort(slots.begin(), slots.end());
   auto first_at_or_after = [&](std::uint64_t key) {
-    return std::lower_bound(all.begin(), all.end(), key, [](const Candidate& c, std::uint64_t k) { return c.key < k; });
+    return std::lower_bound(slots.begin(), slots.end(), key, [](const Slot& a, std::uint64_t k) { return a.key < k; });
   };
+  auto fix_of = [&](const Slot& a) -> const XpFix& { return fixes[a.tag & kIndexMask]; };
 
   // The navaids by identifier, region and airway point type (2 NDB, 3 VHF).
   std::unordered_map<std::string, std::size_t> navaid_by_key;
@@ -202,15 +192,15 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
     return End{Trim(t.Navaids[i].Ident), Trim(t.NavaidRegions[i]), static_cast<std::int32_t>(i)};
   };
   auto resolve = [&](const XpAirwayEnd& e) -> std::optional<End> {
+    const std::string ident(Trim(e.ident.view()));
     if (e.type == 11) {
-      End end{e.ident, e.region};
-      const std::uint64_t key = dafif::PackPointKey(end.ident, end.region);
+      const std::uint64_t key = dafif::PackPointKey(e.ident, e.region);
       auto it = first_at_or_after(key);
-      if (it != all.end() && it->key == key) return end;
+      if (it != slots.end() && it->key == key) return End{e.ident, e.region};
       return std::nullopt;
     }
     if (e.type != 0) {
-      auto it = navaid_by_key.find(Key(e.ident, e.region) + static_cast<char>('0' + e.type));
+      auto it = navaid_by_key.find(Key(ident, Trim(e.region.view())) + static_cast<char>('0' + e.type));
       if (it != navaid_by_key.end()) return navaid_end(it->second);
       return std::nullopt;
     }
@@ -222,11 +212,10 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
       const double off = std::fabs(lat - e.lat) + std::fabs(lon - e.lon);
       if (!best || off < best_off) best = end, best_off = off;
     };
-    const dafif::PaddedText<5> ident5(e.ident);
-    for (auto it = first_at_or_after(dafif::PackPointKey(ident5, std::string_view("\0\0", 2)));
-         it != all.end() && it->entry.Ident == ident5; ++it)
-      consider(it->entry.Lat, it->entry.Lon, End{it->entry.Ident, it->entry.Country});
-    if (auto it = navaids_by_ident.find(e.ident); it != navaids_by_ident.end()) {
+    for (auto it = first_at_or_after(dafif::PackPointKey(e.ident, std::string_view("\0\0", 2)));
+         it != slots.end() && fix_of(*it).ident == e.ident; ++it)
+      consider(fix_of(*it).lat, fix_of(*it).lon, End{fix_of(*it).ident, fix_of(*it).region});
+    if (auto it = navaids_by_ident.find(ident); it != navaids_by_ident.end()) {
       for (std::size_t i : it->second) consider(t.Navaids[i].Lat, t.Navaids[i].Lon, navaid_end(i));
     }
     return best;
@@ -243,38 +232,52 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   }
 
   // A navaid an airway leads to is a point as DAFIF's points at navaids
-  // are: its frequency tied to it. It comes first among its key's points.
-  const std::size_t fix_points = all.size();
-  for (std::size_t i = 0; i < navaid_point.size(); ++i) {
-    if (!navaid_point[i]) continue;
-    const dafif::NavaidEntry& n = t.Navaids[i];
-    Candidate c;
-    c.entry.Ident = Trim(n.Ident);
-    c.entry.Country = Trim(t.NavaidRegions[i]);
-    c.entry.Name = n.Name;
-    c.entry.NavFreq = n.Freq;
-    c.entry.Lat = n.Lat;
-    c.entry.Lon = n.Lon;
-    c.entry.MagVar = n.MagVar;
-    c.entry.PointType = "N";
-    c.key = dafif::PackPointKey(c.entry.Ident, c.entry.Country);
-    c.rank = 0;
-    c.order = i;
-    all.push_back(std::move(c));
+  // are: its frequency tied to it.
+  const std::size_t fix_slots = slots.size();
+  for (std::size_t i = 0; i < navaid_point.size() && i <= kIndexMask; ++i) {
+    if (navaid_point[i])
+      slots.push_back({dafif::PackPointKey(dafif::PaddedText<5>(Trim(t.Navaids[i].Ident)),
+                                           dafif::PaddedText<2>(Trim(t.NavaidRegions[i]))),
+                       static_cast<std::uint32_t>(i)});
   }
-  std::sort(all.begin() + static_cast<std::ptrdiff_t>(fix_points), all.end(), by_key);
-  std::inplace_merge(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(fix_points), all.end(), by_key);
+  std::sort(slots.begin() + static_cast<std::ptrdiff_t>(fix_slots), slots.end());
+  std::inplace_merge(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(fix_slots), slots.end());
 
+  auto entry_of = [&](const Slot& a) {
+    IntersectionEntry e;
+    const std::size_t i = a.tag & kIndexMask;
+    if ((a.tag >> kIndexBits) == 0) {
+      const dafif::NavaidEntry& n = t.Navaids[i];
+      e.Ident = Trim(n.Ident);
+      e.Country = Trim(t.NavaidRegions[i]);
+      e.Name = n.Name;
+      e.NavFreq = n.Freq;
+      e.Lat = n.Lat;
+      e.Lon = n.Lon;
+      e.MagVar = n.MagVar;
+      e.PointType = "N";
+      return e;
+    }
+    const XpFix& x = fixes[i];
+    e.Ident = x.ident;
+    e.Country = x.region;
+    e.Name = x.name_size > 0 ? Trim(fixes.Name(x)) : x.ident.view();
+    e.Lat = x.lat;
+    e.Lon = x.lon;
+    e.MagVar = MagVarAt(t.MagVar, e.Lat, e.Lon);
+    return e;
+  };
   t.IntersectionTable.clear();
   shared.entries.clear();
-  t.IntersectionTable.reserve(all.size());
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    if (i > 0 && all[i].key == all[i - 1].key)
-      shared.entries.push_back(all[i].entry);
+  t.IntersectionTable.reserve(slots.size());
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    if (i > 0 && slots[i].key == slots[i - 1].key)
+      shared.entries.push_back(entry_of(slots[i]));
     else
-      t.IntersectionTable.push_back(all[i].entry);
+      t.IntersectionTable.push_back(entry_of(slots[i]));
   }
-  std::vector<Candidate>().swap(all);
+  std::vector<Slot>().swap(slots);
+  data.fixes = XpFixList();  // taken over
   t.IntersectionFileRead = true;
 
   // The segments, each end found by its key as the DAFIF readers find them.
@@ -294,14 +297,15 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
     if (a >= 0) t.IntersectionTable[static_cast<std::size_t>(a)].OnAirway = true;
     if (b >= 0) t.IntersectionTable[static_cast<std::size_t>(b)].OnAirway = true;
     if (a < 0 || b < 0) {
-      if (example.empty()) example = (a < 0 ? s.from.ident : s.to.ident) + " of " + s.names.front();
+      if (example.empty())
+        example = std::string(Trim((a < 0 ? s.from.ident : s.to.ident).view())) + " of " + s.names;
       ++passed_over;
       continue;
     }
     const IntersectionEntry& pa = t.IntersectionTable[static_cast<std::size_t>(a)];
     const IntersectionEntry& pb = t.IntersectionTable[static_cast<std::size_t>(b)];
     const auto distance = static_cast<float>(geo::GetGreatCircleDistance(pa.Lat, pa.Lon, pb.Lat, pb.Lon));
-    for (const std::string& name : s.names) {
+    for (const std::string& name : AirwayNames(s.names)) {
       const int n = ++sequence[name];
       AirwaySegment seg;
       seg.Airway = name;
