@@ -106,7 +106,12 @@ class Run {
 
     const bool& airways = f_.AirwayGroupInProgress;
     SharedKeyFixes shared;
-    if (!Stage([&] { FillPointTables(data_, kept, t_, shared, ui_); }, "AssignXPlaneAirways", airways))
+    if (!Stage(
+            [&] {
+              FillPointTables(data_, kept, t_, shared, ui_);
+              std::vector<XpAirwaySegment>().swap(data_.segments);  // in the segment table now
+            },
+            "AssignXPlaneAirways", airways))
       return Stopped();
     if (!Stage(
             [&] {
@@ -115,7 +120,6 @@ class Run {
               // Nothing of this update reads them again.
               std::vector<dafif::IntersectionEntry>().swap(t_.IntersectionTable);
               SharedKeyFixes().entries.swap(shared.entries);
-              std::vector<XpAirwaySegment>().swap(data_.segments);
             },
             "SeparateIntersectionFromFixes", airways))
       return Stopped();
