@@ -219,6 +219,16 @@ TEST(XplaneUpdate, CancelAtAnyCheckPointLeavesEachGroupWholeOrFormer) {
   }
 }
 
+TEST(XplaneUpdate, CommittedSampleMatchesItsDescription) {
+  test::TempFolder t;
+  test::WriteXpFolder(t.path(), test::SampleXp());
+  const fs::path sample = fs::path(KVT_SOURCE_DIR) / "examples" / "xplane";
+  for (const char* name : {"earth_nav.dat", "earth_fix.dat", "earth_awy.dat", "earth_msa.dat"}) {
+    EXPECT_TRUE(ReadFile(sample / name) == ReadFile(t / name))
+        << name << " differs from the sample description: rebuild it with bench/make_sample_xplane";
+  }
+}
+
 TEST(XplaneCommand, ConvertsAndTheDumpShowsTheVorAsGiven) {
   test::TempFolder t;
   fs::create_directories(t / "home");
