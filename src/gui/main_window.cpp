@@ -94,7 +94,8 @@ MainWindow::MainWindow(AppState& state, Dialogs& dialogs, QWidget* parent)
   cmdAllDafif =
       MakeButton(this, "cmdAllDafif",
                  "&Update all Airways-Airspaces-Intersections-Sids-Stars-Navaids from old DAFIF File only", false);
-  cmdXPlane = MakeButton(this, "cmdXPlane", "Update from &X-Plane Data\u2026", true);
+  cmdXPlane = MakeButton(this, "cmdXPlane", "", true);
+  cmdXPlane->setText(QString::fromUtf8("Update from &X-Plane Data\u2026"));
   cmdUserWP = MakeButton(this, "cmdUserWP", "&Merge User Waypoint Databases", true);
   cmdMagVar = MakeButton(this, "cmdMagVar", "Update variation &grid", true);
   cmdMap = MakeButton(this, "cmdMap", "Map &View of the Databases", true);

@@ -21,6 +21,7 @@ class XPlaneRunTest : public QObject {
       return RunEnd::Completed;
     });
     f.window->SetXPlaneFolderChoice([](QWidget*) { return QString(); });
+    QCOMPARE(f.Control("cmdXPlane")->text(), QString::fromUtf8("Update from &X-Plane Data\u2026"));
     QVERIFY(f.Enabled("cmdXPlane"));
     f.Control("cmdXPlane")->click();
     QVERIFY(!f.window->RunInProgress());
