@@ -33,11 +33,10 @@ std::string Ident(std::uint32_t n, int letters) {
   return s;
 }
 
-const char* const kRegions[] = {"ED", "EG", "LF", "LI", "LE", "EH", "EB", "LS", "LO", "EP", "EK", "ES",
-                                "EN", "EF", "LK", "LH", "LR", "LB", "LG", "LT", "UU", "UL", "K1", "K2",
-                                "K3", "K4", "K5", "K6", "K7", "CY", "MM", "SB", "SA", "SC", "FA", "HE",
-                                "OE", "OI", "VI", "VT", "ZB", "ZS", "RJ", "RK", "WS", "WI", "YB", "YM",
-                                "NZ", "PA"};
+const char* const kRegions[] = {"ED", "EG", "LF", "LI", "LE", "EH", "EB", "LS", "LO", "EP", "EK", "ES", "EN",
+                                "EF", "LK", "LH", "LR", "LB", "LG", "LT", "UU", "UL", "K1", "K2", "K3", "K4",
+                                "K5", "K6", "K7", "CY", "MM", "SB", "SA", "SC", "FA", "HE", "OE", "OI", "VI",
+                                "VT", "ZB", "ZS", "RJ", "RK", "WS", "WI", "YB", "YM", "NZ", "PA"};
 constexpr std::size_t kRegionCount = std::size(kRegions);
 
 struct Point {
@@ -70,8 +69,8 @@ void WriteWorldXPlaneFolder(const std::filesystem::path& folder, int scale) {
                   p.ident.c_str(), p.region.c_str(), i, kind);
     nav += line;
     if (vor && i % 2 == 0) {
-      std::snprintf(line, sizeof line, "12 %12.8f %13.8f %6d %5d %3d %11.3f %-4s ENRT %s NAVAID %d %s\n", p.lat,
-                    p.lon, 0, freq, 130, 0.0, p.ident.c_str(), p.region.c_str(), i, kind);
+      std::snprintf(line, sizeof line, "12 %12.8f %13.8f %6d %5d %3d %11.3f %-4s ENRT %s NAVAID %d %s\n", p.lat, p.lon,
+                    0, freq, 130, 0.0, p.ident.c_str(), p.region.c_str(), i, kind);
       nav += line;
     }
     navaids.push_back(p);
@@ -112,9 +111,9 @@ void WriteWorldXPlaneFolder(const std::filesystem::path& folder, int scale) {
     const Point& to = pick();
     const char dir = (i % 10 == 3) ? 'F' : ((i % 10 == 7) ? 'B' : 'N');
     const int level = i % 3 == 0 ? 2 : 1;
-    std::snprintf(line, sizeof line, "%s %s %d %s %s %d %c %d %d %d %s%d\n", from->ident.c_str(),
-                  from->region.c_str(), from->type, to.ident.c_str(), to.region.c_str(), to.type, dir, level,
-                  level == 2 ? 245 : 50, level == 2 ? 460 : 245, level == 2 ? "UL" : "A", i / 20);
+    std::snprintf(line, sizeof line, "%s %s %d %s %s %d %c %d %d %d %s%d\n", from->ident.c_str(), from->region.c_str(),
+                  from->type, to.ident.c_str(), to.region.c_str(), to.type, dir, level, level == 2 ? 245 : 50,
+                  level == 2 ? 460 : 245, level == 2 ? "UL" : "A", i / 20);
     awy += line;
     from = &to;
   }

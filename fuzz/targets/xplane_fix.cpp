@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   xplane::LineWarnings warnings(ui, "earth_fix.dat");
   ReadCheckPoints check_points(ui, nullptr);
   xplane::XpData d;
-  if (!xplane::ReadXpFixes(std::span<const std::uint8_t>(data, size), d.fixes, warnings, check_points).Read())
-    return 0;
+  if (!xplane::ReadXpFixes(std::span<const std::uint8_t>(data, size), d.fixes, warnings, check_points).Read()) return 0;
   const std::size_t fixes = d.fixes.size();
   static const test::XpSample s = test::SampleXp();
   static const std::string awy = test::XpAwyFile(1100, s.airways);

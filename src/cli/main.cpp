@@ -55,8 +55,7 @@ int main(int argc, char** argv) {
   std::string xplane_folder;
   auto* xplane = app.add_subcommand(
       "xplane", "Update navaids, fixes, airways and MSAs from X-Plane navigation files (earth_nav.dat ...)");
-  xplane->add_option("DIR", xplane_folder, "Folder that holds earth_nav.dat, earth_fix.dat, earth_awy.dat")
-      ->required();
+  xplane->add_option("DIR", xplane_folder, "Folder that holds earth_nav.dat, earth_fix.dat, earth_awy.dat")->required();
   auto* userwp = app.add_subcommand("userwp", "User waypoint databases");
   userwp->require_subcommand(1);
   auto* userwp_list = userwp->add_subcommand("list", "List the user waypoint files that can be merged");

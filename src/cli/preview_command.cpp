@@ -5,10 +5,10 @@
 #include "app/app_state.h"
 #include "cairo_png.h"
 #include "commands.h"
+#include "io/text.h"
 #include "readback/map_drawing.h"
 #include "readback/svg_canvas.h"
 #include "readback_commands.h"
-#include "io/text.h"
 
 namespace kvt::cli {
 

@@ -28,8 +28,7 @@ int RunXPlane(AppState& state, TerminalUi& ui, const std::string& folder) {
     fmt::print(stderr, "kvtdb: {}: nothing is changed\n", problem);
     return kExitFailed;
   }
-  RunReport report =
-      DriveRun(state, ui, [&folder](AppState& s, Ui& u) { return RunXPlaneUpdate(s, u, folder); });
+  RunReport report = DriveRun(state, ui, [&folder](AppState& s, Ui& u) { return RunXPlaneUpdate(s, u, folder); });
   return FinishRun(ui, kXPlaneRunTexts, report);
 }
 

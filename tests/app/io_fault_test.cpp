@@ -27,8 +27,8 @@
 #include "support/sample_scenery.h"
 #include "support/temp_folder.h"
 #include "support/udb_builder.h"
-#include "support/xplane_builder.h"
 #include "support/world_scenery.h"
+#include "support/xplane_builder.h"
 #include "terminal_ui.h"
 #include "userwp_command.h"
 
@@ -175,9 +175,8 @@ bool NamesWhatFailed(const std::vector<std::string>& messages, const std::string
   std::string base = file.substr(0, file.find('.'));
   if (file.find(".old") != std::string::npos && base.size() > 3) base.resize(base.size() - 3);
   for (const auto& m : messages)
-    for (const std::string& named :
-         {base, std::string("airport databases"), std::string("Database folder"), std::string("run log"),
-          std::string("User Waypoint Database")})
+    for (const std::string& named : {base, std::string("airport databases"), std::string("Database folder"),
+                                     std::string("run log"), std::string("User Waypoint Database")})
       if (!named.empty() && m.find(named) != std::string::npos) return true;
   return false;
 }
@@ -224,9 +223,8 @@ void RunWithEveryCallFailing(const RunUnderTest& r) {
 }
 
 TEST(IoFaults, AirportUpdateFailsWholeAtEveryCall) {
-  RunWithEveryCallFailing({"airport update", kAirportDbs, {kAirportDbs}, [](Home& h) {
-                             return Driven(h, RunAirportUpdate);
-                           }});
+  RunWithEveryCallFailing(
+      {"airport update", kAirportDbs, {kAirportDbs}, [](Home& h) { return Driven(h, RunAirportUpdate); }});
 }
 
 TEST(IoFaults, DafifUpdateFailsWholeAtEveryCall) {

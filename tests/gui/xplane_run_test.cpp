@@ -41,8 +41,7 @@ class XPlaneRunTest : public QObject {
     QVERIFY(!f.Enabled("cmdUserWP"));
     f.WaitForRunEnd();
     QCOMPARE(f.dialogs.ends.size(), std::size_t{1});
-    QVERIFY2(f.dialogs.ends[0].text.startsWith("The X-Plane update completed"),
-             qPrintable(f.dialogs.ends[0].text));
+    QVERIFY2(f.dialogs.ends[0].text.startsWith("The X-Plane update completed"), qPrintable(f.dialogs.ends[0].text));
     QVERIFY(f.dialogs.ends[0].log.contains(xplane::kXPlaneLogName));
     QVERIFY(QFile::exists(QString::fromStdString((f.home / "Database/vor.kvt").string())));
     // Ready again: the files of a folder can be read again at once.

@@ -59,8 +59,8 @@ std::string XpAwyFile(int version, const std::vector<XpAwySpec>& segments) {
       out += s.from.ident + " " + s.from.region + " " + std::to_string(s.from.type) + " " + s.to.ident + " " +
              s.to.region + " " + std::to_string(s.to.type) + " " + s.direction;
     }
-    out += " " + std::to_string(s.level) + " " + std::to_string(s.base) + " " + std::to_string(s.top) + " " +
-           s.names + "\n";
+    out += " " + std::to_string(s.level) + " " + std::to_string(s.base) + " " + std::to_string(s.top) + " " + s.names +
+           "\n";
   }
   return out + "99\n";
 }
@@ -121,12 +121,9 @@ XpSample SampleXp() {
   XpAwyEndSpec fw{"FW", "ED", 2, 50.02222222, 8.51944444};
   XpAwyEndSpec nope{"NOPE", "ED", 11, 49.0, 8.0};
   s.airways = {
-      {aneki, ffm, 'N', 1, 50, 245, "Y163"},
-      {ffm, bombi, 'N', 2, 245, 460, "UL607"},
-      {ffm, bombi, 'N', 1, 50, 245, "L607"},
-      {bombi, cha, 'F', 2, 245, 460, "T888"},
-      {fw, aneki, 'B', 1, 50, 245, "Z74"},
-      {rid, fw, 'N', 1, 70, 195, "A1-B2"},
+      {aneki, ffm, 'N', 1, 50, 245, "Y163"}, {ffm, bombi, 'N', 2, 245, 460, "UL607"},
+      {ffm, bombi, 'N', 1, 50, 245, "L607"}, {bombi, cha, 'F', 2, 245, 460, "T888"},
+      {fw, aneki, 'B', 1, 50, 245, "Z74"},   {rid, fw, 'N', 1, 70, 195, "A1-B2"},
       {nope, aneki, 'N', 1, 50, 245, "X1"},
   };
   s.msas = {

@@ -122,8 +122,8 @@ TEST(XplaneNavaids, BadLinesArePassedOverWithTheirLineAndReason) {
   for (const Case& c : cases) {
     Reading r;
     std::vector<XpNavaid> out;
-    const std::string text = std::string("I\n1200 Version\n2 50.0 8.0 300 349 25 0.0 FW ENRT ED FRANKFURT NDB\n") +
-                             c.line + "\n99\n";
+    const std::string text =
+        std::string("I\n1200 Version\n2 50.0 8.0 300 349 25 0.0 FW ENRT ED FRANKFURT NDB\n") + c.line + "\n99\n";
     ASSERT_TRUE(ReadXpNavaids(Bytes(text), out, r.warnings, r.check_points).Read());
     EXPECT_EQ(out.size(), 1u) << c.line;
     ASSERT_EQ(r.ui.warnings.size(), 1u) << c.line;
@@ -256,8 +256,8 @@ TEST(XplaneMsas, SectorsGiveTheHighestAltitudeAndLargestRadius) {
   LineWarnings w(ui, "earth_msa.dat");
   ReadCheckPoints cp(ui, nullptr);
   std::vector<XpMsa> out;
-  const std::string text = test::XpMsaFile(
-      {"N FFM ED EDDF A 000 045 25 180 038 20 M", "N FFM ED EDDF B", "N FFM ED EDDF C 000 0 25"});
+  const std::string text =
+      test::XpMsaFile({"N FFM ED EDDF A 000 045 25 180 038 20 M", "N FFM ED EDDF B", "N FFM ED EDDF C 000 0 25"});
   ASSERT_TRUE(ReadXpMsas(Bytes(text), out, w, cp).Read());
   ASSERT_EQ(out.size(), 1u);
   EXPECT_EQ(out[0].altitude, 4500);

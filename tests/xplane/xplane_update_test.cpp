@@ -25,8 +25,8 @@ using test::DafifHome;
 using test::ReadFile;
 using test::WriteFile;
 
-const char* const kWritten[] = {"vor.kvt", "ndb.kvt", "fixes.kvt", "dijinter.kvt", "vicways.kvt", "jetways.kvt",
-                                "msa.kvt"};
+const char* const kWritten[] = {"vor.kvt",     "ndb.kvt",     "fixes.kvt", "dijinter.kvt",
+                                "vicways.kvt", "jetways.kvt", "msa.kvt"};
 
 struct XpHome : DafifHome {
   fs::path Xp() const { return folder / "xp"; }
@@ -90,8 +90,9 @@ TEST(XplaneUpdate, TablesAndDatabasesOfTheSample) {
     return std::any_of(h.ui.warnings.begin(), h.ui.warnings.end(),
                        [&](const std::string& w) { return w.find(part) != std::string::npos; });
   };
-  EXPECT_TRUE(warned("earth_awy.dat: 1 airway segments passed over: a point of theirs is not in the navaid or fix file "
-                     "(NOPE of X1)"));
+  EXPECT_TRUE(
+      warned("earth_awy.dat: 1 airway segments passed over: a point of theirs is not in the navaid or fix file "
+             "(NOPE of X1)"));
   EXPECT_TRUE(warned("earth_msa.dat: 1 MSAs passed over"));
   ASSERT_EQ(t.MsaTable.size(), 2u);
   EXPECT_EQ(t.MsaTable[0].TextA, "EDDF01");
@@ -102,12 +103,11 @@ TEST(XplaneUpdate, TablesAndDatabasesOfTheSample) {
   const std::vector<std::string> log = test::ReadLines(h.folder / kXPlaneLogName);
   const std::vector<std::string> stages(log.begin() + 1, log.end());
   EXPECT_EQ(stages, (std::vector<std::string>{
-                        "ReadXPlaneNavaids successfull", "ReadXPlaneFixes successfull",
-                        "ReadXPlaneAirways successfull", "ReadXPlaneMsa successfull", "FillNavaidTable successfull",
-                        "MakeMSAFile successfull", "AssignXPlaneAirways successfull",
-                        "SeparateIntersectionFromFixes successfull", "AssignAirways2Intersections successfull",
-                        "MakeDijkstraFile successfull", "MakeFixFile successfull", "GetDrawAirways successfull",
-                        "WriteVorNdbFiles successfull"}));
+                        "ReadXPlaneNavaids successfull", "ReadXPlaneFixes successfull", "ReadXPlaneAirways successfull",
+                        "ReadXPlaneMsa successfull", "FillNavaidTable successfull", "MakeMSAFile successfull",
+                        "AssignXPlaneAirways successfull", "SeparateIntersectionFromFixes successfull",
+                        "AssignAirways2Intersections successfull", "MakeDijkstraFile successfull",
+                        "MakeFixFile successfull", "GetDrawAirways successfull", "WriteVorNdbFiles successfull"}));
 }
 
 TEST(XplaneUpdate, EqualContentsInOtherVersionsGiveEqualDatabases) {
@@ -233,8 +233,8 @@ TEST(XplaneCommand, ConvertsAndTheDumpShowsTheVorAsGiven) {
   test::TempFolder t;
   fs::create_directories(t / "home");
   test::WriteXpFolder(t / "xp", test::SampleXp());
-  test::ProcessResult run = test::RunProcess(KVTDB_EXE, {"--home", (t / "home").string(), "--quiet", "xplane",
-                                                          (t / "xp").string()});
+  test::ProcessResult run =
+      test::RunProcess(KVTDB_EXE, {"--home", (t / "home").string(), "--quiet", "xplane", (t / "xp").string()});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(fs::exists(t / "home" / kXPlaneLogName));
   test::ProcessResult dump = test::RunProcess(

@@ -17,7 +17,9 @@ constexpr std::array<std::string_view, 2> kFixNames{"earth_fix.dat", "fix.dat"};
 constexpr std::array<std::string_view, 2> kAwyNames{"earth_awy.dat", "awy.dat"};
 constexpr std::array<std::string_view, 1> kMsaNames{"earth_msa.dat"};
 
-bool EndsWithGz(std::string_view path) { return path.size() >= 3 && EqualsIgnoreCase(path.substr(path.size() - 3), ".gz"); }
+bool EndsWithGz(std::string_view path) {
+  return path.size() >= 3 && EqualsIgnoreCase(path.substr(path.size() - 3), ".gz");
+}
 
 }  // namespace
 

@@ -57,10 +57,10 @@ struct XpAirwayEnd {
 
 struct XpAirwaySegment {
   XpAirwayEnd from, to;
-  char direction = 'N';  // N both ways, F from -> to only, B to -> from only
-  bool high = false;     // level 2
+  char direction = 'N';            // N both ways, F from -> to only, B to -> from only
+  bool high = false;               // level 2
   std::int16_t base = 0, top = 0;  // flight levels
-  std::string names;  // as given: "J13-J15" for the airways that share it
+  std::string names;               // as given: "J13-J15" for the airways that share it
 };
 
 struct XpMsa {

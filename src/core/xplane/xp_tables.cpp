@@ -54,7 +54,6 @@ std::string FlightLevel(int level) {
   return text;
 }
 
-
 }  // namespace
 
 std::string DafifNavaidType(const XpNavaid& n, const XpNavaid* dme) {
@@ -128,8 +127,7 @@ void FillNavaidTable(const std::vector<XpNavaid>& navaids, DafifTables& t, std::
     rows.push_back({std::move(e), PadRight(n.region.substr(0, std::min<std::size_t>(n.region.size(), 4)), 4), i});
   }
   // FindNavaid wants the entries in ascending country and type.
-  std::stable_sort(rows.begin(), rows.end(),
-                   [](const Row& a, const Row& b) { return a.entry.Type < b.entry.Type; });
+  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.entry.Type < b.entry.Type; });
   t.Navaids.clear();
   t.NavaidRegions.clear();
   kept.clear();
@@ -159,8 +157,8 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   slots.reserve(fixes.size() + t.Navaids.size());  // the navaid points join later
   for (std::size_t i = 0; i < fixes.size() && i <= kIndexMask; ++i) {
     const XpFix& x = fixes[i];
-    slots.push_back({dafif::PackPointKey(x.ident, x.region),
-                     (x.terminal ? 2u : 1u) << kIndexBits | static_cast<std::uint32_t>(i)});
+    slots.push_back(
+        {dafif::PackPointKey(x.ident, x.region), (x.terminal ? 2u : 1u) << kIndexBits | static_cast<std::uint32_t>(i)});
   }
   std::sort(slots.begin(), slots.end());
   auto first_at_or_after = [&](std::uint64_t key) {
@@ -297,8 +295,7 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
     if (a >= 0) t.IntersectionTable[static_cast<std::size_t>(a)].OnAirway = true;
     if (b >= 0) t.IntersectionTable[static_cast<std::size_t>(b)].OnAirway = true;
     if (a < 0 || b < 0) {
-      if (example.empty())
-        example = std::string(Trim((a < 0 ? s.from.ident : s.to.ident).view())) + " of " + s.names;
+      if (example.empty()) example = std::string(Trim((a < 0 ? s.from.ident : s.to.ident).view())) + " of " + s.names;
       ++passed_over;
       continue;
     }
@@ -381,8 +378,7 @@ void FillMsaTable(const XpData& data, const DafifTables& t, std::vector<dafif::M
         at = {t.Navaids[it->second].Lat, t.Navaids[it->second].Lon};
     };
     auto fix = [&] {
-      const std::uint64_t k =
-          dafif::PackPointKey(dafif::PaddedText<5>(m.center), dafif::PaddedText<2>(m.region));
+      const std::uint64_t k = dafif::PackPointKey(dafif::PaddedText<5>(m.center), dafif::PaddedText<2>(m.region));
       auto it = std::lower_bound(fix_keys.begin(), fix_keys.end(), std::make_pair(k, std::size_t{0}));
       if (it != fix_keys.end() && it->first == k) at = {data.fixes[it->second].lat, data.fixes[it->second].lon};
     };
@@ -407,7 +403,8 @@ void FillMsaTable(const XpData& data, const DafifTables& t, std::vector<dafif::M
       auto [lat, lon] = geo::ProjectPosition(at->first, at->second, 90.0 * i, m.radius);
       e.Points[i] = {lat, lon};
     }
-    std::snprintf(text_c, sizeof text_c, "%04d %02d", std::clamp(m.altitude / 10, 0, 9999), std::clamp(m.radius, 0, 99));
+    std::snprintf(text_c, sizeof text_c, "%04d %02d", std::clamp(m.altitude / 10, 0, 9999),
+                  std::clamp(m.radius, 0, 99));
     e.TextC = text_c;
     out.push_back(std::move(e));
   }

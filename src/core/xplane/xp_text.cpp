@@ -126,7 +126,8 @@ bool ParseLatLon(std::string_view lat_text, std::string_view lon_text, double& l
 }
 
 void LineWarnings::PassOver(std::size_t line, std::string_view reason) {
-  if (++count_ <= kNamed) ui_.Warn(file_ + " line " + std::to_string(line) + ": " + std::string(reason) + "; passed over");
+  if (++count_ <= kNamed)
+    ui_.Warn(file_ + " line " + std::to_string(line) + ": " + std::string(reason) + "; passed over");
 }
 
 void LineWarnings::Finish() {

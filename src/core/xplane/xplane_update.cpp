@@ -67,25 +67,20 @@ class Run {
     data_.awy_name = NameIn(paths[2]);
     data_.msa_name = NameIn(paths[3]);
     data_.msa_file = !paths[3].empty();
-    if (!Read(paths[0], "Reading X-Plane Navaid File...", "ReadXPlaneNavaids", [&](auto text, auto& w, auto& cp) {
-          return ReadXpNavaids(text, data_.navaids, w, cp);
-        }))
+    if (!Read(paths[0], "Reading X-Plane Navaid File...", "ReadXPlaneNavaids",
+              [&](auto text, auto& w, auto& cp) { return ReadXpNavaids(text, data_.navaids, w, cp); }))
       return end_;
     ui_.SetBar(10);
-    if (!Read(paths[1], "Reading X-Plane Fix File...", "ReadXPlaneFixes", [&](auto text, auto& w, auto& cp) {
-          return ReadXpFixes(text, data_.fixes, w, cp);
-        }))
+    if (!Read(paths[1], "Reading X-Plane Fix File...", "ReadXPlaneFixes",
+              [&](auto text, auto& w, auto& cp) { return ReadXpFixes(text, data_.fixes, w, cp); }))
       return end_;
     ui_.SetBar(20);
-    if (!Read(paths[2], "Reading X-Plane Airway File...", "ReadXPlaneAirways", [&](auto text, auto& w, auto& cp) {
-          return ReadXpAirways(text, data_.segments, w, cp);
-        }))
+    if (!Read(paths[2], "Reading X-Plane Airway File...", "ReadXPlaneAirways",
+              [&](auto text, auto& w, auto& cp) { return ReadXpAirways(text, data_.segments, w, cp); }))
       return end_;
     ui_.SetBar(30);
-    if (data_.msa_file &&
-        !Read(paths[3], "Reading X-Plane MSA File...", "ReadXPlaneMsa", [&](auto text, auto& w, auto& cp) {
-          return ReadXpMsas(text, data_.msas, w, cp);
-        }))
+    if (data_.msa_file && !Read(paths[3], "Reading X-Plane MSA File...", "ReadXPlaneMsa",
+                                [&](auto text, auto& w, auto& cp) { return ReadXpMsas(text, data_.msas, w, cp); }))
       return end_;
 
     // From here on the databases are written, group after group.
