@@ -1,7 +1,7 @@
 # Fails when a folder of the core includes a folder above it, a format
 # includes another format, or an include climbs with "..".
 # Run as: cmake -DSOURCE_DIR=<repository> -P check_layering.cmake
-set(_ranks io 0 geo 1 scenery 2 dafif 2 userwp 2 readback 3 app 4)
+set(_ranks io 0 geo 1 scenery 2 dafif 2 userwp 2 readback 3 xplane 3 app 4)
 function(_kvt_rank folder out)
   list(FIND _ranks "${folder}" _at)
   if(_at EQUAL -1)

@@ -4,5 +4,5 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           libcli11-dev libfmt-dev libcairo2-dev ccache qt6-base-dev libgl1-mesa-dev xvfb xauth
-          dpkg-dev file lintian man-db qt6-qpa-plugins clang libclang-rt-14-dev)
+          dpkg-dev file lintian man-db qt6-qpa-plugins clang libclang-rt-14-dev zlib1g-dev)
 "$(dirname "$0")/install-missing.sh" "${packages[@]}"

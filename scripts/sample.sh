@@ -13,7 +13,7 @@ case "${1:-}" in
   --window) window=1 ;;
   *) echo "usage: scripts/sample.sh [--window]" >&2; exit 2 ;;
 esac
-packages=(build-essential cmake ninja-build pkg-config ccache libcli11-dev libfmt-dev)
+packages=(build-essential cmake ninja-build pkg-config ccache libcli11-dev libfmt-dev zlib1g-dev)
 targets=(kvtdb)
 if [ "$window" = 1 ]; then
   packages+=(qt6-base-dev libgl1-mesa-dev qt6-qpa-plugins)

@@ -18,6 +18,8 @@ Seeds SettingsSeeds();
 Seeds UdbSeeds();
 // One of "airport", "airspace", "airway", "intersection", "msa", "navaid".
 Seeds DafifSeeds(const std::string& file);
+// One of "nav", "fix", "awy", "msa", "gzip".
+Seeds XPlaneSeeds(const std::string& file);
 // Each database of the sample, behind the byte that names its kind.
 Seeds ReadbackSeeds();
 

@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
   WriteSeeds(root, "udb", UdbSeeds());
   for (const char* file : {"airport", "airspace", "airway", "intersection", "msa", "navaid"})
     WriteSeeds(root, ("dafif_" + std::string(file)).c_str(), DafifSeeds(file));
+  for (const char* file : {"nav", "fix", "awy", "msa", "gzip"})
+    WriteSeeds(root, ("xplane_" + std::string(file)).c_str(), XPlaneSeeds(file));
   WriteSeeds(root, "readback", ReadbackSeeds());
   return 0;
 }

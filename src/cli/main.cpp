@@ -24,6 +24,7 @@
 #include "readback_commands.h"
 #include "terminal_ui.h"
 #include "userwp_command.h"
+#include "xplane_command.h"
 
 namespace fs = std::filesystem;
 
@@ -51,6 +52,10 @@ int main(int argc, char** argv) {
                        "Simulator folder (the one that holds scenery.cfg); default: the stored folder");
   auto* dafif =
       app.add_subcommand("dafif", "Update airspaces, navaids, fixes, airways, SIDs and STARs from the DAFIF files");
+  std::string xplane_folder;
+  auto* xplane = app.add_subcommand(
+      "xplane", "Update navaids, fixes, airways and MSAs from X-Plane navigation files (earth_nav.dat ...)");
+  xplane->add_option("DIR", xplane_folder, "Folder that holds earth_nav.dat, earth_fix.dat, earth_awy.dat")->required();
   auto* userwp = app.add_subcommand("userwp", "User waypoint databases");
   userwp->require_subcommand(1);
   auto* userwp_list = userwp->add_subcommand("list", "List the user waypoint files that can be merged");
@@ -133,6 +138,8 @@ int main(int argc, char** argv) {
     rc = kvt::cli::RunAirports(state, ui, fs_path, airports->count("--fs-path") > 0);
   else if (dafif->parsed())
     rc = kvt::cli::RunDafif(state, ui);
+  else if (xplane->parsed())
+    rc = kvt::cli::RunXPlane(state, ui, xplane_folder);
   else if (userwp_list->parsed())
     rc = kvt::cli::ListUserFilesCommand(state, ui);
   else if (userwp_merge->parsed())

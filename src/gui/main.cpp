@@ -12,6 +12,7 @@
 #include "app/dafif_run.h"
 #include "app/dafif_start.h"
 #include "app/program_folder_rule.h"
+#include "app/xplane_run.h"
 #include "dialogs.h"
 #include "io/platform/memory.h"
 #include "kvt_version.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
   window.SetAirportRun(kvt::RunAirportUpdate);
   window.SetDafifCheck(kvt::CheckDafifFiles);
   window.SetDafifRun(kvt::RunDafifWithStartChecks);
+  window.SetXPlaneRun(kvt::RunXPlaneUpdate);
   window.SetDefaultFolder([](kvt::AppState&) { return kvt::gui::WineSimulatorFolder(kvt::gui::DefaultWinePrefix()); });
 
   if (parser.isSet(screenshot)) return Screenshot(window, parser.value(screenshot));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +32,7 @@
 #include "map_view.h"
 #include "texts.h"
 #include "userwp_dialog.h"
+#include "xplane/xplane_update.h"
 
 namespace kvt::gui {
 
@@ -92,6 +94,8 @@ MainWindow::MainWindow(AppState& state, Dialogs& dialogs, QWidget* parent)
   cmdAllDafif =
       MakeButton(this, "cmdAllDafif",
                  "&Update all Airways-Airspaces-Intersections-Sids-Stars-Navaids from old DAFIF File only", false);
+  cmdXPlane = MakeButton(this, "cmdXPlane", "", true);
+  cmdXPlane->setText(QString::fromUtf8("Update from &X-Plane Data\u2026"));
   cmdUserWP = MakeButton(this, "cmdUserWP", "&Merge User Waypoint Databases", true);
   cmdMagVar = MakeButton(this, "cmdMagVar", "Update variation &grid", true);
   cmdMap = MakeButton(this, "cmdMap", "Map &View of the Databases", true);
@@ -110,6 +114,7 @@ MainWindow::MainWindow(AppState& state, Dialogs& dialogs, QWidget* parent)
   layout->addSpacing(8);
   layout->addWidget(cmdWorld);
   layout->addWidget(cmdAllDafif);
+  layout->addWidget(cmdXPlane);
   layout->addWidget(cmdUserWP);
   layout->addWidget(cmdMagVar);
   layout->addWidget(cmdMap);
@@ -121,6 +126,7 @@ MainWindow::MainWindow(AppState& state, Dialogs& dialogs, QWidget* parent)
 
   connect(cmdWorld, &QPushButton::clicked, this, &MainWindow::cmdWorldClick);
   connect(cmdAllDafif, &QPushButton::clicked, this, &MainWindow::cmdAllDafifClick);
+  connect(cmdXPlane, &QPushButton::clicked, this, &MainWindow::cmdXPlaneClick);
   connect(cmdUserWP, &QPushButton::clicked, this, &MainWindow::cmdUserWPClick);
   connect(cmdMagVar, &QPushButton::clicked, this, &MainWindow::cmdMagVarClick);
   connect(cmdMap, &QPushButton::clicked, this, &MainWindow::cmdMapClick);
@@ -191,6 +197,21 @@ void MainWindow::ShowFolderDialog(const std::string& start_folder) {
 void MainWindow::cmdWorldClick() { StartRun(cmdWorld, cmdAllDafif, airport_run_, "airport update", kAirportLogName); }
 void MainWindow::cmdAllDafifClick() { StartRun(cmdAllDafif, cmdWorld, dafif_run_, "DAFIF update", kDafifLogName); }
 
+void MainWindow::cmdXPlaneClick() {
+  if (running_ || !xplane_run_) return;
+  const QString folder = xplane_folder_choice_
+                             ? xplane_folder_choice_(this)
+                             : QFileDialog::getExistingDirectory(this, "Folder of the X-Plane navigation data");
+  if (folder.isEmpty()) return;
+  const std::string path = PathText(folder);
+  dafif_before_xplane_ = cmdAllDafif->isEnabled();
+  cmdAllDafif->setEnabled(false);
+  StartRun(
+      cmdXPlane, cmdWorld, [run = xplane_run_, path](AppState& s, Ui& u) { return run(s, u, path); }, "X-Plane update",
+      xplane::kXPlaneLogName);
+  if (!running_) cmdAllDafif->setEnabled(dafif_before_xplane_);
+}
+
 void MainWindow::StartRun(QPushButton* own, QPushButton* other, const Run& run, const char* name,
                           const char* log_name) {
   if (running_ || !run) return;
@@ -206,6 +227,7 @@ void MainWindow::StartRun(QPushButton* own, QPushButton* other, const Run& run, 
   own->setEnabled(false);
   other->setEnabled(false);
   cmdUserWP->setEnabled(false);
+  cmdXPlane->setEnabled(false);
   // The DAFIF update reads the grid: it is not replaced under a run.
   cmdMagVar->setEnabled(false);
   run_name_ = name;
@@ -251,6 +273,8 @@ void MainWindow::FinishRun() {
   b.own->setEnabled(!completed);
   b.other->setEnabled(b.other_was_enabled);
   cmdUserWP->setEnabled(b.userwp_was_enabled);
+  if (b.own == cmdXPlane) cmdAllDafif->setEnabled(dafif_before_xplane_);
+  cmdXPlane->setEnabled(true);  // the files of a folder can be read again at any time
   cmdMagVar->setEnabled(true);
   cmdCancel->setEnabled(false);
   cmdExit->setEnabled(true);

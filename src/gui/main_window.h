@@ -48,6 +48,10 @@ class MainWindow : public QWidget, public Ui {
  public:
   using Run = std::function<RunEnd(AppState&, Ui&)>;
   using DafifCheck = std::function<bool(AppState&)>;
+  // The update from the X-Plane files of a folder, and how the folder is chosen
+  // (an empty answer: no run).
+  using XPlaneRun = std::function<RunEnd(AppState&, Ui&, const std::string& folder)>;
+  using XPlaneFolderChoice = std::function<QString(QWidget* parent)>;
   // The folder the folder dialog starts in when no stored folder is valid.
   using DefaultFolder = std::function<std::string(AppState&)>;
 
@@ -57,6 +61,8 @@ class MainWindow : public QWidget, public Ui {
   void SetAirportRun(Run run) { airport_run_ = std::move(run); }
   void SetDafifRun(Run run) { dafif_run_ = std::move(run); }
   void SetDafifCheck(DafifCheck check) { dafif_check_ = std::move(check); }
+  void SetXPlaneRun(XPlaneRun run) { xplane_run_ = std::move(run); }
+  void SetXPlaneFolderChoice(XPlaneFolderChoice choice) { xplane_folder_choice_ = std::move(choice); }
   void SetDefaultFolder(DefaultFolder folder) { default_folder_ = std::move(folder); }
   // Which program folder is in use and why, for the Help window.
   void SetProgramFolderNote(std::string note) { program_folder_note_ = std::move(note); }
@@ -91,6 +97,7 @@ class MainWindow : public QWidget, public Ui {
  private:
   void cmdWorldClick();
   void cmdAllDafifClick();
+  void cmdXPlaneClick();
   void cmdUserWPClick();
   void cmdMagVarClick();
   void cmdMapClick();
@@ -131,6 +138,10 @@ class MainWindow : public QWidget, public Ui {
   Run airport_run_;
   Run dafif_run_;
   DafifCheck dafif_check_;
+  XPlaneRun xplane_run_;
+  XPlaneFolderChoice xplane_folder_choice_;
+  // The DAFIF button's state before an X-Plane update, which holds it too.
+  bool dafif_before_xplane_ = false;
   DefaultFolder default_folder_;
   std::vector<QString> drives_;
 
@@ -140,6 +151,7 @@ class MainWindow : public QWidget, public Ui {
   QLabel* lblExplain;
   QPushButton* cmdWorld;
   QPushButton* cmdAllDafif;
+  QPushButton* cmdXPlane;
   QPushButton* cmdUserWP;
   QPushButton* cmdMagVar;
   QPushButton* cmdMap;

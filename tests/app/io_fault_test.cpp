@@ -18,6 +18,7 @@
 #include "app/dafif_run.h"
 #include "app/run_driver.h"
 #include "app/settings.h"
+#include "app/xplane_run.h"
 #include "commands.h"
 #include "io/io_faults.h"
 #include "support/database_names.h"
@@ -27,6 +28,7 @@
 #include "support/temp_folder.h"
 #include "support/udb_builder.h"
 #include "support/world_scenery.h"
+#include "support/xplane_builder.h"
 #include "terminal_ui.h"
 #include "userwp_command.h"
 
@@ -227,6 +229,18 @@ TEST(IoFaults, AirportUpdateFailsWholeAtEveryCall) {
 
 TEST(IoFaults, DafifUpdateFailsWholeAtEveryCall) {
   RunWithEveryCallFailing({"DAFIF update", kDafifDbs, kDafifGroups, [](Home& h) { return Driven(h, RunDafifUpdate); }});
+}
+
+TEST(IoFaults, XPlaneUpdateFailsWholeAtEveryCall) {
+  const std::vector<std::string> databases{"msa.kvt",     "dijinter.kvt", "fixes.kvt", "vicways.kvt",
+                                           "jetways.kvt", "vor.kvt",      "ndb.kvt"};
+  const std::vector<std::vector<std::string>> sets{{"dijinter.kvt", "fixes.kvt", "vicways.kvt", "jetways.kvt"},
+                                                   {"vor.kvt", "ndb.kvt"}};
+  RunWithEveryCallFailing({"X-Plane update", databases, sets, [](Home& h) {
+                             const fs::path xp = h.t / "xp";
+                             WriteXpFolder(xp, SampleXp());
+                             return Driven(h, [xp](AppState& s, Ui& u) { return RunXPlaneUpdate(s, u, xp.string()); });
+                           }});
 }
 
 TEST(IoFaults, UserWaypointMergeFailsWholeAtEveryCall) {

@@ -48,6 +48,8 @@ void BuildIndex(DafifTables& t) {
 
 }  // namespace
 
+void RebuildNavaidIndex(DafifTables& t) { BuildIndex(t); }
+
 float ParseNavaidFreq(std::string_view text) {
   std::int16_t whole = FieldInt16(text.substr(0, std::min<std::size_t>(4, text.size())));
   std::int16_t thousandths = FieldInt16(text.size() > 4 ? text.substr(4, 3) : std::string_view());

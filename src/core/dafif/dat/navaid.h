@@ -24,6 +24,10 @@ void ReadNavaid(DafifTables& tables, const ProgramFiles& files, Ui& ui, const bo
 // Fills the navaid table from the bytes of navaid.dat.
 void ReadNavaidBytes(DafifTables& tables, std::span<const std::uint8_t> bytes, Ui& ui, const bool* run_flag = nullptr);
 
+// Rebuilds the index FindNavaid searches with, for a navaid table filled
+// by another reader.
+void RebuildNavaidIndex(DafifTables& tables);
+
 // 8-character frequency field: characters 1-4 whole part, 5-7 thousandths.
 float ParseNavaidFreq(std::string_view text);
 

@@ -28,6 +28,7 @@ void MakeFixFile(const DafifTables& t, const DatabaseOutput& databases, Ui& ui) 
   DatabaseReplacement db(databases, ui, {"fixes.kvt"});
   if (!db.Open()) return;
   RecordWriter w;
+  w.Reserve(t.FixTable.size() * kFixRecordSize);  // the largest table: no copy of it while it grows
   for (std::size_t i = 0; i < t.FixTable.size(); ++i) {
     if (i % 100 == 0) ui.SetStatus("Writing FIX File... Record: " + std::to_string(i));
     WriteFixRecord(w, t.FixTable[i]);

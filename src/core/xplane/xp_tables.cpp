@@ -1,0 +1,417 @@
+#include "xplane/xp_tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <unordered_map>
+
+#include "dafif/dat/navaid.h"
+#include "dafif/point_index.h"
+#include "geo/angles.h"
+#include "io/text.h"
+#include "io/ui.h"
+#include "xplane/xp_readers.h"
+
+namespace kvt::xplane {
+
+using dafif::AirwaySegment;
+using dafif::DafifTables;
+using dafif::IntersectionEntry;
+
+namespace {
+
+// Within this many degrees of latitude and longitude two records stand at
+// one place: a DME with its VOR, an airway end of version 640 with its point.
+constexpr double kSamePlace = 0.01;
+
+bool EndsWith(std::string_view s, std::string_view suffix) {
+  return s.size() >= suffix.size() && EqualsIgnoreCase(s.substr(s.size() - suffix.size()), suffix);
+}
+
+bool SamePlace(double lat1, double lon1, double lat2, double lon2) {
+  return std::fabs(lat1 - lat2) <= kSamePlace && std::fabs(lon1 - lon2) <= kSamePlace;
+}
+
+// The grid is looked up at whole degrees, rounded toward negative infinity.
+float MagVarAt(const geo::MagVarGrid& grid, double lat, double lon) {
+  return static_cast<float>(grid.GetMagVar(static_cast<int>(std::floor(lat)), static_cast<int>(std::floor(lon))));
+}
+
+std::string Key(std::string_view ident, std::string_view region) {
+  std::string k(ident);
+  k += '\x01';
+  k += region;
+  return k;
+}
+
+// Airway point types: 2 NDB, 3 VHF navaid (VOR, VORTAC, VOR-DME, TACAN, DME).
+int AirwayTypeOf(const std::string& dafif_type) { return (dafif_type == "5" || dafif_type == "7") ? 2 : 3; }
+
+std::string FlightLevel(int level) {
+  char text[8];
+  std::snprintf(text, sizeof text, "FL%03d", std::clamp(level, 0, 999));
+  return text;
+}
+
+}  // namespace
+
+std::string DafifNavaidType(const XpNavaid& n, const XpNavaid* dme) {
+  switch (n.kind) {
+    case XpNavKind::Ndb:
+      return (dme || EndsWith(n.name, "NDB-DME") || EndsWith(n.name, "NDB/DME")) ? "7" : "5";
+    case XpNavKind::Vor:
+      if (EndsWith(n.name, "VORTAC") || (dme && (EndsWith(dme->name, "VORTAC") || EndsWith(dme->name, "TACAN"))))
+        return "2";
+      if (dme || EndsWith(n.name, "VOR-DME") || EndsWith(n.name, "VOR/DME")) return "4";
+      return "1";
+    case XpNavKind::Dme:
+      return EndsWith(n.name, "TACAN") ? "3" : "9";
+  }
+  return "9";
+}
+
+void FillNavaidTable(const std::vector<XpNavaid>& navaids, DafifTables& t, std::vector<std::size_t>& kept) {
+  // A DME stands with the VOR (same frequency) or else the NDB of its
+  // identifier and region at its place: one DAFIF navaid, not two.
+  std::unordered_map<std::string, std::vector<std::size_t>> stations;
+  for (std::size_t i = 0; i < navaids.size(); ++i) {
+    if (navaids[i].kind != XpNavKind::Dme) stations[Key(navaids[i].ident, navaids[i].region)].push_back(i);
+  }
+  std::vector<const XpNavaid*> dme_of(navaids.size(), nullptr);
+  std::vector<bool> folded(navaids.size(), false);
+  for (std::size_t i = 0; i < navaids.size(); ++i) {
+    const XpNavaid& d = navaids[i];
+    if (d.kind != XpNavKind::Dme) continue;
+    auto it = stations.find(Key(d.ident, d.region));
+    if (it == stations.end()) continue;
+    std::optional<std::size_t> with;
+    for (int pass = 0; pass < 2 && !with; ++pass) {
+      for (std::size_t s : it->second) {
+        const XpNavaid& n = navaids[s];
+        if (dme_of[s] || !SamePlace(n.lat, n.lon, d.lat, d.lon)) continue;
+        const bool vor = n.kind == XpNavKind::Vor && std::fabs(n.freq - d.freq) < 0.005;
+        if (pass == 0 ? vor : n.kind == XpNavKind::Ndb) {
+          with = s;
+          break;
+        }
+      }
+    }
+    if (!with) continue;
+    dme_of[*with] = &d;
+    folded[i] = true;
+  }
+
+  struct Row {
+    dafif::NavaidEntry entry;
+    std::string region;
+    std::size_t source;
+  };
+  std::vector<Row> rows;
+  rows.reserve(navaids.size());
+  for (std::size_t i = 0; i < navaids.size(); ++i) {
+    if (folded[i]) continue;
+    const XpNavaid& n = navaids[i];
+    dafif::NavaidEntry e;
+    // The files give regions, not countries: every entry has the blank
+    // country, and the region goes where DAFIF keeps its region code.
+    e.Country = "  ";
+    e.Ident = PadRight(n.ident.substr(0, std::min<std::size_t>(n.ident.size(), 4)), 4);
+    e.Name = std::string(Trim(n.name.substr(0, std::min<std::size_t>(n.name.size(), 38))));
+    e.Type = DafifNavaidType(n, dme_of[i]);
+    e.Freq = static_cast<float>(n.freq);
+    e.Lat = static_cast<float>(n.lat);
+    e.Lon = static_cast<float>(n.lon);
+    e.MagVar = MagVarAt(t.MagVar, e.Lat, e.Lon);
+    e.Elevation = n.elevation;
+    rows.push_back({std::move(e), PadRight(n.region.substr(0, std::min<std::size_t>(n.region.size(), 4)), 4), i});
+  }
+  // FindNavaid wants the entries in ascending country and type.
+  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.entry.Type < b.entry.Type; });
+  t.Navaids.clear();
+  t.NavaidRegions.clear();
+  kept.clear();
+  t.Navaids.reserve(rows.size());
+  for (Row& r : rows) {
+    t.Navaids.push_back(std::move(r.entry));
+    t.NavaidRegions.push_back(std::move(r.region));
+    kept.push_back(r.source);
+  }
+  dafif::RebuildNavaidIndex(t);
+  t.NavaidFileRead = true;
+}
+
+void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTables& t, SharedKeyFixes& shared,
+                     Ui& ui) {
+  const XpFixList& fixes = data.fixes;
+  // Every point as its key and, below it, its rank among equal keys and its
+  // index: navaid points (rank 0), then enroute fixes (1), then terminal
+  // fixes (2), each in file order. Sorting these gives the table's order.
+  struct Slot {
+    std::uint64_t key;
+    std::uint32_t tag;  // rank << 30 | index
+    bool operator<(const Slot& o) const { return key != o.key ? key < o.key : tag < o.tag; }
+  };
+  constexpr std::uint32_t kIndexBits = 30, kIndexMask = (1u << kIndexBits) - 1;
+  std::vector<Slot> slots;
+  slots.reserve(fixes.size() + t.Navaids.size());  // the navaid points join later
+  for (std::size_t i = 0; i < fixes.size() && i <= kIndexMask; ++i) {
+    const XpFix& x = fixes[i];
+    slots.push_back(
+        {dafif::PackPointKey(x.ident, x.region), (x.terminal ? 2u : 1u) << kIndexBits | static_cast<std::uint32_t>(i)});
+  }
+  std::sort(slots.begin(), slots.end());
+  auto first_at_or_after = [&](std::uint64_t key) {
+    return std::lower_bound(slots.begin(), slots.end(), key, [](const Slot& a, std::uint64_t k) { return a.key < k; });
+  };
+  auto fix_of = [&](const Slot& a) -> const XpFix& { return fixes[a.tag & kIndexMask]; };
+
+  // The navaids by identifier, region and airway point type (2 NDB, 3 VHF).
+  std::unordered_map<std::string, std::size_t> navaid_by_key;
+  for (std::size_t i = 0; i < t.Navaids.size(); ++i) {
+    const XpNavaid& n = data.navaids[kept[i]];
+    navaid_by_key.emplace(Key(n.ident, n.region) + static_cast<char>('0' + AirwayTypeOf(t.Navaids[i].Type)), i);
+  }
+  // Version 640 names its ends by identifier and place.
+  std::unordered_map<std::string, std::vector<std::size_t>> navaids_by_ident;
+  for (const XpAirwaySegment& s : data.segments) {
+    if (s.from.type != 0) continue;
+    for (std::size_t i = 0; i < t.Navaids.size(); ++i) navaids_by_ident[data.navaids[kept[i]].ident].push_back(i);
+    break;
+  }
+
+  // An end found: the key of its point, and the navaid when it is one.
+  struct End {
+    dafif::PaddedText<5> ident;
+    dafif::PaddedText<2> region;
+    std::int32_t navaid = -1;
+  };
+  auto navaid_end = [&](std::size_t i) {
+    return End{Trim(t.Navaids[i].Ident), Trim(t.NavaidRegions[i]), static_cast<std::int32_t>(i)};
+  };
+  auto resolve = [&](const XpAirwayEnd& e) -> std::optional<End> {
+    const std::string ident(Trim(e.ident.view()));
+    if (e.type == 11) {
+      const std::uint64_t key = dafif::PackPointKey(e.ident, e.region);
+      auto it = first_at_or_after(key);
+      if (it != slots.end() && it->key == key) return End{e.ident, e.region};
+      return std::nullopt;
+    }
+    if (e.type != 0) {
+      auto it = navaid_by_key.find(Key(ident, Trim(e.region.view())) + static_cast<char>('0' + e.type));
+      if (it != navaid_by_key.end()) return navaid_end(it->second);
+      return std::nullopt;
+    }
+    // The point of that identifier nearest to the given place.
+    std::optional<End> best;
+    double best_off = 0;
+    auto consider = [&](double lat, double lon, const End& end) {
+      if (!SamePlace(lat, lon, e.lat, e.lon)) return;
+      const double off = std::fabs(lat - e.lat) + std::fabs(lon - e.lon);
+      if (!best || off < best_off) best = end, best_off = off;
+    };
+    for (auto it = first_at_or_after(dafif::PackPointKey(e.ident, std::string_view("\0\0", 2)));
+         it != slots.end() && fix_of(*it).ident == e.ident; ++it)
+      consider(fix_of(*it).lat, fix_of(*it).lon, End{fix_of(*it).ident, fix_of(*it).region});
+    if (auto it = navaids_by_ident.find(ident); it != navaids_by_ident.end()) {
+      for (std::size_t i : it->second) consider(t.Navaids[i].Lat, t.Navaids[i].Lon, navaid_end(i));
+    }
+    return best;
+  };
+
+  std::vector<std::optional<End>> from(data.segments.size()), to(data.segments.size());
+  std::vector<bool> navaid_point(t.Navaids.size(), false);
+  for (std::size_t i = 0; i < data.segments.size(); ++i) {
+    from[i] = resolve(data.segments[i].from);
+    to[i] = resolve(data.segments[i].to);
+    for (const auto& p : {from[i], to[i]}) {
+      if (p && p->navaid >= 0) navaid_point[static_cast<std::size_t>(p->navaid)] = true;
+    }
+  }
+
+  // A navaid an airway leads to is a point as DAFIF's points at navaids
+  // are: its frequency tied to it.
+  const std::size_t fix_slots = slots.size();
+  for (std::size_t i = 0; i < navaid_point.size() && i <= kIndexMask; ++i) {
+    if (navaid_point[i])
+      slots.push_back({dafif::PackPointKey(dafif::PaddedText<5>(Trim(t.Navaids[i].Ident)),
+                                           dafif::PaddedText<2>(Trim(t.NavaidRegions[i]))),
+                       static_cast<std::uint32_t>(i)});
+  }
+  std::sort(slots.begin() + static_cast<std::ptrdiff_t>(fix_slots), slots.end());
+  std::inplace_merge(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(fix_slots), slots.end());
+
+  auto entry_of = [&](const Slot& a) {
+    IntersectionEntry e;
+    const std::size_t i = a.tag & kIndexMask;
+    if ((a.tag >> kIndexBits) == 0) {
+      const dafif::NavaidEntry& n = t.Navaids[i];
+      e.Ident = Trim(n.Ident);
+      e.Country = Trim(t.NavaidRegions[i]);
+      e.Name = n.Name;
+      e.NavFreq = n.Freq;
+      e.Lat = n.Lat;
+      e.Lon = n.Lon;
+      e.MagVar = n.MagVar;
+      e.PointType = "N";
+      return e;
+    }
+    const XpFix& x = fixes[i];
+    e.Ident = x.ident;
+    e.Country = x.region;
+    e.Name = x.name_size > 0 ? Trim(fixes.Name(x)) : x.ident.view();
+    e.Lat = x.lat;
+    e.Lon = x.lon;
+    e.MagVar = MagVarAt(t.MagVar, e.Lat, e.Lon);
+    return e;
+  };
+  t.IntersectionTable.clear();
+  shared.entries.clear();
+  t.IntersectionTable.reserve(slots.size());
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    if (i > 0 && slots[i].key == slots[i - 1].key)
+      shared.entries.push_back(entry_of(slots[i]));
+    else
+      t.IntersectionTable.push_back(entry_of(slots[i]));
+  }
+  std::vector<Slot>().swap(slots);
+  data.fixes = XpFixList();  // taken over
+  t.IntersectionFileRead = true;
+
+  // The segments, each end found by its key as the DAFIF readers find them.
+  const dafif::PointIndex index = dafif::BuildPointIndex(t.IntersectionTable);
+  auto point_of = [&](const std::optional<End>& e) -> std::int32_t {
+    return e ? dafif::FindInPointIndex(index, e->ident, e->region) : -1;
+  };
+  t.AirwaySegmentTable.clear();
+  t.AirwaySegmentTable.reserve(data.segments.size() * 2);
+  std::unordered_map<std::string, int> sequence;  // segments so far per airway
+  std::size_t passed_over = 0;
+  std::string example;
+  for (std::size_t i = 0; i < data.segments.size(); ++i) {
+    const XpAirwaySegment& s = data.segments[i];
+    const std::int32_t a = point_of(from[i]);
+    const std::int32_t b = point_of(to[i]);
+    if (a >= 0) t.IntersectionTable[static_cast<std::size_t>(a)].OnAirway = true;
+    if (b >= 0) t.IntersectionTable[static_cast<std::size_t>(b)].OnAirway = true;
+    if (a < 0 || b < 0) {
+      if (example.empty()) example = std::string(Trim((a < 0 ? s.from.ident : s.to.ident).view())) + " of " + s.names;
+      ++passed_over;
+      continue;
+    }
+    const IntersectionEntry& pa = t.IntersectionTable[static_cast<std::size_t>(a)];
+    const IntersectionEntry& pb = t.IntersectionTable[static_cast<std::size_t>(b)];
+    const auto distance = static_cast<float>(geo::GetGreatCircleDistance(pa.Lat, pa.Lon, pb.Lat, pb.Lon));
+    for (const std::string& name : AirwayNames(s.names)) {
+      const int n = ++sequence[name];
+      AirwaySegment seg;
+      seg.Airway = name;
+      seg.Level = s.high ? "H" : "L";
+      seg.SegText1 = FlightLevel(s.base);
+      seg.SegText2 = FlightLevel(s.top);
+      seg.Distance = distance;
+      const bool backward = s.direction == 'B';
+      const IntersectionEntry& first = backward ? pb : pa;
+      const IntersectionEntry& second = backward ? pa : pb;
+      seg.FromIdent = first.Ident;
+      seg.FromCountry = first.Country;
+      seg.ToIdent = second.Ident;
+      seg.ToCountry = second.Country;
+      if (s.direction == 'N') {
+        // Both ways: drawn once; the way back is a link of the route graph
+        // only (a sequence from 5000 on is not drawn).
+        seg.ArrowFlag = "Y";
+        seg.ArrowCode = " ";
+        seg.Sequence = static_cast<std::int16_t>(std::min(n, 4999));
+        AirwaySegment back = seg;
+        std::swap(back.FromIdent, back.ToIdent);
+        std::swap(back.FromCountry, back.ToCountry);
+        back.Sequence = static_cast<std::int16_t>(5000 + std::min(n, 27000));
+        t.AirwaySegmentTable.push_back(std::move(seg));
+        t.AirwaySegmentTable.push_back(std::move(back));
+      } else {
+        // One way, drawn from its first point with the arrow after the name.
+        seg.ArrowFlag = "N";
+        seg.ArrowCode = "E";
+        seg.Sequence = static_cast<std::int16_t>(std::min(n, 4999));
+        t.AirwaySegmentTable.push_back(std::move(seg));
+      }
+    }
+  }
+  t.AirwayFileRead = true;
+  if (passed_over > 0) {
+    ui.Warn(data.awy_name + ": " + std::to_string(passed_over) +
+            " airway segments passed over: a point of theirs is not in the navaid or fix file (" + example +
+            (passed_over > 1 ? ", and more)" : ")"));
+  }
+}
+
+void AddSharedKeyFixes(const SharedKeyFixes& shared, DafifTables& t) {
+  if (shared.entries.empty()) return;
+  t.FixTable.reserve(t.FixTable.size() + shared.entries.size());
+  for (const IntersectionEntry& e : shared.entries)
+    t.FixTable.push_back({e.Country, e.Ident, e.Name, e.NavFreq, e.Lat, e.Lon, e.MagVar});
+  // Both parts are in key order; among equal keys the table's own come first.
+  auto key_of = [](const dafif::FixEntry& e) { return dafif::PackPointKey(e.Ident, e.Country); };
+  std::stable_sort(t.FixTable.begin(), t.FixTable.end(),
+                   [&](const dafif::FixEntry& a, const dafif::FixEntry& b) { return key_of(a) < key_of(b); });
+}
+
+void FillMsaTable(const XpData& data, const DafifTables& t, std::vector<dafif::MsaEntry>& out, Ui& ui) {
+  out.clear();
+  std::unordered_map<std::string, std::size_t> navaid_by_key;
+  for (std::size_t i = 0; i < t.Navaids.size(); ++i)
+    navaid_by_key.emplace(Key(Trim(t.Navaids[i].Ident), Trim(t.NavaidRegions[i])), i);
+  // The fixes by key, the first of a key first.
+  std::vector<std::pair<std::uint64_t, std::size_t>> fix_keys;
+  fix_keys.reserve(data.fixes.size());
+  for (std::size_t i = 0; i < data.fixes.size(); ++i)
+    fix_keys.emplace_back(dafif::PackPointKey(data.fixes[i].ident, data.fixes[i].region), i);
+  std::sort(fix_keys.begin(), fix_keys.end());
+  std::unordered_map<std::string, int> per_airport;
+  std::size_t passed_over = 0;
+  for (const XpMsa& m : data.msas) {
+    const std::string key = Key(m.center, m.region);
+    std::optional<std::pair<double, double>> at;
+    auto navaid = [&] {
+      if (auto it = navaid_by_key.find(key); it != navaid_by_key.end())
+        at = {t.Navaids[it->second].Lat, t.Navaids[it->second].Lon};
+    };
+    auto fix = [&] {
+      const std::uint64_t k = dafif::PackPointKey(dafif::PaddedText<5>(m.center), dafif::PaddedText<2>(m.region));
+      auto it = std::lower_bound(fix_keys.begin(), fix_keys.end(), std::make_pair(k, std::size_t{0}));
+      if (it != fix_keys.end() && it->first == k) at = {data.fixes[it->second].lat, data.fixes[it->second].lon};
+    };
+    if (m.center_type == 'N') {
+      navaid();
+      if (!at) fix();
+    } else {
+      fix();
+      if (!at) navaid();
+    }
+    if (!at) {
+      ++passed_over;
+      continue;
+    }
+    const int n = std::min(++per_airport[m.airport], 99);
+    dafif::MsaEntry e;
+    char number[12], text_c[24];
+    std::snprintf(number, sizeof number, "%02d", n);
+    e.TextA = PadRight(m.airport.substr(0, std::min<std::size_t>(m.airport.size(), 4)), 4) + number;
+    e.TextB = PadRight(m.center.substr(0, std::min<std::size_t>(m.center.size(), 5)), 5);
+    for (int i = 0; i < 4; ++i) {
+      auto [lat, lon] = geo::ProjectPosition(at->first, at->second, 90.0 * i, m.radius);
+      e.Points[i] = {lat, lon};
+    }
+    std::snprintf(text_c, sizeof text_c, "%04d %02d", std::clamp(m.altitude / 10, 0, 9999),
+                  std::clamp(m.radius, 0, 99));
+    e.TextC = text_c;
+    out.push_back(std::move(e));
+  }
+  if (passed_over > 0) {
+    ui.Warn(data.msa_name + ": " + std::to_string(passed_over) +
+            " MSAs passed over: their centre is not a navaid or fix of these files");
+  }
+}
+
+}  // namespace kvt::xplane

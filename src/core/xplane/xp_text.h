@@ -1,0 +1,90 @@
+#pragma once
+// The shared shape of the X-Plane navigation files: a first line "I" or "A",
+// a second line that starts with the version number, data lines of fields
+// apart by blanks or tabs, and a closing line "99".
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kvt {
+class Ui;
+}
+
+namespace kvt::xplane {
+
+struct XpLine {
+  std::size_t number = 0;  // 1-based
+  std::string_view text;   // without its line end
+};
+
+// The data lines of one file, after its two header lines.
+class XpBody {
+ public:
+  // Checks the header; `accepted` lists the versions the caller reads.
+  // Empty `refusal` on success, else why the file cannot be read
+  // ("version 1000 is not read here (810, 1100, 1150, 1200)").
+  XpBody(std::span<const std::uint8_t> bytes, std::initializer_list<int> accepted);
+
+  const std::string& refusal() const { return refusal_; }
+  int version() const { return version_; }
+  // The next data line; false at "99" or at the end of the bytes. A file that
+  // ends without its "99" line leaves `truncated()` true.
+  bool Next(XpLine& line);
+  bool truncated() const { return truncated_; }
+  std::size_t size() const { return text_.size(); }
+
+ private:
+  bool RawLine(XpLine& line);
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+  std::size_t line_no_ = 0;
+  int version_ = 0;
+  bool truncated_ = false;
+  bool ended_ = false;
+  std::string refusal_;
+};
+
+// The fields of a line, as views into it.
+class XpFields {
+ public:
+  explicit XpFields(std::string_view line);
+  std::size_t size() const { return fields_.size(); }
+  std::string_view operator[](std::size_t i) const { return fields_[i]; }
+  // From field i to the end of the line, inner blanks kept; empty past the end.
+  std::string_view Rest(std::size_t i) const;
+
+ private:
+  std::string_view line_;
+  std::vector<std::string_view> fields_;
+};
+
+// Whole text as a number; false for anything else (no partial reads).
+bool ParseDouble(std::string_view text, double& value);
+bool ParseInt(std::string_view text, long& value);
+// A latitude in -90..90 and a longitude in -180..180.
+bool ParseLatLon(std::string_view lat_text, std::string_view lon_text, double& lat, double& lon);
+
+// Warnings for lines passed over: the first few each name file, line and
+// reason; the rest are summed up in one warning at the end.
+class LineWarnings {
+ public:
+  LineWarnings(Ui& ui, std::string file) : ui_(ui), file_(std::move(file)) {}
+  void PassOver(std::size_t line, std::string_view reason);
+  // The summary of the lines not named one by one.
+  void Finish();
+  std::size_t count() const { return count_; }
+
+  static constexpr std::size_t kNamed = 20;
+
+ private:
+  Ui& ui_;
+  std::string file_;
+  std::size_t count_ = 0;
+};
+
+}  // namespace kvt::xplane

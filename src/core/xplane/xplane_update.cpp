@@ -1,0 +1,235 @@
+#include "xplane/xplane_update.h"
+
+#include <string>
+#include <vector>
+
+#include "dafif/dafif_tables.h"
+#include "dafif/dat/airway.h"
+#include "dafif/dat/dafif_input.h"
+#include "dafif/dat/intersection.h"
+#include "dafif/kvt/database_groups.h"
+#include "dafif/kvt/draw_airways.h"
+#include "dafif/kvt/fix_file.h"
+#include "dafif/kvt/route_graph.h"
+#include "dafif/kvt/vor_ndb.h"
+#include "dafif/msa.h"
+#include "io/database_group.h"
+#include "io/path_layer.h"
+#include "io/read_check_points.h"
+#include "io/record_writer.h"
+#include "io/run_log.h"
+#include "io/stage_flags.h"
+#include "io/ui.h"
+#include "xplane/xp_files.h"
+#include "xplane/xp_readers.h"
+#include "xplane/xp_tables.h"
+#include "xplane/xp_text.h"
+
+namespace kvt::xplane {
+
+namespace {
+
+std::string NameIn(const std::string& path) {
+  const std::size_t at = path.find_last_of("/\\");
+  return at == std::string::npos ? path : path.substr(at + 1);
+}
+
+std::string Expected(XpKind kind) {
+  std::string list;
+  for (std::string_view n : NamesOf(kind)) list += (list.empty() ? "" : " or ") + std::string(n);
+  return list;
+}
+
+class Run {
+ public:
+  explicit Run(const XPlaneRun& r) : r_(r), t_(r.tables), ui_(r.ui), f_(r.flags) {}
+
+  RunEnd Go() {
+    ui_.SetBarVisible(true);
+    OpenLogFile(r_.log, r_.files.paths, r_.files.folder.File(kXPlaneLogName));
+    f_.AirwayGroupInProgress = true;
+    ui_.SetEnabled(Button::Cancel, true);
+    ui_.SetEnabled(Button::Exit, false);
+    const bool& reading = f_.AirwayGroupInProgress;
+
+    std::string paths[4];
+    for (XpKind k : {XpKind::Navaids, XpKind::Fixes, XpKind::Airways, XpKind::Msa}) {
+      std::string& p = paths[static_cast<int>(k)];
+      p = FindXpFile(r_.files.paths, r_.folder, k);
+      if (p.empty() && k != XpKind::Msa)
+        return Refuse(r_.folder + ": no " + std::string(WhatOf(k)) + " (" + Expected(k) + ", also as .gz)");
+    }
+    if (!dafif::ReadMagVarGrid(t_.MagVar, r_.files, ui_, "the X-Plane update changes nothing"))
+      return Refuse(r_.files.folder.File("magvar.swf") + " cannot be read");
+
+    data_.nav_name = NameIn(paths[0]);
+    data_.fix_name = NameIn(paths[1]);
+    data_.awy_name = NameIn(paths[2]);
+    data_.msa_name = NameIn(paths[3]);
+    data_.msa_file = !paths[3].empty();
+    if (!Read(paths[0], "Reading X-Plane Navaid File...", "ReadXPlaneNavaids",
+              [&](auto text, auto& w, auto& cp) { return ReadXpNavaids(text, data_.navaids, w, cp); }))
+      return end_;
+    ui_.SetBar(10);
+    if (!Read(paths[1], "Reading X-Plane Fix File...", "ReadXPlaneFixes",
+              [&](auto text, auto& w, auto& cp) { return ReadXpFixes(text, data_.fixes, w, cp); }))
+      return end_;
+    ui_.SetBar(20);
+    if (!Read(paths[2], "Reading X-Plane Airway File...", "ReadXPlaneAirways",
+              [&](auto text, auto& w, auto& cp) { return ReadXpAirways(text, data_.segments, w, cp); }))
+      return end_;
+    ui_.SetBar(30);
+    if (data_.msa_file && !Read(paths[3], "Reading X-Plane MSA File...", "ReadXPlaneMsa",
+                                [&](auto text, auto& w, auto& cp) { return ReadXpMsas(text, data_.msas, w, cp); }))
+      return end_;
+
+    // From here on the databases are written, group after group.
+    DatabaseOutput out = r_.databases;
+    out.go_on = [this] {
+      ui_.Yield();
+      return f_.Any();
+    };
+    std::vector<std::size_t> kept;
+    if (!Stage([&] { FillNavaidTable(data_.navaids, t_, kept); }, "FillNavaidTable", reading)) return Stopped();
+    ui_.SetBar(40);
+
+    if (data_.msa_file) {
+      f_.MsaInProgress = true;
+      if (!Stage([&] { WriteMsa(out); }, "MakeMSAFile", f_.MsaInProgress, false)) return Stopped();
+    }
+    ui_.SetBar(50);
+
+    const bool& airways = f_.AirwayGroupInProgress;
+    SharedKeyFixes shared;
+    if (!Stage(
+            [&] {
+              FillPointTables(data_, kept, t_, shared, ui_);
+              std::vector<XpAirwaySegment>().swap(data_.segments);  // in the segment table now
+            },
+            "AssignXPlaneAirways", airways))
+      return Stopped();
+    if (!Stage(
+            [&] {
+              dafif::SeparateIntersectionFromFixes(t_, ui_);
+              AddSharedKeyFixes(shared, t_);
+              // Nothing of this update reads them again.
+              std::vector<dafif::IntersectionEntry>().swap(t_.IntersectionTable);
+              SharedKeyFixes().entries.swap(shared.entries);
+            },
+            "SeparateIntersectionFromFixes", airways))
+      return Stopped();
+    if (!Stage([&] { dafif::AssignAirways2Intersections(t_, ui_); }, "AssignAirways2Intersections", airways))
+      return Stopped();
+    {
+      DatabaseGroup airway_set(out, ui_, "airway", dafif::AirwayDatabaseSet());
+      if (!Stage([&] { dafif::MakeDijkstraFile(t_, airway_set.Output(), ui_); }, "MakeDijkstraFile", airways, false))
+        return Stopped();
+      if (!Stage([&] { dafif::MakeFixFile(t_, airway_set.Output(), ui_); }, "MakeFixFile", airways, false))
+        return Stopped();
+      if (!Stage([&] { dafif::GetDrawAirways(t_, airway_set.Output(), ui_); }, "GetDrawAirways", airways, false))
+        return Stopped();
+      airway_set.Finish();
+    }
+    ui_.SetBar(75);
+
+    f_.VorNdbGroupInProgress = true;
+    {
+      DatabaseGroup vor_ndb_set(out, ui_, "VOR and NDB", dafif::VorNdbDatabaseSet());
+      if (!Stage([&] { dafif::WriteVorNdbFiles(t_, vor_ndb_set.Output(), ui_); }, "WriteVorNdbFiles",
+                 f_.VorNdbGroupInProgress, false))
+        return Stopped();
+      vor_ndb_set.Finish();
+    }
+    ui_.SetBar(100);
+
+    ui_.SetEnabled(Button::Cancel, false);
+    ui_.SetEnabled(Button::Exit, true);
+    ui_.SetStatus("Update of Files from X-Plane done!");
+    End();
+    return RunEnd::Completed;
+  }
+
+ private:
+  // A stage, then (when `check`) a check point of the run; false once the
+  // flag was cleared. Its log line after it.
+  template <class Body>
+  bool Stage(Body body, const char* name, const bool& flag, bool check = true) {
+    body();
+    if (check) ui_.Yield();
+    if (!flag) return false;
+    WriteLog(r_.log, std::string(name) + " successfull");
+    return true;
+  }
+
+  template <class Reader>
+  bool Read(const std::string& path, const char* status, const char* name, Reader reader) {
+    ui_.SetStatus(status);
+    std::vector<std::uint8_t> text;
+    if (std::string why = ReadXpFile(r_.files.paths, path, text); !why.empty()) {
+      end_ = Refuse(path + " " + why);
+      return false;
+    }
+    LineWarnings warnings(ui_, NameIn(path));
+    ReadCheckPoints check_points(ui_, &f_.AirwayGroupInProgress);
+    const XpReadEnd e = reader(std::span<const std::uint8_t>(text), warnings, check_points);
+    if (e.stopped) {
+      end_ = Stopped();
+      return false;
+    }
+    if (!e.refusal.empty()) {
+      end_ = Refuse(path + " " + e.refusal);
+      return false;
+    }
+    warnings.Finish();
+    if (!Stage([] {}, name, f_.AirwayGroupInProgress)) {
+      end_ = Stopped();
+      return false;
+    }
+    return true;
+  }
+
+  void WriteMsa(const DatabaseOutput& out) {
+    FillMsaTable(data_, t_, t_.MsaTable, ui_);
+    DatabaseReplacement db(out, ui_, {"msa.kvt"});
+    if (!db.Open()) return;
+    ui_.SetStatus("Writing MSA File....");
+    RecordWriter w;
+    for (const dafif::MsaEntry& e : t_.MsaTable) dafif::WriteMsaRecord(w, e);
+    db.Write(0, w);
+    if (db.Finish()) ui_.SetStatus("Done!");
+  }
+
+  RunEnd Refuse(const std::string& why) {
+    r_.refusal = why;
+    ui_.Warn(why + ": the databases are left as they were");
+    WriteLog(r_.log, "Refused: " + why);
+    ui_.SetStatus(" ");
+    ui_.SetEnabled(Button::Cancel, false);
+    ui_.SetEnabled(Button::Exit, true);
+    End();
+    return RunEnd::Refused;
+  }
+  RunEnd Stopped() {
+    ui_.SetStatus(" ");
+    ui_.SetEnabled(Button::Exit, true);
+    End();
+    return RunEnd::Cancelled;
+  }
+  void End() {
+    CloseLog(r_.log);
+    f_.MsaInProgress = f_.AirwayGroupInProgress = f_.VorNdbGroupInProgress = false;
+  }
+
+  const XPlaneRun& r_;
+  dafif::DafifTables& t_;
+  Ui& ui_;
+  StageFlags& f_;
+  XpData data_;
+  RunEnd end_ = RunEnd::Completed;
+};
+
+}  // namespace
+
+RunEnd RunXPlaneUpdate(const XPlaneRun& run) { return Run(run).Go(); }
+
+}  // namespace kvt::xplane

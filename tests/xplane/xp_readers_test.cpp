@@ -1,0 +1,291 @@
+// The X-Plane readers: file headers, every supported version, lines that
+// are passed over, gzip.
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "dafif/dafif_tables.h"
+#include "io/read_check_points.h"
+#include "support/recording_ui.h"
+#include "support/xplane_builder.h"
+#include "xplane/xp_files.h"
+#include "xplane/xp_readers.h"
+#include "xplane/xp_tables.h"
+#include "xplane/xp_text.h"
+
+namespace kvt::xplane {
+namespace {
+
+std::span<const std::uint8_t> Bytes(const std::string& s) {
+  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+struct Reading {
+  test::RecordingUi ui;
+  LineWarnings warnings{ui, "earth_nav.dat"};
+  ReadCheckPoints check_points{ui, nullptr};
+};
+
+TEST(XplaneText, HeaderDecidesWhetherAFileIsRead) {
+  struct Case {
+    const char* text;
+    int version;          // read as
+    const char* refusal;  // part of the refusal, or "" when read
+  };
+  const Case cases[] = {
+      {"I\n1200 Version - data cycle 2513\n99\n", 1200, ""},
+      {"A\r\n810 Version\r\n99\r\n", 810, ""},
+      {"\xEF\xBB\xBFI\n1150 Version\n99\n", 1150, ""},
+      {"I\n1000 Version\n99\n", 1000, "version 1000, which this update does not read (it reads 810, 1100, 1150, 1200)"},
+      {"X\n1200 Version\n99\n", 0, "first line is not \"I\" or \"A\""},
+      {"I\nVersion 1200\n99\n", 0, "no version number"},
+      {"I\n", 0, "ends before its version line"},
+      {"", 0, "ends before its version line"},
+  };
+  for (const Case& c : cases) {
+    const std::string text = c.text;
+    XpBody body(Bytes(text), {810, 1100, 1150, 1200});
+    EXPECT_NE(body.refusal().find(c.refusal), std::string::npos) << c.text << " -> " << body.refusal();
+    EXPECT_EQ(body.refusal().empty(), *c.refusal == 0) << c.text;
+    if (*c.refusal == 0) {
+      EXPECT_EQ(body.version(), c.version) << c.text;
+    }
+  }
+}
+
+TEST(XplaneText, DataLinesEndAtNinetyNineAndAFileWithoutItIsTruncated) {
+  const std::string text = "I\n1200 Version\n\n  a b  \n\t\nc\r\n99\nafter\n";
+  XpBody body(Bytes(text), {1200});
+  XpLine line;
+  ASSERT_TRUE(body.Next(line));
+  EXPECT_EQ(line.text, "a b");
+  EXPECT_EQ(line.number, 4u);
+  ASSERT_TRUE(body.Next(line));
+  EXPECT_EQ(line.text, "c");
+  EXPECT_FALSE(body.Next(line));
+  EXPECT_FALSE(body.truncated());
+
+  const std::string cut = "I\n1200 Version\n2 50.0 8.0 0 349 25 0.0 FW ENRT ED FRA";
+  XpBody short_body(Bytes(cut), {1200});
+  while (short_body.Next(line)) {
+  }
+  EXPECT_TRUE(short_body.truncated());
+
+  XpFields f("3  50.1 8.6  364 11420 130 0.0 FFM ENRT ED FRANKFURT  VOR/DME ");
+  EXPECT_EQ(f.size(), 12u);
+  EXPECT_EQ(f.Rest(10), "FRANKFURT  VOR/DME");
+  EXPECT_EQ(f.Rest(12), "");
+}
+
+TEST(XplaneNavaids, EveryVersionReadsTheSameNavaids) {
+  const test::XpSample sample = test::SampleXp();
+  std::vector<XpNavaid> first;
+  for (int version : {810, 1100, 1150, 1200}) {
+    Reading r;
+    std::vector<XpNavaid> out;
+    const std::string text = test::XpNavFile(version, sample.navaids);
+    ASSERT_TRUE(ReadXpNavaids(Bytes(text), out, r.warnings, r.check_points).Read()) << version;
+    EXPECT_TRUE(r.ui.warnings.empty()) << version;
+    // The localizer, the marker and the DME of the ILS are no navaids here.
+    ASSERT_EQ(out.size(), 11u) << version;
+    EXPECT_EQ(out[3].ident, "FFM");
+    EXPECT_EQ(out[3].name, "FRANKFURT VOR/DME");
+    EXPECT_DOUBLE_EQ(out[3].freq, 114.2);
+    EXPECT_DOUBLE_EQ(out[0].freq, 349);
+    EXPECT_EQ(out[3].elevation, 364);
+    EXPECT_EQ(out[3].region, version == 810 ? "" : "ED");
+    if (first.empty()) first = out;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      EXPECT_EQ(out[i].ident, first[i].ident);
+      EXPECT_EQ(out[i].name, first[i].name);
+      EXPECT_EQ(out[i].lat, first[i].lat);
+    }
+  }
+}
+
+TEST(XplaneNavaids, BadLinesArePassedOverWithTheirLineAndReason) {
+  struct Case {
+    const char* line;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"3 50.0 8.0 364 11420 130 0.0 FFM ENRT ED", "too few fields"},
+      {"3 95.0 8.0 364 11420 130 0.0 FFM ENRT ED FRANKFURT", "no valid position"},
+      {"3 50.0 8.0x 364 11420 130 0.0 FFM ENRT ED FRANKFURT", "no valid position"},
+      {"3 50.0 8.0 high 11420 130 0.0 FFM ENRT ED FRANKFURT", "no valid elevation"},
+      {"2 50.0 8.0 364 -1 25 0.0 FW ENRT ED FRANKFURT", "no valid frequency"},
+      {"21 50.0 8.0 364 11420 130 0.0 FFM ENRT ED FRANKFURT", "unknown row code 21"},
+      {"VOR 50.0 8.0 364 11420 130 0.0 FFM ENRT ED FRANKFURT", "no row code"},
+  };
+  for (const Case& c : cases) {
+    Reading r;
+    std::vector<XpNavaid> out;
+    const std::string text =
+        std::string("I\n1200 Version\n2 50.0 8.0 300 349 25 0.0 FW ENRT ED FRANKFURT NDB\n") + c.line + "\n99\n";
+    ASSERT_TRUE(ReadXpNavaids(Bytes(text), out, r.warnings, r.check_points).Read());
+    EXPECT_EQ(out.size(), 1u) << c.line;
+    ASSERT_EQ(r.ui.warnings.size(), 1u) << c.line;
+    EXPECT_NE(r.ui.warnings[0].find("earth_nav.dat line 4: "), std::string::npos) << r.ui.warnings[0];
+    EXPECT_NE(r.ui.warnings[0].find(c.reason), std::string::npos) << r.ui.warnings[0];
+  }
+}
+
+TEST(XplaneNavaids, ManyBadLinesAreNamedUpToALimitThenSummedUp) {
+  std::string text = "I\n1200 Version\n";
+  for (int i = 0; i < 25; ++i) text += "77 bad\n";
+  text += "99\n";
+  Reading r;
+  std::vector<XpNavaid> out;
+  ASSERT_TRUE(ReadXpNavaids(Bytes(text), out, r.warnings, r.check_points).Read());
+  r.warnings.Finish();
+  ASSERT_EQ(r.ui.warnings.size(), LineWarnings::kNamed + 1);
+  EXPECT_EQ(r.ui.warnings.back(), "earth_nav.dat: 5 more lines passed over (25 in all)");
+  EXPECT_EQ(r.warnings.count(), 25u);
+}
+
+TEST(XplaneNavaids, DafifTypesFromRowNameAndTheDmeBesideIt) {
+  const test::XpSample sample = test::SampleXp();
+  Reading r;
+  std::vector<XpNavaid> navaids;
+  const std::string text = test::XpNavFile(1200, sample.navaids);
+  ASSERT_TRUE(ReadXpNavaids(Bytes(text), navaids, r.warnings, r.check_points).Read());
+  dafif::DafifTables t;
+  std::vector<std::size_t> kept;
+  FillNavaidTable(navaids, t, kept);
+  struct Want {
+    const char* ident;
+    const char* type;
+  };
+  // Sorted by type, file order within a type; each DME beside a VOR or NDB
+  // is folded into it.
+  const Want want[] = {{"RID ", "1"}, {"TAU ", "2"}, {"RMS ", "3"}, {"FFM ", "4"},
+                       {"FW  ", "5"}, {"NGW ", "5"}, {"SGD ", "7"}, {"DKB ", "9"}};
+  ASSERT_EQ(t.Navaids.size(), std::size(want));
+  for (std::size_t i = 0; i < std::size(want); ++i) {
+    EXPECT_EQ(t.Navaids[i].Ident, want[i].ident) << i;
+    EXPECT_EQ(t.Navaids[i].Type, want[i].type) << want[i].ident;
+    EXPECT_EQ(t.Navaids[i].Country, "  ");
+    EXPECT_EQ(t.NavaidRegions[i], "ED  ");
+  }
+  EXPECT_EQ(t.Navaids[3].Name, "FRANKFURT VOR/DME");
+  EXPECT_FLOAT_EQ(t.Navaids[3].Freq, 114.2f);
+  EXPECT_TRUE(t.NavaidFileRead);
+
+  XpNavaid vor{XpNavKind::Vor, "X", "", "SOMEWHERE VOR-DME", 0, 0, 0, 110};
+  EXPECT_EQ(DafifNavaidType(vor, nullptr), "4");
+  XpNavaid dme{XpNavKind::Dme, "X", "", "SOMEWHERE TACAN", 0, 0, 0, 110};
+  EXPECT_EQ(DafifNavaidType(vor, &dme), "2");
+  XpNavaid ndb{XpNavKind::Ndb, "X", "", "SOMEWHERE NDB-DME", 0, 0, 0, 110};
+  EXPECT_EQ(DafifNavaidType(ndb, nullptr), "7");
+}
+
+TEST(XplaneFixes, EveryVersionReadsItsColumns) {
+  const test::XpSample sample = test::SampleXp();
+  for (int version : {600, 1100, 1101, 1200}) {
+    test::RecordingUi ui;
+    LineWarnings w(ui, "earth_fix.dat");
+    ReadCheckPoints cp(ui, nullptr);
+    XpFixList out;
+    const std::string text = test::XpFixFile(version, sample.fixes);
+    ASSERT_TRUE(ReadXpFixes(Bytes(text), out, w, cp).Read()) << version;
+    EXPECT_TRUE(ui.warnings.empty()) << version;
+    ASSERT_EQ(out.size(), sample.fixes.size());
+    EXPECT_EQ(out[1].ident, "ANEKI");
+    EXPECT_EQ(out[1].terminal, version >= 1100);
+    EXPECT_EQ(out[1].region, version >= 1100 ? "ED" : "  ");
+    EXPECT_EQ(out.Name(out[6]), version >= 1200 ? "STUTTGART NORTH VFR" : "");
+    EXPECT_FLOAT_EQ(out[6].lat, 48.5f);
+  }
+  test::RecordingUi ui;
+  LineWarnings w(ui, "earth_fix.dat");
+  ReadCheckPoints cp(ui, nullptr);
+  XpFixList out;
+  const std::string text = "I\n1101 Version\n50.0 8.0 ANEKI ENRT ED 2105430\n50.0 ANEKI ENRT ED 1\n99\n";
+  EXPECT_TRUE(ReadXpFixes(Bytes(text), out, w, cp).Read());
+  EXPECT_EQ(out.size(), 1u);
+  ASSERT_EQ(ui.warnings.size(), 1u);
+  EXPECT_NE(ui.warnings[0].find("line 4: too few fields for a fix"), std::string::npos) << ui.warnings[0];
+}
+
+TEST(XplaneAirways, BothFormatsAndTheirFaults) {
+  const test::XpSample both = test::SampleXpBothWays();
+  for (int version : {640, 1100}) {
+    test::RecordingUi ui;
+    LineWarnings w(ui, "earth_awy.dat");
+    ReadCheckPoints cp(ui, nullptr);
+    std::vector<XpAirwaySegment> out;
+    const std::string text = test::XpAwyFile(version, both.airways);
+    ASSERT_TRUE(ReadXpAirways(Bytes(text), out, w, cp).Read()) << version;
+    EXPECT_TRUE(ui.warnings.empty());
+    ASSERT_EQ(out.size(), both.airways.size());
+    EXPECT_EQ(out[5].names, "A1-B2");
+    EXPECT_EQ(AirwayNames(out[5].names), (std::vector<std::string>{"A1", "B2"}));
+    EXPECT_TRUE(out[1].high);
+    EXPECT_EQ(out[1].base, 245);
+    EXPECT_EQ(out[0].to.type, version == 640 ? 0 : 3);
+  }
+  struct Case {
+    const char* line;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"ANEKI ED 11 FFM ED 3 N 1 50 245", "too few fields"},
+      {"ANEKI ED 12 FFM ED 3 N 1 50 245 Y163", "point type"},
+      {"ANEKI ED 11 FFM ED 3 X 1 50 245 Y163", "direction"},
+      {"ANEKI ED 11 FFM ED 3 N 3 50 245 Y163", "level"},
+      {"ANEKI ED 11 FFM ED 3 N 1 50 FL245 Y163", "flight levels"},
+      {"ANEKI ED 11 FFM ED 3 N 1 50 245 -", "no airway name"},
+  };
+  for (const Case& c : cases) {
+    test::RecordingUi ui;
+    LineWarnings w(ui, "earth_awy.dat");
+    ReadCheckPoints cp(ui, nullptr);
+    std::vector<XpAirwaySegment> out;
+    const std::string text = std::string("I\n1100 Version\n") + c.line + "\n99\n";
+    ASSERT_TRUE(ReadXpAirways(Bytes(text), out, w, cp).Read());
+    EXPECT_TRUE(out.empty()) << c.line;
+    ASSERT_EQ(ui.warnings.size(), 1u) << c.line;
+    EXPECT_NE(ui.warnings[0].find(c.reason), std::string::npos) << ui.warnings[0];
+  }
+}
+
+TEST(XplaneMsas, SectorsGiveTheHighestAltitudeAndLargestRadius) {
+  test::RecordingUi ui;
+  LineWarnings w(ui, "earth_msa.dat");
+  ReadCheckPoints cp(ui, nullptr);
+  std::vector<XpMsa> out;
+  const std::string text =
+      test::XpMsaFile({"N FFM ED EDDF A 000 045 25 180 038 20 M", "N FFM ED EDDF B", "N FFM ED EDDF C 000 0 25"});
+  ASSERT_TRUE(ReadXpMsas(Bytes(text), out, w, cp).Read());
+  ASSERT_EQ(out.size(), 1u);
+  EXPECT_EQ(out[0].altitude, 4500);
+  EXPECT_EQ(out[0].radius, 25);
+  EXPECT_EQ(out[0].airport, "EDDF");
+  EXPECT_EQ(ui.warnings.size(), 2u);
+}
+
+TEST(XplaneGzip, InflatesMembersAndRefusesDamagedOrCutFiles) {
+  const std::string text = test::XpNavFile(1200, test::SampleXp().navaids);
+  const std::string gz = test::GzipBytes(text);
+  std::vector<std::uint8_t> out;
+  EXPECT_EQ(Gunzip(Bytes(gz), out), "");
+  EXPECT_EQ(std::string(out.begin(), out.end()), text);
+
+  const std::string two = test::GzipBytes("I\n") + test::GzipBytes("1200 Version\n99\n");
+  EXPECT_EQ(Gunzip(Bytes(two), out), "");
+  EXPECT_EQ(std::string(out.begin(), out.end()), "I\n1200 Version\n99\n");
+
+  EXPECT_NE(Gunzip(Bytes(gz.substr(0, gz.size() / 2)), out).find("not a complete gzip file"), std::string::npos);
+  EXPECT_TRUE(out.empty());
+  std::string damaged = gz;
+  damaged[damaged.size() / 2] = static_cast<char>(damaged[damaged.size() / 2] ^ 0x55);
+  damaged[damaged.size() - 5] = static_cast<char>(damaged[damaged.size() - 5] ^ 0x55);
+  EXPECT_NE(Gunzip(Bytes(damaged), out), "");
+  EXPECT_EQ(Gunzip(Bytes(text), out), "is not a gzip file");
+  EXPECT_NE(Gunzip(Bytes(gz), out, 100).find("inflates to more than"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kvt::xplane
