@@ -168,9 +168,7 @@ int ReadBglSections(SceneryTables& tables, AirportDatabases& dbs, RunLog& log, U
     });
   } catch (const BglReadStopped&) {
     // Cancelled at a check point: what was read stays, the run stops.
-  } catch (const ReadError& e) {
-    ui.Warn(path + ": reading ended early: " + e.what());
-  } catch (const BglFault& e) {
+  } catch (const InputFault& e) {
     ui.Warn(path + ": reading ended early: " + e.what());
   }
   return 0;
