@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/app_state.h"
-#include "app/dafif_run.h"
+#include "app/dafif_update_run.h"
 #include "dafif/airspace.h"
 #include "dafif/dat/airway.h"
 #include "dafif/dat/intersection.h"

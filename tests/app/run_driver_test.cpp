@@ -14,7 +14,7 @@
 
 #include "app/airport_update_run.h"
 #include "app/app_state.h"
-#include "app/dafif_run.h"
+#include "app/dafif_update_run.h"
 #include "app/settings.h"
 #include "io/database_file.h"
 #include "io/io_faults.h"

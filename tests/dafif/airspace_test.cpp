@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/cancel.h"
-#include "app/dafif_run.h"
+#include "app/dafif_update_run.h"
 #include "dafif/airspace_outline.h"
 #include "geo/angles.h"
 #include "io/byte_cursor.h"

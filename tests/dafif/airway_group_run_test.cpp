@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/cancel.h"
-#include "app/dafif_run.h"
+#include "app/dafif_update_run.h"
 #include "dafif/kvt/fix_file.h"
 #include "dafif/kvt/route_graph.h"
 #include "io/run_log.h"

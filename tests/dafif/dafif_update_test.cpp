@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/cancel.h"
-#include "app/dafif_run.h"
+#include "app/dafif_update_run.h"
 #include "dafif/dat/dafif_files.h"
 #include "io/run_log.h"
 #include "support/dafif_builder.h"

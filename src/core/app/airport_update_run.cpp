@@ -13,7 +13,7 @@ scenery::AirportRun AirportRunOf(AppState& state) {
 
 RunEnd RunAirportUpdate(AppState& state, Ui& ui) {
   scenery::AirportRun run = AirportRunOf(state);
-  return RunAirportUpdate(run, ui);
+  return scenery::UpdateAirports(run, ui);
 }
 
 }  // namespace kvt

@@ -93,7 +93,7 @@ class Stages {
 
 }  // namespace
 
-RunEnd RunDafifUpdate(const DafifRun& run_in) {
+RunEnd UpdateFromDafif(const DafifRun& run_in) {
   StageFlags& f = run_in.flags;
   Ui& ui = run_in.ui;
   // Every converter meets a check point before it puts its files in place;

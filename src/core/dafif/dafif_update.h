@@ -9,6 +9,6 @@ struct DafifRun;
 
 // The run of the DAFIF update button. Cancelled when a confirmed cancel
 // cleared the flag of the running stage.
-RunEnd RunDafifUpdate(const DafifRun& run);
+RunEnd UpdateFromDafif(const DafifRun& run);
 
 }  // namespace kvt::dafif

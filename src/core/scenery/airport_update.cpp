@@ -107,7 +107,7 @@ bool ReadBglFile(AirportRun& run, Ui& ui, const std::string& path, const std::st
   return true;
 }
 
-RunEnd RunAirportUpdate(AirportRun& run, Ui& ui) {
+RunEnd UpdateAirports(AirportRun& run, Ui& ui) {
   SceneryTables& t = run.tables;
   AirportDatabases& dbs = run.dbs;
   OpenLogFile(run.log, run.paths, run.folder.File(kAirportLogName));

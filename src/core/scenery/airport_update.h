@@ -16,7 +16,7 @@ class Ui;
 
 namespace kvt::scenery {
 
-RunEnd RunAirportUpdate(AirportRun& run, Ui& ui);
+RunEnd UpdateAirports(AirportRun& run, Ui& ui);
 
 // Opens one BGL file and hands it to the reader; logs the path and an empty
 // line when the reader took the file. False when it could not be read.

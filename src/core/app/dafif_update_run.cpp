@@ -1,4 +1,4 @@
-#include "app/dafif_run.h"
+#include "app/dafif_update_run.h"
 
 #include "app/app_state.h"
 #include "dafif/dafif_update.h"
@@ -11,7 +11,7 @@ dafif::DafifRun DafifRunOf(AppState& state, Ui& ui) {
           state.AirspaceOutFile, state.AirspaceUntouched};
 }
 
-RunEnd RunDafifUpdate(AppState& state, Ui& ui) { return dafif::RunDafifUpdate(DafifRunOf(state, ui)); }
+RunEnd RunDafifUpdate(AppState& state, Ui& ui) { return dafif::UpdateFromDafif(DafifRunOf(state, ui)); }
 
 bool CheckDafifFiles(AppState& state) { return dafif::CheckDafifFiles(state.Files()); }
 
