@@ -24,6 +24,22 @@
 
 namespace kvt::dafif {
 
+std::span<const AirwayGroupStep> AirwayGroupSteps() {
+  static constexpr AirwayGroupStep kSteps[] = {
+      {"ReadNavaid",
+       [](DafifTables& t, const ProgramFiles& in, Ui& ui, const bool* go_on) { ReadNavaid(t, in, ui, go_on); }},
+      {"ReadDafifInterFile",
+       [](DafifTables& t, const ProgramFiles& in, Ui& ui, const bool* go_on) { ReadDafifInterFile(t, in, ui, go_on); }},
+      {"ReadDafifAwyFileWithOneWays", [](DafifTables& t, const ProgramFiles& in, Ui& ui,
+                                         const bool* go_on) { ReadDafifAwyFileWithOneWays(t, in, ui, go_on); }},
+      {"SeparateIntersectionFromFixes",
+       [](DafifTables& t, const ProgramFiles&, Ui& ui, const bool*) { SeparateIntersectionFromFixes(t, ui); }},
+      {"AssignAirways2Intersections",
+       [](DafifTables& t, const ProgramFiles&, Ui& ui, const bool*) { AssignAirways2Intersections(t, ui); }},
+  };
+  return kSteps;
+}
+
 namespace {
 
 // The stages of one run, each followed by its log line.
@@ -123,15 +139,8 @@ RunEnd UpdateFromDafif(const DafifRun& run_in) {
   // Airways and fixes. Each group starts from a fresh read of navaid.dat.
   const bool& airways = f.AirwayGroupInProgress;
   f.AirwayGroupInProgress = true;
-  if (!run.ThenCheck([&] { ReadNavaid(t, in, ui, &airways); }, "ReadNavaid", airways)) return run.Stopped();
-  if (!run.ThenCheck([&] { ReadDafifInterFile(t, in, ui, &airways); }, "ReadDafifInterFile", airways))
-    return run.Stopped();
-  if (!run.ThenCheck([&] { ReadDafifAwyFileWithOneWays(t, in, ui, &airways); }, "ReadDafifAwyFileWithOneWays", airways))
-    return run.Stopped();
-  if (!run.ThenCheck([&] { SeparateIntersectionFromFixes(t, ui); }, "SeparateIntersectionFromFixes", airways))
-    return run.Stopped();
-  if (!run.ThenCheck([&] { AssignAirways2Intersections(t, ui); }, "AssignAirways2Intersections", airways))
-    return run.Stopped();
+  for (const AirwayGroupStep& step : AirwayGroupSteps())
+    if (!run.ThenCheck([&] { step.run(t, in, ui, &airways); }, step.name, airways)) return run.Stopped();
   // A cancel at a writer's check point drops the group's new files: the
   // group's databases are put in place together, once all are written.
   DatabaseGroup airway_set(out, ui, "airway", AirwayDatabaseSet());
