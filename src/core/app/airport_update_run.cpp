@@ -1,6 +1,7 @@
 #include "app/airport_update_run.h"
 
 #include "app/app_state.h"
+#include "io/ui.h"
 #include "scenery/airport_update.h"
 
 namespace kvt {
@@ -12,8 +13,16 @@ scenery::AirportRun AirportRunOf(AppState& state) {
 }
 
 RunEnd RunAirportUpdate(AppState& state, Ui& ui) {
+  ui.SetEnabled(Button::Cancel, true);
+  ui.SetEnabled(Button::Exit, false);
   scenery::AirportRun run = AirportRunOf(state);
-  return scenery::UpdateAirports(run, ui);
+  const RunEnd end = scenery::UpdateAirports(run, ui);
+  // A completed update is not run twice in one session; a refused one can be
+  // retried at once.
+  if (end != RunEnd::Cancelled) ui.SetEnabled(Button::Cancel, false);
+  ui.SetEnabled(Button::Exit, true);
+  if (end == RunEnd::Completed) ui.SetEnabled(Button::World, false);
+  return end;
 }
 
 }  // namespace kvt

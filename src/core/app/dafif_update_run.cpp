@@ -3,6 +3,7 @@
 #include "app/app_state.h"
 #include "dafif/dafif_update.h"
 #include "dafif/dat/dafif_files.h"
+#include "io/ui.h"
 
 namespace kvt {
 
@@ -11,7 +12,17 @@ dafif::DafifRun DafifRunOf(AppState& state, Ui& ui) {
           state.AirspaceOutFile, state.AirspaceUntouched};
 }
 
-RunEnd RunDafifUpdate(AppState& state, Ui& ui) { return dafif::UpdateFromDafif(DafifRunOf(state, ui)); }
+RunEnd RunDafifUpdate(AppState& state, Ui& ui) {
+  ui.SetEnabled(Button::Cancel, true);
+  ui.SetEnabled(Button::Exit, false);
+  const RunEnd end = dafif::UpdateFromDafif(DafifRunOf(state, ui));
+  if (end == RunEnd::Completed) {
+    ui.SetEnabled(Button::Cancel, false);
+    ui.SetEnabled(Button::AllDafif, false);
+  }
+  ui.SetEnabled(Button::Exit, true);
+  return end;
+}
 
 bool CheckDafifFiles(AppState& state) { return dafif::CheckDafifFiles(state.Files()); }
 

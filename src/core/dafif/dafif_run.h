@@ -8,7 +8,7 @@ namespace kvt {
 class OutFile;
 struct RunLog;
 struct StageFlags;
-class Ui;
+class Progress;
 }  // namespace kvt
 
 namespace kvt::dafif {
@@ -20,7 +20,7 @@ struct DafifRun {
   DatabaseOutput databases;
   DafifTables& tables;
   RunLog& log;
-  Ui& ui;
+  Progress& ui;
   StageFlags& flags;
   OutFile& airspace_file;  // the new airspace.kvt while its stage runs
   // The airspace stage could not read its input and left airspace.kvt as it

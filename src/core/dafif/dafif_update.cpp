@@ -18,24 +18,24 @@
 #include "dafif/msa.h"
 #include "dafif/procedure_routes.h"
 #include "io/database_group.h"
+#include "io/progress.h"
 #include "io/run_log.h"
 #include "io/stage_flags.h"
-#include "io/ui.h"
 
 namespace kvt::dafif {
 
 std::span<const AirwayGroupStep> AirwayGroupSteps() {
   static constexpr AirwayGroupStep kSteps[] = {
       {"ReadNavaid",
-       [](DafifTables& t, const ProgramFiles& in, Ui& ui, const bool* go_on) { ReadNavaid(t, in, ui, go_on); }},
-      {"ReadDafifInterFile",
-       [](DafifTables& t, const ProgramFiles& in, Ui& ui, const bool* go_on) { ReadDafifInterFile(t, in, ui, go_on); }},
-      {"ReadDafifAwyFileWithOneWays", [](DafifTables& t, const ProgramFiles& in, Ui& ui,
+       [](DafifTables& t, const ProgramFiles& in, Progress& ui, const bool* go_on) { ReadNavaid(t, in, ui, go_on); }},
+      {"ReadDafifInterFile", [](DafifTables& t, const ProgramFiles& in, Progress& ui,
+                                const bool* go_on) { ReadDafifInterFile(t, in, ui, go_on); }},
+      {"ReadDafifAwyFileWithOneWays", [](DafifTables& t, const ProgramFiles& in, Progress& ui,
                                          const bool* go_on) { ReadDafifAwyFileWithOneWays(t, in, ui, go_on); }},
       {"SeparateIntersectionFromFixes",
-       [](DafifTables& t, const ProgramFiles&, Ui& ui, const bool*) { SeparateIntersectionFromFixes(t, ui); }},
+       [](DafifTables& t, const ProgramFiles&, Progress& ui, const bool*) { SeparateIntersectionFromFixes(t, ui); }},
       {"AssignAirways2Intersections",
-       [](DafifTables& t, const ProgramFiles&, Ui& ui, const bool*) { AssignAirways2Intersections(t, ui); }},
+       [](DafifTables& t, const ProgramFiles&, Progress& ui, const bool*) { AssignAirways2Intersections(t, ui); }},
   };
   return kSteps;
 }
@@ -76,9 +76,6 @@ class Stages {
   }
 
   RunEnd Completed() {
-    ui_.SetEnabled(Button::Cancel, false);
-    ui_.SetEnabled(Button::Exit, true);
-    ui_.SetEnabled(Button::AllDafif, false);
     ui_.SetStatus("Update of Files from DAFIF done!");
     End();
     return RunEnd::Completed;
@@ -86,7 +83,6 @@ class Stages {
   // After a confirmed cancel: no further stage and no further log line.
   RunEnd Stopped() {
     ui_.SetStatus(" ");
-    ui_.SetEnabled(Button::Exit, true);
     End();
     return RunEnd::Cancelled;
   }
@@ -103,7 +99,7 @@ class Stages {
   }
 
   RunLog& log_;
-  Ui& ui_;
+  Progress& ui_;
   StageFlags& flags_;
 };
 
@@ -111,7 +107,7 @@ class Stages {
 
 RunEnd UpdateFromDafif(const DafifRun& run_in) {
   StageFlags& f = run_in.flags;
-  Ui& ui = run_in.ui;
+  Progress& ui = run_in.ui;
   // Every converter meets a check point before it puts its files in place;
   // a confirmed cancel there clears the flags, and its new files go.
   DafifRun r = run_in;
@@ -126,8 +122,6 @@ RunEnd UpdateFromDafif(const DafifRun& run_in) {
   ui.SetBarVisible(true);
   OpenLogFile(r.log, in.paths, in.folder.File(kDafifLogName));
   f.AirspaceInProgress = true;
-  ui.SetEnabled(Button::Cancel, true);
-  ui.SetEnabled(Button::Exit, false);
 
   if (!run.Checked([&] { CreateAirspaceFile(r); }, "CreateAirspaceFile", f.AirspaceInProgress)) return run.Stopped();
   ui.SetBar(25);

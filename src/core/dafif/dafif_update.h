@@ -10,14 +10,14 @@ namespace kvt::dafif {
 struct DafifRun;
 struct DafifTables;
 struct ProgramFiles;
-class Ui;
+class Progress;
 
 // The stages of the airway group before its writers, in the run's order:
 // each reads or links into the tables; `go_on` is the run's flag, which a
 // confirmed cancel clears (nullptr: no check points).
 struct AirwayGroupStep {
   const char* name;  // its log line, with " successfull"
-  void (*run)(DafifTables& t, const ProgramFiles& in, Ui& ui, const bool* go_on);
+  void (*run)(DafifTables& t, const ProgramFiles& in, Progress& ui, const bool* go_on);
 };
 std::span<const AirwayGroupStep> AirwayGroupSteps();
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "io/path_layer.h"
+#include "io/progress.h"
 #include "io/run_log.h"
 #include "io/stage_flags.h"
 #include "io/text.h"
-#include "io/ui.h"
 #include "scenery/bgl/bgl_reader.h"
 #include "scenery/double_airports.h"
 #include "scenery/illegal_state.h"
@@ -24,14 +24,14 @@ namespace {
 
 constexpr const char* kExclamations = "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!";
 
-void ShowReading(Ui& ui, const std::string& title, const std::string& file) {
+void ShowReading(Progress& ui, const std::string& title, const std::string& file) {
   ui.SetStatus(title + "\r" + " ... reading:  " + file);
 }
 
 // A run that read no scenery file would replace the databases with empty
 // ones, one that could not read a file with databases short of its
 // airports: it changes nothing instead and says why, in one line.
-RunEnd RefuseRun(AirportRun& run, Ui& ui, const std::string& why) {
+RunEnd RefuseRun(AirportRun& run, Progress& ui, const std::string& why) {
   RestoreAirportDatabases(run.dbs, run.paths, run.folder);
   run.refusal = why;
   ui.Warn(why + ": the airport databases are left as they were");
@@ -39,21 +39,18 @@ RunEnd RefuseRun(AirportRun& run, Ui& ui, const std::string& why) {
   run.flags.AirportInProgress = false;
   ui.SetBarVisible(false);
   ui.SetStatus(" ");
-  ui.SetEnabled(Button::Cancel, false);
-  ui.SetEnabled(Button::Exit, true);
   return RunEnd::Refused;
 }
 
-RunEnd StopAfterCancel(RunLog& log, Ui& ui) {
+RunEnd StopAfterCancel(RunLog& log, Progress& ui) {
   ui.SetStatus(" ");
-  ui.SetEnabled(Button::Exit, true);
   CloseLog(log);
   return RunEnd::Cancelled;
 }
 
 // A check point: the window's turn, where a confirmed cancel clears the
 // flag (and has put the former databases back). False then.
-bool GoOn(AirportRun& run, Ui& ui) {
+bool GoOn(AirportRun& run, Progress& ui) {
   ui.Yield();
   return run.flags.AirportInProgress;
 }
@@ -67,7 +64,7 @@ struct AreaFiles {
   std::vector<std::string> files;
 };
 
-std::vector<AreaFiles> ListAreaFiles(AirportRun& run, Ui& ui, const AreaList& areas) {
+std::vector<AreaFiles> ListAreaFiles(AirportRun& run, Progress& ui, const AreaList& areas) {
   std::vector<AreaFiles> list;
   for (int i = areas.AreaCount - 1; i >= 0; --i) {
     const std::string& folder = areas.AreaFolders[static_cast<std::size_t>(i)];
@@ -91,7 +88,7 @@ std::string UnreadableFiles(const std::vector<std::string>& paths) {
 
 }  // namespace
 
-bool ReadBglFile(AirportRun& run, Ui& ui, const std::string& path, const std::string& file_name,
+bool ReadBglFile(AirportRun& run, Progress& ui, const std::string& path, const std::string& file_name,
                  std::int32_t area_number, bool is_stock_area, ByteBuffer& bytes) {
   if (!run.paths.ReadInto(path, bytes)) {
     ui.Warn("Cannot read " + path);
@@ -107,14 +104,12 @@ bool ReadBglFile(AirportRun& run, Ui& ui, const std::string& path, const std::st
   return true;
 }
 
-RunEnd UpdateAirports(AirportRun& run, Ui& ui) {
+RunEnd UpdateAirports(AirportRun& run, Progress& ui) {
   SceneryTables& t = run.tables;
   AirportDatabases& dbs = run.dbs;
   OpenLogFile(run.log, run.paths, run.folder.File(kAirportLogName));
   run.flags.AirportInProgress = true;
   ui.SetStatus("Searching for *.bgl files!");
-  ui.SetEnabled(Button::Cancel, true);
-  ui.SetEnabled(Button::Exit, false);
   AreaList areas = ReadSceneryCfg(run.paths, run.FSPath, run.log, ui);
   t.ResetForRun();
   BackupAndOpenAirportDatabases(dbs, run.paths, run.folder);
@@ -227,9 +222,6 @@ RunEnd UpdateAirports(AirportRun& run, Ui& ui) {
   run.flags.AirportInProgress = false;
   dbs.BackedUp = false;
   ui.SetStatus("Finished!");
-  ui.SetEnabled(Button::Cancel, false);
-  ui.SetEnabled(Button::Exit, true);
-  ui.SetEnabled(Button::World, false);
   return RunEnd::Completed;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "io/ui.h"
+#include "io/progress.h"
 #include "scenery/bgl/bgl_read_context.h"
 
 namespace kvt::scenery {
