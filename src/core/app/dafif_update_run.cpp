@@ -8,8 +8,9 @@
 namespace kvt {
 
 dafif::DafifRun DafifRunOf(AppState& state, Ui& ui) {
-  return {state.Files(),         state.Databases(),      state.dafif, state.log, ui, state.flags,
-          state.AirspaceOutFile, state.AirspaceUntouched};
+  dafif::DafifRunState& r = state.dafif_run;
+  return {state.Files(), state.Databases(), state.dafif,        state.log, ui,
+          r.flags,       r.AirspaceOutFile, r.AirspaceUntouched};
 }
 
 RunEnd RunDafifUpdate(AppState& state, Ui& ui) {

@@ -18,7 +18,6 @@
 #include "io/out_file.h"
 #include "io/progress.h"
 #include "io/record_writer.h"
-#include "io/stage_flags.h"
 #include "io/text.h"
 
 namespace kvt::dafif {

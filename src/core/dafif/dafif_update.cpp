@@ -20,7 +20,6 @@
 #include "io/database_group.h"
 #include "io/progress.h"
 #include "io/run_log.h"
-#include "io/stage_flags.h"
 
 namespace kvt::dafif {
 
@@ -93,20 +92,20 @@ class Stages {
   }
   void End() {
     CloseLog(log_);
-    StageFlags& f = flags_;
+    DafifStageFlags& f = flags_;
     f.AirspaceInProgress = f.MsaInProgress = false;
     f.AirwayGroupInProgress = f.VorNdbGroupInProgress = f.SidStarGroupInProgress = false;
   }
 
   RunLog& log_;
   Progress& ui_;
-  StageFlags& flags_;
+  DafifStageFlags& flags_;
 };
 
 }  // namespace
 
 RunEnd UpdateFromDafif(const DafifRun& run_in) {
-  StageFlags& f = run_in.flags;
+  DafifStageFlags& f = run_in.flags;
   Progress& ui = run_in.ui;
   // Every converter meets a check point before it puts its files in place;
   // a confirmed cancel there clears the flags, and its new files go.

@@ -6,7 +6,6 @@
 #include "io/path_layer.h"
 #include "io/progress.h"
 #include "io/run_log.h"
-#include "io/stage_flags.h"
 #include "io/text.h"
 #include "scenery/bgl/bgl_reader.h"
 #include "scenery/double_airports.h"
@@ -36,7 +35,7 @@ RunEnd RefuseRun(AirportRun& run, Progress& ui, const std::string& why) {
   run.refusal = why;
   ui.Warn(why + ": the airport databases are left as they were");
   CloseLog(run.log);
-  run.flags.AirportInProgress = false;
+  run.state.AirportInProgress = false;
   ui.SetBarVisible(false);
   ui.SetStatus(" ");
   return RunEnd::Refused;
@@ -52,7 +51,7 @@ RunEnd StopAfterCancel(RunLog& log, Progress& ui) {
 // flag (and has put the former databases back). False then.
 bool GoOn(AirportRun& run, Progress& ui) {
   ui.Yield();
-  return run.flags.AirportInProgress;
+  return run.state.AirportInProgress;
 }
 
 // The BGL files of one area, listed before any is read so that the bar
@@ -88,6 +87,11 @@ std::string UnreadableFiles(const std::vector<std::string>& paths) {
 
 }  // namespace
 
+void AirportRunState::Undo(const PathLayer& paths, const ProgramFolder& folder) {
+  RestoreAirportDatabases(dbs, paths, folder);
+  AirportInProgress = false;
+}
+
 bool ReadBglFile(AirportRun& run, Progress& ui, const std::string& path, const std::string& file_name,
                  std::int32_t area_number, bool is_stock_area, ByteBuffer& bytes) {
   if (!run.paths.ReadInto(path, bytes)) {
@@ -96,8 +100,8 @@ bool ReadBglFile(AirportRun& run, Progress& ui, const std::string& path, const s
   }
   BglFileInfo info{file_name, area_number, is_stock_area};
   // A cancel inside the file ends its reading; the log keeps its lines up to there.
-  if (ReadBglSections(run.tables, run.dbs, run.log, ui, info, path, bytes, &run.flags.AirportInProgress) == 0 &&
-      run.flags.AirportInProgress) {
+  if (ReadBglSections(run.tables, run.dbs, run.log, ui, info, path, bytes, &run.state.AirportInProgress) == 0 &&
+      run.state.AirportInProgress) {
     WriteLog(run.log, path);
     WriteLog(run.log, "");
   }
@@ -108,7 +112,7 @@ RunEnd UpdateAirports(AirportRun& run, Progress& ui) {
   SceneryTables& t = run.tables;
   AirportDatabases& dbs = run.dbs;
   OpenLogFile(run.log, run.paths, run.folder.File(kAirportLogName));
-  run.flags.AirportInProgress = true;
+  run.state.AirportInProgress = true;
   ui.SetStatus("Searching for *.bgl files!");
   AreaList areas = ReadSceneryCfg(run.paths, run.FSPath, run.log, ui);
   t.ResetForRun();
@@ -143,7 +147,7 @@ RunEnd UpdateAirports(AirportRun& run, Progress& ui) {
       else
         unreadable.push_back(path);
       // Cancelled inside the file.
-      if (!run.flags.AirportInProgress) return StopAfterCancel(run.log, ui);
+      if (!run.state.AirportInProgress) return StopAfterCancel(run.log, ui);
       ++files_done;
       ui.SetBar(BarPercent(100.0 * static_cast<double>(files_done) / static_cast<double>(files_total)));
     }
@@ -219,7 +223,7 @@ RunEnd UpdateAirports(AirportRun& run, Progress& ui) {
     }
   }
   CloseLog(run.log);
-  run.flags.AirportInProgress = false;
+  run.state.AirportInProgress = false;
   dbs.BackedUp = false;
   ui.SetStatus("Finished!");
   return RunEnd::Completed;
