@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/app_state.h"
-#include "app/dafif_run.h"
+#include "app/dafif_update_run.h"
 #include "dafif/airspace.h"
 #include "dafif/dat/airway.h"
 #include "dafif/dat/intersection.h"
@@ -60,7 +60,7 @@ void BM_CreateAirspaceFileWorld(benchmark::State& st) {
   QuietUi ui;
   AppState state = WorldState();
   for (auto _ : st) {
-    state.flags.AirspaceInProgress = true;
+    state.dafif_run.flags.AirspaceInProgress = true;
     dafif::CreateAirspaceFile(DafifRunOf(state, ui));
   }
 }
@@ -69,7 +69,8 @@ BENCHMARK(BM_CreateAirspaceFileWorld)->Unit(benchmark::kMillisecond);
 void BM_MakeMSAFileWorld(benchmark::State& st) {
   QuietUi ui;
   AppState state = WorldState();
-  for (auto _ : st) dafif::MakeMSAFile(state.dafif, state.Files(), state.Databases(), state.flags.MsaInProgress, ui);
+  for (auto _ : st)
+    dafif::MakeMSAFile(state.dafif, state.Files(), state.Databases(), state.dafif_run.flags.MsaInProgress, ui);
 }
 BENCHMARK(BM_MakeMSAFileWorld)->Unit(benchmark::kMillisecond);
 

@@ -5,18 +5,13 @@
 
 #include "dafif/dat/intersection.h"
 #include "dafif/dat/navaid.h"
+#include "support/bytes.h"
 #include "support/sample_dafif.h"
 #include "support/silent_ui.h"
 
 namespace kvt::fuzz {
 
-namespace {
-
-std::span<const std::uint8_t> Bytes(const std::string& text) {
-  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-}  // namespace
+using kvt::test::Bytes;
 
 dafif::DafifTables ReadSampleDafifTables() {
   const test::DafifSet set = test::SampleDafifSet();

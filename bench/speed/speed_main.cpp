@@ -19,7 +19,7 @@
 
 #include "app/airport_update_run.h"
 #include "app/app_state.h"
-#include "app/dafif_run.h"
+#include "app/dafif_update_run.h"
 #include "app/settings.h"
 #include "bare_io.h"
 #include "child_process.h"

@@ -12,7 +12,6 @@
 #include "io/out_file.h"
 #include "io/path_layer.h"
 #include "io/run_log.h"
-#include "io/stage_flags.h"
 #include "scratch_folder.h"
 #include "support/silent_ui.h"
 
@@ -26,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static dafif::DafifTables tables;  // the stage empties the airspace tables first
   RunLog log;
   test::SilentUi ui;
-  StageFlags flags;
+  dafif::DafifStageFlags flags;
   flags.AirspaceInProgress = true;
   OutFile airspace_file;
   bool untouched = false;

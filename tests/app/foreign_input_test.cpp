@@ -93,7 +93,7 @@ TEST(ForeignInput, EmptyOrForeignDafifFileChangesNothing) {
     EXPECT_EQ(FolderFiles(p.Database()), before);
     EXPECT_NE(Said(ui).find(p.state.DafifFile(c.file) + " holds"), std::string::npos) << Said(ui);
     EXPECT_NE(Said(ui).find("the DAFIF databases are left as they were"), std::string::npos) << Said(ui);
-    EXPECT_FALSE(p.state.flags.Any());
+    EXPECT_FALSE(p.state.RunInProgress());
   }
 }
 
@@ -159,7 +159,7 @@ TEST(ForeignInput, LibraryWithoutAirportsChangesNothing) {
     EXPECT_EQ(ui.warnings.back(), "No airport was found in the scenery library of " + state.settings.FSPath +
                                       ": the airport databases are left as they were");
     EXPECT_NE(state.settings.FSPath.find("fs9"), std::string::npos);
-    EXPECT_FALSE(state.flags.Any());
+    EXPECT_FALSE(state.RunInProgress());
   }
 }
 

@@ -90,7 +90,7 @@ TEST(NothingRead, AirportRunThatReadNoSceneryLeavesTheFormerDatabases) {
     ASSERT_FALSE(ui.warnings.empty());
     EXPECT_EQ(ui.warnings.back(),
               "No scenery file could be read from the scenery library: the airport databases are left as they were");
-    EXPECT_FALSE(state.flags.Any());
+    EXPECT_FALSE(state.RunInProgress());
   }
 }
 

@@ -14,7 +14,7 @@
 
 #include "app/airport_update_run.h"
 #include "app/app_state.h"
-#include "app/dafif_run.h"
+#include "app/dafif_update_run.h"
 #include "app/settings.h"
 #include "io/database_file.h"
 #include "io/io_faults.h"
@@ -110,7 +110,7 @@ TEST(RunDriver, AirportRunThatThrowsAnywhereLeavesOneWholeGeneration) {
     SCOPED_TRACE("fault at Ui call " + std::to_string(fail_at));
     ASSERT_TRUE(report.error);
     EXPECT_EQ(report.end, RunEnd::Cancelled);
-    EXPECT_FALSE(h.state.flags.Any());
+    EXPECT_FALSE(h.state.RunInProgress());
     EXPECT_FALSE(h.state.log.IsOpen());
     // The nine databases are one set: all former, or all new once the run
     // had finished writing them.
@@ -143,7 +143,7 @@ TEST(RunDriver, DafifRunThatThrowsAnywhereLeavesEachGroupFormerOrComplete) {
     ++moments;
     SCOPED_TRACE("fault at Ui call " + std::to_string(fail_at));
     ASSERT_TRUE(report.error);
-    EXPECT_FALSE(h.state.flags.Any());
+    EXPECT_FALSE(h.state.RunInProgress());
     EXPECT_FALSE(h.state.log.IsOpen());
     Files now = FolderFiles(h.Database());
     for (const auto& n : kDafifDbs) {
@@ -297,7 +297,7 @@ TEST(RunDriver, UnreadableSceneryFileRefusesTheRunAndNamesIt) {
   EXPECT_FALSE(report.error);
   EXPECT_FALSE(report.Failed());
   EXPECT_EQ(FolderFiles(h.Database()), before);
-  EXPECT_FALSE(h.state.flags.Any());
+  EXPECT_FALSE(h.state.RunInProgress());
   EXPECT_FALSE(ui.bar_visible);
   EXPECT_TRUE(ui.IsEnabled(Button::Exit));
   // The next run starts afresh: a refusal is not carried over.

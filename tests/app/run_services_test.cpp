@@ -54,18 +54,18 @@ TEST(AirportDatabases, BackupNames) {
 TEST(AirportDatabases, FirstRunWritesNineEmptyNewFilesBesideAndCancelRemovesThem) {
   Home h;
   h.state.scenery.ResetForRun();
-  BackupAndOpenAirportDatabases(h.state.airport_dbs, h.state.paths, h.state.Folder());
+  BackupAndOpenAirportDatabases(h.state.airport_run.dbs, h.state.paths, h.state.Folder());
   for (const auto& n : kAirportDbNames) {
     EXPECT_FALSE(std::filesystem::exists(h.Db(n.file))) << n.file;
     EXPECT_TRUE(std::filesystem::exists(h.Db(TemporaryName(n.file)))) << n.file;
     EXPECT_EQ(std::filesystem::file_size(h.Db(TemporaryName(n.file))), 0u);
   }
-  h.state.flags.AirportInProgress = true;
+  h.state.airport_run.AirportInProgress = true;
   RecordingUi ui;
   ui.answers = {true};
   EXPECT_TRUE(cmdCancel(h.state, ui));
   EXPECT_TRUE(std::filesystem::is_empty(h.t / "Database"));
-  EXPECT_FALSE(h.state.flags.AirportInProgress);
+  EXPECT_FALSE(h.state.airport_run.AirportInProgress);
 }
 
 // The former databases and their backups are not touched before the run has
@@ -76,14 +76,14 @@ TEST(AirportDatabases, CancelLeavesTheFormerFilesAndBackupsByteForByte) {
     WriteFile(h.Db(n.file), std::string("former ") + n.file);
     WriteFile(h.Db(n.backup), "generation before");
   }
-  h.state.flags.AirportInProgress = true;
+  h.state.airport_run.AirportInProgress = true;
   h.state.scenery.ResetForRun();
-  BackupAndOpenAirportDatabases(h.state.airport_dbs, h.state.paths, h.state.Folder());
+  BackupAndOpenAirportDatabases(h.state.airport_run.dbs, h.state.paths, h.state.Folder());
   for (const auto& n : kAirportDbNames) {
     EXPECT_EQ(ReadFile(h.Db(n.file)), std::string("former ") + n.file);
     EXPECT_EQ(ReadFile(h.Db(n.backup)), "generation before");
   }
-  h.state.airport_dbs[kAirport].Write(std::string_view("half written"));
+  h.state.airport_run.dbs[kAirport].Write(std::string_view("half written"));
 
   RecordingUi ui;
   ui.answers = {true};
@@ -103,17 +103,17 @@ TEST(AirportDatabases, CancelLeavesTheFormerFilesAndBackupsByteForByte) {
 TEST(Cancel, AnsweredNoChangesNothingButTheBar) {
   Home h;
   WriteFile(h.Db("Airport.kvt"), "former");
-  h.state.flags.AirportInProgress = true;
+  h.state.airport_run.AirportInProgress = true;
   h.state.scenery.ResetForRun();
-  BackupAndOpenAirportDatabases(h.state.airport_dbs, h.state.paths, h.state.Folder());
+  BackupAndOpenAirportDatabases(h.state.airport_run.dbs, h.state.paths, h.state.Folder());
   RecordingUi ui;
   ui.answers = {false};
   ui.SetBarVisible(true);
   EXPECT_FALSE(cmdCancel(h.state, ui));
   EXPECT_FALSE(ui.bar_visible);
-  EXPECT_TRUE(h.state.flags.AirportInProgress);
+  EXPECT_TRUE(h.state.airport_run.AirportInProgress);
   EXPECT_EQ(ReadFile(h.Db("Airport.kvt")), "former");
-  EXPECT_TRUE(h.state.airport_dbs[kAirport].IsOpen());
+  EXPECT_TRUE(h.state.airport_run.dbs[kAirport].IsOpen());
 }
 
 TEST(Cancel, DafifFlagsCloseFilesAndRestoreOnlyTheAirspace) {
@@ -122,13 +122,13 @@ TEST(Cancel, DafifFlagsCloseFilesAndRestoreOnlyTheAirspace) {
   WriteFile(h.Db("airspace.kvt"), "former airspace");
   WriteFile(h.Db("airspacekvt.old"), "older airspace");
   RecordingUi ui;
-  ASSERT_TRUE(OpenStageDatabase(h.state.Databases(), ui, "airspace.kvt", h.state.AirspaceOutFile));
-  h.state.AirspaceOutFile.Write(std::string_view("partial"));
+  ASSERT_TRUE(OpenStageDatabase(h.state.Databases(), ui, "airspace.kvt", h.state.dafif_run.AirspaceOutFile));
+  h.state.dafif_run.AirspaceOutFile.Write(std::string_view("partial"));
   OpenLogFile(h.state.log, h.state.paths, h.state.ProgramFile(kDafifLogName));
-  h.state.flags.AirspaceInProgress = true;
-  h.state.flags.VorNdbGroupInProgress = true;
+  h.state.dafif_run.flags.AirspaceInProgress = true;
+  h.state.dafif_run.flags.VorNdbGroupInProgress = true;
   RunCancelActions(h.state);
-  EXPECT_FALSE(h.state.flags.Any());
+  EXPECT_FALSE(h.state.RunInProgress());
   EXPECT_EQ(ReadFile(h.Db("airspace.kvt")), "former airspace");
   EXPECT_EQ(ReadFile(h.Db("airspacekvt.old")), "older airspace");
   EXPECT_FALSE(std::filesystem::exists(h.Db(TemporaryName("airspace.kvt"))));
@@ -145,13 +145,13 @@ TEST(Cancel, AfterTheAirspaceStageFinishedPutsTheFormerAirspaceBack) {
   Home h;
   WriteFile(h.Db("airspace.kvt"), "former airspace");
   RecordingUi ui;
-  ASSERT_TRUE(OpenStageDatabase(h.state.Databases(), ui, "airspace.kvt", h.state.AirspaceOutFile));
-  h.state.AirspaceOutFile.Write(std::string_view("new airspace"));
-  ASSERT_TRUE(FinishStageDatabase(h.state.Databases(), ui, "airspace.kvt", h.state.AirspaceOutFile));
+  ASSERT_TRUE(OpenStageDatabase(h.state.Databases(), ui, "airspace.kvt", h.state.dafif_run.AirspaceOutFile));
+  h.state.dafif_run.AirspaceOutFile.Write(std::string_view("new airspace"));
+  ASSERT_TRUE(FinishStageDatabase(h.state.Databases(), ui, "airspace.kvt", h.state.dafif_run.AirspaceOutFile));
   EXPECT_EQ(ReadFile(h.Db("airspace.kvt")), "new airspace");
   EXPECT_EQ(ReadFile(h.Db("airspacekvt.old")), "former airspace");
-  h.state.flags.AirspaceInProgress = true;
-  h.state.flags.MsaInProgress = true;
+  h.state.dafif_run.flags.AirspaceInProgress = true;
+  h.state.dafif_run.flags.MsaInProgress = true;
   RunCancelActions(h.state);
   EXPECT_EQ(ReadFile(h.Db("airspace.kvt")), "former airspace");
   EXPECT_FALSE(std::filesystem::exists(h.Db("airspacekvt.old")));

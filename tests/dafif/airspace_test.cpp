@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "app/cancel.h"
-#include "app/dafif_run.h"
+#include "app/dafif_update_run.h"
 #include "dafif/airspace_outline.h"
 #include "geo/angles.h"
 #include "io/byte_cursor.h"
@@ -84,7 +84,7 @@ BoundarySpec CircleAt(Point centre, double nm) {
 
 std::vector<Written> Convert(DafifHome& h, const std::string& airspace_dat) {
   h.WriteDafif("airspace.dat", airspace_dat);
-  h.state.flags.AirspaceInProgress = true;
+  h.state.dafif_run.flags.AirspaceInProgress = true;
   CreateAirspaceFile(DafifRunOf(h.state, h.ui));
   return ReadAirspaceKvt(h.ReadDb("airspace.kvt"));
 }
@@ -279,7 +279,7 @@ TEST(CreateAirspaceFile, TablesGrowAndThePointCountKeepsItsLow16Bits) {
   BoundarySpec none = Straight(5, 5);
   none.radius = -1;  // a negative radius with points given adds nothing
   h.WriteDafif("airspace.dat", test::AirspaceFile({Space("BIG", many), Space("EMPTY", {none})}));
-  h.state.flags.AirspaceInProgress = true;
+  h.state.dafif_run.flags.AirspaceInProgress = true;
   CreateAirspaceFile(DafifRunOf(h.state, h.ui));
   std::string out = h.ReadDb("airspace.kvt");
   ASSERT_EQ(out.size(), 2 * kAirspaceHeaderSize + 65556 * kAirspacePointSize);
@@ -352,9 +352,9 @@ TEST(CreateAirspaceFile, CancelPutsThePreviousAirspaceKvtBack) {
       cmdCancel(h.state, h.ui);
     }
   };
-  h.state.flags.AirspaceInProgress = true;
+  h.state.dafif_run.flags.AirspaceInProgress = true;
   CreateAirspaceFile(DafifRunOf(h.state, h.ui));
-  EXPECT_FALSE(h.state.flags.AirspaceInProgress);
+  EXPECT_FALSE(h.state.dafif_run.flags.AirspaceInProgress);
   EXPECT_EQ(h.ui.yields, 100);
   EXPECT_EQ(h.ReadDb("airspace.kvt"), "previous airspaces");
   // The backup is untouched until a new database is put in place.
@@ -366,10 +366,10 @@ TEST(CreateAirspaceFile, MissingInputLeavesTheDatabaseAloneAlsoOnCancel) {
   DafifHome h;
   WriteFile(h.Db("airspace.kvt"), "previous airspaces");
   WriteFile(h.Db("airspacekvt.old"), "older airspaces");
-  h.state.flags.AirspaceInProgress = true;
+  h.state.dafif_run.flags.AirspaceInProgress = true;
   CreateAirspaceFile(DafifRunOf(h.state, h.ui));
   EXPECT_EQ(h.ui.warnings.size(), 1u);
-  EXPECT_TRUE(h.state.flags.AirspaceInProgress);
+  EXPECT_TRUE(h.state.dafif_run.flags.AirspaceInProgress);
   RunCancelActions(h.state);
   EXPECT_EQ(h.ReadDb("airspace.kvt"), "previous airspaces");
   EXPECT_EQ(h.ReadDb("airspacekvt.old"), "older airspaces");

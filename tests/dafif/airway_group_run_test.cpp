@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/cancel.h"
-#include "app/dafif_run.h"
+#include "app/dafif_update_run.h"
 #include "dafif/kvt/fix_file.h"
 #include "dafif/kvt/route_graph.h"
 #include "io/run_log.h"
@@ -66,7 +66,7 @@ TEST(AirwayGroup, CancelAtACheckPointOfTheGroupLeavesItsDatabasesUntouched) {
   GroupHome h;
   h.ui.on_yield = [&](int) {
     // The check right after the split into airway points and fixes.
-    if (!h.state.dafif.AirwayPointTable.empty() && h.state.flags.AirwayGroupInProgress) {
+    if (!h.state.dafif.AirwayPointTable.empty() && h.state.dafif_run.flags.AirwayGroupInProgress) {
       h.ui.answers.push_back(true);
       cmdCancel(h.state, h.ui);
     }

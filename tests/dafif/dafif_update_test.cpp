@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/cancel.h"
-#include "app/dafif_run.h"
+#include "app/dafif_update_run.h"
 #include "dafif/dat/dafif_files.h"
 #include "io/run_log.h"
 #include "support/dafif_builder.h"
@@ -132,7 +132,7 @@ TEST(RunDafifUpdate, CompleteRunLogsEveryStageAndWritesTheDatabases) {
   EXPECT_TRUE(h.ui.IsEnabled(Button::Exit));
   EXPECT_TRUE(h.ui.WasSet(Button::AllDafif));
   EXPECT_FALSE(h.ui.IsEnabled(Button::AllDafif));
-  EXPECT_FALSE(h.state.flags.Any());
+  EXPECT_FALSE(h.state.RunInProgress());
   EXPECT_FALSE(h.state.log.IsOpen());
   EXPECT_EQ(h.ReadDb("airspace.kvt").size(), 132u + 36 * 8);
   EXPECT_EQ(h.ReadDb("msa.kvt").size(), 2 * 50u);
@@ -162,7 +162,7 @@ TEST(RunDafifUpdate, CompleteRunLogsEveryStageAndWritesTheDatabases) {
 
 TEST(RunDafifUpdate, CancelWhileTheMsaFileIsReadLeavesMsaKvtUntouched) {
   RunHome h;
-  h.CancelWhen([&] { return h.state.flags.MsaInProgress; });
+  h.CancelWhen([&] { return h.state.dafif_run.flags.MsaInProgress; });
   EXPECT_EQ(kvt::RunDafifUpdate(h.state, h.ui), RunEnd::Cancelled);
   EXPECT_EQ(h.LogLines(), (std::vector<std::string>{"CreateAirspaceFile successfull"}));
   EXPECT_EQ(h.ReadDb("msa.kvt"), "previous msa.kvt");
@@ -173,7 +173,7 @@ TEST(RunDafifUpdate, CancelWhileTheMsaFileIsReadLeavesMsaKvtUntouched) {
   EXPECT_TRUE(h.ui.IsEnabled(Button::Exit));
   EXPECT_TRUE(h.ui.IsEnabled(Button::Cancel));
   EXPECT_FALSE(h.ui.WasSet(Button::AllDafif));
-  EXPECT_FALSE(h.state.flags.Any());
+  EXPECT_FALSE(h.state.RunInProgress());
   EXPECT_EQ(h.ui.bar_values, (std::vector<int>{25}));
 }
 
@@ -189,7 +189,7 @@ TEST(RunDafifUpdate, CancelDuringTheAirspaceStage) {
 
 TEST(RunDafifUpdate, CancelAtTheCheckAfterTheSecondNavaidReadKeepsVorAndNdb) {
   RunHome h;
-  h.CancelWhen([&] { return h.state.flags.VorNdbGroupInProgress; });
+  h.CancelWhen([&] { return h.state.dafif_run.flags.VorNdbGroupInProgress; });
   EXPECT_EQ(kvt::RunDafifUpdate(h.state, h.ui), RunEnd::Cancelled);
   EXPECT_EQ(h.ReadDb("vor.kvt"), "previous vor.kvt");
   EXPECT_EQ(h.ReadDb("ndb.kvt"), "previous ndb.kvt");
@@ -259,7 +259,7 @@ TEST(RunDafifUpdate, CancelBeforeAConverterPutsItsFilesInPlaceKeepsItsFormerData
     for (const auto& e : std::filesystem::directory_iterator(h.folder / "Database"))
       EXPECT_EQ(e.path().filename().string().find(".partial"), std::string::npos) << e.path();
     EXPECT_EQ(h.LogLines().back(), c.last_log_line);
-    EXPECT_FALSE(h.state.flags.Any());
+    EXPECT_FALSE(h.state.RunInProgress());
     EXPECT_FALSE(h.state.log.IsOpen());
     EXPECT_TRUE(h.ui.warnings.empty()) << h.ui.warnings.front();
   }

@@ -13,11 +13,14 @@
 #include "io/byte_cursor.h"
 #include "io/record_writer.h"
 #include "support/airway_group.h"
+#include "support/bytes.h"
 #include "support/dafif_builder.h"
 #include "support/dafif_home.h"
 
 namespace kvt::dafif {
 namespace {
+
+using kvt::test::Bytes;
 
 using test::DafifHome;
 using test::IntersectionSpec;
@@ -30,10 +33,6 @@ void ReadIntersections(DafifTables& t, const std::string& bytes, Ui& ui) {
 }
 void ReadNavaids(DafifTables& t, const std::string& bytes, Ui& ui) {
   ReadNavaidBytes(t, {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, ui);
-}
-
-std::span<const std::uint8_t> Bytes(const std::string& s) {
-  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
 TEST(ReadIntersectionBytes, FillsEntriesFromTheirColumns) {

@@ -34,7 +34,7 @@ MsaSpec Msa(const char* a, double lat0 = 47.5, double lon0 = -8.25) {
 }
 
 std::string Written(DafifHome& h) {
-  MakeMSAFile(h.state.dafif, h.state.Files(), h.state.Databases(), h.state.flags.MsaInProgress, h.ui);
+  MakeMSAFile(h.state.dafif, h.state.Files(), h.state.Databases(), h.state.dafif_run.flags.MsaInProgress, h.ui);
   return h.ReadDb("msa.kvt");
 }
 
@@ -51,7 +51,7 @@ TEST(MakeMSAFile, RecordsInFileOrderWithTheirFields) {
   const float expected[] = {47.5f, -8.25f, 1, 2, -3, -4, 5.5f, 6.25f};
   for (float v : expected) EXPECT_FLOAT_EQ(c.F32(), v);
   EXPECT_EQ(h.ui.status, "Done!");
-  EXPECT_TRUE(h.state.flags.MsaInProgress);  // the run clears it
+  EXPECT_TRUE(h.state.dafif_run.flags.MsaInProgress);  // the run clears it
 }
 
 TEST(MakeMSAFile, RecordTypesAndWhatLiesBetweenRecords) {
@@ -110,11 +110,11 @@ TEST(MakeMSAFile, MissingInputTouchesNothing) {
   DafifHome h;
   WriteFile(h.Db("msa.kvt"), "previous");
   WriteFile(h.Db("msakvt.old"), "older");
-  MakeMSAFile(h.state.dafif, h.state.Files(), h.state.Databases(), h.state.flags.MsaInProgress, h.ui);
+  MakeMSAFile(h.state.dafif, h.state.Files(), h.state.Databases(), h.state.dafif_run.flags.MsaInProgress, h.ui);
   EXPECT_EQ(h.ReadDb("msa.kvt"), "previous");
   EXPECT_EQ(h.ReadDb("msakvt.old"), "older");
   EXPECT_EQ(h.ui.warnings.size(), 1u);
-  EXPECT_TRUE(h.state.flags.MsaInProgress);
+  EXPECT_TRUE(h.state.dafif_run.flags.MsaInProgress);
 }
 
 TEST(MakeMSAFile, CancelWhileReadingLeavesMsaKvtUntouched) {
@@ -128,8 +128,8 @@ TEST(MakeMSAFile, CancelWhileReadingLeavesMsaKvtUntouched) {
       cmdCancel(h.state, h.ui);
     }
   };
-  MakeMSAFile(h.state.dafif, h.state.Files(), h.state.Databases(), h.state.flags.MsaInProgress, h.ui);
-  EXPECT_FALSE(h.state.flags.MsaInProgress);
+  MakeMSAFile(h.state.dafif, h.state.Files(), h.state.Databases(), h.state.dafif_run.flags.MsaInProgress, h.ui);
+  EXPECT_FALSE(h.state.dafif_run.flags.MsaInProgress);
   EXPECT_EQ(h.ui.yields, 2);
   EXPECT_EQ(h.ReadDb("msa.kvt"), "previous");
   EXPECT_EQ(h.ReadDb("msakvt.old"), "older");

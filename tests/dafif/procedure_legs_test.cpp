@@ -8,17 +8,16 @@
 #include "dafif/dat/intersection.h"
 #include "dafif/dat/navaid.h"
 #include "io/text.h"
+#include "support/bytes.h"
 #include "support/dafif_builder.h"
 #include "support/dafif_home.h"
 
 namespace kvt::dafif {
 namespace {
 
-using test::ProcedureLegSpec;
+using kvt::test::Bytes;
 
-std::span<const std::uint8_t> Bytes(const std::string& s) {
-  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
-}
+using test::ProcedureLegSpec;
 
 // A VOR and an NDB of region ED, a VOR of region LF, and three points.
 struct Tables {

@@ -12,17 +12,16 @@
 #include "dafif/dat/navaid.h"
 #include "dafif/dat/procedure_legs.h"
 #include "io/read_check_points.h"
+#include "support/bytes.h"
 #include "support/dafif_builder.h"
 #include "support/recording_ui.h"
 
 namespace kvt::dafif {
 namespace {
 
-constexpr std::size_t kRecords = 10000;
+using kvt::test::Bytes;
 
-std::span<const std::uint8_t> Bytes(const std::string& s) {
-  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
-}
+constexpr std::size_t kRecords = 10000;
 
 std::string Repeated(const std::string& record) {
   std::string file;

@@ -2,7 +2,7 @@
 // airports, airways, intersections and airspaces), when they are present.
 #include <gtest/gtest.h>
 
-#include "app/dafif_run.h"
+#include "app/dafif_update_run.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/dafif_files.h"
 #include "support/dafif_home.h"

@@ -7,11 +7,14 @@
 #include "io/byte_cursor.h"
 #include "io/record_writer.h"
 #include "support/airway_group.h"
+#include "support/bytes.h"
 #include "support/dafif_builder.h"
 #include "support/dafif_home.h"
 
 namespace kvt::dafif {
 namespace {
+
+using kvt::test::Bytes;
 
 using test::AirwaySegmentSpec;
 using test::DafifHome;
@@ -19,10 +22,6 @@ using test::IntersectionSpec;
 using test::NamedPoint;
 using test::Segment;
 using test::WriteFile;
-
-std::span<const std::uint8_t> Bytes(const std::string& s) {
-  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
-}
 
 TEST(RouteNodeRecord, SizeLayoutAndLinkMarker) {
   AirwayPointEntry p;

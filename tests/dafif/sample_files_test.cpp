@@ -2,7 +2,7 @@
 // are those the sample description gives, and the DAFIF update converts them.
 #include <gtest/gtest.h>
 
-#include "app/dafif_run.h"
+#include "app/dafif_update_run.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/dafif_files.h"
 #include "io/text.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include "app/dafif_run.h"
+#include "app/dafif_update_run.h"
 
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/dafif_files.h"

@@ -7,11 +7,14 @@
 #include "dafif/dat/navaid.h"
 #include "io/byte_cursor.h"
 #include "io/record_writer.h"
+#include "support/bytes.h"
 #include "support/dafif_builder.h"
 #include "support/dafif_home.h"
 
 namespace kvt::dafif {
 namespace {
+
+using kvt::test::Bytes;
 
 using test::DafifHome;
 using test::NavaidSpec;
@@ -28,10 +31,6 @@ NavaidSpec Nav(std::string ident, char type, std::string name = "NAME") {
   n.lon = -8.25;
   n.elevation = "00420";
   return n;
-}
-
-std::span<const std::uint8_t> Bytes(const std::string& s) {
-  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
 }
 
 TEST(VorNdbRecords, SizesAndLayout) {

@@ -142,7 +142,7 @@ class RunFlowTest : public QObject {
       QCOMPARE(ReadFile(f.home / "Database" / n.file), std::string("former ") + n.file);
       QCOMPARE(ReadFile(f.home / "Database" / n.backup), std::string("older"));  // untouched by a cancel
     }
-    QVERIFY(!f.state.flags.Any());
+    QVERIFY(!f.state.RunInProgress());
     QCOMPARE(f.Status(), QString(" "));
     QVERIFY(f.Enabled("cmdWorld"));    // a cancelled run can be run again
     QVERIFY(!f.Enabled("cmdCancel"));  // no run to cancel: no second question
@@ -376,7 +376,7 @@ class RunFlowTest : public QObject {
     QVERIFY(g.dialogs.ends[0].text.contains("out of memory"));
     QVERIFY(g.dialogs.ends[0].text.contains("former databases have been restored"));
     QCOMPARE(ReadFile(g.home / "Database" / "Airport.kvt"), std::string("former Airport.kvt"));
-    QVERIFY(!g.state.flags.Any());
+    QVERIFY(!g.state.RunInProgress());
     QVERIFY(g.Enabled("cmdExit"));
     QVERIFY(g.Enabled("cmdWorld"));
   }

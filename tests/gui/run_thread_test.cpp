@@ -202,7 +202,7 @@ class RunThreadTest : public QObject {
       QCOMPARE(f.Db(n.file), std::string("former ") + n.file + std::string(1, '\0') + "\xff");
       QCOMPARE(ReadFile(f.home / "Database" / n.backup), std::string("older"));  // untouched by a cancel
     }
-    QVERIFY(!f.state.flags.Any());
+    QVERIFY(!f.state.RunInProgress());
     QCOMPARE(f.Status(), QString(" "));
     QVERIFY(f.Control<QProgressBar>("ShowBar")->isHidden());
     QVERIFY(f.Enabled("cmdWorld"));
@@ -247,7 +247,7 @@ class RunThreadTest : public QObject {
         QVERIFY2(text.startsWith("The airport update completed with 1 warning."), qPrintable(text));
         QVERIFY(!text.contains("changed nothing"));
       }
-      QVERIFY(!f.state.flags.Any());
+      QVERIFY(!f.state.RunInProgress());
     }
   }
 

@@ -23,12 +23,12 @@ struct ScriptedRun {
 
   RunEnd operator()(AppState& s, Ui& ui) {
     OpenLogFile(s.log, s.paths, s.ProgramFile(kAirportLogName));
-    s.flags.AirportInProgress = true;
+    s.airport_run.AirportInProgress = true;
     ui.SetStatus("Searching for *.bgl files!");
     ui.SetEnabled(Button::Cancel, true);
     ui.SetEnabled(Button::Exit, false);
     s.scenery.ResetForRun();
-    BackupAndOpenAirportDatabases(s.airport_dbs, s.paths, s.Folder());
+    BackupAndOpenAirportDatabases(s.airport_run.dbs, s.paths, s.Folder());
     ui.SetBarVisible(true);
     for (int i = 0; i < files; ++i) {
       if (i > 0) {
@@ -36,20 +36,20 @@ struct ScriptedRun {
         ++checks;
         if (at_check) at_check(checks);
         ui.Yield();
-        if (!s.flags.AirportInProgress) {
+        if (!s.airport_run.AirportInProgress) {
           ui.SetStatus(" ");
           ui.SetEnabled(Button::Exit, true);
           CloseLog(s.log);
           return RunEnd::Cancelled;
         }
       }
-      for (auto& f : s.airport_dbs.files) f.Write(std::string_view("new"));
+      for (auto& f : s.airport_run.dbs.files) f.Write(std::string_view("new"));
       ui.SetBar(100 * (i + 1) / files);
     }
     if (before_end) before_end(ui);
-    ReplaceAirportDatabases(s.airport_dbs, s.paths, s.Folder());
+    ReplaceAirportDatabases(s.airport_run.dbs, s.paths, s.Folder());
     CloseLog(s.log);
-    s.flags.AirportInProgress = false;
+    s.airport_run.AirportInProgress = false;
     ui.SetStatus("Finished!");
     ui.SetEnabled(Button::Cancel, false);
     ui.SetEnabled(Button::Exit, true);

@@ -14,10 +14,13 @@
 #include "io/database_file.h"
 #include "io/io_faults.h"
 #include "io/path_layer.h"
+#include "support/bytes.h"
 #include "support/temp_folder.h"
 
 namespace kvt {
 namespace {
+
+using kvt::test::Bytes;
 
 using namespace kvt::test;
 namespace fs = std::filesystem;
@@ -182,10 +185,6 @@ TEST(DatabaseSwap, StaleTemporaryFilesGoOthersStay) {
   WriteFile(f.At(TemporaryName("airport.journal")), "stale");
   RemoveStaleTemporaryFiles(f.paths, f.text);
   EXPECT_EQ(f.Names(), (std::set<std::string>{"msa.kvt", "msakvt.old", "notes.txt"}));
-}
-
-std::span<const std::uint8_t> Bytes(std::string_view text) {
-  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
 TEST(DatabaseSwap, ReplaceWholeFileKeepsOneBackupAndNothingTemporary) {

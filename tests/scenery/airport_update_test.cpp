@@ -119,7 +119,7 @@ TEST(AirportUpdate, ReadsAreasHighestLayerFirstAndLogsEveryStage) {
   EXPECT_FALSE(s.ui.IsEnabled(Button::Cancel));
   EXPECT_TRUE(s.ui.IsEnabled(Button::Exit));
   EXPECT_FALSE(s.ui.IsEnabled(Button::World));
-  EXPECT_FALSE(s.state.flags.AirportInProgress);
+  EXPECT_FALSE(s.state.airport_run.AirportInProgress);
   // Check points: before the second and third file (across areas), after
   // the last file, after each of the eight stage lines, before the set is
   // put in place.
@@ -204,7 +204,7 @@ TEST(AirportUpdate, CancelAfterTheLastFileBeforeTheSetIsInPlaceRestoresEverythin
       EXPECT_EQ(RunAirportUpdate(s.state, s.ui), RunEnd::Cancelled);
       EXPECT_EQ(s.ui.yields, kFileCheckPoints + k) << "no check point after the cancel";
       EXPECT_EQ(Sim::Files(s.t / "home/Database"), before);
-      EXPECT_FALSE(s.state.flags.AirportInProgress);
+      EXPECT_FALSE(s.state.airport_run.AirportInProgress);
       EXPECT_FALSE(s.state.log.IsOpen());
       EXPECT_EQ(s.ui.status, " ");
       auto log = s.Log();

@@ -12,7 +12,7 @@ using namespace test;
 
 TEST(WriteAirports2File, NoAirportGivesTheHeaderOnly) {
   PostFixture f;
-  WriteAirports2File(f.state.scenery, f.state.airport_dbs[kAirport], f.ui);
+  WriteAirports2File(f.state.scenery, f.state.airport_run.dbs[kAirport], f.ui);
   EXPECT_EQ(f.File(kAirport).bytes, std::string("\xFF\xFF\xFF\xFF", 4));
 }
 
@@ -42,7 +42,7 @@ TEST(WriteAirports2File, BlockHoldsItsRecordsInFileOrder) {
   a.ParkingCount = 4;
   f.airports() = {Airport("KBFI"), a};
 
-  WriteAirports2File(f.state.scenery, f.state.airport_dbs[kAirport], f.ui);
+  WriteAirports2File(f.state.scenery, f.state.airport_run.dbs[kAirport], f.ui);
 
   Image img = f.File(kAirport);
   const std::size_t first = 4;
@@ -81,7 +81,7 @@ TEST(WriteAirports2File, MergedEntriesAreNotWrittenAndTakeNoNumber) {
   bare.Elevation = -500;
   f.airports() = {Airport("KBFI"), merged, Airport("KPAE"), bare};
 
-  WriteAirports2File(f.state.scenery, f.state.airport_dbs[kAirport], f.ui);
+  WriteAirports2File(f.state.scenery, f.state.airport_run.dbs[kAirport], f.ui);
 
   Image img = f.File(kAirport);
   ASSERT_EQ(img.size(), 4 + 3 * kAirportRecordSize);
@@ -123,7 +123,7 @@ TEST(WriteAirports2File, ExactBytesOfASmallAirport) {
   a.ComCount = 1;
   f.airports().push_back(a);
 
-  WriteAirports2File(f.state.scenery, f.state.airport_dbs[kAirport], f.ui);
+  WriteAirports2File(f.state.scenery, f.state.airport_run.dbs[kAirport], f.ui);
 
   auto le32 = [](std::uint32_t v) {
     return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),

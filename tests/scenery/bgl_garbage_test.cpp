@@ -15,7 +15,7 @@ int ReadCopy(const Bytes& source, std::size_t n, RecordingUi& ui) {
   state.scenery.AcceptAirport = true;
   Bytes bytes(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(n));
   scenery::BglFileInfo info{"GARBAGE.BGL", 1, false};
-  return scenery::ReadBglSections(state.scenery, state.airport_dbs, state.log, ui, info, "/x/GARBAGE.BGL", bytes);
+  return scenery::ReadBglSections(state.scenery, state.airport_run.dbs, state.log, ui, info, "/x/GARBAGE.BGL", bytes);
 }
 
 TEST(BglGarbage, EveryTruncationEndsCleanlyWithAWarning) {
@@ -77,7 +77,7 @@ TEST_F(BglOddFiles, AFaultEndsTheFileAndKeepsWhatWasRead) {
   ASSERT_EQ(tables().AirportTable.size(), 1u);
   EXPECT_EQ(tables().AirportTable[0].ComCount, 1);
   EXPECT_TRUE(tables().IlsTable.empty());
-  EXPECT_EQ(state.airport_dbs.MarkerCount, 1);
+  EXPECT_EQ(state.airport_run.dbs.MarkerCount, 1);
   EXPECT_EQ(Database(kMarker).size(), 14u);
   ASSERT_EQ(ui.warnings.size(), 1u);
   EXPECT_NE(ui.warnings[0].find("/scenery/ODD.BGL"), std::string::npos) << ui.warnings[0];

@@ -22,8 +22,8 @@ class BglReader : public SceneryReaderTest {
   // Reads with a run flag and a tally of the reading's cost.
   int ReadCounted(const Bytes& bytes, const bool* run_flag = nullptr) {
     scenery::BglFileInfo info{"TEST.BGL", 1, false};
-    return scenery::ReadBglSections(state.scenery, state.airport_dbs, state.log, ui, info, "/scenery/TEST.BGL", bytes,
-                                    run_flag, &work);
+    return scenery::ReadBglSections(state.scenery, state.airport_run.dbs, state.log, ui, info, "/scenery/TEST.BGL",
+                                    bytes, run_flag, &work);
   }
   scenery::BglReadWork work;
 };

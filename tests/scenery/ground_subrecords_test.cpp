@@ -99,7 +99,7 @@ TEST_F(GroundSubrecords, TaxiwayPathsWithNamesAndTypes) {
   };
   Read(BglFileDesc().NameList(Names()).Airports({AirportAt(
       "KSEA", 1, 1, {TaxiPoints(points), TaxiPaths(paths), TaxiNames({"A", std::string("B1\0\0X", 5), "  C  "})})}));
-  EXPECT_EQ(state.airport_dbs.TaxiCount, 4);
+  EXPECT_EQ(state.airport_run.dbs.TaxiCount, 4);
   auto rows = TaxiRows(Database(kTaxi));
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_NEAR(rows[0].start_lat, 47.0, 1e-5);
@@ -160,9 +160,9 @@ TEST_F(GroundSubrecords, NamesPastTheirSubrecordsEndNameThePathsAndTheWalkGoesOn
     SCOPED_TRACE(c.name);
     state.scenery.ResetForRun();
     ui.warnings.clear();
-    state.airport_dbs.CloseAll();
+    state.airport_run.dbs.CloseAll();
     state.scenery.ResetForRun();
-    BackupAndOpenAirportDatabases(state.airport_dbs, state.paths, state.Folder());
+    BackupAndOpenAirportDatabases(state.airport_run.dbs, state.paths, state.Folder());
     BglSubrecord names = TaxiNames({"A", "B"});
     names.size = c.names_size;
     std::vector<BglSubrecord> subs = {TaxiPoints(points), TaxiPaths(paths), names};
@@ -220,9 +220,9 @@ TEST_F(GroundSubrecords, CountBelowZeroReadsNoEntriesAndGoesOn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    state.airport_dbs.CloseAll();
+    state.airport_run.dbs.CloseAll();
     state.scenery.ResetForRun();
-    BackupAndOpenAirportDatabases(state.airport_dbs, state.paths, state.Folder());
+    BackupAndOpenAirportDatabases(state.airport_run.dbs, state.paths, state.Folder());
     ui.warnings.clear();
     std::vector<BglSubrecord> subs = c.subs;
     subs.push_back(Com(1, 127600000, "ATIS"));
@@ -289,9 +289,9 @@ TEST_F(GroundSubrecords, FixedBodiesAndCountedListsReadPastTheirSubrecordsDeclar
     SCOPED_TRACE(c.name);
     state.scenery.ResetForRun();
     ui.warnings.clear();
-    state.airport_dbs.CloseAll();
+    state.airport_run.dbs.CloseAll();
     state.scenery.ResetForRun();
-    BackupAndOpenAirportDatabases(state.airport_dbs, state.paths, state.Folder());
+    BackupAndOpenAirportDatabases(state.airport_run.dbs, state.paths, state.Folder());
     c.sub.size = c.size;
     Read(BglFileDesc().NameList(Names()).Airports({AirportAt("KSEA", 1, 1, {c.sub, Com(1, 127600000, "ATIS")})}));
     EXPECT_TRUE(ui.warnings.empty()) << ui.warnings[0];
@@ -320,7 +320,7 @@ TEST_F(GroundSubrecords, PolygonsAreNumberedAcrossTheRunAndWrittenWhenAccepted) 
             AirportAt("KXXX", 1, 1, {Polygon({{3, 3}})})}),  // a blind airport's polygon is written too
        "B.BGL", 4);
   EXPECT_EQ(tables().PolygonCount, 3);
-  EXPECT_EQ(state.airport_dbs.PolyCount, 5);
+  EXPECT_EQ(state.airport_run.dbs.PolyCount, 5);
   auto rows = PolyRows(Database(kPoly));
   ASSERT_EQ(rows.size(), 5u);
   const char* kinds[] = {"M", "L", "L", "L", "M"};

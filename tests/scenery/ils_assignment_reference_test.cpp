@@ -93,7 +93,7 @@ void ExpectSameAsReference(const SceneryTables& input) {
   ReferenceAssignAndRemoveDoubles(want);
   PostFixture f;
   f.tables() = input;
-  AssignIls2Airport(f.state.scenery, f.state.airport_dbs[kIls], f.ui);
+  AssignIls2Airport(f.state.scenery, f.state.airport_run.dbs[kIls], f.ui);
   Check4ILSDoubles(f.state.scenery, f.ui);
   ExpectSameTables(f.tables(), want);
 }
@@ -133,7 +133,7 @@ TEST(AssignIls2Airport, ManyCopiesOfOneFileGiveWhatThePlainLoopsGive) {
   // per end and spelling, taken from the first file.
   PostFixture f;
   f.tables() = t;
-  AssignIls2Airport(f.state.scenery, f.state.airport_dbs[kIls], f.ui);
+  AssignIls2Airport(f.state.scenery, f.state.airport_run.dbs[kIls], f.ui);
   const AirportEntry& last_home = f.airports()[3 * 149];
   ASSERT_EQ(last_home.IlsList.size(), 4u);
   EXPECT_EQ(last_home.IlsList[0].FileName, "COPY0.bgl");

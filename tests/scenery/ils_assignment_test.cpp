@@ -23,7 +23,7 @@ TEST(AssignIls2Airport, RunwayEndClaimsTheIlsNearItsRunway) {
   f.airports().push_back(sea);
   f.tables().IlsTable.push_back(Ils("ISNQ", kSeaLat - 1.5f * kNm, kSeaLon, "SEATTLE ILS 16R"));
 
-  AssignIls2Airport(f.state.scenery, f.state.airport_dbs[kIls], f.ui);
+  AssignIls2Airport(f.state.scenery, f.state.airport_run.dbs[kIls], f.ui);
 
   const AirportEntry& a = f.airports()[1];
   ASSERT_EQ(a.IlsCount, 1);
@@ -50,7 +50,7 @@ TEST(AssignIls2Airport, OneIlsClaimedByTwoAirportsAndBothEnds) {
   f.airports() = {first, second};
   f.tables().IlsTable.push_back(Ils("IXYZ", kSeaLat, kSeaLon));
 
-  AssignIls2Airport(f.state.scenery, f.state.airport_dbs[kIls], f.ui);
+  AssignIls2Airport(f.state.scenery, f.state.airport_run.dbs[kIls], f.ui);
 
   const auto& a = f.airports()[0].IlsList;
   ASSERT_EQ(a.size(), 2u) << "identifiers match trimmed and ignoring case";
@@ -80,7 +80,7 @@ TEST(AssignIls2Airport, UnclaimedIlsGoToIlsKvtInTableOrder) {
       Ils("IEDGE", kSeaLat, kSeaLon + 30 * kNm, "east"),  // far along the parallel too
   };
 
-  AssignIls2Airport(f.state.scenery, f.state.airport_dbs[kIls], f.ui);
+  AssignIls2Airport(f.state.scenery, f.state.airport_run.dbs[kIls], f.ui);
 
   ASSERT_EQ(f.airports()[0].IlsCount, 1);
   EXPECT_EQ(f.airports()[0].IlsList[0].Name, "near");
@@ -106,7 +106,7 @@ TEST(AssignIls2Airport, IlsReadTwiceGivesOneCopy) {
   addon.FileName = "ADDON.bgl";
   f.tables().IlsTable = {stock, addon};
 
-  AssignIls2Airport(f.state.scenery, f.state.airport_dbs[kIls], f.ui);
+  AssignIls2Airport(f.state.scenery, f.state.airport_run.dbs[kIls], f.ui);
   ASSERT_EQ(f.airports()[0].IlsCount, 1) << "the second copy would repeat the first";
   EXPECT_EQ(f.airports()[0].IlsList[0].FileName, "NVX.bgl");
   EXPECT_EQ(f.tables().IlsTable[1].Link, 0) << "both table ILS are claimed";
@@ -121,7 +121,7 @@ TEST(AssignIls2Airport, StatusAndProgress) {
   PostFixture f;
   for (int i = 0; i < 80; ++i) f.tables().IlsTable.push_back(Ils("I" + std::to_string(i), 0, 0));
 
-  AssignIls2Airport(f.state.scenery, f.state.airport_dbs[kIls], f.ui);
+  AssignIls2Airport(f.state.scenery, f.state.airport_run.dbs[kIls], f.ui);
 
   EXPECT_EQ(f.ui.status, "   ...assigning ILS to runways and airports!   ");
   EXPECT_TRUE(f.ui.bar_visible);
@@ -132,7 +132,7 @@ TEST(AssignIls2Airport, StatusAndProgress) {
 
 TEST(AssignIls2Airport, NoIlsAndNoAirports) {
   PostFixture f;
-  AssignIls2Airport(f.state.scenery, f.state.airport_dbs[kIls], f.ui);
+  AssignIls2Airport(f.state.scenery, f.state.airport_run.dbs[kIls], f.ui);
   EXPECT_TRUE(f.ui.bar_values.empty());
   EXPECT_EQ(f.File(kIls).size(), 0u);
 }

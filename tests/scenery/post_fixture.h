@@ -112,7 +112,7 @@ struct PostFixture {
   PostFixture() {
     state.ProgramFolder = folder.str();
     for (int db = 0; db < kAirportDbCount; ++db)
-      state.airport_dbs.files[static_cast<std::size_t>(db)].Create(
+      state.airport_run.dbs.files[static_cast<std::size_t>(db)].Create(
           state.paths, (folder / kAirportDbNames[static_cast<std::size_t>(db)].file).string());
   }
 
@@ -121,7 +121,7 @@ struct PostFixture {
 
   // Closes the database and returns its bytes.
   Image File(AirportDb db) {
-    state.airport_dbs[db].Close();
+    state.airport_run.dbs[db].Close();
     return {kvt::test::ReadFile(folder / kAirportDbNames[static_cast<std::size_t>(db)].file)};
   }
 };

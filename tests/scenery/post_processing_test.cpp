@@ -31,15 +31,15 @@ TEST(PostProcessing, StagesInTheUpdatesOrder) {
   f.tables().DoubleAirports = {"KSEA "};
   f.tables().IlsTable = {Ils("ISNQ", 47.44f, -122.31f), Ils("IPWM", 43.6f, -70.3f)};
 
-  AssignIls2Airport(f.state.scenery, f.state.airport_dbs[kIls], f.ui);
+  AssignIls2Airport(f.state.scenery, f.state.airport_run.dbs[kIls], f.ui);
   RemoveIllegalState(f.state.scenery, f.ui);
   Check4ILSDoubles(f.state.scenery, f.ui);
   MergeDoubleAirports(f.state.scenery, f.ui);
-  WriteAirports2File(f.state.scenery, f.state.airport_dbs[kAirport], f.ui);
-  FillRegionTable(f.state.scenery, f.state.airport_dbs[kRegion], f.ui);
-  FillCountryTable(f.state.scenery, f.state.airport_dbs[kCountry], f.ui);
-  FillStateTable(f.state.scenery, f.state.airport_dbs[kState], f.ui);
-  FillCityTable(f.state.scenery, f.state.airport_dbs[kCity], f.ui);
+  WriteAirports2File(f.state.scenery, f.state.airport_run.dbs[kAirport], f.ui);
+  FillRegionTable(f.state.scenery, f.state.airport_run.dbs[kRegion], f.ui);
+  FillCountryTable(f.state.scenery, f.state.airport_run.dbs[kCountry], f.ui);
+  FillStateTable(f.state.scenery, f.state.airport_run.dbs[kState], f.ui);
+  FillCityTable(f.state.scenery, f.state.airport_run.dbs[kCity], f.ui);
 
   Image ils = f.File(kIls);
   ASSERT_EQ(ils.size(), kIlsRecordSize);

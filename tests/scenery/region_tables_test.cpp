@@ -27,15 +27,15 @@ std::vector<std::string> Records(const Image& img, std::size_t size) {
 
 TEST(PlaceTables, RegionIsOneWorld) {
   PostFixture f;
-  FillRegionTable(f.state.scenery, f.state.airport_dbs[kRegion], f.ui);
+  FillRegionTable(f.state.scenery, f.state.airport_run.dbs[kRegion], f.ui);
   EXPECT_EQ(f.File(kRegion).bytes, std::string("\x01\0\0\0", 4) + Padded("World", 30));
 }
 
 TEST(PlaceTables, NoAirportGivesEmptyTables) {
   PostFixture f;
-  FillCountryTable(f.state.scenery, f.state.airport_dbs[kCountry], f.ui);
-  FillStateTable(f.state.scenery, f.state.airport_dbs[kState], f.ui);
-  FillCityTable(f.state.scenery, f.state.airport_dbs[kCity], f.ui);
+  FillCountryTable(f.state.scenery, f.state.airport_run.dbs[kCountry], f.ui);
+  FillStateTable(f.state.scenery, f.state.airport_run.dbs[kState], f.ui);
+  FillCityTable(f.state.scenery, f.state.airport_run.dbs[kCity], f.ui);
   const std::string minus_one("\xFF\xFF\xFF\xFF", 4);
   EXPECT_EQ(f.File(kCountry).bytes, minus_one);
   EXPECT_EQ(f.File(kState).bytes, minus_one);
@@ -54,7 +54,7 @@ TEST(PlaceTables, CountriesInOrderOfFirstAppearanceAsFirstSpelt) {
   AddPlace(f, "Z", "0", std::nullopt);
   f.airports()[2].Icao = "#LFPG";  // merged-away entries count too
 
-  FillCountryTable(f.state.scenery, f.state.airport_dbs[kCountry], f.ui);
+  FillCountryTable(f.state.scenery, f.state.airport_run.dbs[kCountry], f.ui);
 
   Image img = f.File(kCountry);
   EXPECT_EQ(img.I32(0), 3);
@@ -72,7 +72,7 @@ TEST(PlaceTables, StatesCountTheirZeroPairsButDoNotWriteThem) {
   for (int k = 0; k < 3; ++k) AddPlace(f, "Paris", "0", "France");
   for (int k = 0; k < 2; ++k) AddPlace(f, "Berlin", "0", "Germany");
 
-  FillStateTable(f.state.scenery, f.state.airport_dbs[kState], f.ui);
+  FillStateTable(f.state.scenery, f.state.airport_run.dbs[kState], f.ui);
 
   Image img = f.File(kState);
   EXPECT_EQ(img.I32(0), 2);
@@ -89,7 +89,7 @@ TEST(PlaceTables, StatePairsCompareBothSidesTrimmedAndIgnoringCase) {
   AddPlace(f, "D", "Quebec", "Canada");
   AddPlace(f, "E", " 0 ", "Canada");
 
-  FillStateTable(f.state.scenery, f.state.airport_dbs[kState], f.ui);
+  FillStateTable(f.state.scenery, f.state.airport_run.dbs[kState], f.ui);
 
   Image img = f.File(kState);
   EXPECT_EQ(img.I32(0), 3);
@@ -107,7 +107,7 @@ TEST(PlaceTables, CitiesSortedOnceEachWithTheLastIndexAsHeader) {
   AddPlace(f, std::nullopt, "0", "Nowhere");
   AddPlace(f, "Cairns", "Queensland", "Australia");
 
-  FillCityTable(f.state.scenery, f.state.airport_dbs[kCity], f.ui);
+  FillCityTable(f.state.scenery, f.state.airport_run.dbs[kCity], f.ui);
 
   Image img = f.File(kCity);
   EXPECT_EQ(img.I32(0), 5) << "AirportLast, not the record count";
@@ -125,9 +125,9 @@ TEST(PlaceTables, ProgressRunsOverTheLastIndex) {
   PostFixture f;
   for (int k = 0; k < 26; ++k) AddPlace(f, "C" + std::to_string(k), "0", "Country");  // AirportLast 25
 
-  FillCountryTable(f.state.scenery, f.state.airport_dbs[kCountry], f.ui);
-  FillStateTable(f.state.scenery, f.state.airport_dbs[kState], f.ui);
-  FillCityTable(f.state.scenery, f.state.airport_dbs[kCity], f.ui);
+  FillCountryTable(f.state.scenery, f.state.airport_run.dbs[kCountry], f.ui);
+  FillStateTable(f.state.scenery, f.state.airport_run.dbs[kState], f.ui);
+  FillCityTable(f.state.scenery, f.state.airport_run.dbs[kCity], f.ui);
 
   // 100 / (25 / 10) and 100 / (25 / 20), in each of the three stages.
   EXPECT_EQ(f.ui.bar_values, (std::vector<int>{40, 80, 40, 80, 40, 80}));

@@ -24,12 +24,13 @@ class SceneryReaderTest : public ::testing::Test {
     EnsureDatabaseFolder(state);
     OpenLogFile(state.log, state.paths, state.ProgramFile(kAirportLogName));
     state.scenery.ResetForRun();
-    BackupAndOpenAirportDatabases(state.airport_dbs, state.paths, state.Folder());
+    BackupAndOpenAirportDatabases(state.airport_run.dbs, state.paths, state.Folder());
   }
 
   int Read(const Bytes& bytes, const std::string& name = "TEST.BGL", std::int32_t area = 1, bool stock = false) {
     scenery::BglFileInfo info{name, area, stock};
-    return scenery::ReadBglSections(state.scenery, state.airport_dbs, state.log, ui, info, "/scenery/" + name, bytes);
+    return scenery::ReadBglSections(state.scenery, state.airport_run.dbs, state.log, ui, info, "/scenery/" + name,
+                                    bytes);
   }
   int Read(const BglFileDesc& file, const std::string& name = "TEST.BGL", std::int32_t area = 1, bool stock = false) {
     return Read(BuildBgl(file), name, area, stock);
@@ -46,7 +47,7 @@ class SceneryReaderTest : public ::testing::Test {
   // The bytes written to one new database (under its temporary name until
   // the run puts the set in place); closes the databases.
   std::string Database(AirportDb db) {
-    state.airport_dbs.CloseAll();
+    state.airport_run.dbs.CloseAll();
     return ReadFile(tmp / "Database" / TemporaryName(kAirportDbNames[db].file));
   }
 

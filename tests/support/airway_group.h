@@ -1,12 +1,13 @@
 #pragma once
 // Named points and airway segments for DAFIF tests, a program folder whose
 // Dafif folder holds them, and the reading and linking stages of the airway
-// group in the run's order.
+// group in the run's order (the run's own list of them).
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/app_state.h"
+#include "dafif/dafif_update.h"
 #include "dafif/dat/airway.h"
 #include "dafif/dat/intersection.h"
 #include "dafif/dat/navaid.h"
@@ -44,11 +45,8 @@ inline AirwaySegmentSpec Segment(std::string airway, std::string from, std::stri
 }
 
 inline void ReadAndLinkAirways(AppState& state, Ui& ui) {
-  dafif::ReadNavaid(state.dafif, state.Files(), ui);
-  dafif::ReadDafifInterFile(state.dafif, state.Files(), ui);
-  dafif::ReadDafifAwyFileWithOneWays(state.dafif, state.Files(), ui);
-  dafif::SeparateIntersectionFromFixes(state.dafif, ui);
-  dafif::AssignAirways2Intersections(state.dafif, ui);
+  for (const dafif::AirwayGroupStep& step : dafif::AirwayGroupSteps())
+    step.run(state.dafif, state.Files(), ui, nullptr);
 }
 
 // A program folder whose Dafif folder holds a navaid.dat without records

@@ -3,18 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include "support/bytes.h"
 #include "support/udb_builder.h"
 
 namespace kvt::userwp {
 namespace {
 
+using kvt::test::Bytes;
+
 using test::UdbEmptySlot;
 using test::UdbFile;
 using test::UdbRecord;
-
-std::span<const std::uint8_t> Bytes(const std::string& s) {
-  return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
-}
 
 TEST(UserWaypoint, RecordIs62BytesAndWrittenAsRead) {
   std::string rec = UdbRecord("WP1", "Home field", 0x7F);

@@ -189,7 +189,7 @@ TEST(XplaneUpdate, RefusalsChangeNothing) {
         EXPECT_FALSE(h.DbExists(n)) << c.name << " " << n;
       }
     }
-    EXPECT_FALSE(h.state.flags.Any()) << c.name;
+    EXPECT_FALSE(h.state.RunInProgress()) << c.name;
   }
 }
 
@@ -215,7 +215,7 @@ TEST(XplaneUpdate, CancelAtAnyCheckPointLeavesEachGroupWholeOrFormer) {
     if (!h.DbExists("msa.kvt")) {
       EXPECT_FALSE(airways);
     }
-    EXPECT_FALSE(h.state.flags.Any());
+    EXPECT_FALSE(h.state.RunInProgress());
   }
 }
 

@@ -1,19 +1,28 @@
 #include "app/airport_update_run.h"
 
 #include "app/app_state.h"
+#include "io/ui.h"
 #include "scenery/airport_update.h"
 
 namespace kvt {
 
 scenery::AirportRun AirportRunOf(AppState& state) {
-  return {state.paths,      state.Folder(),  state.settings.FSPath, state.settings.StockScenery,
-          state.flags,      state.log,       state.airport_dbs,     state.scenery,
-          state.IoFailures, state.RunRefusal};
+  return {state.paths,       state.Folder(),  state.settings.FSPath, state.settings.StockScenery,
+          state.airport_run, state.log,       state.airport_run.dbs, state.scenery,
+          state.IoFailures,  state.RunRefusal};
 }
 
 RunEnd RunAirportUpdate(AppState& state, Ui& ui) {
+  ui.SetEnabled(Button::Cancel, true);
+  ui.SetEnabled(Button::Exit, false);
   scenery::AirportRun run = AirportRunOf(state);
-  return RunAirportUpdate(run, ui);
+  const RunEnd end = scenery::UpdateAirports(run, ui);
+  // A completed update is not run twice in one session; a refused one can be
+  // retried at once.
+  if (end != RunEnd::Cancelled) ui.SetEnabled(Button::Cancel, false);
+  ui.SetEnabled(Button::Exit, true);
+  if (end == RunEnd::Completed) ui.SetEnabled(Button::World, false);
+  return end;
 }
 
 }  // namespace kvt

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/settings.h"
+#include "dafif/dafif_run.h"
 #include "dafif/dafif_tables.h"
 #include "io/database_file.h"
 #include "io/out_file.h"
@@ -12,7 +13,7 @@
 #include "io/program_files.h"
 #include "io/program_folder.h"
 #include "io/run_log.h"
-#include "io/stage_flags.h"
+#include "scenery/airport_run.h"
 #include "scenery/kvt/airport_databases.h"
 #include "scenery/scenery_tables.h"
 #include "userwp/userwp_tables.h"
@@ -24,13 +25,10 @@ struct AppState {
   std::string ProgramFolder;
   PathLayer paths;
   Settings settings;
-  StageFlags flags;
   RunLog log;  // LogFile
-  AirportDatabases airport_dbs;
-  OutFile AirspaceOutFile;  // the new airspace.kvt while its stage runs
-  // The airspace stage of this run could not read its input and left
-  // airspace.kvt as it was: a cancel has nothing to put back.
-  bool AirspaceUntouched = false;
+  // What a cancel of each update undoes, while it runs.
+  scenery::AirportRunState airport_run;
+  dafif::DafifRunState dafif_run;
   scenery::SceneryTables scenery;
   dafif::DafifTables dafif;
   userwp::UserWpTables userwp;
@@ -40,6 +38,7 @@ struct AppState {
   // driver hands it on in its report.
   std::string RunRefusal;
 
+  bool RunInProgress() const { return airport_run.AirportInProgress || dafif_run.flags.Any(); }
   kvt::ProgramFolder Folder() const { return {ProgramFolder}; }
   ProgramFiles Files() const { return {paths, Folder()}; }
   DatabaseOutput Databases() { return {paths, DatabaseFolder(), IoFailures, nullptr}; }

@@ -11,7 +11,7 @@ inline constexpr const char* kCancelQuestion =
 // Asks the question, hides the bar, and on Yes runs the cancel actions.
 // True when the cancel was confirmed.
 bool cmdCancel(AppState& state, Ui& ui);
-// The cancel actions of the set flags, in their fixed order.
+// Each running update undoes what it began.
 void RunCancelActions(AppState& state);
 
 }  // namespace kvt

@@ -1,7 +1,7 @@
 #include "app/dafif_start.h"
 
 #include "app/app_state.h"
-#include "app/dafif_run.h"
+#include "app/dafif_update_run.h"
 #include "dafif/dat/dafif_files.h"
 #include "dafif/dat/input_check.h"
 #include "io/path_layer.h"

@@ -17,7 +17,8 @@ namespace {
 void UndoFailedRun(AppState& state, Ui& ui) {
   RunCancelActions(state);
   CloseLog(state.log);
-  state.flags.ClearAll();
+  state.airport_run.AirportInProgress = false;
+  state.dafif_run.flags = {};
   ui.SetBarVisible(false);
   ui.SetStatus(" ");
   ui.SetEnabled(Button::Cancel, false);

@@ -9,8 +9,13 @@ namespace kvt {
 
 RunEnd RunXPlaneUpdate(AppState& state, Ui& ui, const std::string& folder) {
   if (std::string warning = MissingMagVarWarning(state); !warning.empty()) ui.Warn(warning);
-  return xplane::RunXPlaneUpdate(
-      {state.Files(), folder, state.Databases(), state.dafif, state.log, ui, state.flags, state.RunRefusal});
+  ui.SetEnabled(Button::Cancel, true);
+  ui.SetEnabled(Button::Exit, false);
+  const RunEnd end = xplane::UpdateFromXPlane(
+      {state.Files(), folder, state.Databases(), state.dafif, state.log, ui, state.dafif_run.flags, state.RunRefusal});
+  if (end != RunEnd::Cancelled) ui.SetEnabled(Button::Cancel, false);
+  ui.SetEnabled(Button::Exit, true);
+  return end;
 }
 
 }  // namespace kvt

@@ -16,10 +16,9 @@
 #include "io/byte_cursor.h"
 #include "io/database_file.h"
 #include "io/out_file.h"
+#include "io/progress.h"
 #include "io/record_writer.h"
-#include "io/stage_flags.h"
 #include "io/text.h"
-#include "io/ui.h"
 
 namespace kvt::dafif {
 
@@ -30,7 +29,7 @@ std::string FirstSix(std::string_view field) { return std::string(Trim(field).su
 
 class AirspaceReader {
  public:
-  AirspaceReader(DafifTables& tables, OutFile& file, Ui& ui, std::span<const std::uint8_t> bytes)
+  AirspaceReader(DafifTables& tables, OutFile& file, Progress& ui, std::span<const std::uint8_t> bytes)
       : file_(file), ui_(ui), t_(tables) {
     t_.AirspaceTable.clear();
     t_.AirspacePoints.clear();
@@ -163,7 +162,7 @@ class AirspaceReader {
   }
 
   OutFile& file_;
-  Ui& ui_;
+  Progress& ui_;
   DafifTables& t_;
   std::size_t count_ = 0;    // headers read
   std::int32_t index_ = -1;  // header of the airspace in progress
@@ -201,7 +200,7 @@ void WriteAirspacePoint(RecordWriter& w, const LatLon& p) {
 }
 
 void CreateAirspaceFile(const DafifRun& run) {
-  Ui& ui = run.ui;
+  Progress& ui = run.ui;
   DafifInput& input = run.tables.OtherInput;
   const bool read = ReadDafifInput(run.files, ui, "airspace.dat", "airspace.kvt is left as it is", input);
   run.airspace_untouched = !read;

@@ -18,11 +18,26 @@
 #include "dafif/msa.h"
 #include "dafif/procedure_routes.h"
 #include "io/database_group.h"
+#include "io/progress.h"
 #include "io/run_log.h"
-#include "io/stage_flags.h"
-#include "io/ui.h"
 
 namespace kvt::dafif {
+
+std::span<const AirwayGroupStep> AirwayGroupSteps() {
+  static constexpr AirwayGroupStep kSteps[] = {
+      {"ReadNavaid",
+       [](DafifTables& t, const ProgramFiles& in, Progress& ui, const bool* go_on) { ReadNavaid(t, in, ui, go_on); }},
+      {"ReadDafifInterFile", [](DafifTables& t, const ProgramFiles& in, Progress& ui,
+                                const bool* go_on) { ReadDafifInterFile(t, in, ui, go_on); }},
+      {"ReadDafifAwyFileWithOneWays", [](DafifTables& t, const ProgramFiles& in, Progress& ui,
+                                         const bool* go_on) { ReadDafifAwyFileWithOneWays(t, in, ui, go_on); }},
+      {"SeparateIntersectionFromFixes",
+       [](DafifTables& t, const ProgramFiles&, Progress& ui, const bool*) { SeparateIntersectionFromFixes(t, ui); }},
+      {"AssignAirways2Intersections",
+       [](DafifTables& t, const ProgramFiles&, Progress& ui, const bool*) { AssignAirways2Intersections(t, ui); }},
+  };
+  return kSteps;
+}
 
 namespace {
 
@@ -60,9 +75,6 @@ class Stages {
   }
 
   RunEnd Completed() {
-    ui_.SetEnabled(Button::Cancel, false);
-    ui_.SetEnabled(Button::Exit, true);
-    ui_.SetEnabled(Button::AllDafif, false);
     ui_.SetStatus("Update of Files from DAFIF done!");
     End();
     return RunEnd::Completed;
@@ -70,7 +82,6 @@ class Stages {
   // After a confirmed cancel: no further stage and no further log line.
   RunEnd Stopped() {
     ui_.SetStatus(" ");
-    ui_.SetEnabled(Button::Exit, true);
     End();
     return RunEnd::Cancelled;
   }
@@ -81,21 +92,21 @@ class Stages {
   }
   void End() {
     CloseLog(log_);
-    StageFlags& f = flags_;
+    DafifStageFlags& f = flags_;
     f.AirspaceInProgress = f.MsaInProgress = false;
     f.AirwayGroupInProgress = f.VorNdbGroupInProgress = f.SidStarGroupInProgress = false;
   }
 
   RunLog& log_;
-  Ui& ui_;
-  StageFlags& flags_;
+  Progress& ui_;
+  DafifStageFlags& flags_;
 };
 
 }  // namespace
 
-RunEnd RunDafifUpdate(const DafifRun& run_in) {
-  StageFlags& f = run_in.flags;
-  Ui& ui = run_in.ui;
+RunEnd UpdateFromDafif(const DafifRun& run_in) {
+  DafifStageFlags& f = run_in.flags;
+  Progress& ui = run_in.ui;
   // Every converter meets a check point before it puts its files in place;
   // a confirmed cancel there clears the flags, and its new files go.
   DafifRun r = run_in;
@@ -110,8 +121,6 @@ RunEnd RunDafifUpdate(const DafifRun& run_in) {
   ui.SetBarVisible(true);
   OpenLogFile(r.log, in.paths, in.folder.File(kDafifLogName));
   f.AirspaceInProgress = true;
-  ui.SetEnabled(Button::Cancel, true);
-  ui.SetEnabled(Button::Exit, false);
 
   if (!run.Checked([&] { CreateAirspaceFile(r); }, "CreateAirspaceFile", f.AirspaceInProgress)) return run.Stopped();
   ui.SetBar(25);
@@ -123,15 +132,8 @@ RunEnd RunDafifUpdate(const DafifRun& run_in) {
   // Airways and fixes. Each group starts from a fresh read of navaid.dat.
   const bool& airways = f.AirwayGroupInProgress;
   f.AirwayGroupInProgress = true;
-  if (!run.ThenCheck([&] { ReadNavaid(t, in, ui, &airways); }, "ReadNavaid", airways)) return run.Stopped();
-  if (!run.ThenCheck([&] { ReadDafifInterFile(t, in, ui, &airways); }, "ReadDafifInterFile", airways))
-    return run.Stopped();
-  if (!run.ThenCheck([&] { ReadDafifAwyFileWithOneWays(t, in, ui, &airways); }, "ReadDafifAwyFileWithOneWays", airways))
-    return run.Stopped();
-  if (!run.ThenCheck([&] { SeparateIntersectionFromFixes(t, ui); }, "SeparateIntersectionFromFixes", airways))
-    return run.Stopped();
-  if (!run.ThenCheck([&] { AssignAirways2Intersections(t, ui); }, "AssignAirways2Intersections", airways))
-    return run.Stopped();
+  for (const AirwayGroupStep& step : AirwayGroupSteps())
+    if (!run.ThenCheck([&] { step.run(t, in, ui, &airways); }, step.name, airways)) return run.Stopped();
   // A cancel at a writer's check point drops the group's new files: the
   // group's databases are put in place together, once all are written.
   DatabaseGroup airway_set(out, ui, "airway", AirwayDatabaseSet());

@@ -9,8 +9,8 @@
 #include "geo/numeric.h"
 #include "io/byte_cursor.h"
 #include "io/database_file.h"
+#include "io/progress.h"
 #include "io/record_writer.h"
-#include "io/ui.h"
 
 namespace kvt::dafif {
 
@@ -29,7 +29,7 @@ MsaEntry ParseMsaRecord(std::string_view rec) {
   return e;
 }
 
-void WriteMsaFile(const std::vector<MsaEntry>& table, const DatabaseOutput& databases, Ui& ui) {
+void WriteMsaFile(const std::vector<MsaEntry>& table, const DatabaseOutput& databases, Progress& ui) {
   DatabaseReplacement db(databases, ui, {"msa.kvt"});
   if (!db.Open()) return;
   ui.SetStatus("Writing MSA File....");
@@ -53,7 +53,7 @@ void WriteMsaRecord(RecordWriter& w, const MsaEntry& e) {
 }
 
 bool ReadMsaRecords(std::vector<MsaEntry>& table, std::span<const std::uint8_t> bytes, const bool& in_progress,
-                    Ui& ui) {
+                    Progress& ui) {
   table.clear();
   ByteCursor in(bytes);
   while (in.left() >= 2) {
@@ -74,7 +74,7 @@ bool ReadMsaRecords(std::vector<MsaEntry>& table, std::span<const std::uint8_t> 
 }
 
 void MakeMSAFile(DafifTables& t, const ProgramFiles& files, const DatabaseOutput& databases, bool& in_progress,
-                 Ui& ui) {
+                 Progress& ui) {
   in_progress = true;
   t.MsaTable.clear();
   if (!ReadDafifInput(files, ui, "msa.dat", "msa.kvt is left as it is", t.OtherInput)) {

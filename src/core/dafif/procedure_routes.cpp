@@ -5,8 +5,8 @@
 
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/procedure_legs.h"
+#include "io/progress.h"
 #include "io/text.h"
-#include "io/ui.h"
 
 namespace kvt::dafif {
 
@@ -221,7 +221,7 @@ std::string RunwaySuffix(std::string_view transition) {
 }
 
 void RearrangeLegs(ProcedureKind kind, const std::vector<ProcedureLeg>& legs, std::vector<ProcedureLeg>& routes,
-                   std::vector<std::int32_t>& starts, Ui& ui) {
+                   std::vector<std::int32_t>& starts, Progress& ui) {
   ui.SetBarVisible(true);
   ui.SetStatus(kind == ProcedureKind::Star ? "Rearranging STARs..." : "Rearranging SIDs...");
   routes.clear();
@@ -254,11 +254,11 @@ void RearrangeLegs(ProcedureKind kind, const std::vector<ProcedureLeg>& legs, st
   ui.SetBarVisible(false);
 }
 
-void RearrangeStars(DafifTables& t, Ui& ui) {
+void RearrangeStars(DafifTables& t, Progress& ui) {
   RearrangeLegs(ProcedureKind::Star, t.StarLegs, t.StarRoutes, t.StarRouteStarts, ui);
 }
 
-void RearrangeSids(DafifTables& t, Ui& ui) {
+void RearrangeSids(DafifTables& t, Progress& ui) {
   RearrangeLegs(ProcedureKind::Sid, t.SidLegs, t.SidRoutes, t.SidRouteStarts, ui);
 }
 

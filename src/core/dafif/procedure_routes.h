@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace kvt {
-class Ui;
+class Progress;
 }
 
 namespace kvt::dafif {
@@ -16,9 +16,9 @@ struct DafifTables;
 struct ProcedureLeg;
 
 // Builds StarRoutes from StarLegs, route order enroute, common, runway.
-void RearrangeStars(DafifTables& tables, Ui& ui);
+void RearrangeStars(DafifTables& tables, Progress& ui);
 // Builds SidRoutes from SidLegs, route order runway, common, enroute.
-void RearrangeSids(DafifTables& tables, Ui& ui);
+void RearrangeSids(DafifTables& tables, Progress& ui);
 
 enum class ProcedureKind { Star, Sid };
 
@@ -26,7 +26,7 @@ enum class ProcedureKind { Star, Sid };
 // `starts` the index of the first leg of each route (a route copied whole
 // from one range may hold several runs of rising SeqNo).
 void RearrangeLegs(ProcedureKind kind, const std::vector<ProcedureLeg>& legs, std::vector<ProcedureLeg>& routes,
-                   std::vector<std::int32_t>& starts, Ui& ui);
+                   std::vector<std::int32_t>& starts, Progress& ui);
 
 // Piece groups by route type.
 enum class PieceGroup { Enroute, Common, Runway, None };

@@ -15,7 +15,7 @@ std::string Describe(std::size_t offset, const std::string& what, std::size_t wa
 }  // namespace
 
 ReadError::ReadError(std::size_t offset, std::string what_was_read, std::size_t wanted, std::size_t left)
-    : std::runtime_error(Describe(offset, what_was_read, wanted, left)), offset_(offset) {}
+    : InputFault(offset, Describe(offset, what_was_read, wanted, left)) {}
 
 void ByteCursor::Need(std::size_t n, const char* what) const {
   if (pos_ > bytes_.size() || n > bytes_.size() - pos_) throw ReadError(pos_, what, n, left());

@@ -3,18 +3,16 @@
 // end throws ReadError; the caller decides how much of the input that ends.
 #include <cstdint>
 #include <span>
-#include <stdexcept>
 #include <string>
+
+#include "io/input_fault.h"
 
 namespace kvt {
 
-class ReadError : public std::runtime_error {
+// A read past the end of the input.
+class ReadError : public InputFault {
  public:
   ReadError(std::size_t offset, std::string what_was_read, std::size_t wanted, std::size_t left);
-  std::size_t offset() const { return offset_; }
-
- private:
-  std::size_t offset_;
 };
 
 class ByteCursor {

@@ -3,8 +3,8 @@
 #include "io/database_swap.h"
 #include "io/path_layer.h"
 #include "io/platform/file_ops.h"
+#include "io/progress.h"
 #include "io/record_writer.h"
-#include "io/ui.h"
 
 namespace kvt {
 
@@ -15,7 +15,7 @@ std::string BackupName(std::string_view database_name) {
   return base + ext + ".old";
 }
 
-DatabaseReplacement::DatabaseReplacement(const DatabaseOutput& out, Ui& ui, std::vector<std::string> names)
+DatabaseReplacement::DatabaseReplacement(const DatabaseOutput& out, Progress& ui, std::vector<std::string> names)
     : out_(out), ui_(ui), names_(std::move(names)), files_(names_.size()) {}
 
 DatabaseReplacement::~DatabaseReplacement() { Discard(); }
@@ -83,14 +83,14 @@ bool DatabaseReplacement::Fail(const std::string& why) {
   return false;
 }
 
-bool OpenStageDatabase(const DatabaseOutput& out, Ui& ui, std::string_view name, OutFile& file) {
+bool OpenStageDatabase(const DatabaseOutput& out, Progress& ui, std::string_view name, OutFile& file) {
   if (file.Create(out.paths, out.File(TemporaryName(name)))) return true;
   ui.Warn(std::string(name) + " cannot be created in the Database folder");
   ++out.failures;
   return false;
 }
 
-bool FinishStageDatabase(const DatabaseOutput& out, Ui& ui, std::string_view name, OutFile& file) {
+bool FinishStageDatabase(const DatabaseOutput& out, Progress& ui, std::string_view name, OutFile& file) {
   const std::vector<std::string> names{std::string(name)};
   if (out.go_on && !out.go_on()) {
     // The cancel action has undone the stage's file; nothing is left to put in place.

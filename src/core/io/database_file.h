@@ -15,7 +15,7 @@ namespace kvt {
 
 class PathLayer;
 class RecordWriter;
-class Ui;
+class Progress;
 
 // Where databases are written, and the count of those that could not be.
 struct DatabaseOutput {
@@ -41,7 +41,7 @@ std::string BackupName(std::string_view database_name);
 // warning ("vor.kvt and ndb.kvt could not be written: ...") and counts once.
 class DatabaseReplacement {
  public:
-  DatabaseReplacement(const DatabaseOutput& out, Ui& ui, std::vector<std::string> names);
+  DatabaseReplacement(const DatabaseOutput& out, Progress& ui, std::vector<std::string> names);
   DatabaseReplacement(const DatabaseReplacement&) = delete;
   DatabaseReplacement& operator=(const DatabaseReplacement&) = delete;
   // Unfinished (a throw, a return before Finish): the new files go, the
@@ -67,7 +67,7 @@ class DatabaseReplacement {
   void Discard();
 
   DatabaseOutput out_;
-  Ui& ui_;
+  Progress& ui_;
   std::vector<std::string> names_;
   std::vector<OutFile> files_;
 };
@@ -75,11 +75,11 @@ class DatabaseReplacement {
 // A database written while its stage runs (airspace.kvt), under its
 // temporary name. False, after the warning, when it cannot be created; the
 // former database is untouched then.
-bool OpenStageDatabase(const DatabaseOutput& out, Ui& ui, std::string_view name, OutFile& file);
+bool OpenStageDatabase(const DatabaseOutput& out, Progress& ui, std::string_view name, OutFile& file);
 // Closes it and puts it in place; false, after the warning, when a write
 // failed or it could not be put in place (the former one stays), and
 // without one after a cancel at the check point before.
-bool FinishStageDatabase(const DatabaseOutput& out, Ui& ui, std::string_view name, OutFile& file);
+bool FinishStageDatabase(const DatabaseOutput& out, Progress& ui, std::string_view name, OutFile& file);
 // Its cancel action: an unfinished one goes; a finished one gives way to
 // its backup, the former database.
 void UndoStageDatabase(const PathLayer& paths, const std::string& folder, std::string_view name, OutFile& file);

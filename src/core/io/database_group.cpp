@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "io/ui.h"
+#include "io/progress.h"
 
 namespace kvt {
 
@@ -17,7 +17,7 @@ std::string Listed(const std::vector<std::string>& names) {
 
 }  // namespace
 
-DatabaseGroup::DatabaseGroup(const DatabaseOutput& out, Ui& ui, std::string what, DatabaseSet set)
+DatabaseGroup::DatabaseGroup(const DatabaseOutput& out, Progress& ui, std::string what, DatabaseSet set)
     : out_(out), ui_(ui), what_(std::move(what)), set_(std::move(set)), failures_before_(out.failures) {
   out_.staged = &written_;
 }

@@ -11,12 +11,12 @@
 
 namespace kvt {
 
-class Ui;
+class Progress;
 
 class DatabaseGroup {
  public:
   // `what` names the group in its warnings ("airway").
-  DatabaseGroup(const DatabaseOutput& out, Ui& ui, std::string what, DatabaseSet set);
+  DatabaseGroup(const DatabaseOutput& out, Progress& ui, std::string what, DatabaseSet set);
   DatabaseGroup(const DatabaseGroup&) = delete;
   DatabaseGroup& operator=(const DatabaseGroup&) = delete;
   // Not finished (a cancel, a throw): the new databases go, the former stay.
@@ -34,7 +34,7 @@ class DatabaseGroup {
   bool Fail(const std::string& message);
 
   DatabaseOutput out_;
-  Ui& ui_;
+  Progress& ui_;
   std::string what_;
   DatabaseSet set_;
   std::vector<std::string> written_;

@@ -1,10 +1,10 @@
 #pragma once
-// Check points inside one long read: every few thousand records the Ui gets
+// Check points inside one long read: every few thousand records the Progress gets
 // a turn (Cancel and Ctrl-C are answered there), and the read stops once the
 // run's flag was cleared. Between files the runs keep their own check points.
 #include <cstddef>
 
-#include "io/ui.h"
+#include "io/progress.h"
 
 namespace kvt {
 
@@ -13,10 +13,10 @@ inline constexpr std::size_t kRecordsPerCheckPoint = 4096;
 class ReadCheckPoints {
  public:
   // `run_flag` is the flag of the run's stage that a confirmed cancel clears;
-  // null when nothing can cancel the read (it then still gives the Ui its turns).
-  ReadCheckPoints(Ui& ui, const bool* run_flag) : ui_(ui), run_flag_(run_flag) {}
+  // null when nothing can cancel the read (it then still gives the Progress its turns).
+  ReadCheckPoints(Progress& ui, const bool* run_flag) : ui_(ui), run_flag_(run_flag) {}
 
-  // Counts one record; at every check point the Ui gets its turn. False once
+  // Counts one record; at every check point the Progress gets its turn. False once
   // the run was cancelled: the read stops there.
   bool Next() {
     if (++records_ % kRecordsPerCheckPoint != 0) return true;
@@ -25,7 +25,7 @@ class ReadCheckPoints {
   }
 
  private:
-  Ui& ui_;
+  Progress& ui_;
   const bool* run_flag_;
   std::size_t records_ = 0;
 };

@@ -176,8 +176,7 @@ std::unordered_map<std::int32_t, NodeEnd> RouteNodesByNumber(std::span<const std
       nodes.emplace(head.number, NodeEnd{std::move(n.key), head.point});
       in.Skip(static_cast<std::size_t>(head.links) * dafif::kRouteLinkRecordSize, "route link record");
     }
-  } catch (const ReadError&) {
-  } catch (const DecodeError&) {
+  } catch (const InputFault&) {
   }
   return nodes;
 }

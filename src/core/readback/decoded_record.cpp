@@ -21,10 +21,10 @@ void HandOver(DecodedFile& file) {
 }
 
 DecodeError::DecodeError(std::size_t offset, const std::string& what)
-    : std::runtime_error(Describe(offset, what)), offset_(offset) {}
+    : InputFault(offset, Describe(offset, what)) {}
 
 DecodeError::DecodeError(std::size_t offset, const std::string& message, bool)
-    : std::runtime_error(message), offset_(offset) {}
+    : InputFault(offset, message) {}
 
 const Field* Record::Find(std::string_view name) const {
   for (const Field& f : fields)

@@ -4,10 +4,11 @@
 // where it lies on the map.
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "io/input_fault.h"
 
 namespace kvt::readback {
 
@@ -60,15 +61,11 @@ struct DecodedFile {
 void HandOver(DecodedFile& file);
 
 // A file that is not what its name says: names the offset of the fault.
-class DecodeError : public std::runtime_error {
+class DecodeError : public InputFault {
  public:
   DecodeError(std::size_t offset, const std::string& what);
   // A message that names the offset already.
   DecodeError(std::size_t offset, const std::string& message, bool);
-  std::size_t offset() const { return offset_; }
-
- private:
-  std::size_t offset_;
 };
 
 std::string ValueText(const FieldValue& v);

@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "io/path_layer.h"
+#include "io/progress.h"
 #include "io/run_log.h"
-#include "io/stage_flags.h"
 #include "io/text.h"
-#include "io/ui.h"
 #include "scenery/bgl/bgl_reader.h"
 #include "scenery/double_airports.h"
 #include "scenery/illegal_state.h"
@@ -24,38 +23,35 @@ namespace {
 
 constexpr const char* kExclamations = "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!";
 
-void ShowReading(Ui& ui, const std::string& title, const std::string& file) {
+void ShowReading(Progress& ui, const std::string& title, const std::string& file) {
   ui.SetStatus(title + "\r" + " ... reading:  " + file);
 }
 
 // A run that read no scenery file would replace the databases with empty
 // ones, one that could not read a file with databases short of its
 // airports: it changes nothing instead and says why, in one line.
-RunEnd RefuseRun(AirportRun& run, Ui& ui, const std::string& why) {
+RunEnd RefuseRun(AirportRun& run, Progress& ui, const std::string& why) {
   RestoreAirportDatabases(run.dbs, run.paths, run.folder);
   run.refusal = why;
   ui.Warn(why + ": the airport databases are left as they were");
   CloseLog(run.log);
-  run.flags.AirportInProgress = false;
+  run.state.AirportInProgress = false;
   ui.SetBarVisible(false);
   ui.SetStatus(" ");
-  ui.SetEnabled(Button::Cancel, false);
-  ui.SetEnabled(Button::Exit, true);
   return RunEnd::Refused;
 }
 
-RunEnd StopAfterCancel(RunLog& log, Ui& ui) {
+RunEnd StopAfterCancel(RunLog& log, Progress& ui) {
   ui.SetStatus(" ");
-  ui.SetEnabled(Button::Exit, true);
   CloseLog(log);
   return RunEnd::Cancelled;
 }
 
 // A check point: the window's turn, where a confirmed cancel clears the
 // flag (and has put the former databases back). False then.
-bool GoOn(AirportRun& run, Ui& ui) {
+bool GoOn(AirportRun& run, Progress& ui) {
   ui.Yield();
-  return run.flags.AirportInProgress;
+  return run.state.AirportInProgress;
 }
 
 // The BGL files of one area, listed before any is read so that the bar
@@ -67,7 +63,7 @@ struct AreaFiles {
   std::vector<std::string> files;
 };
 
-std::vector<AreaFiles> ListAreaFiles(AirportRun& run, Ui& ui, const AreaList& areas) {
+std::vector<AreaFiles> ListAreaFiles(AirportRun& run, Progress& ui, const AreaList& areas) {
   std::vector<AreaFiles> list;
   for (int i = areas.AreaCount - 1; i >= 0; --i) {
     const std::string& folder = areas.AreaFolders[static_cast<std::size_t>(i)];
@@ -91,7 +87,12 @@ std::string UnreadableFiles(const std::vector<std::string>& paths) {
 
 }  // namespace
 
-bool ReadBglFile(AirportRun& run, Ui& ui, const std::string& path, const std::string& file_name,
+void AirportRunState::Undo(const PathLayer& paths, const ProgramFolder& folder) {
+  RestoreAirportDatabases(dbs, paths, folder);
+  AirportInProgress = false;
+}
+
+bool ReadBglFile(AirportRun& run, Progress& ui, const std::string& path, const std::string& file_name,
                  std::int32_t area_number, bool is_stock_area, ByteBuffer& bytes) {
   if (!run.paths.ReadInto(path, bytes)) {
     ui.Warn("Cannot read " + path);
@@ -99,22 +100,20 @@ bool ReadBglFile(AirportRun& run, Ui& ui, const std::string& path, const std::st
   }
   BglFileInfo info{file_name, area_number, is_stock_area};
   // A cancel inside the file ends its reading; the log keeps its lines up to there.
-  if (ReadBglSections(run.tables, run.dbs, run.log, ui, info, path, bytes, &run.flags.AirportInProgress) == 0 &&
-      run.flags.AirportInProgress) {
+  if (ReadBglSections(run.tables, run.dbs, run.log, ui, info, path, bytes, &run.state.AirportInProgress) == 0 &&
+      run.state.AirportInProgress) {
     WriteLog(run.log, path);
     WriteLog(run.log, "");
   }
   return true;
 }
 
-RunEnd RunAirportUpdate(AirportRun& run, Ui& ui) {
+RunEnd UpdateAirports(AirportRun& run, Progress& ui) {
   SceneryTables& t = run.tables;
   AirportDatabases& dbs = run.dbs;
   OpenLogFile(run.log, run.paths, run.folder.File(kAirportLogName));
-  run.flags.AirportInProgress = true;
+  run.state.AirportInProgress = true;
   ui.SetStatus("Searching for *.bgl files!");
-  ui.SetEnabled(Button::Cancel, true);
-  ui.SetEnabled(Button::Exit, false);
   AreaList areas = ReadSceneryCfg(run.paths, run.FSPath, run.log, ui);
   t.ResetForRun();
   BackupAndOpenAirportDatabases(dbs, run.paths, run.folder);
@@ -148,7 +147,7 @@ RunEnd RunAirportUpdate(AirportRun& run, Ui& ui) {
       else
         unreadable.push_back(path);
       // Cancelled inside the file.
-      if (!run.flags.AirportInProgress) return StopAfterCancel(run.log, ui);
+      if (!run.state.AirportInProgress) return StopAfterCancel(run.log, ui);
       ++files_done;
       ui.SetBar(BarPercent(100.0 * static_cast<double>(files_done) / static_cast<double>(files_total)));
     }
@@ -224,12 +223,9 @@ RunEnd RunAirportUpdate(AirportRun& run, Ui& ui) {
     }
   }
   CloseLog(run.log);
-  run.flags.AirportInProgress = false;
+  run.state.AirportInProgress = false;
   dbs.BackedUp = false;
   ui.SetStatus("Finished!");
-  ui.SetEnabled(Button::Cancel, false);
-  ui.SetEnabled(Button::Exit, true);
-  ui.SetEnabled(Button::World, false);
   return RunEnd::Completed;
 }
 

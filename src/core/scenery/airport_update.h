@@ -11,17 +11,17 @@
 #include "scenery/airport_run.h"
 
 namespace kvt {
-class Ui;
+class Progress;
 }  // namespace kvt
 
 namespace kvt::scenery {
 
-RunEnd RunAirportUpdate(AirportRun& run, Ui& ui);
+RunEnd UpdateAirports(AirportRun& run, Progress& ui);
 
 // Opens one BGL file and hands it to the reader; logs the path and an empty
 // line when the reader took the file. False when it could not be read.
 // `bytes` holds the file while it is read; its storage serves the next one.
-bool ReadBglFile(AirportRun& run, Ui& ui, const std::string& path, const std::string& file_name,
+bool ReadBglFile(AirportRun& run, Progress& ui, const std::string& path, const std::string& file_name,
                  std::int32_t area_number, bool is_stock_area, ByteBuffer& bytes);
 
 }  // namespace kvt::scenery

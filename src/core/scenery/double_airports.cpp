@@ -44,7 +44,7 @@ void MergeInto(AirportEntry& merged, const AirportEntry& source) {
 
 }  // namespace
 
-void MergeDoubleAirports(SceneryTables& t, Ui& /*ui*/) {
+void MergeDoubleAirports(SceneryTables& t, Progress& /*ui*/) {
   const auto source_count = static_cast<std::int32_t>(t.AirportTable.size());
 
   // Positions of the source entries by identifier (trimmed, upper case), in

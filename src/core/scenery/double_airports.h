@@ -1,6 +1,6 @@
 #pragma once
 // Joins the entries of every airport that one add-on area supplied twice.
-#include "io/ui.h"
+#include "io/progress.h"
 #include "scenery/scenery_tables.h"
 
 namespace kvt::scenery {
@@ -9,6 +9,6 @@ namespace kvt::scenery {
 // merged entry built from all entries of that identifier that stood in the
 // table when the stage began, and marks those entries "#" + identifier so
 // that they are not written.
-void MergeDoubleAirports(SceneryTables& t, Ui& ui);
+void MergeDoubleAirports(SceneryTables& t, Progress& ui);
 
 }  // namespace kvt::scenery

@@ -8,7 +8,7 @@
 
 namespace kvt::scenery {
 
-void RemoveIllegalState(SceneryTables& t, Ui& /*ui*/) {
+void RemoveIllegalState(SceneryTables& t, Progress& /*ui*/) {
   static constexpr std::array<const char*, 3> kStates{"QUEENSLAND", "ONTARIO", "MAINE"};
   // The country learnt from each state; unset equals no country.
   std::array<std::optional<std::string>, 3> learnt;

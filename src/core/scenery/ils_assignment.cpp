@@ -217,7 +217,7 @@ void AttachClaims(SceneryTables& t, const RunwayIlsEnds& list, std::vector<Claim
 
 }  // namespace
 
-void AssignIls2Airport(SceneryTables& t, OutFile& ils_db, Ui& ui) {
+void AssignIls2Airport(SceneryTables& t, OutFile& ils_db, Progress& ui) {
   ui.SetStatus("   ...assigning ILS to runways and airports!   ");
   const RunwayIlsEnds list = CollectRunwayIlsEnds(t);
   ui.SetBarVisible(true);

@@ -2,7 +2,7 @@
 // Attaches every ILS to the runway ends that name it and writes the ILS that
 // no runway end claims to Ils.kvt.
 #include "io/out_file.h"
-#include "io/ui.h"
+#include "io/progress.h"
 #include "scenery/scenery_tables.h"
 
 namespace kvt::scenery {
@@ -14,6 +14,6 @@ namespace kvt::scenery {
 // left out, as Check4ILSDoubles would remove it: the same ILS read from many
 // files then costs one entry per end, not one per file. Unclaimed ILS
 // (Link -1) go to Ils.kvt in table order.
-void AssignIls2Airport(SceneryTables& t, OutFile& ils_db, Ui& ui);
+void AssignIls2Airport(SceneryTables& t, OutFile& ils_db, Progress& ui);
 
 }  // namespace kvt::scenery

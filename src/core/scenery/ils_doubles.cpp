@@ -14,7 +14,7 @@ std::string IlsDoubleKey(const OptText& ident, const OptText& runway_end) {
   return UpperCase(FieldImage(ident, kIlsIdentWidth)) + FieldImage(runway_end, kRunwayEndWidth);
 }
 
-void Check4ILSDoubles(SceneryTables& t, Ui& /*ui*/) {
+void Check4ILSDoubles(SceneryTables& t, Progress& /*ui*/) {
   std::unordered_set<std::string> seen;
   for (AirportEntry& a : t.AirportTable) {
     std::size_t used = UsedCount(a.IlsCount, a.IlsList.size());

@@ -20,13 +20,13 @@ std::string PairKey(const std::string& a, const std::string& b) { return std::to
 
 }  // namespace
 
-void FillRegionTable(const SceneryTables& /*t*/, OutFile& db, Ui& /*ui*/) {
+void FillRegionTable(const SceneryTables& /*t*/, OutFile& db, Progress& /*ui*/) {
   RecordWriter out;
   WriteRegionRecord(out, {1, kWorldRegion});
   db.Write(out);
 }
 
-void FillCountryTable(const SceneryTables& t, OutFile& db, Ui& ui) {
+void FillCountryTable(const SceneryTables& t, OutFile& db, Progress& ui) {
   ui.SetStatus("   ...filling country table!  ");
   const auto& airports = t.AirportTable;
   const std::int32_t last = t.AirportLast();
@@ -46,7 +46,7 @@ void FillCountryTable(const SceneryTables& t, OutFile& db, Ui& ui) {
   db.Write(out);
 }
 
-void FillStateTable(const SceneryTables& t, OutFile& db, Ui& ui) {
+void FillStateTable(const SceneryTables& t, OutFile& db, Progress& ui) {
   ui.SetStatus("   ...filling state table!   ");
   const auto& airports = t.AirportTable;
   const std::int32_t last = t.AirportLast();
@@ -67,7 +67,7 @@ void FillStateTable(const SceneryTables& t, OutFile& db, Ui& ui) {
   db.Write(out);
 }
 
-void FillCityTable(const SceneryTables& t, OutFile& db, Ui& ui) {
+void FillCityTable(const SceneryTables& t, OutFile& db, Progress& ui) {
   ui.SetStatus("   ...writing city table ");
   const auto& airports = t.AirportTable;
   const std::int32_t last = t.AirportLast();

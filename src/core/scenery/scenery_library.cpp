@@ -6,9 +6,9 @@
 #include "io/field_input.h"
 #include "io/path_layer.h"
 #include "io/platform/native_text.h"
+#include "io/progress.h"
 #include "io/run_log.h"
 #include "io/text.h"
-#include "io/ui.h"
 
 namespace kvt::scenery {
 
@@ -57,7 +57,7 @@ std::string AreaFolder(const std::string& fs_path, const std::string& folder) {
   return (drive ? std::string() : fs_path) + Slashes(folder) + "/scenery/";
 }
 
-AreaList ReadSceneryCfg(const PathLayer& paths, const std::string& fs_path, RunLog& log, Ui& ui) {
+AreaList ReadSceneryCfg(const PathLayer& paths, const std::string& fs_path, RunLog& log, Progress& ui) {
   AreaList list;
   WriteLog(log, "===== start of scenery.cfg =====");
   WriteLog(log, "");

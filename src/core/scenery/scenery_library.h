@@ -7,7 +7,7 @@
 namespace kvt {
 class PathLayer;
 struct RunLog;
-class Ui;
+class Progress;
 }  // namespace kvt
 
 namespace kvt::scenery {
@@ -21,7 +21,7 @@ struct AreaList {
 // Reads `fs_path` + "scenery.cfg" (the simulator folder, ending in "/") and
 // writes the library into the run log. A missing file leaves the list empty
 // (with a warning).
-AreaList ReadSceneryCfg(const PathLayer& paths, const std::string& fs_path, RunLog& log, Ui& ui);
+AreaList ReadSceneryCfg(const PathLayer& paths, const std::string& fs_path, RunLog& log, Progress& ui);
 
 // The folder of an area as the library names it, relative to FSPath or
 // with a drive letter; backslashes become "/".

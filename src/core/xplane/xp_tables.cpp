@@ -9,8 +9,8 @@
 #include "dafif/dat/navaid.h"
 #include "dafif/point_index.h"
 #include "geo/angles.h"
+#include "io/progress.h"
 #include "io/text.h"
-#include "io/ui.h"
 #include "xplane/xp_readers.h"
 
 namespace kvt::xplane {
@@ -142,7 +142,7 @@ void FillNavaidTable(const std::vector<XpNavaid>& navaids, DafifTables& t, std::
 }
 
 void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTables& t, SharedKeyFixes& shared,
-                     Ui& ui) {
+                     Progress& ui) {
   const XpFixList& fixes = data.fixes;
   // Every point as its key and, below it, its rank among equal keys and its
   // index: navaid points (rank 0), then enroute fixes (1), then terminal
@@ -357,7 +357,7 @@ void AddSharedKeyFixes(const SharedKeyFixes& shared, DafifTables& t) {
                    [&](const dafif::FixEntry& a, const dafif::FixEntry& b) { return key_of(a) < key_of(b); });
 }
 
-void FillMsaTable(const XpData& data, const DafifTables& t, std::vector<dafif::MsaEntry>& out, Ui& ui) {
+void FillMsaTable(const XpData& data, const DafifTables& t, std::vector<dafif::MsaEntry>& out, Progress& ui) {
   out.clear();
   std::unordered_map<std::string, std::size_t> navaid_by_key;
   for (std::size_t i = 0; i < t.Navaids.size(); ++i)

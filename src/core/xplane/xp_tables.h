@@ -9,7 +9,7 @@
 #include "xplane/xp_records.h"
 
 namespace kvt {
-class Ui;
+class Progress;
 }
 
 namespace kvt::xplane {
@@ -38,7 +38,7 @@ struct SharedKeyFixes {
 // how many). The navaid table must be filled. The fixes of `data` are taken
 // over: it holds none after.
 void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, dafif::DafifTables& tables,
-                     SharedKeyFixes& shared, Ui& ui);
+                     SharedKeyFixes& shared, Progress& ui);
 
 // After SeparateIntersectionFromFixes: the fixes of shared keys join
 // FixTable at their place in key order.
@@ -46,6 +46,7 @@ void AddSharedKeyFixes(const SharedKeyFixes& shared, dafif::DafifTables& tables)
 
 // The MSA table: one entry per MSA whose centre is a navaid or fix of these
 // files (a warning gives how many are not).
-void FillMsaTable(const XpData& data, const dafif::DafifTables& tables, std::vector<dafif::MsaEntry>& out, Ui& ui);
+void FillMsaTable(const XpData& data, const dafif::DafifTables& tables, std::vector<dafif::MsaEntry>& out,
+                  Progress& ui);
 
 }  // namespace kvt::xplane

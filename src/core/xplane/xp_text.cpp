@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "io/ui.h"
+#include "io/progress.h"
 
 namespace kvt::xplane {
 

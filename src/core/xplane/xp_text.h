@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace kvt {
-class Ui;
+class Progress;
 }
 
 namespace kvt::xplane {
@@ -73,7 +73,7 @@ bool ParseLatLon(std::string_view lat_text, std::string_view lon_text, double& l
 // reason; the rest are summed up in one warning at the end.
 class LineWarnings {
  public:
-  LineWarnings(Ui& ui, std::string file) : ui_(ui), file_(std::move(file)) {}
+  LineWarnings(Progress& ui, std::string file) : ui_(ui), file_(std::move(file)) {}
   void PassOver(std::size_t line, std::string_view reason);
   // The summary of the lines not named one by one.
   void Finish();
@@ -82,7 +82,7 @@ class LineWarnings {
   static constexpr std::size_t kNamed = 20;
 
  private:
-  Ui& ui_;
+  Progress& ui_;
   std::string file_;
   std::size_t count_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "dafif/dafif_run.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/airway.h"
 #include "dafif/dat/dafif_input.h"
@@ -15,11 +16,10 @@
 #include "dafif/msa.h"
 #include "io/database_group.h"
 #include "io/path_layer.h"
+#include "io/progress.h"
 #include "io/read_check_points.h"
 #include "io/record_writer.h"
 #include "io/run_log.h"
-#include "io/stage_flags.h"
-#include "io/ui.h"
 #include "xplane/xp_files.h"
 #include "xplane/xp_readers.h"
 #include "xplane/xp_tables.h"
@@ -48,8 +48,6 @@ class Run {
     ui_.SetBarVisible(true);
     OpenLogFile(r_.log, r_.files.paths, r_.files.folder.File(kXPlaneLogName));
     f_.AirwayGroupInProgress = true;
-    ui_.SetEnabled(Button::Cancel, true);
-    ui_.SetEnabled(Button::Exit, false);
     const bool& reading = f_.AirwayGroupInProgress;
 
     std::string paths[4];
@@ -142,8 +140,6 @@ class Run {
     }
     ui_.SetBar(100);
 
-    ui_.SetEnabled(Button::Cancel, false);
-    ui_.SetEnabled(Button::Exit, true);
     ui_.SetStatus("Update of Files from X-Plane done!");
     End();
     return RunEnd::Completed;
@@ -204,14 +200,11 @@ class Run {
     ui_.Warn(why + ": the databases are left as they were");
     WriteLog(r_.log, "Refused: " + why);
     ui_.SetStatus(" ");
-    ui_.SetEnabled(Button::Cancel, false);
-    ui_.SetEnabled(Button::Exit, true);
     End();
     return RunEnd::Refused;
   }
   RunEnd Stopped() {
     ui_.SetStatus(" ");
-    ui_.SetEnabled(Button::Exit, true);
     End();
     return RunEnd::Cancelled;
   }
@@ -222,14 +215,14 @@ class Run {
 
   const XPlaneRun& r_;
   dafif::DafifTables& t_;
-  Ui& ui_;
-  StageFlags& f_;
+  Progress& ui_;
+  dafif::DafifStageFlags& f_;
   XpData data_;
   RunEnd end_ = RunEnd::Completed;
 };
 
 }  // namespace
 
-RunEnd RunXPlaneUpdate(const XPlaneRun& run) { return Run(run).Go(); }
+RunEnd UpdateFromXPlane(const XPlaneRun& run) { return Run(run).Go(); }
 
 }  // namespace kvt::xplane

@@ -11,12 +11,12 @@
 
 namespace kvt {
 struct RunLog;
-struct StageFlags;
-class Ui;
+class Progress;
 }  // namespace kvt
 namespace kvt::dafif {
+struct DafifStageFlags;
 struct DafifTables;
-}
+}  // namespace kvt::dafif
 
 namespace kvt::xplane {
 
@@ -28,8 +28,8 @@ struct XPlaneRun {
   DatabaseOutput databases;
   dafif::DafifTables& tables;
   RunLog& log;
-  Ui& ui;
-  StageFlags& flags;
+  Progress& ui;
+  dafif::DafifStageFlags& flags;
   std::string& refusal;  // why a refused run changed nothing
 };
 
@@ -37,6 +37,6 @@ struct XPlaneRun {
 // is missing, of another version, truncated or not a readable gzip file
 // refuses the run, and nothing is changed. Cancelled when a confirmed cancel
 // cleared the flag of the running stage.
-RunEnd RunXPlaneUpdate(const XPlaneRun& run);
+RunEnd UpdateFromXPlane(const XPlaneRun& run);
 
 }  // namespace kvt::xplane

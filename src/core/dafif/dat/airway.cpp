@@ -11,8 +11,8 @@
 #include "dafif/point_key.h"
 #include "geo/angles.h"
 #include "geo/numeric.h"
+#include "io/progress.h"
 #include "io/text.h"
-#include "io/ui.h"
 
 namespace kvt::dafif {
 
@@ -47,7 +47,7 @@ bool AddLink(std::vector<AirwayLink>& links, const AirwayLink& link) {
 
 }  // namespace
 
-void ReadAirwayBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui, const bool* run_flag) {
+void ReadAirwayBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Progress& ui, const bool* run_flag) {
   t.AirwaySegmentTable.clear();
   t.AirwaySegmentTable.reserve(bytes.size() / kRecordLength);
   std::size_t passed_over = 0;
@@ -81,7 +81,7 @@ void ReadAirwayBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui
   }
 }
 
-void ReadDafifAwyFileWithOneWays(DafifTables& t, const ProgramFiles& files, Ui& ui, const bool* run_flag) {
+void ReadDafifAwyFileWithOneWays(DafifTables& t, const ProgramFiles& files, Progress& ui, const bool* run_flag) {
   t.AirwayFileRead = ReadDafifInput(files, ui, "airway.dat",
                                     "the airway table is empty; fixes.kvt, dijinter.kvt, vicways.kvt and jetways.kvt "
                                     "are left as they are",
@@ -109,7 +109,7 @@ void UpdateLevel(AirwayPointEntry& p, std::string_view level) {
   }
 }
 
-void AssignAirways2Intersections(DafifTables& t, Ui& ui) {
+void AssignAirways2Intersections(DafifTables& t, Progress& ui) {
   std::vector<bool> linked(t.AirwaySegmentTable.size(), true);
   std::vector<bool> capped(t.AirwayPointTable.size(), false);
   std::size_t passed_over = 0;

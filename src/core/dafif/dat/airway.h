@@ -8,7 +8,7 @@
 #include "io/program_files.h"
 
 namespace kvt {
-class Ui;
+class Progress;
 }
 
 namespace kvt::dafif {
@@ -23,12 +23,13 @@ struct AirwayPointEntry;
 // were. A file that cannot be read leaves the table empty (with a warning).
 // Every few thousand records the run gets a check point (ui.Yield); the read
 // ends there once `run_flag` (the flag of the run's stage) was cleared.
-void ReadDafifAwyFileWithOneWays(DafifTables& tables, const ProgramFiles& files, Ui& ui,
+void ReadDafifAwyFileWithOneWays(DafifTables& tables, const ProgramFiles& files, Progress& ui,
                                  const bool* run_flag = nullptr);
 
 // Fills the segment table from the bytes of airway.dat: records of type 1
 // up to the first record of another type.
-void ReadAirwayBytes(DafifTables& tables, std::span<const std::uint8_t> bytes, Ui& ui, const bool* run_flag = nullptr);
+void ReadAirwayBytes(DafifTables& tables, std::span<const std::uint8_t> bytes, Progress& ui,
+                     const bool* run_flag = nullptr);
 
 // FindIntersection over AirwayPointTable.
 std::int32_t FindAirwayPoint(const DafifTables& tables, std::string_view key);
@@ -38,7 +39,7 @@ std::int32_t FindAirwayPoint(const DafifTables& tables, std::string_view key);
 // points the segment's level. A segment whose points are not both airway
 // points is taken out of the segment table. A point keeps its first
 // kMaxLinksPerLevel links of each level (one warning per point with more).
-void AssignAirways2Intersections(DafifTables& tables, Ui& ui);
+void AssignAirways2Intersections(DafifTables& tables, Progress& ui);
 
 // Level of a point after a segment of `segment_level` touched it.
 void UpdateLevel(AirwayPointEntry& point, std::string_view segment_level);

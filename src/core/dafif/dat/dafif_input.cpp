@@ -4,7 +4,7 @@
 
 #include "geo/mag_var.h"
 #include "io/path_layer.h"
-#include "io/ui.h"
+#include "io/progress.h"
 
 namespace kvt::dafif {
 
@@ -22,7 +22,7 @@ bool Stamp(const std::filesystem::path& native, std::uintmax_t& size, std::files
 
 }  // namespace
 
-bool ReadDafifInput(const ProgramFiles& files, Ui& ui, std::string_view name, std::string_view left_undone,
+bool ReadDafifInput(const ProgramFiles& files, Progress& ui, std::string_view name, std::string_view left_undone,
                     DafifInput& input) {
   const std::string path = files.folder.DafifFile(name);
   bool read = false;
@@ -48,7 +48,7 @@ bool ReadDafifInput(const ProgramFiles& files, Ui& ui, std::string_view name, st
   return read;
 }
 
-bool ReadMagVarGrid(geo::MagVarGrid& grid, const ProgramFiles& files, Ui& ui, std::string_view left_undone) {
+bool ReadMagVarGrid(geo::MagVarGrid& grid, const ProgramFiles& files, Progress& ui, std::string_view left_undone) {
   const std::string path = files.folder.File("magvar.swf");
   if (grid.Load(files.paths, path)) return true;
   ui.Warn("Cannot read " + path + ": " + std::string(left_undone));

@@ -13,7 +13,7 @@
 #include "io/program_files.h"
 
 namespace kvt {
-class Ui;
+class Progress;
 }
 namespace kvt::geo {
 class MagVarGrid;
@@ -32,12 +32,12 @@ struct DafifInput {
 // read gives one warning naming the file and what is left undone, and
 // false. The bytes already in `input` serve when they came from this file
 // and it has the same size and time of change as then.
-bool ReadDafifInput(const ProgramFiles& files, Ui& ui, std::string_view name, std::string_view left_undone,
+bool ReadDafifInput(const ProgramFiles& files, Progress& ui, std::string_view name, std::string_view left_undone,
                     DafifInput& input);
 
 // Loads the program folder's magvar.swf. A missing grid gives 0 everywhere
 // (the run's start says so); one that is there but cannot be read gives a
 // warning as ReadDafifInput does, and false.
-bool ReadMagVarGrid(geo::MagVarGrid& grid, const ProgramFiles& files, Ui& ui, std::string_view left_undone);
+bool ReadMagVarGrid(geo::MagVarGrid& grid, const ProgramFiles& files, Progress& ui, std::string_view left_undone);
 
 }  // namespace kvt::dafif

@@ -2,8 +2,8 @@
 
 #include "geo/numeric.h"
 #include "io/byte_cursor.h"
+#include "io/progress.h"
 #include "io/read_check_points.h"
-#include "io/ui.h"
 
 namespace kvt::dafif {
 
@@ -20,8 +20,9 @@ std::string_view AsText(std::span<const std::uint8_t> bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
-void ForEachType1Record(std::span<const std::uint8_t> bytes, std::string_view file, std::string_view status, Ui& ui,
-                        const std::function<void(std::string_view record)>& on_record, const bool* run_flag) {
+void ForEachType1Record(std::span<const std::uint8_t> bytes, std::string_view file, std::string_view status,
+                        Progress& ui, const std::function<void(std::string_view record)>& on_record,
+                        const bool* run_flag) {
   const std::string kind(file.substr(0, file.find('.')));
   const std::string type_what = kind + " record type", record_what = kind + " record";
   std::size_t count = 0;

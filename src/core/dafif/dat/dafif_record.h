@@ -12,7 +12,7 @@
 #include "io/program_files.h"
 
 namespace kvt {
-class Ui;
+class Progress;
 }
 
 namespace kvt::dafif {
@@ -38,7 +38,8 @@ std::string_view AsText(std::span<const std::uint8_t> bytes);
 // with the record count every 1000 records. Every few thousand records the
 // run gets a check point (ui.Yield); the walk ends there once `run_flag`
 // (the flag of the run's stage) was cleared. Without a flag it reads on.
-void ForEachType1Record(std::span<const std::uint8_t> bytes, std::string_view file, std::string_view status, Ui& ui,
-                        const std::function<void(std::string_view record)>& on_record, const bool* run_flag = nullptr);
+void ForEachType1Record(std::span<const std::uint8_t> bytes, std::string_view file, std::string_view status,
+                        Progress& ui, const std::function<void(std::string_view record)>& on_record,
+                        const bool* run_flag = nullptr);
 
 }  // namespace kvt::dafif

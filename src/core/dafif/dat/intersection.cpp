@@ -10,8 +10,8 @@
 #include "dafif/point_key.h"
 #include "geo/dafif_fields.h"
 #include "geo/numeric.h"
+#include "io/progress.h"
 #include "io/text.h"
-#include "io/ui.h"
 
 namespace kvt::dafif {
 
@@ -45,7 +45,7 @@ IntersectionEntry ParseIntersectionRecord(const DafifTables& t, std::string_view
 
 }  // namespace
 
-void ReadIntersectionBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui, const bool* run_flag) {
+void ReadIntersectionBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Progress& ui, const bool* run_flag) {
   t.IntersectionTable.clear();
   t.IntersectionTable.reserve(bytes.size() / kRecordLength);
   ForEachType1Record(
@@ -54,7 +54,7 @@ void ReadIntersectionBytes(DafifTables& t, std::span<const std::uint8_t> bytes, 
   ui.SetStatus("Total Number of Records: " + std::to_string(t.IntersectionLast()) + "\rDone!");
 }
 
-void ReadDafifInterFile(DafifTables& t, const ProgramFiles& files, Ui& ui, const bool* run_flag) {
+void ReadDafifInterFile(DafifTables& t, const ProgramFiles& files, Progress& ui, const bool* run_flag) {
   constexpr const char* kLeft = "the intersection table is empty; the databases built from it are left as they are";
   t.IntersectionFileRead = ReadMagVarGrid(t.MagVar, files, ui, kLeft) &&
                            ReadDafifInput(files, ui, "intersection.dat", kLeft, t.IntersectionInput);
@@ -68,7 +68,7 @@ std::int32_t FindIntersection(const DafifTables& t, std::string_view key) {
   return FindPointByKey(t.IntersectionTable, key);
 }
 
-void SeparateIntersectionFromFixes(DafifTables& t, Ui& ui) {
+void SeparateIntersectionFromFixes(DafifTables& t, Progress& ui) {
   t.AirwayPointTable.clear();
   t.FixTable.clear();
   std::size_t on_airway = 0;

@@ -8,7 +8,7 @@
 #include "io/program_files.h"
 
 namespace kvt {
-class Ui;
+class Progress;
 }
 
 namespace kvt::dafif {
@@ -20,11 +20,11 @@ struct DafifTables;
 // cannot be read leaves the table empty (with a warning). Every few thousand
 // records the run gets a check point (ui.Yield); the read ends there once
 // `run_flag` (the flag of the run's stage) was cleared.
-void ReadDafifInterFile(DafifTables& tables, const ProgramFiles& files, Ui& ui, const bool* run_flag = nullptr);
+void ReadDafifInterFile(DafifTables& tables, const ProgramFiles& files, Progress& ui, const bool* run_flag = nullptr);
 
 // Fills the intersection table from the bytes of intersection.dat: records
 // of type 1 up to the first record of another type.
-void ReadIntersectionBytes(DafifTables& tables, std::span<const std::uint8_t> bytes, Ui& ui,
+void ReadIntersectionBytes(DafifTables& tables, std::span<const std::uint8_t> bytes, Progress& ui,
                            const bool* run_flag = nullptr);
 
 // Index of the entry whose PointKey is `key`, or -1. A binary search that
@@ -33,6 +33,6 @@ std::int32_t FindIntersection(const DafifTables& tables, std::string_view key);
 
 // Splits the intersection table by OnAirway into AirwayPointTable (numbered
 // from 1, Level "X", no links yet) and FixTable, each in table order.
-void SeparateIntersectionFromFixes(DafifTables& tables, Ui& ui);
+void SeparateIntersectionFromFixes(DafifTables& tables, Progress& ui);
 
 }  // namespace kvt::dafif

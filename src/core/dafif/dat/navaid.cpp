@@ -9,9 +9,9 @@
 #include "dafif/dat/dafif_record.h"
 #include "geo/dafif_fields.h"
 #include "io/byte_cursor.h"
+#include "io/progress.h"
 #include "io/read_check_points.h"
 #include "io/text.h"
-#include "io/ui.h"
 
 namespace kvt::dafif {
 
@@ -56,7 +56,7 @@ float ParseNavaidFreq(std::string_view text) {
   return static_cast<float>(whole + thousandths / 1000.0);
 }
 
-void ReadNavaidBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui, const bool* run_flag) {
+void ReadNavaidBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Progress& ui, const bool* run_flag) {
   t.Navaids.clear();
   t.NavaidRegions.clear();
   t.Navaids.reserve(bytes.size() / kNavaidRecordLength);
@@ -90,7 +90,7 @@ void ReadNavaidBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui
   ui.SetStatus("Total: " + std::to_string(t.NavaidLast()));
 }
 
-void ReadNavaid(DafifTables& t, const ProgramFiles& files, Ui& ui, const bool* run_flag) {
+void ReadNavaid(DafifTables& t, const ProgramFiles& files, Progress& ui, const bool* run_flag) {
   constexpr const char* kLeft = "the navaid table is empty; the databases built from it are left as they are";
   t.NavaidFileRead =
       ReadMagVarGrid(t.MagVar, files, ui, kLeft) && ReadDafifInput(files, ui, "navaid.dat", kLeft, t.NavaidInput);

@@ -8,7 +8,7 @@
 #include "io/program_files.h"
 
 namespace kvt {
-class Ui;
+class Progress;
 }
 
 namespace kvt::dafif {
@@ -19,10 +19,11 @@ struct DafifTables;
 // that cannot be read leaves the table empty (with a warning). Every few
 // thousand records the run gets a check point (ui.Yield); the read ends
 // there once `run_flag` (the flag of the run's stage) was cleared.
-void ReadNavaid(DafifTables& tables, const ProgramFiles& files, Ui& ui, const bool* run_flag = nullptr);
+void ReadNavaid(DafifTables& tables, const ProgramFiles& files, Progress& ui, const bool* run_flag = nullptr);
 
 // Fills the navaid table from the bytes of navaid.dat.
-void ReadNavaidBytes(DafifTables& tables, std::span<const std::uint8_t> bytes, Ui& ui, const bool* run_flag = nullptr);
+void ReadNavaidBytes(DafifTables& tables, std::span<const std::uint8_t> bytes, Progress& ui,
+                     const bool* run_flag = nullptr);
 
 // Rebuilds the index FindNavaid searches with, for a navaid table filled
 // by another reader.

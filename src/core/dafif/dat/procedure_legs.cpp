@@ -10,9 +10,9 @@
 #include "dafif/point_index.h"
 #include "geo/numeric.h"
 #include "io/byte_cursor.h"
+#include "io/progress.h"
 #include "io/read_check_points.h"
 #include "io/text.h"
-#include "io/ui.h"
 
 namespace kvt::dafif {
 
@@ -105,7 +105,7 @@ bool RepeatsFix(const ProcedureLeg& leg, const ProcedureLeg& before) {
   return leg.ProcName == before.ProcName && leg.Transition == before.Transition && leg.FixIdent == before.FixIdent;
 }
 
-void ReadSidStarBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& ui, const bool* run_flag) {
+void ReadSidStarBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Progress& ui, const bool* run_flag) {
   t.StarLegs.clear();
   t.SidLegs.clear();
   ReserveLegTables(t, bytes);
@@ -140,7 +140,7 @@ void ReadSidStarBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Ui& u
   }
 }
 
-void ReadSidStarFile(DafifTables& t, const ProgramFiles& files, Ui& ui, const bool* run_flag) {
+void ReadSidStarFile(DafifTables& t, const ProgramFiles& files, Progress& ui, const bool* run_flag) {
   t.AirportFileRead = ReadDafifInput(
       files, ui, "airport.dat", "no SIDs and STARs are read; sid.kvt and star.kvt are left as they are", t.OtherInput);
   ReadSidStarBytes(t, t.OtherInput.bytes, ui, run_flag);

@@ -9,7 +9,7 @@
 #include "io/program_files.h"
 
 namespace kvt {
-class Ui;
+class Progress;
 }
 
 namespace kvt::dafif {
@@ -23,12 +23,13 @@ struct ProcedureLeg;
 // tables empty (with a warning). Every few thousand records the run gets a
 // check point (ui.Yield); the read ends there once `run_flag` (the flag of
 // the run's stage) was cleared.
-void ReadSidStarFile(DafifTables& tables, const ProgramFiles& files, Ui& ui, const bool* run_flag = nullptr);
+void ReadSidStarFile(DafifTables& tables, const ProgramFiles& files, Progress& ui, const bool* run_flag = nullptr);
 
 // Fills the leg tables from the bytes of airport.dat: type 12 records of
 // procedure type 1 (STAR) and 2 (SID), up to the first record of a type
 // greater than 12.
-void ReadSidStarBytes(DafifTables& tables, std::span<const std::uint8_t> bytes, Ui& ui, const bool* run_flag = nullptr);
+void ReadSidStarBytes(DafifTables& tables, std::span<const std::uint8_t> bytes, Progress& ui,
+                      const bool* run_flag = nullptr);
 
 // One leg from a 142-byte type 12 record, its fix resolved (`points` indexes
 // the intersection table). `star` selects

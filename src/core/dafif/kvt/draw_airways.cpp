@@ -4,8 +4,8 @@
 #include "dafif/dat/airway.h"
 #include "dafif/point_index.h"
 #include "io/database_file.h"
+#include "io/progress.h"
 #include "io/record_writer.h"
-#include "io/ui.h"
 
 namespace kvt::dafif {
 
@@ -24,7 +24,7 @@ void WriteDrawAirwayRecord(RecordWriter& w, const DrawAirwayRecord& r) {
   w.Text(r.SegText2, 5);
 }
 
-void GetDrawAirways(const DafifTables& t, const DatabaseOutput& databases, Ui& ui) {
+void GetDrawAirways(const DafifTables& t, const DatabaseOutput& databases, Progress& ui) {
   if (!t.NavaidFileRead || !t.IntersectionFileRead || !t.AirwayFileRead) {
     ++databases.failures;
     return;

@@ -9,7 +9,7 @@
 
 namespace kvt {
 struct DatabaseOutput;
-class Ui;
+class Progress;
 class RecordWriter;
 }  // namespace kvt
 
@@ -39,6 +39,6 @@ void WriteDrawAirwayRecord(RecordWriter& w, const DrawAirwayRecord& r);
 // vicwayskvt.old and jetwayskvt.old) with the segment table: "L" segments
 // to vicways.kvt, "H" to jetways.kvt, "B" to both. Left as they are when
 // intersection.dat or airway.dat could not be read.
-void GetDrawAirways(const DafifTables& tables, const DatabaseOutput& databases, Ui& ui);
+void GetDrawAirways(const DafifTables& tables, const DatabaseOutput& databases, Progress& ui);
 
 }  // namespace kvt::dafif

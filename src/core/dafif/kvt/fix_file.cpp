@@ -4,8 +4,8 @@
 
 #include "dafif/dafif_tables.h"
 #include "io/database_file.h"
+#include "io/progress.h"
 #include "io/record_writer.h"
-#include "io/ui.h"
 
 namespace kvt::dafif {
 
@@ -19,7 +19,7 @@ void WriteFixRecord(RecordWriter& w, const FixEntry& e) {
   w.F32(e.MagVar);
 }
 
-void MakeFixFile(const DafifTables& t, const DatabaseOutput& databases, Ui& ui) {
+void MakeFixFile(const DafifTables& t, const DatabaseOutput& databases, Progress& ui) {
   if (!t.NavaidFileRead || !t.IntersectionFileRead || !t.AirwayFileRead) {
     ++databases.failures;
     return;

@@ -4,7 +4,7 @@
 
 namespace kvt {
 struct DatabaseOutput;
-class Ui;
+class Progress;
 class RecordWriter;
 }  // namespace kvt
 
@@ -21,6 +21,6 @@ void WriteFixRecord(RecordWriter& w, const FixEntry& e);
 // Without navaid.dat, intersection.dat or airway.dat this run cannot tell
 // fixes from airway points, and fixes.kvt is left as it is (a failure of
 // the run).
-void MakeFixFile(const DafifTables& tables, const DatabaseOutput& databases, Ui& ui);
+void MakeFixFile(const DafifTables& tables, const DatabaseOutput& databases, Progress& ui);
 
 }  // namespace kvt::dafif

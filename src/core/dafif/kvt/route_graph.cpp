@@ -2,8 +2,8 @@
 
 #include "dafif/dafif_tables.h"
 #include "io/database_file.h"
+#include "io/progress.h"
 #include "io/record_writer.h"
-#include "io/ui.h"
 
 namespace kvt::dafif {
 
@@ -52,7 +52,7 @@ void WriteRouteLinkRecord(RecordWriter& w, const AirwayLink& l) {
   w.Text(l.SegText1, 5);
 }
 
-void MakeDijkstraFile(const DafifTables& t, const DatabaseOutput& databases, Ui& ui) {
+void MakeDijkstraFile(const DafifTables& t, const DatabaseOutput& databases, Progress& ui) {
   if (!t.NavaidFileRead || !t.IntersectionFileRead || !t.AirwayFileRead) {
     ++databases.failures;
     return;

@@ -7,7 +7,7 @@
 
 namespace kvt {
 struct DatabaseOutput;
-class Ui;
+class Progress;
 class RecordWriter;
 }  // namespace kvt
 
@@ -43,6 +43,6 @@ void WriteRouteLinkRecord(RecordWriter& w, const AirwayLink& l);
 // Replaces dijinter.kvt (the previous one becomes dijinterkvt.old) with the
 // airway point table. Left as it is when navaid.dat, intersection.dat or
 // airway.dat could not be read (a failure of the run).
-void MakeDijkstraFile(const DafifTables& tables, const DatabaseOutput& databases, Ui& ui);
+void MakeDijkstraFile(const DafifTables& tables, const DatabaseOutput& databases, Progress& ui);
 
 }  // namespace kvt::dafif

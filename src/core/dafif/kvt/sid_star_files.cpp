@@ -4,9 +4,9 @@
 
 #include "dafif/dafif_tables.h"
 #include "io/database_file.h"
+#include "io/progress.h"
 #include "io/record_writer.h"
 #include "io/text.h"
-#include "io/ui.h"
 
 namespace kvt::dafif {
 
@@ -83,7 +83,7 @@ void WriteRouteBlocks(RecordWriter& w, const std::vector<ProcedureLeg>& routes, 
   if (!routes.empty()) flush(routes.back());
 }
 
-void WriteSidStarFiles(const DafifTables& t, const DatabaseOutput& databases, Ui& ui) {
+void WriteSidStarFiles(const DafifTables& t, const DatabaseOutput& databases, Progress& ui) {
   // Without its inputs the routes would lose their fixes: keep what was written before.
   if (!t.NavaidFileRead || !t.IntersectionFileRead || !t.AirportFileRead) {
     ++databases.failures;

@@ -10,7 +10,7 @@
 
 namespace kvt {
 struct DatabaseOutput;
-class Ui;
+class Progress;
 class RecordWriter;
 }  // namespace kvt
 
@@ -70,6 +70,6 @@ void WriteRouteBlocks(RecordWriter& w, const std::vector<ProcedureLeg>& routes, 
 // moving the previous one to its backup. When navaid.dat, intersection.dat
 // or airport.dat could not be read, both databases are left as they are (a
 // failure of the run).
-void WriteSidStarFiles(const DafifTables& tables, const DatabaseOutput& databases, Ui& ui);
+void WriteSidStarFiles(const DafifTables& tables, const DatabaseOutput& databases, Progress& ui);
 
 }  // namespace kvt::dafif

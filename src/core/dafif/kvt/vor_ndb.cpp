@@ -4,8 +4,8 @@
 #include "dafif/dat/dafif_record.h"
 #include "geo/numeric.h"
 #include "io/database_file.h"
+#include "io/progress.h"
 #include "io/record_writer.h"
-#include "io/ui.h"
 
 namespace kvt::dafif {
 
@@ -66,7 +66,7 @@ NavaidFile FileForType(const std::string& type) {
   return NavaidFile::Vor;
 }
 
-void WriteVorNdbFiles(const DafifTables& t, const DatabaseOutput& databases, Ui& ui) {
+void WriteVorNdbFiles(const DafifTables& t, const DatabaseOutput& databases, Progress& ui) {
   if (!t.NavaidFileRead) {
     ++databases.failures;
     return;

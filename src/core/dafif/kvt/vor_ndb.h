@@ -5,7 +5,7 @@
 
 namespace kvt {
 struct DatabaseOutput;
-class Ui;
+class Progress;
 class RecordWriter;
 }  // namespace kvt
 
@@ -51,6 +51,6 @@ NavaidFile FileForType(const std::string& type);
 // Writes both databases from Navaids, each after moving the previous one to
 // its backup. A navaid table left empty for want of navaid.dat touches
 // neither file.
-void WriteVorNdbFiles(const DafifTables& tables, const DatabaseOutput& databases, Ui& ui);
+void WriteVorNdbFiles(const DafifTables& tables, const DatabaseOutput& databases, Progress& ui);
 
 }  // namespace kvt::dafif

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "io/ui.h"
+#include "io/progress.h"
 #include "scenery/bgl/bgl_read_context.h"
 
 namespace kvt::scenery {
@@ -24,11 +24,11 @@ RecordHeader ReadRecordHeader(ByteCursor& c, const char* what) {
 void CheckRecordSize(const RecordHeader& h, std::size_t min_size, std::size_t parent_end, const char* what) {
   if (min_size < kRecordHeaderSize) min_size = kRecordHeaderSize;
   if (h.size < min_size)
-    throw BglFault(std::string(what) + " at " + Hex(h.start) + ": size " + std::to_string(h.size) + " is below its " +
-                   std::to_string(min_size) + " bytes");
+    throw BglFault(h.start, std::string(what) + " at " + Hex(h.start) + ": size " + std::to_string(h.size) +
+                                " is below its " + std::to_string(min_size) + " bytes");
   if (h.start > parent_end || h.size > parent_end - h.start)
-    throw BglFault(std::string(what) + " at " + Hex(h.start) + ": size " + std::to_string(h.size) +
-                   " reaches beyond its parent's end at " + Hex(parent_end));
+    throw BglFault(h.start, std::string(what) + " at " + Hex(h.start) + ": size " + std::to_string(h.size) +
+                                " reaches beyond its parent's end at " + Hex(parent_end));
 }
 
 void SkipRecord(ByteCursor& c, const RecordHeader& h, std::size_t parent_end, const char* what) {

@@ -3,7 +3,6 @@
 // a record or subrecord whose size would not move the read position past its
 // own header, or would reach beyond its parent, ends the reading of the file.
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 
 #include "io/byte_cursor.h"
@@ -14,9 +13,9 @@ struct BglReadContext;
 
 // A fault inside a file that is not a read past its end: sizes that do not
 // add up, values that do not fit their field.
-class BglFault : public std::runtime_error {
+class BglFault : public InputFault {
  public:
-  using std::runtime_error::runtime_error;
+  using InputFault::InputFault;
 };
 
 // The 6-byte header that starts every record and subrecord: id, then the

@@ -12,7 +12,7 @@
 namespace kvt {
 struct AirportDatabases;
 struct RunLog;
-class Ui;
+class Progress;
 }  // namespace kvt
 
 namespace kvt::scenery {
@@ -23,7 +23,7 @@ struct BglReadContext {
   SceneryTables& tables;
   AirportDatabases& dbs;  // Marker.kvt, Taxi.kvt and Poly.kvt grow while files are read
   RunLog& log;
-  Ui& ui;
+  Progress& ui;
   const BglFileInfo& info;
   std::string_view path;                // names the file in warnings
   std::span<const std::uint8_t> bytes;  // the whole file

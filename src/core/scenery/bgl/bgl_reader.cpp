@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "io/byte_cursor.h"
-#include "io/ui.h"
+#include "io/progress.h"
 #include "scenery/bgl/airport_record.h"
 #include "scenery/bgl/bgl_guard.h"
 #include "scenery/bgl/bgl_read_context.h"
@@ -135,7 +135,7 @@ std::uint16_t FormatMark(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-int ReadBglSections(SceneryTables& tables, AirportDatabases& dbs, RunLog& log, Ui& ui, const BglFileInfo& info,
+int ReadBglSections(SceneryTables& tables, AirportDatabases& dbs, RunLog& log, Progress& ui, const BglFileInfo& info,
                     const std::string& path, std::span<const std::uint8_t> bytes, const bool* run_flag,
                     BglReadWork* work) {
   if (FormatMark(bytes) != kBglFormatMark) return -1;
@@ -168,9 +168,7 @@ int ReadBglSections(SceneryTables& tables, AirportDatabases& dbs, RunLog& log, U
     });
   } catch (const BglReadStopped&) {
     // Cancelled at a check point: what was read stays, the run stops.
-  } catch (const ReadError& e) {
-    ui.Warn(path + ": reading ended early: " + e.what());
-  } catch (const BglFault& e) {
+  } catch (const InputFault& e) {
     ui.Warn(path + ": reading ended early: " + e.what());
   }
   return 0;

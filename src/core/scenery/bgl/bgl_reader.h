@@ -8,7 +8,7 @@
 namespace kvt {
 struct AirportDatabases;
 struct RunLog;
-class Ui;
+class Progress;
 }  // namespace kvt
 
 namespace kvt::scenery {
@@ -41,7 +41,7 @@ inline constexpr std::uint16_t kBglFormatMark = 0x0201;
 // (ui.Yield) and ends there, quietly, once `run_flag` (the run's
 // AirportInProgress) was cleared; without a flag it reads to the end.
 // `work`, when given, adds up what the reading cost.
-int ReadBglSections(SceneryTables& tables, AirportDatabases& dbs, RunLog& log, Ui& ui, const BglFileInfo& info,
+int ReadBglSections(SceneryTables& tables, AirportDatabases& dbs, RunLog& log, Progress& ui, const BglFileInfo& info,
                     const std::string& path, std::span<const std::uint8_t> bytes, const bool* run_flag = nullptr,
                     BglReadWork* work = nullptr);
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "io/byte_cursor.h"
-#include "io/ui.h"
+#include "io/progress.h"
 #include "scenery/bgl/bgl_encodings.h"
 #include "scenery/bgl/bgl_guard.h"
 #include "scenery/bgl/bgl_read_context.h"

@@ -32,7 +32,7 @@ void WriteBlock(RecordWriter& out, AirportEntry& a) {
 
 }  // namespace
 
-void WriteAirports2File(SceneryTables& t, OutFile& airport_db, Ui& /*ui*/) {
+void WriteAirports2File(SceneryTables& t, OutFile& airport_db, Progress& /*ui*/) {
   auto& airports = t.AirportTable;
   OutFile& file = airport_db;
 

@@ -1,4 +1,4 @@
-#include "io/ui.h"
+#include "io/progress.h"
 
 #include <cmath>
 
