@@ -37,19 +37,19 @@ void BM_ReadWorldScenery(benchmark::State& bench) {
     kvt::EnsureDatabaseFolder(*state);
     kvt::OpenLogFile(state->log, state->paths, state->ProgramFile(kvt::kAirportLogName));
     state->scenery.ResetForRun();
-    kvt::BackupAndOpenAirportDatabases(state->airport_dbs, state->paths, state->Folder());
+    kvt::BackupAndOpenAirportDatabases(state->airport_run.dbs, state->paths, state->Folder());
     RecordingUi ui;
     bench.ResumeTiming();
     for (int f = 0; f < kWorldFiles; ++f) {
       kvt::scenery::BglFileInfo info{"WORLD" + std::to_string(f) + ".BGL", 1, false};
-      kvt::scenery::ReadBglSections(state->scenery, state->airport_dbs, state->log, ui, info, info.BglFileName,
+      kvt::scenery::ReadBglSections(state->scenery, state->airport_run.dbs, state->log, ui, info, info.BglFileName,
                                     files[static_cast<std::size_t>(f)]);
     }
-    state->airport_dbs.CloseAll();
+    state->airport_run.dbs.CloseAll();
     kvt::CloseLog(state->log);
     bench.counters["airports"] = static_cast<double>(state->scenery.AirportTable.size());
     bench.counters["ils"] = static_cast<double>(state->scenery.IlsTable.size());
-    bench.counters["taxi_paths"] = static_cast<double>(state->airport_dbs.TaxiCount);
+    bench.counters["taxi_paths"] = static_cast<double>(state->airport_run.dbs.TaxiCount);
     bench.PauseTiming();
     state.reset();
     bench.ResumeTiming();
