@@ -59,16 +59,46 @@ void Place(Primitive& p) {
   }
 }
 
-std::optional<DecodedFile> ReadIfThere(const fs::path& folder, const char* name, std::vector<std::string>& problems) {
+std::optional<fs::path> FindIn(const fs::path& folder, const char* name) {
   std::error_code ec;
-  for (const auto& e : fs::directory_iterator(folder, ec)) {
-    if (!EqualsIgnoreCase(e.path().filename().string(), name)) continue;
-    try {
-      return ReadDatabase(e.path().string());
-    } catch (const DecodeError& err) {
-      problems.push_back(std::string(name) + ": " + err.what());
-    }
-    return std::nullopt;
+  for (const auto& e : fs::directory_iterator(folder, ec))
+    if (EqualsIgnoreCase(e.path().filename().string(), name)) return e.path();
+  return std::nullopt;
+}
+
+// The fields BuildMapDrawing reads.
+constexpr std::string_view kMapFields[] = {"TextB", "TextE",    "LabelLat", "LabelLon",
+                                           "Label", "ProcName", "Icao",     "Ident"};
+
+// The records of the kinds the map draws, kept as they are read: no other
+// record (an outline's vertices, a route's legs) is held.
+std::optional<DecodedFile> ReadIfThere(const fs::path& folder, const char* name, std::vector<std::string>& problems,
+                                       std::initializer_list<std::string_view> kinds,
+                                       const DecodedFile* route_nodes = nullptr) {
+  std::optional<fs::path> path = FindIn(folder, name);
+  if (!path) return std::nullopt;
+  try {
+    DecodedFile f;
+    f.database = StreamDatabase(
+        path->string(),
+        [&](std::vector<Record>& records) {
+          for (Record& r : records) {
+            if (r.geometry.type == Geometry::Type::None || std::find(kinds.begin(), kinds.end(), r.kind) == kinds.end())
+              continue;
+            // Only what the map shows: a world's worth of records stays small.
+            Record slim;
+            slim.kind = std::move(r.kind);
+            for (Field& field : r.fields)
+              if (std::find(std::begin(kMapFields), std::end(kMapFields), field.name) != std::end(kMapFields))
+                slim.fields.push_back(std::move(field));
+            slim.geometry = std::move(r.geometry);
+            f.records.push_back(std::move(slim));
+          }
+        },
+        route_nodes);
+    return f;
+  } catch (const DecodeError& err) {
+    problems.push_back(std::string(name) + ": " + err.what());
   }
   return std::nullopt;
 }
@@ -90,20 +120,37 @@ const char* LayerId(MapLayer layer) {
 MapSources ReadMapSources(const std::string& database_folder, std::vector<std::string>& problems) {
   fs::path f(database_folder);
   MapSources s;
-  s.airspaces = ReadIfThere(f, "airspace.kvt", problems);
-  s.victor = ReadIfThere(f, "vicways.kvt", problems);
-  s.jet = ReadIfThere(f, "jetways.kvt", problems);
-  s.sids = ReadIfThere(f, "sid.kvt", problems);
-  s.stars = ReadIfThere(f, "star.kvt", problems);
-  s.airports = ReadIfThere(f, "Airport.kvt", problems);
-  s.vors = ReadIfThere(f, "vor.kvt", problems);
-  s.ndbs = ReadIfThere(f, "ndb.kvt", problems);
-  s.fixes = ReadIfThere(f, "fixes.kvt", problems);
+  s.airspaces = ReadIfThere(f, "airspace.kvt", problems, {"airspace"});
+  // Both airway drawings take their ends from one reading of the route graph.
+  std::optional<DecodedFile> nodes;
+  for (const char* drawing : {"vicways.kvt", "jetways.kvt"}) {
+    if (std::optional<fs::path> path = FindIn(f, drawing)) {
+      try {
+        nodes = RouteNodesFor(path->string());
+      } catch (const DecodeError& err) {
+        problems.push_back(std::string("dijinter.kvt: ") + err.what());
+      }
+      break;
+    }
+  }
+  s.victor = ReadIfThere(f, "vicways.kvt", problems, {"segment"}, nodes ? &*nodes : nullptr);
+  s.jet = ReadIfThere(f, "jetways.kvt", problems, {"segment"}, nodes ? &*nodes : nullptr);
+  s.sids = ReadIfThere(f, "sid.kvt", problems, {"route"});
+  s.stars = ReadIfThere(f, "star.kvt", problems, {"route"});
+  s.airports = ReadIfThere(f, "Airport.kvt", problems, {"airport", "runway"});
+  s.vors = ReadIfThere(f, "vor.kvt", problems, {"vor"});
+  s.ndbs = ReadIfThere(f, "ndb.kvt", problems, {"ndb"});
+  s.fixes = ReadIfThere(f, "fixes.kvt", problems, {"fix"});
   return s;
 }
 
 MapDrawing BuildMapDrawing(const MapSources& s) {
   MapDrawing d;
+  std::size_t records = 0;
+  for (const std::optional<DecodedFile>* f :
+       {&s.airspaces, &s.victor, &s.jet, &s.sids, &s.stars, &s.airports, &s.vors, &s.ndbs, &s.fixes})
+    if (*f) records += (*f)->records.size();
+  d.primitives.reserve(records);
   auto lines = [&](const std::optional<DecodedFile>& file, MapLayer layer, const char* kind, Style style,
                    bool labelled) {
     if (!file) return;
@@ -194,8 +241,10 @@ MapDrawing BuildMapDrawing(const MapSources& s) {
   if (s.fixes) d.legend.push_back({MapLayer::Fixes, "Fix", fix, Symbol::Triangle});
 
   // Airspaces first, points last: the later layers paint over the earlier.
-  std::stable_sort(d.primitives.begin(), d.primitives.end(),
-                   [](const Primitive& a, const Primitive& b) { return a.layer < b.layer; });
+  // They are made in that order already; a world's worth is not moved again.
+  auto by_layer = [](const Primitive& a, const Primitive& b) { return a.layer < b.layer; };
+  if (!std::is_sorted(d.primitives.begin(), d.primitives.end(), by_layer))
+    std::stable_sort(d.primitives.begin(), d.primitives.end(), by_layer);
   std::stable_sort(d.legend.begin(), d.legend.end(),
                    [](const LegendEntry& a, const LegendEntry& b) { return a.layer < b.layer; });
   std::vector<GeoBox> boxes;

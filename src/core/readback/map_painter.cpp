@@ -350,7 +350,9 @@ PaintCount PaintMap(const MapDrawing& d, const MapView& v, const LayerSet& layer
       const Primitive& p = d.primitives[i];
       if (!show || p.points.empty()) continue;
       const auto [first, last] = Turns(p.box, seen);
-      if (first <= last) ++count.shapes;
+      if (first <= last && (p.kind == Primitive::Kind::Symbol || (p.box.east - p.box.west) * v.coslat * v.scale >= 1 ||
+                            (p.box.north - p.box.south) * v.scale >= 1))
+        ++count.shapes;
       for (int turn = first; turn <= last; ++turn) {
         const double shift = 360.0 * turn;
         pts.clear();
@@ -362,6 +364,8 @@ PaintCount PaintMap(const MapDrawing& d, const MapView& v, const LayerSet& layer
           if (!p.label.empty()) wishes.push_back({LabelRank(layer), p.kind, pts[0], 0, &p});
           continue;
         }
+        // A line or an outline smaller than a pixel shows nothing.
+        if ((p.box.east - p.box.west) * v.coslat * v.scale < 1 && (p.box.north - p.box.south) * v.scale < 1) continue;
         c.Path(pts, p.style, p.kind == Primitive::Kind::Polygon);
         if (p.label.empty()) continue;
         if (p.kind == Primitive::Kind::Line) {

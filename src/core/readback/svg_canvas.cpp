@@ -1,6 +1,8 @@
 #include "readback/svg_canvas.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
 namespace kvt::readback {
@@ -11,6 +13,14 @@ std::string Num(double v) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.2f", v);
   return buf;
+}
+
+// A screen position to a tenth of a pixel, appended as it is formatted: a
+// world's chart writes millions of them.
+void AppendNum(std::string& out, double v) {
+  char buf[32];
+  auto r = std::to_chars(buf, buf + sizeof buf, std::round(v * 10) / 10, std::chars_format::fixed, 1);
+  out.append(buf, r.ptr);
 }
 
 std::string Rgb(Colour c) {
@@ -58,7 +68,13 @@ void SvgCanvas::EndLayer() { out_ += "</g>\n"; }
 void SvgCanvas::Path(const std::vector<ScreenPoint>& points, const Style& style, bool closed) {
   if (points.empty()) return;
   std::string coords;
-  for (std::size_t i = 0; i < points.size(); ++i) coords += (i ? " " : "") + Num(points[i].x) + "," + Num(points[i].y);
+  coords.reserve(points.size() * 12);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (i) coords += ' ';
+    AppendNum(coords, points[i].x);
+    coords += ',';
+    AppendNum(coords, points[i].y);
+  }
   if (closed && style.hatch) {
     // One pattern per colour, defined where first used.
     const std::string id = "hatch-" + Rgb(*style.hatch).substr(1);
