@@ -1,6 +1,8 @@
 #include "cairo_png.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 
 #ifdef KVT_HAVE_CAIRO
 #include <cairo-pdf.h>
@@ -40,6 +42,11 @@ class CairoCanvas : public readback::MapCanvas {
   explicit CairoCanvas(cairo_t* cr) : cr_(cr) {
     cairo_select_font_face(cr_, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   }
+  ~CairoCanvas() override {
+    for (auto& [colour, pattern] : hatches_) cairo_pattern_destroy(pattern);
+  }
+  CairoCanvas(const CairoCanvas&) = delete;
+  CairoCanvas& operator=(const CairoCanvas&) = delete;
 
   void Path(const std::vector<readback::ScreenPoint>& points, const readback::Style& style, bool closed) override {
     if (points.empty()) return;
@@ -53,10 +60,8 @@ class CairoCanvas : public readback::MapCanvas {
         cairo_fill_preserve(cr_);
       }
       if (style.hatch) {
-        cairo_pattern_t* hatch = HatchPattern(*style.hatch);
-        cairo_set_source(cr_, hatch);
+        cairo_set_source(cr_, Hatch(*style.hatch));
         cairo_fill_preserve(cr_);
-        cairo_pattern_destroy(hatch);
       }
     }
     if (style.width > 0) {
@@ -94,7 +99,16 @@ class CairoCanvas : public readback::MapCanvas {
   }
 
  private:
+  // One pattern per colour: a PDF then holds each tile once.
+  cairo_pattern_t* Hatch(readback::Colour c) {
+    const std::uint32_t key = (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
+    auto it = hatches_.find(key);
+    if (it == hatches_.end()) it = hatches_.emplace(key, HatchPattern(c)).first;
+    return it->second;
+  }
+
   cairo_t* cr_;
+  std::map<std::uint32_t, cairo_pattern_t*> hatches_;
 };
 
 }  // namespace

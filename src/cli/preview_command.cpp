@@ -66,15 +66,15 @@ bool ParseSize(const std::string& text, double& width, double& height) {
 }
 
 std::string BoxText(const readback::GeoBox& b) {
-  auto lon = [](double v) { return v - 360 * std::floor((v + 180) / 360); };
+  auto lon = [](double v) { return v > 180 ? v - 360 : v; };
   return fmt::format("{:.2f},{:.2f},{:.2f},{:.2f}", b.south, lon(b.west), b.north, lon(b.east));
 }
 
 std::string BoxWords(const readback::GeoBox& b) {
-  return readback::LatitudeText(std::round(b.south * 10) / 10) + " to " +
-         readback::LatitudeText(std::round(b.north * 10) / 10) + ", " +
-         readback::LongitudeText(std::round(b.west * 10) / 10) + " to " +
-         readback::LongitudeText(std::round(b.east * 10) / 10);
+  auto round = [](double v) { return std::round(v * 10) / 10; };
+  std::string lat = readback::LatitudeText(round(b.south)) + " to " + readback::LatitudeText(round(b.north));
+  if (b.east - b.west >= 359.9) return lat + ", all longitudes";
+  return lat + ", " + readback::LongitudeText(round(b.west)) + " to " + readback::LongitudeText(round(b.east));
 }
 
 }  // namespace
