@@ -7,7 +7,7 @@
 namespace kvt {
 struct AppState;
 struct RunReport;
-}
+}  // namespace kvt
 
 namespace kvt::cli {
 

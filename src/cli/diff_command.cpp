@@ -6,11 +6,11 @@
 
 #include "app/app_state.h"
 #include "commands.h"
+#include "io/text.h"
 #include "readback/database_kind.h"
 #include "readback/database_reader.h"
 #include "readback/record_diff.h"
 #include "readback_commands.h"
-#include "io/text.h"
 
 namespace kvt::cli {
 

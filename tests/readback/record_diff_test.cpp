@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "dafif/kvt/vor_ndb.h"
+#include "io/record_writer.h"
 #include "readback/database_reader.h"
 #include "readback/record_diff.h"
 #include "readback/sample_databases.h"
-#include "io/record_writer.h"
 #include "scenery/kvt/airport_ils_records.h"
 #include "support/temp_folder.h"
 
@@ -90,9 +90,10 @@ TEST(RecordDiff, CommandComparesEachDatabaseWithItsBackup) {
   EXPECT_EQ(test::RunKvtdbCommand({"--home", home, "diff", "nonsense.kvt"}, t / "out"), 1);
 
   // Two files named on the command line.
-  ASSERT_EQ(test::RunKvtdbCommand(
-                {"--home", home, "diff", "--files", (db / "vorkvt.old").string(), (db / "vor.kvt").string()}, t / "out"),
-            0);
+  ASSERT_EQ(
+      test::RunKvtdbCommand(
+          {"--home", home, "diff", "--files", (db / "vorkvt.old").string(), (db / "vor.kvt").string()}, t / "out"),
+      0);
   EXPECT_NE(test::ReadFile(t / "out").find("        1        1        1"), std::string::npos);
 }
 
