@@ -88,10 +88,17 @@ int main(int argc, char** argv) {
   diff->add_option("NAME", diff_names, "Databases to compare (default: all of the Database folder)");
   diff->add_option("--files", diff_files, "Compare these two files instead: OLD NEW")->expected(2);
   diff->add_flag("--details", diff_details, "List the records added, removed and changed");
-  std::string preview_bbox, preview_out = "map.svg";
-  auto* preview = app.add_subcommand("preview", "Draw a map of the databases as SVG or PNG");
-  preview->add_option("--bbox", preview_bbox, "Area to draw: S,W,N,E in degrees (default: all)");
-  preview->add_option("--out", preview_out, "map.svg or map.png (default map.svg)");
+  std::string preview_bbox, preview_out = "map.svg", preview_layers, preview_size;
+  auto* preview = app.add_subcommand("preview", "Draw a chart of the databases as SVG, PNG or PDF");
+  preview->add_option("--bbox", preview_bbox,
+                      "Area to draw: S,W,N,E in degrees, west above east across 180 (default: all, or the densest "
+                      "part of data that spans more than a quarter of the world)");
+  preview->add_option("--out", preview_out, "map.svg, map.png or map.pdf (default map.svg)");
+  preview->add_option("--layers", preview_layers,
+                      "Layers to draw, separated by commas: airspaces, victor-airways, jet-airways, sids, stars, "
+                      "airports, vors, ndbs, fixes (default: all)");
+  preview->add_option("--size", preview_size, "Picture size in pixels, legend included (default 1420x900)")
+      ->type_name("WIDTHxHEIGHT");
 
   // CLI11 wants the arguments last to first.
   std::vector<std::string> args = kvt::platform::Utf8Arguments(argc, argv);
@@ -149,7 +156,7 @@ int main(int argc, char** argv) {
   else if (diff->parsed())
     rc = kvt::cli::DiffCommand(state, diff_names, diff_files, diff_details);
   else if (preview->parsed())
-    rc = kvt::cli::PreviewCommand(state, preview_bbox, preview_out);
+    rc = kvt::cli::PreviewCommand(state, preview_bbox, preview_out, preview_layers, preview_size);
   ui.Finish();
   kvt::cli::ReportIoCalls(io_stop);
   return rc;

@@ -15,6 +15,8 @@ int DumpCommand(const std::string& file, const std::string& format, const std::s
 // folder (or those named) against its backup.
 int DiffCommand(const AppState& state, const std::vector<std::string>& names, const std::vector<std::string>& files,
                 bool details);
-int PreviewCommand(const AppState& state, const std::string& bbox, const std::string& out);
+// `layers`: layer ids separated by commas (empty: all); `size`: WIDTHxHEIGHT (empty: the default).
+int PreviewCommand(const AppState& state, const std::string& bbox, const std::string& out, const std::string& layers,
+                   const std::string& size);
 
 }  // namespace kvt::cli

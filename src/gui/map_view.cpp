@@ -47,6 +47,7 @@ class PainterCanvas : public readback::MapCanvas {
     p_.setPen(style.width > 0 ? pen : QPen(Qt::NoPen));
     p_.setBrush(closed && style.fill ? QBrush(ToQt(*style.fill, style.fill_opacity)) : QBrush(Qt::NoBrush));
     p_.drawPath(path);
+    if (closed && style.hatch) p_.fillPath(path, QBrush(ToQt(*style.hatch, 0.6), Qt::BDiagPattern));
   }
 
   void Text(readback::ScreenPoint at, std::string_view utf8, double size, readback::Colour colour) override {
@@ -55,6 +56,15 @@ class PainterCanvas : public readback::MapCanvas {
     p_.setFont(f);
     p_.setPen(ToQt(colour));
     p_.drawText(QPointF(at.x, at.y), QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+  }
+
+  void Label(readback::ScreenPoint at, std::string_view utf8, double size, readback::Colour colour) override {
+    QFont f = p_.font();
+    f.setPixelSize(static_cast<int>(size + 1));
+    QPainterPath path;
+    path.addText(QPointF(at.x, at.y), f, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())));
+    p_.strokePath(path, QPen(QColor(255, 255, 255, 215), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p_.fillPath(path, ToQt(colour));
   }
 
  private:
@@ -107,12 +117,19 @@ void MapWidget::ZoomBy(double factor, QPointF about) {
   readback::ScreenPoint moved = view_.Project(g);
   view_.centre_lat -= (moved.y - about.y()) / view_.scale;
   view_.centre_lon += (moved.x - about.x()) / (view_.coslat * view_.scale);
+  KeepCentreWithinTheWorld();
   update();
+}
+
+void MapWidget::KeepCentreWithinTheWorld() {
+  // The map repeats every 360°: a turn more or less shows the same.
+  view_.centre_lon -= 360 * std::round(view_.centre_lon / 360);
 }
 
 void MapWidget::PanBy(QPointF pixels) {
   view_.centre_lat += pixels.y() / view_.scale;
   view_.centre_lon -= pixels.x() / (view_.coslat * view_.scale);
+  KeepCentreWithinTheWorld();
   update();
 }
 

@@ -51,6 +51,7 @@ class MapWidget : public QWidget {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  void KeepCentreWithinTheWorld();
   readback::MapDrawing drawing_;
   readback::MapView view_;
   readback::LayerSet layers_ = readback::kAllLayers;

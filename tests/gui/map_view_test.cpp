@@ -155,6 +155,46 @@ class MapViewTest : public QObject {
     QVERIFY(map->view().centre_lon < lon);
   }
 
+  // An airspace across 180° opens whole, centred on it, and drawn; the map
+  // pans on across 180° as anywhere else.
+  void AnAirspaceAcross180IsShownWhole() {
+    TempFolder t;
+    fs::create_directories(t / "Database");
+    RecordWriter as;
+    dafif::AirspaceHeader h;
+    h.Ident = "NFFFX";
+    h.TextE = "A";
+    h.PointCount = 3;
+    dafif::WriteAirspaceHeader(as, h);
+    for (auto [lat, lon] : {std::pair{-10.0f, 174.0f}, {-10.0f, -175.0f}, {-25.0f, -175.0f}, {-25.0f, 174.0f}})
+      dafif::WriteAirspacePoint(as, {lat, lon});
+    WriteFile(t / "Database/airspace.kvt", as.bytes());
+    AppState state;
+    state.ProgramFolder = t.str();
+    gui::MapViewDialog dialog(state);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    WaitLoaded(dialog);
+    gui::MapWidget* map = dialog.map();
+    const readback::GeoBox bounds = map->drawing().bounds;
+    QVERIFY(std::abs(bounds.west - 174) < 1e-6 && std::abs(bounds.east - 185) < 1e-6);
+    QVERIFY(std::abs(map->view().centre_lon - 179.5) < 1e-6);
+    const readback::GeoBox seen = map->view().Visible();
+    QVERIFY(seen.west <= 174 && seen.east >= 185);
+    QImage drawn = map->grab().toImage();
+    dialog.findChild<QCheckBox*>("layer_airspaces")->setChecked(false);
+    QVERIFY(map->grab().toImage() != drawn);
+    dialog.findChild<QCheckBox*>("layer_airspaces")->setChecked(true);
+
+    // A turn of the world east brings the same picture.
+    const double turn = 360 * map->view().coslat * map->view().scale;
+    map->PanBy({-turn, 0});
+    QVERIFY(std::abs(map->view().centre_lon - 179.5) < 1e-6);
+    QCOMPARE(map->grab().toImage(), drawn);
+    map->PanBy({-map->width() / 4.0, 0});
+    QVERIFY(map->view().centre_lon <= 180 && map->view().centre_lon >= -180);
+  }
+
   void ADamagedDatabaseIsNamed() {
     TempFolder t;
     WriteDatabases(t / "Database");

@@ -123,45 +123,54 @@ DecodedFile DecodeDatabase(DatabaseKind kind, const std::string& database, std::
   return f;
 }
 
-std::string StreamDatabase(const std::string& path, const std::function<void(std::vector<Record>&)>& take) {
+std::optional<DecodedFile> RouteNodesFor(const std::string& path) {
   auto name = RecogniseDatabase(path);
-  if (!name) throw DecodeError(0, path + " is not one of the databases");
-  fs::path p(path);
+  if (!name || (name->kind != DatabaseKind::VictorAirways && name->kind != DatabaseKind::JetAirways))
+    return std::nullopt;
+  std::string graph_name = name->backup ? BackupFileName("dijinter.kvt") : "dijinter.kvt";
+  auto g = FindBeside(fs::path(path).parent_path(), graph_name);
+  if (!g) return std::nullopt;
   // The drawings need the route graph's nodes only: their keys (numbered
   // where they repeat, as among all of the graph's records) and positions.
-  std::optional<DecodedFile> graph;
-  if (name->kind == DatabaseKind::VictorAirways || name->kind == DatabaseKind::JetAirways) {
-    std::string graph_name = name->backup ? BackupFileName("dijinter.kvt") : "dijinter.kvt";
-    if (auto g = FindBeside(p.parent_path(), graph_name)) {
-      std::vector<std::uint8_t> gb = Load(*g);
-      std::vector<Record> kept;
-      DecodedFile all;
-      all.hand_over = [&](std::vector<Record>& records) {
-        for (Record& r : records) {
-          if (r.kind != "node") continue;
-          Record slim;
-          slim.kind = std::move(r.kind);
-          slim.key = std::move(r.key);
-          if (const Field* number = r.Find("Number")) slim.fields.push_back(*number);
-          slim.geometry = std::move(r.geometry);
-          kept.push_back(std::move(slim));
-        }
-      };
-      DecodeInto(DatabaseKind::RouteGraph, gb, nullptr, all);
-      HandOver(all);
-      graph.emplace();
-      graph->database = "dijinter.kvt";
-      graph->records = std::move(kept);
-      MakeKeysUnique(*graph);
+  std::vector<std::uint8_t> gb = Load(*g);
+  std::vector<Record> kept;
+  DecodedFile all;
+  all.hand_over = [&](std::vector<Record>& records) {
+    for (Record& r : records) {
+      if (r.kind != "node") continue;
+      Record slim;
+      slim.kind = std::move(r.kind);
+      slim.key = std::move(r.key);
+      if (const Field* number = r.Find("Number")) slim.fields.push_back(*number);
+      slim.geometry = std::move(r.geometry);
+      kept.push_back(std::move(slim));
     }
-  }
-  std::vector<std::uint8_t> bytes = Load(p);
+  };
+  DecodeInto(DatabaseKind::RouteGraph, gb, nullptr, all);
+  HandOver(all);
+  DecodedFile graph;
+  graph.database = "dijinter.kvt";
+  graph.records = std::move(kept);
+  MakeKeysUnique(graph);
+  return graph;
+}
+
+std::string StreamDatabase(const std::string& path, const std::function<void(std::vector<Record>&)>& take,
+                           const DecodedFile* route_nodes) {
+  auto name = RecogniseDatabase(path);
+  if (!name) throw DecodeError(0, path + " is not one of the databases");
+  std::vector<std::uint8_t> bytes = Load(fs::path(path));
   DecodedFile f;
   f.database = name->database;
   f.hand_over = take;
-  DecodeInto(name->kind, bytes, graph ? &*graph : nullptr, f);
+  DecodeInto(name->kind, bytes, route_nodes, f);
   HandOver(f);
   return f.database;
+}
+
+std::string StreamDatabase(const std::string& path, const std::function<void(std::vector<Record>&)>& take) {
+  std::optional<DecodedFile> graph = RouteNodesFor(path);
+  return StreamDatabase(path, take, graph ? &*graph : nullptr);
 }
 
 DecodedFile ReadDatabase(const std::string& path) {

@@ -29,4 +29,12 @@ DecodedFile ReadDatabase(const std::string& path);
 // Throws DecodeError as ReadDatabase does, possibly after records were handed over.
 std::string StreamDatabase(const std::string& path, const std::function<void(std::vector<Record>&)>& take);
 
+// For an airway drawing database: the nodes of the route graph beside it
+// (their kind, key, number and position), as StreamDatabase reads them;
+// nothing for another file or where there is no graph. Throws DecodeError.
+std::optional<DecodedFile> RouteNodesFor(const std::string& path);
+// StreamDatabase with those nodes read once for both drawings.
+std::string StreamDatabase(const std::string& path, const std::function<void(std::vector<Record>&)>& take,
+                           const DecodedFile* route_nodes);
+
 }  // namespace kvt::readback

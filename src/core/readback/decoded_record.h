@@ -42,6 +42,10 @@ struct Record {
   // A vertex of its parent's outline (airspace point, polygon vertex): the
   // parent's geometry holds it, so a map shows no feature of its own.
   bool vertex_only = false;
+  // Where the record that carries an outline is its first vertex (Poly.kvt):
+  // the outline's own kind and fields, which its map feature shows.
+  std::string outline_kind;
+  std::vector<Field> outline_fields;
 
   const Field* Find(std::string_view name) const;
   std::string Text(std::string_view name) const;

@@ -1,5 +1,7 @@
 #include "readback/dump_formats.h"
 
+#include "readback/antimeridian.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -33,28 +35,51 @@ std::string CsvCell(const std::string& s) {
   return q + '"';
 }
 
+// Seven decimals (about a centimetre) whatever the size of the number,
+// without the zeros that end them.
 std::string Coord(double v) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%.7g", v);
-  return buf;
+  std::snprintf(buf, sizeof buf, "%.7f", v);
+  std::string s = buf;
+  while (s.back() == '0') s.pop_back();
+  if (s.back() == '.') s.pop_back();
+  return s == "-0" ? "0" : s;
 }
 
 std::string Position(const GeoPoint& p) { return "[" + Coord(p.lon) + "," + Coord(p.lat) + "]"; }
 
+std::string Positions(const GeoPath& path) {
+  std::string out = "[";
+  for (const GeoPoint& p : path) out += (out.size() > 1 ? "," : "") + Position(p);
+  return out + "]";
+}
+
+// A polygon of one ring, closed on its first point.
+std::string Ring(const GeoPath& ring) {
+  GeoPath closed = ring;
+  closed.push_back(ring.front());
+  return "[" + Positions(closed) + "]";
+}
+
+// RFC 7946: outlines counter-clockwise, and nothing crosses 180°; what does
+// becomes a Multi geometry of the parts on either side.
 std::string GeometryJson(const Geometry& g) {
   std::size_t n = g.points.size();
   bool valid = (g.type == Geometry::Type::Point && n == 1) || (g.type == Geometry::Type::Line && n >= 2) ||
                (g.type == Geometry::Type::Polygon && n >= 3);
   if (!valid) return "null";
   if (g.type == Geometry::Type::Point) return "{\"type\":\"Point\",\"coordinates\":" + Position(g.points[0]) + "}";
+  std::vector<GeoPath> parts = g.type == Geometry::Type::Line ? SplitLine(g.points) : SplitRing(g.points);
+  std::erase_if(parts, [&](const GeoPath& p) { return p.size() < (g.type == Geometry::Type::Line ? 2u : 3u); });
+  if (parts.empty()) return "null";
+  const bool line = g.type == Geometry::Type::Line;
+  if (parts.size() == 1)
+    return std::string("{\"type\":\"") + (line ? "LineString" : "Polygon") +
+           "\",\"coordinates\":" + (line ? Positions(parts[0]) : Ring(parts[0])) + "}";
   std::string coords;
-  for (const GeoPoint& p : g.points) coords += (coords.empty() ? "" : ",") + Position(p);
-  if (g.type == Geometry::Type::Line) return "{\"type\":\"LineString\",\"coordinates\":[" + coords + "]}";
-  // A ring closes on its first point.
-  const GeoPoint& first = g.points.front();
-  const GeoPoint& last = g.points.back();
-  if (first.lat != last.lat || first.lon != last.lon) coords += "," + Position(first);
-  return "{\"type\":\"Polygon\",\"coordinates\":[[" + coords + "]]}";
+  for (const GeoPath& p : parts) coords += (coords.empty() ? "" : ",") + (line ? Positions(p) : Ring(p));
+  return std::string("{\"type\":\"") + (line ? "MultiLineString" : "MultiPolygon") + "\",\"coordinates\":[" + coords +
+         "]}";
 }
 
 }  // namespace
@@ -134,11 +159,17 @@ void DumpWriter::Write(const Record& r) {
       if (r.vertex_only) return;
       out_ << (first_ ? "\n" : ",\n") << "{\"type\":\"Feature\",\"geometry\":" << GeometryJson(r.geometry)
            << ",\"properties\":{";
-      WriteMembers(out_, r);
+      if (r.outline_kind.empty()) {
+        WriteMembers(out_, r);
+      } else {  // the outline's own fields, not those of the vertex that carries it
+        out_ << "\"record\":" << JsonString(r.outline_kind) << ",\"key\":" << JsonString(r.key);
+        for (const Field& f : r.outline_fields) out_ << ',' << JsonString(f.name) << ':' << JsonValue(f.value);
+      }
       out_ << "}}";
       break;
   }
   first_ = false;
+  ++written_;
 }
 
 void DumpWriter::Finish() {
@@ -154,7 +185,7 @@ void DumpWriter::Finish() {
   }
 }
 
-void WriteDump(std::ostream& out, const DecodedFile& file, DumpFormat format) {
+std::size_t WriteDump(std::ostream& out, const DecodedFile& file, DumpFormat format) {
   std::vector<std::string> columns;
   if (format == DumpFormat::Csv) {
     CsvColumns c;
@@ -164,6 +195,7 @@ void WriteDump(std::ostream& out, const DecodedFile& file, DumpFormat format) {
   DumpWriter w(out, format, file.database, std::move(columns));
   for (const Record& r : file.records) w.Write(r);
   w.Finish();
+  return w.written();
 }
 
 void WriteJson(std::ostream& out, const DecodedFile& file) { WriteDump(out, file, DumpFormat::Json); }

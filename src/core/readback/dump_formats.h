@@ -19,10 +19,13 @@ void WriteJson(std::ostream& out, const DecodedFile& file);
 // A header with record, key, parent and every field name met (in order of
 // first appearance), then one row per record; fields a kind lacks stay empty.
 void WriteCsv(std::ostream& out, const DecodedFile& file);
-// A FeatureCollection; records without a position have a null geometry.
-// Vertices of an outline are part of their parent's polygon, not features.
+// A FeatureCollection (RFC 7946); records without a position have a null
+// geometry. Vertices of an outline are part of their parent's polygon, not
+// features. Outlines run counter-clockwise; an outline or line across 180°
+// becomes a MultiPolygon or MultiLineString cut at the antimeridian.
 void WriteGeoJson(std::ostream& out, const DecodedFile& file);
-void WriteDump(std::ostream& out, const DecodedFile& file, DumpFormat format);
+// Returns what `DumpWriter::written` says.
+std::size_t WriteDump(std::ostream& out, const DecodedFile& file, DumpFormat format);
 
 // The same output written a record at a time, for a file never held whole.
 // CSV needs its columns first: every field name of the file in order of
@@ -33,6 +36,8 @@ class DumpWriter {
   void Write(const Record& r);
   // The closing text; nothing is written after it.
   void Finish();
+  // Rows, objects or features written: a GeoJSON outline's vertices are not features.
+  std::size_t written() const { return written_; }
 
  private:
   std::ostream& out_;
@@ -41,6 +46,7 @@ class DumpWriter {
   std::unordered_map<std::string, std::size_t> column_of_;
   std::vector<std::string> row_;
   bool first_ = true;
+  std::size_t written_ = 0;
 };
 
 // Adds the field names of `r` not met yet to `columns`, in field order.

@@ -80,6 +80,9 @@ void DecodePolyDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
       open = true;
       vertex = 0;
       r.geometry = {Geometry::Type::Polygon, {{lat, lon}}};
+      r.outline_kind = "polygon";
+      for (const Field& field : r.fields)
+        if (field.name == "Number" || field.name == "Tag") r.outline_fields.push_back(field);
     } else {
       r.parent = polygon;
       r.vertex_only = true;
