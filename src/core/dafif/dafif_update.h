@@ -5,12 +5,15 @@
 
 #include "io/run_end.h"
 
+namespace kvt {
+struct ProgramFiles;
+class Progress;
+}  // namespace kvt
+
 namespace kvt::dafif {
 
 struct DafifRun;
 struct DafifTables;
-struct ProgramFiles;
-class Progress;
 
 // The stages of the airway group before its writers, in the run's order:
 // each reads or links into the tables; `go_on` is the run's flag, which a
