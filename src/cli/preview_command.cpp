@@ -1,10 +1,13 @@
 #include <fmt/core.h>
 
+#include <cerrno>
 #include <fstream>
+#include <iostream>
 
 #include "app/app_state.h"
 #include "cairo_png.h"
 #include "commands.h"
+#include "file_problem.h"
 #include "readback/map_drawing.h"
 #include "readback/svg_canvas.h"
 #include "readback_commands.h"
@@ -20,9 +23,10 @@ bool EndsWith(const std::string& s, std::string_view end) {
 }
 }  // namespace
 
-int PreviewCommand(const AppState& state, const std::string& bbox, const std::string& out) {
+int PreviewCommand(const AppState& state, const std::string& bbox, const std::string& out, bool quiet) {
+  const bool to_stdout = out == "-";
   bool png = EndsWith(out, ".png");
-  if (!png && !EndsWith(out, ".svg")) {
+  if (!png && !to_stdout && !EndsWith(out, ".svg")) {
     fmt::print(stderr, "kvtdb preview: {}: give a file name ending in .svg or .png\n", out);
     return kExitFailed;
   }
@@ -51,16 +55,20 @@ int PreviewCommand(const AppState& state, const std::string& bbox, const std::st
       fmt::print(stderr, "kvtdb preview: {} cannot be written: {}\n", out, error);
       return kExitFailed;
     }
+  } else if (to_stdout) {
+    std::cout << readback::MapSvg(drawing, view) << std::flush;
+    if (!std::cout) return kExitFailed;
   } else {
+    errno = 0;
     std::ofstream o(out, std::ios::binary);
     o << readback::MapSvg(drawing, view);
     o.close();
     if (!o) {
-      fmt::print(stderr, "kvtdb preview: {} cannot be written\n", out);
+      fmt::print(stderr, "kvtdb preview: {} cannot be written: {}\n", out, SystemReason(errno != 0 ? errno : EIO));
       return kExitFailed;
     }
   }
-  fmt::print(stderr, "{} written ({} shapes)\n", out, drawing.primitives.size());
+  if (!quiet && !to_stdout) fmt::print(stderr, "{} written ({} shapes)\n", out, drawing.primitives.size());
   // The map is drawn from what could be read, but a script must see that it lacks layers.
   return problems.empty() ? kExitOk : kExitFailed;
 }

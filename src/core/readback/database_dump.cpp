@@ -48,7 +48,7 @@ DumpPlan PlanDump(const std::string& path, DumpFormat format) {
   return plan;
 }
 
-void WritePlannedDump(const DumpPlan& plan, std::ostream& out) {
+std::size_t WritePlannedDump(const DumpPlan& plan, std::ostream& out) {
   std::unordered_map<std::string, int> seen;
   DumpWriter writer(out, plan.format, plan.database, plan.columns);
   StreamDatabase(plan.path, [&](std::vector<Record>& records) {
@@ -61,6 +61,7 @@ void WritePlannedDump(const DumpPlan& plan, std::ostream& out) {
     }
   });
   writer.Finish();
+  return writer.written();
 }
 
 }  // namespace kvt::readback

@@ -28,6 +28,7 @@ DumpPlan PlanDump(const std::string& path, DumpFormat format);
 
 // Reads the file again and writes its records as they come, repeated keys
 // numbered "#2", "#3" ... in file order, as ReadDatabase numbers them.
-void WritePlannedDump(const DumpPlan& plan, std::ostream& out);
+// Gives the number of rows, objects or features written.
+std::size_t WritePlannedDump(const DumpPlan& plan, std::ostream& out);
 
 }  // namespace kvt::readback

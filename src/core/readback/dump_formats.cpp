@@ -139,6 +139,7 @@ void DumpWriter::Write(const Record& r) {
       break;
   }
   first_ = false;
+  ++written_;
 }
 
 void DumpWriter::Finish() {

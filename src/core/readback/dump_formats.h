@@ -1,5 +1,6 @@
 #pragma once
 // Decoded records as JSON, CSV or GeoJSON, UTF-8.
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ class DumpWriter {
   void Write(const Record& r);
   // The closing text; nothing is written after it.
   void Finish();
+  // Rows, objects or features written so far.
+  std::size_t written() const { return written_; }
 
  private:
   std::ostream& out_;
@@ -41,6 +44,7 @@ class DumpWriter {
   std::unordered_map<std::string, std::size_t> column_of_;
   std::vector<std::string> row_;
   bool first_ = true;
+  std::size_t written_ = 0;
 };
 
 // Adds the field names of `r` not met yet to `columns`, in field order.
