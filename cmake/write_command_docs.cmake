@@ -1,6 +1,8 @@
 # Writes kvtdb's manual page and bash completion from the program's own
 # command line description, so that every command and option is in both.
 # Variables: KVTDB (the built program), TEMPLATE, VERSION, MAN, COMPLETION.
+# A sanitizer build's program is run here too: what it finds is the tests' business.
+set(ENV{ASAN_OPTIONS} "detect_leaks=0")
 foreach(kind man bash)
   execute_process(COMMAND ${KVTDB} --print-docs ${kind} OUTPUT_VARIABLE docs_${kind} RESULT_VARIABLE rc)
   if(NOT rc EQUAL 0)
