@@ -8,6 +8,7 @@
 #include "cairo_png.h"
 #include "commands.h"
 #include "file_problem.h"
+#include "io/platform/console.h"
 #include "readback/map_drawing.h"
 #include "readback/svg_canvas.h"
 #include "readback_commands.h"
@@ -56,6 +57,7 @@ int PreviewCommand(const AppState& state, const std::string& bbox, const std::st
       return kExitFailed;
     }
   } else if (to_stdout) {
+    platform::SetBinaryOutput(stdout);
     std::cout << readback::MapSvg(drawing, view) << std::flush;
     if (!std::cout) return kExitFailed;
   } else {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "io/platform/native_text.h"
+#include "readback/sample_databases.h"
 #include "support/child_process.h"
 #include "support/sample_scenery.h"
 #include "support/temp_folder.h"
@@ -90,6 +91,21 @@ TEST(CommandLine, ProgramOptionsBeforeOrAfterTheCommand) {
   Output nested = Kvtdb(t, {"userwp", "list", "-q", "--home", home});
   EXPECT_EQ(nested.status, 0) << nested.err;
   EXPECT_EQ(nested.err, "") << "no waypoint files: nothing to say when quiet";
+}
+
+// --quiet leaves the data and nothing else; "-" sends the map to standard output.
+TEST(CommandLine, PreviewToStandardOutputAndQuiet) {
+  TempFolder t;
+  const std::string home = SampleProgramFolder().string();
+  Output piped = Kvtdb(t, {"preview", "-o", "-", "--home", home, "-q"});
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_NE(piped.out.find("<svg"), std::string::npos);
+  EXPECT_EQ(piped.err, "");
+  EXPECT_FALSE(fs::exists("-"));
+  Output quiet = Kvtdb(t, {"--home", home, "--quiet", "preview", "-o", (t / "map.svg").string()});
+  EXPECT_EQ(quiet.status, 0) << quiet.err;
+  EXPECT_EQ(quiet.err, "");
+  EXPECT_EQ(ReadFile(t / "map.svg"), piped.out);
 }
 
 TEST(CommandLine, WrongSimulatorFoldersAreNamedForWhatTheyAre) {
