@@ -29,8 +29,7 @@ std::string WineExample(const std::string& drive_path) {
   for (char& c : rest)
     if (c == '\\') c = '/';
   if (rest.empty() || rest.front() != '/') rest.insert(0, "/");
-  return prefix + "/drive_" +
-         static_cast<char>(std::tolower(static_cast<unsigned char>(drive_path[0]))) + rest;
+  return prefix + "/drive_" + static_cast<char>(std::tolower(static_cast<unsigned char>(drive_path[0]))) + rest;
 }
 
 }  // namespace

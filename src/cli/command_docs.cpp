@@ -107,7 +107,8 @@ std::string BashCompletion(const CLI::App& app) {
     for (const CLI::Option* o : c.app->get_options()) {
       if (IsPositional(*o) || o->get_items_expected_max() == 0) continue;
       for (const std::string& n : Names(*o)) {
-        value_options += fmt::format("      {}) value_of=$w left={} ;;\n", Pattern(c.path, n), o->get_items_expected_max());
+        value_options +=
+            fmt::format("      {}) value_of=$w left={} ;;\n", Pattern(c.path, n), o->get_items_expected_max());
         value_actions += fmt::format("      {}) {} ;;\n", Pattern(c.path, n), ValueCompletion(*o));
       }
     }
@@ -125,16 +126,15 @@ std::string BashCompletion(const CLI::App& app) {
       for (const CLI::Option* o : c.app->get_options()) {
         if (!IsPositional(*o)) continue;
         const int n = o->get_items_expected_max();
-        words += fmt::format("        if ((positional >= {}{})); then {}; return; fi\n", before,
-                             n >= CLI::detail::expected_max_vector_size ? std::string()
-                                                                       : fmt::format(" && positional < {}", before + n),
-                             ValueCompletion(*o));
+        words += fmt::format(
+            "        if ((positional >= {}{})); then {}; return; fi\n", before,
+            n >= CLI::detail::expected_max_vector_size ? std::string() : fmt::format(" && positional < {}", before + n),
+            ValueCompletion(*o));
         before = n >= CLI::detail::expected_max_vector_size ? before : before + n;
       }
       if (!words.empty()) words = "\n" + words + "       ";
     }
-    if (!words.empty())
-      word_lists += fmt::format("      {}) {} ;;\n", c.path.empty() ? "\"\"" : Quoted(c.path), words);
+    if (!words.empty()) word_lists += fmt::format("      {}) {} ;;\n", c.path.empty() ? "\"\"" : Quoted(c.path), words);
   }
 
   std::string s;
@@ -258,8 +258,8 @@ std::string ManPageSections(const CLI::App& app) {
     std::string positionals;
     for (const CLI::Option* o : c.app->get_options())
       if (IsPositional(*o) && !o->get_description().empty())
-        positionals += (positionals.empty() ? "" : " ") + ("\\fI" + Roff(o->get_name(true)) + "\\fR: " +
-                                                          Roff(o->get_description()) + ".");
+        positionals += (positionals.empty() ? "" : " ") +
+                       ("\\fI" + Roff(o->get_name(true)) + "\\fR: " + Roff(o->get_description()) + ".");
     if (!positionals.empty()) s += ".br\n" + positionals + "\n";
     if (has_options) {
       s += ".RS\n";

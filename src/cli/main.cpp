@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
   std::string fs_path;
   auto* airports = app.add_subcommand("airports", "Update the airport databases from the simulator's scenery");
   airports
-      ->add_option("--fs-path", fs_path, "Simulator folder (the one that holds scenery.cfg); default: the stored folder")
+      ->add_option("--fs-path", fs_path,
+                   "Simulator folder (the one that holds scenery.cfg); default: the stored folder")
       ->type_name("DIR");
   auto* dafif =
       app.add_subcommand("dafif", "Update airspaces, navaids, fixes, airways, SIDs and STARs from the DAFIF files");
@@ -64,7 +65,9 @@ int main(int argc, char** argv) {
   auto* userwp_list = userwp->add_subcommand("list", "List the user waypoint files that can be merged");
   std::string merge_name;
   auto* userwp_merge = userwp->add_subcommand("merge", "Append the waypoints of NAME to the user waypoint database");
-  userwp_merge->add_option("NAME", merge_name, "One of the listed files")->required()->type_name(kvt::cli::kUserFileType);
+  userwp_merge->add_option("NAME", merge_name, "One of the listed files")
+      ->required()
+      ->type_name(kvt::cli::kUserFileType);
 
   kvt::cli::MagVarOptions magvar_options;
   auto* magvar = app.add_subcommand(
@@ -140,15 +143,16 @@ int main(int argc, char** argv) {
     }
   if (magvar->parsed() && !kvt::cli::CheckMagVarDate(magvar_options)) return kvt::cli::kExitFailed;
   std::error_code exists_error;
-  const bool folder_is_new = (choice.source == kvt::ProgramFolderSource::XdgDataHome ||
-                              choice.source == kvt::ProgramFolderSource::UserHome) &&
-                             !fs::exists(choice.folder, exists_error);
+  const bool folder_is_new =
+      (choice.source == kvt::ProgramFolderSource::XdgDataHome || choice.source == kvt::ProgramFolderSource::UserHome) &&
+      !fs::exists(choice.folder, exists_error);
   if (folder_is_new) {
     std::string refusal;
     if (airports->parsed() && airports->count("--fs-path") == 0)
       refusal = kvt::cli::SimulatorFolderProblem(state.paths, "");
     else if (dafif->parsed())
-      refusal = "no DAFIF files: " + choice.folder + "/Dafif does not exist yet; create it and put the DAFIF files there";
+      refusal =
+          "no DAFIF files: " + choice.folder + "/Dafif does not exist yet; create it and put the DAFIF files there";
     else if (userwp_merge->parsed())
       refusal = merge_name + " is not a mergeable file: " + choice.folder + "/Database does not exist yet";
     else if (diff->parsed() || preview->parsed())
@@ -158,7 +162,8 @@ int main(int argc, char** argv) {
       return diff->parsed() ? kvt::cli::kExitUsage : kvt::cli::kExitFailed;
     }
   }
-  const std::string share_folder = kvt::InstalledDataFolder(exe_folder, KVT_SHARE_FROM_BIN, {KVT_INSTALLED_DATA, KVT_PACKAGED_DATA});
+  const std::string share_folder =
+      kvt::InstalledDataFolder(exe_folder, KVT_SHARE_FROM_BIN, {KVT_INSTALLED_DATA, KVT_PACKAGED_DATA});
   if (std::string error = kvt::PrepareProgramFolder(choice, share_folder); !error.empty()) {
     fmt::print(stderr, "kvtdb: {}\n", error);
     return 1;

@@ -86,7 +86,8 @@ Walk WalkArguments(const CLI::App& app, const std::vector<std::string>& args) {
         continue;
       }
       const bool top = w.command->get_parent() == nullptr;
-      w.unknown = "unknown command '" + (top ? a : CommandPath(*w.command).substr(app.get_name().size() + 1) + " " + a) + "'";
+      w.unknown =
+          "unknown command '" + (top ? a : CommandPath(*w.command).substr(app.get_name().size() + 1) + " " + a) + "'";
       return w;
     }
     if (++positionals > PositionalRoom(*w.command)) {

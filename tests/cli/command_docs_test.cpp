@@ -46,7 +46,9 @@ std::vector<std::string> Complete(const TempFolder& t, const std::vector<std::st
       "_init_completion() { words=(\"${COMP_WORDS[@]}\"); cword=$COMP_CWORD; cur=${COMP_WORDS[COMP_CWORD]}; "
       "prev=${COMP_WORDS[COMP_CWORD-1]}; }\n"
       "_filedir() { COMPREPLY=(\"<files${1:+$1}>\"); }\n"
-      "source '" + (t / "kvtdb.bash").string() + "'\n"
+      "source '" +
+      (t / "kvtdb.bash").string() +
+      "'\n"
       "COMP_WORDS=('" KVTDB_EXE "'";
   for (const std::string& w : words) script += " '" + w + "'";
   script += ")\nCOMP_CWORD=" + std::to_string(words.size()) + "\n_kvtdb\nprintf '%s\\n' \"${COMPREPLY[@]}\"\n";

@@ -42,10 +42,12 @@ TEST(CommandLine, UsageErrorsExitTwoNamingTheWordAndTheUsage) {
   const Case cases[] = {
       {{"--home", home, "bogus"}, "kvtdb: unknown command 'bogus'", "Usage: kvtdb [OPTIONS] COMMAND"},
       {{"--bogus"}, "kvtdb: unknown option '--bogus'", "Usage: kvtdb [OPTIONS] COMMAND"},
-      {{"--home", home}, "kvtdb: a command is required: one of airports, dafif, userwp, magvar, dump, diff, preview",
+      {{"--home", home},
+       "kvtdb: a command is required: one of airports, dafif, userwp, magvar, dump, diff, preview",
        "Usage: kvtdb [OPTIONS] COMMAND"},
       {{"dump", "x.kvt", "--bogus"}, "kvtdb: unknown option '--bogus'", "Usage: kvtdb dump [OPTIONS] FILE"},
-      {{"dump", "x.kvt", "-f", "xml"}, "kvtdb: --format: xml not in {csv,json,geojson}",
+      {{"dump", "x.kvt", "-f", "xml"},
+       "kvtdb: --format: xml not in {csv,json,geojson}",
        "Usage: kvtdb dump [OPTIONS] FILE"},
       {{"dump", "a.kvt", "b.kvt"}, "kvtdb: unexpected argument 'b.kvt'", "Usage: kvtdb dump [OPTIONS] FILE"},
       {{"userwp", "bogus"}, "kvtdb: unknown command 'userwp bogus'", "Usage: kvtdb userwp [OPTIONS] COMMAND"},
@@ -119,7 +121,8 @@ TEST(CommandLine, WrongSimulatorFoldersAreNamedForWhatTheyAre) {
   };
   std::vector<Case> cases = {
       {(t / "missing").string(), (t / "missing").string() + " does not exist"},
-      {(t / "fs9/scenery.cfg").string(), (t / "fs9/scenery.cfg").string() + " is a file: give the folder that holds it"},
+      {(t / "fs9/scenery.cfg").string(),
+       (t / "fs9/scenery.cfg").string() + " is a file: give the folder that holds it"},
       {(t / "empty").string(), (t / "empty").string() + " holds no scenery.cfg: not a simulator folder"},
   };
   // Where the system takes no drive letters, such a path is looked for in a Wine prefix.

@@ -185,9 +185,9 @@ TEST(DumpSample, RefusesWithExitOneAndTheOffset) {
   }
   // A file that cannot be written says why, and leaves nothing behind.
   const fs::path vor_file = test::SampleProgramFolder() / "Database/vor.kvt";
-  EXPECT_EQ(test::RunKvtdbCommand({"dump", vor_file.string(), "-o", (t / "no/such/folder/out.json").string()}, {},
-                                  t / "err"),
-            1);
+  EXPECT_EQ(
+      test::RunKvtdbCommand({"dump", vor_file.string(), "-o", (t / "no/such/folder/out.json").string()}, {}, t / "err"),
+      1);
   const std::string said = test::ReadFile(t / "err");
   EXPECT_EQ(said.rfind("kvtdb dump: " + (t / "no/such/folder/out.json").string() + " cannot be written: ", 0), 0u)
       << said;
@@ -205,9 +205,9 @@ TEST(DumpSample, CountsWhatWasWrittenUnlessQuiet) {
             0);
   const std::size_t features = Count(test::ReadFile(t / "poly.geojson"), "{\"type\":\"Feature\",");
   ASSERT_LT(features, records) << "the sample's polygons have vertices of their own";
-  EXPECT_EQ(test::ReadFile(t / "err"), "Poly.kvt: " + std::to_string(features) + (features == 1 ? " feature" : " features") +
-                                           " from " + std::to_string(records) + " records written to " +
-                                           (t / "poly.geojson").string() + "\n");
+  EXPECT_EQ(test::ReadFile(t / "err"),
+            "Poly.kvt: " + std::to_string(features) + (features == 1 ? " feature" : " features") + " from " +
+                std::to_string(records) + " records written to " + (t / "poly.geojson").string() + "\n");
   ASSERT_EQ(test::RunKvtdbCommand({"dump", poly, "--out", (t / "poly.csv").string(), "-f", "csv"}, {}, t / "err"), 0);
   EXPECT_EQ(test::ReadFile(t / "err"),
             "Poly.kvt: " + std::to_string(records) + " records written to " + (t / "poly.csv").string() + "\n");

@@ -91,9 +91,10 @@ TEST(RecordDiff, CommandComparesEachDatabaseWithItsBackup) {
   EXPECT_EQ(test::RunKvtdbCommand({"--home", home, "diff", "nonsense.kvt"}, t / "out"), 2);
 
   // Two files named on the command line.
-  ASSERT_EQ(test::RunKvtdbCommand(
-                {"--home", home, "diff", "--files", (db / "vorkvt.old").string(), (db / "vor.kvt").string()}, t / "out"),
-            1);
+  ASSERT_EQ(
+      test::RunKvtdbCommand(
+          {"--home", home, "diff", "--files", (db / "vorkvt.old").string(), (db / "vor.kvt").string()}, t / "out"),
+      1);
   EXPECT_NE(test::ReadFile(t / "out").find("        1        1        1"), std::string::npos);
 }
 
@@ -136,10 +137,11 @@ TEST(RecordDiff, JsonOutputAndDifferentKindsWarned) {
   EXPECT_EQ(test::ReadFile(t / "err"), "");
   ASSERT_EQ(test::RunKvtdbCommand({"diff", "--format", "json", "--details", "--files", old, now}, t / "out"), 1);
   const std::string details = test::ReadFile(t / "out");
-  EXPECT_NE(details.find("\"details\":{\"added\":[{\"record\":\"vor\",\"key\":\"WIL WILLISAU\"}],"
-                         "\"removed\":[{\"record\":\"vor\",\"key\":\"ALB ALBIS\"}],\"changed\":[{\"record\":\"vor\","
-                         "\"key\":\"HOR HORGEN\",\"fields\":[{\"name\":\"Lat\",\"before\":\"47.3\",\"after\":\"47.4\"}]}]}"),
-            std::string::npos)
+  EXPECT_NE(
+      details.find("\"details\":{\"added\":[{\"record\":\"vor\",\"key\":\"WIL WILLISAU\"}],"
+                   "\"removed\":[{\"record\":\"vor\",\"key\":\"ALB ALBIS\"}],\"changed\":[{\"record\":\"vor\","
+                   "\"key\":\"HOR HORGEN\",\"fields\":[{\"name\":\"Lat\",\"before\":\"47.3\",\"after\":\"47.4\"}]}]}"),
+      std::string::npos)
       << details;
 
   // Two kinds of database: compared, and the user is told.
