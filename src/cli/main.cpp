@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
   app.add_flag("-q,--quiet", quiet, "Print only data, warnings and errors: no status texts, progress or counts");
   app.footer([&] {
     return "Exit status: 0 done (diff: no difference), 1 refused or failed (diff: differences found), 2 the command "
-           "line cannot be followed (diff: an error), 130 stopped by Ctrl-C.\nFILE - is standard output.\n"
+           "line cannot be followed (diff: an error), 130 stopped by Ctrl-C.\nAn --out of - is standard output.\n"
            "Program folder: " +
            kvt::DescribeProgramFolder(kvt::ChooseProgramFolder(kvt::ProcessProgramFolderInputs(home, exe_folder)));
   });
