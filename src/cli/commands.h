@@ -39,8 +39,8 @@ struct MagVarOptions {
   std::string info_file;  // set: only show the date of that grid
 };
 int RunMagVar(const AppState& state, const MagVarOptions& options, bool quiet);
-// Refuses a --date that is no date or outside the model's years, saying so;
-// true when the date can be used.
-bool CheckMagVarDate(const MagVarOptions& options);
+// Refuses a --date that is no date (a usage error) or outside the model's
+// years (refused), saying so; the exit status, 0 when the date can be used.
+int CheckMagVarDate(const MagVarOptions& options);
 
 }  // namespace kvt::cli

@@ -15,21 +15,21 @@
 
 namespace kvt::cli {
 
-bool CheckMagVarDate(const MagVarOptions& options) {
-  if (options.date.empty()) return true;
+int CheckMagVarDate(const MagVarOptions& options) {
+  if (options.date.empty()) return kExitOk;
   auto parsed = geo::ParseIsoDate(options.date);
   if (!parsed) {
     fmt::print(stderr, "kvtdb: not a date of the form YYYY-MM-DD: {}\n", options.date);
-    return false;
+    return kExitUsage;
   }
   const geo::WmmModel& model = geo::BuiltInWmm();
   const geo::CalendarDate first = geo::ModelFirstDay(model), last = geo::ModelLastDay(model);
   if (*parsed < first || *parsed > last) {
     fmt::print(stderr, "kvtdb: the date {} is outside the years of the magnetic model {}, {} to {}\n", options.date,
                model.name, geo::FormatIsoDate(first), geo::FormatIsoDate(last));
-    return false;
+    return kExitFailed;
   }
-  return true;
+  return kExitOk;
 }
 
 int RunMagVar(const AppState& state, const MagVarOptions& options, bool quiet) {
@@ -47,12 +47,12 @@ int RunMagVar(const AppState& state, const MagVarOptions& options, bool quiet) {
     auto parsed = geo::ParseIsoDate(options.date);
     if (!parsed) {
       fmt::print(stderr, "kvtdb: not a date of the form YYYY-MM-DD: {}\n", options.date);
-      return kExitFailed;
+      return kExitUsage;
     }
     date = *parsed;
   }
   if (options.out == "-") {
-    if (!CheckMagVarDate(options)) return kExitFailed;
+    if (int status = CheckMagVarDate(options); status != kExitOk) return status;
     const std::vector<std::uint8_t> grid = geo::BuildMagVarGrid(geo::BuiltInWmm(), date);
     platform::SetBinaryOutput(stdout);
     if (std::fwrite(grid.data(), 1, grid.size(), stdout) != grid.size() || std::fflush(stdout) != 0) {

@@ -141,7 +141,8 @@ int main(int argc, char** argv) {
       fmt::print(stderr, "kvtdb: {}\n", problem);
       return kvt::cli::kExitFailed;
     }
-  if (magvar->parsed() && !kvt::cli::CheckMagVarDate(magvar_options)) return kvt::cli::kExitFailed;
+  if (magvar->parsed())
+    if (int status = kvt::cli::CheckMagVarDate(magvar_options); status != kvt::cli::kExitOk) return status;
   std::error_code exists_error;
   const bool folder_is_new =
       (choice.source == kvt::ProgramFolderSource::XdgDataHome || choice.source == kvt::ProgramFolderSource::UserHome) &&

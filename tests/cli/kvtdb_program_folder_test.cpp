@@ -90,7 +90,7 @@ TEST(KvtdbProgramFolder, RefusedCommandsCreateNothing) {
       {"dafif", 1, "/Dafif does not exist yet"},
       {"userwp merge Friends.udb", 1, "Friends.udb is not a mergeable file"},
       {"magvar --date 2024-12-31", 1, "outside the years of the magnetic model"},
-      {"magvar --date 31.12.2026", 1, "not a date of the form YYYY-MM-DD"},
+      {"magvar --date 31.12.2026", 2, "not a date of the form YYYY-MM-DD"},
       {"diff", 2, "no databases"},
       {"preview", 1, "no databases"},
       {"dump '" + (t / "missing.kvt").string() + "'", 1, "does not exist"},
