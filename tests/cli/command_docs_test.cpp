@@ -39,7 +39,7 @@ std::vector<std::string> Words(const std::string& text) {
 }
 
 // The completion's answer for the command line `words`, the last one the
-// word being completed; bash-completion's helpers stand in as stubs that
+// word being completed; bash-completion's functions stand in as stubs that
 // name what they would offer.
 std::vector<std::string> Complete(const TempFolder& t, const std::vector<std::string>& words) {
   std::string script =
