@@ -5,8 +5,8 @@
 
 #include "dafif/dat/intersection.h"
 #include "dafif/dat/navaid.h"
-#include "support/silent_ui.h"
 #include "support/sample_dafif.h"
+#include "support/silent_ui.h"
 
 namespace kvt::fuzz {
 

@@ -101,7 +101,7 @@ struct Row {
   double time = 1e9;
   double bare = 1e9;
   double peak_mb = 0;
-  double airports = 0;  // read by the airport update
+  double airports = 0;     // read by the airport update
   std::string world = "";  // a label instead of the scale
 };
 
@@ -189,9 +189,8 @@ void PrintTable(const std::vector<Row>& rows) {
   for (const Row& r : rows) {
     if (r.update != "airport update" || r.airports <= 0) continue;
     const double per = r.time / r.airports * 1000;
-    const double base = world_airports && world_airports->airports > 0
-                            ? world_airports->time / world_airports->airports * 1000
-                            : 0;
+    const double base =
+        world_airports && world_airports->airports > 0 ? world_airports->time / world_airports->airports * 1000 : 0;
     const std::string world = r.world.empty() ? std::to_string(r.scale) + "x" : r.world;
     std::printf("| %s | %.0f | %.4f s | %s |\n", world.c_str(), r.airports, per,
                 base > 0 ? (std::to_string(per / base).substr(0, 4) + "x").c_str() : "-");

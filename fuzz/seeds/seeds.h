@@ -7,7 +7,7 @@
 namespace kvt::fuzz {
 
 struct Seed {
-  std::string name;   // file name in the target's seed folder
+  std::string name;  // file name in the target's seed folder
   std::string bytes;
 };
 using Seeds = std::vector<Seed>;

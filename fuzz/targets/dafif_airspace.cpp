@@ -30,8 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   flags.AirspaceInProgress = true;
   OutFile airspace_file;
   bool untouched = false;
-  const dafif::DafifRun run{{paths, folder}, {paths, folder.DatabaseFolder(), failures, nullptr}, tables, log, ui, flags,
-                            airspace_file,   untouched};
+  const dafif::DafifRun run{
+      {paths, folder}, {paths, folder.DatabaseFolder(), failures, nullptr}, tables, log, ui, flags, airspace_file,
+      untouched};
   dafif::CreateAirspaceFile(run);
   return 0;
 }

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   test::SilentUi ui;
   dafif::ReadNavaidBytes(t, std::span<const std::uint8_t>(data, size), ui);
   // A lookup may miss in a file out of order, but what it finds must match.
-  auto matches = [&](std::int32_t found, const std::string& key, std::string_view ident, const std::string_view* region) {
+  auto matches = [&](std::int32_t found, const std::string& key, std::string_view ident,
+                     const std::string_view* region) {
     if (found < 0) return true;
     if (static_cast<std::size_t>(found) >= t.Navaids.size()) return false;
     const dafif::NavaidEntry& f = t.Navaids[static_cast<std::size_t>(found)];

@@ -9,7 +9,7 @@ namespace kvt {
 class PathLayer;
 struct AppState;
 struct RunReport;
-}
+}  // namespace kvt
 
 namespace kvt::cli {
 

@@ -6,8 +6,8 @@
 #include "app/dafif_start.h"
 #include "app/run_driver.h"
 #include "commands.h"
-#include "run_end_line.h"
 #include "dafif/dat/dafif_files.h"
+#include "run_end_line.h"
 #include "terminal_ui.h"
 
 namespace kvt::cli {

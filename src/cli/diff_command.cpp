@@ -7,12 +7,12 @@
 #include "app/app_state.h"
 #include "commands.h"
 #include "file_problem.h"
+#include "io/text.h"
 #include "readback/database_kind.h"
 #include "readback/database_reader.h"
 #include "readback/dump_formats.h"
 #include "readback/record_diff.h"
 #include "readback_commands.h"
-#include "io/text.h"
 
 namespace kvt::cli {
 

@@ -9,10 +9,10 @@
 #include "commands.h"
 #include "file_problem.h"
 #include "io/platform/console.h"
+#include "io/text.h"
 #include "readback/map_drawing.h"
 #include "readback/svg_canvas.h"
 #include "readback_commands.h"
-#include "io/text.h"
 
 namespace kvt::cli {
 

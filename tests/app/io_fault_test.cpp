@@ -173,9 +173,8 @@ bool NamesWhatFailed(const std::vector<std::string>& messages, const std::string
   std::string base = file.substr(0, file.find('.'));
   if (file.find(".old") != std::string::npos && base.size() > 3) base.resize(base.size() - 3);
   for (const auto& m : messages)
-    for (const std::string& named :
-         {base, std::string("airport databases"), std::string("Database folder"), std::string("run log"),
-          std::string("User Waypoint Database")})
+    for (const std::string& named : {base, std::string("airport databases"), std::string("Database folder"),
+                                     std::string("run log"), std::string("User Waypoint Database")})
       if (!named.empty() && m.find(named) != std::string::npos) return true;
   return false;
 }
@@ -222,9 +221,8 @@ void RunWithEveryCallFailing(const RunUnderTest& r) {
 }
 
 TEST(IoFaults, AirportUpdateFailsWholeAtEveryCall) {
-  RunWithEveryCallFailing({"airport update", kAirportDbs, {kAirportDbs}, [](Home& h) {
-                             return Driven(h, RunAirportUpdate);
-                           }});
+  RunWithEveryCallFailing(
+      {"airport update", kAirportDbs, {kAirportDbs}, [](Home& h) { return Driven(h, RunAirportUpdate); }});
 }
 
 TEST(IoFaults, DafifUpdateFailsWholeAtEveryCall) {

@@ -115,7 +115,8 @@ TEST(NothingRead, EveryInputThatCannotBeReadIsAWarningOrARefusal) {
   };
   const std::vector<Case> cases{
       {Command::Airports, "fs9/scenery.cfg", Spoil::ReadError, true, "Cannot read the scenery library", kAirportDbs},
-      {Command::Airports, "fs9/Scenery/World/scenery/AP_Europe.bgl", Spoil::ReadError, true, "Cannot read", kAirportDbs},
+      {Command::Airports, "fs9/Scenery/World/scenery/AP_Europe.bgl", Spoil::ReadError, true, "Cannot read",
+       kAirportDbs},
       {Command::Dafif, "home/Dafif/airspace.dat", Spoil::Folder, true, "Cannot read", {"airspace.kvt"}},
       {Command::Dafif, "home/Dafif/airspace.dat", Spoil::ReadError, true, "Cannot read", {"airspace.kvt"}},
       {Command::Dafif, "home/Dafif/msa.dat", Spoil::Folder, true, "Cannot read", {"msa.kvt"}},
@@ -140,8 +141,18 @@ TEST(NothingRead, EveryInputThatCannotBeReadIsAWarningOrARefusal) {
        true,
        "The User Waypoint Database could not be read",
        {"userwp.udb"}},
-      {Command::Merge, "home/Database/Friends.udb", Spoil::ReadError, true, "Friends.udb could not be read", {"userwp.udb"}},
-      {Command::Merge, "home/Database/Friends.udb", Spoil::Folder, true, "Friends.udb is not a mergeable file", {"userwp.udb"}},
+      {Command::Merge,
+       "home/Database/Friends.udb",
+       Spoil::ReadError,
+       true,
+       "Friends.udb could not be read",
+       {"userwp.udb"}},
+      {Command::Merge,
+       "home/Database/Friends.udb",
+       Spoil::Folder,
+       true,
+       "Friends.udb is not a mergeable file",
+       {"userwp.udb"}},
   };
   for (const Case& c : cases) {
     const std::string name = fs::path(c.file).filename().string();
@@ -153,8 +164,9 @@ TEST(NothingRead, EveryInputThatCannotBeReadIsAWarningOrARefusal) {
     fs::create_directories(t / "home/Database");
     WriteSampleSimFolder(t / "fs9");
     AcceptSimulatorFolder(state, (t / "fs9").string());
-    const std::vector<std::string>& databases =
-        c.run == Command::Airports ? kAirportDbs : c.run == Command::Dafif ? kDafifDbs : std::vector<std::string>{"userwp.udb"};
+    const std::vector<std::string>& databases = c.run == Command::Airports ? kAirportDbs
+                                                : c.run == Command::Dafif  ? kDafifDbs
+                                                                           : std::vector<std::string>{"userwp.udb"};
     if (c.run == Command::Merge)
       WriteUdbFixture(t / "home/Database");
     else

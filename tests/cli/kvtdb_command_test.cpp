@@ -70,8 +70,7 @@ TEST(KvtdbCommand, FolderHeldByAnotherProcessRefusesWithItsReasonFirst) {
   for (const auto& n : kAirportDbNames) WriteFile(t / "home/Database" / n.file, std::string("former ") + n.file);
   platform::FolderLock other;
   ASSERT_TRUE(other.TryAcquire(t / "home"));
-  ProcessResult r =
-      RunKvtdb({"--home", (t / "home").string(), "-q", "airports", "--fs-path", (t / "fs9").string()});
+  ProcessResult r = RunKvtdb({"--home", (t / "home").string(), "-q", "airports", "--fs-path", (t / "fs9").string()});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err.substr(0, r.err.find('\n')),
             std::string("kvtdb: the airport update was refused and changed nothing: ") + kFolderBusy);

@@ -154,13 +154,12 @@ TEST(UserWpCommand, InterruptedMergeIsCleanedAtTheNextStart) {
   Home h;
   const std::string db = ReadFile(h.Db("userwp.udb"));
   const std::string half = "KVTUSERDB" + test::UdbOwnRecords() + test::UdbFriendsRecords().substr(0, 20);
-  test::WriteFile(h.Db("TMPUserWP.udb"), half);                          // an earlier merge's fixed name
+  test::WriteFile(h.Db("TMPUserWP.udb"), half);                        // an earlier merge's fixed name
   test::WriteFile(h.Db("UserWP.udb.0123456789abcdef.partial"), half);  // this one's
   auto r = Capture([&] { return ListUserFilesCommand(h.state, h.ui); });
   EXPECT_EQ(r.code, kExitOk);
   EXPECT_EQ(r.out, "Broken.udb\nClub.udb\nFriends.udb\n");
-  EXPECT_EQ(Names(h.t / "Database"),
-            (std::vector<std::string>{"Broken.udb", "Club.udb", "Friends.udb", "userwp.udb"}));
+  EXPECT_EQ(Names(h.t / "Database"), (std::vector<std::string>{"Broken.udb", "Club.udb", "Friends.udb", "userwp.udb"}));
   EXPECT_EQ(ReadFile(h.Db("userwp.udb")), db);
 
   // Left by a merge that this one must not race: the merge removes them under the lock too.
@@ -168,8 +167,8 @@ TEST(UserWpCommand, InterruptedMergeIsCleanedAtTheNextStart) {
   test::WriteFile(h.Db("UserWP.udb.fedcba9876543210.partial"), half);
   r = Capture([&] { return MergeUserFileCommand(h.state, h.ui, "Club.udb"); });
   EXPECT_EQ(r.code, kExitOk) << r.err;
-  EXPECT_EQ(Names(h.t / "Database"), (std::vector<std::string>{"Broken.udb", "Club.udb", "Friends.udb",
-                                                               "UserWP.udb", "UserWPudb.old"}));
+  EXPECT_EQ(Names(h.t / "Database"),
+            (std::vector<std::string>{"Broken.udb", "Club.udb", "Friends.udb", "UserWP.udb", "UserWPudb.old"}));
   EXPECT_EQ(ReadFile(h.Db("UserWP.udb")), db + test::UdbClubRecords());
 }
 

@@ -216,7 +216,7 @@ TEST(RunDafifUpdate, CancelAtTheCheckAfterReadingProceduresKeepsSidAndStar) {
 // converters (and groups) their new ones; no log line after it.
 TEST(RunDafifUpdate, CancelBeforeAConverterPutsItsFilesInPlaceKeepsItsFormerDatabases) {
   struct Case {
-    const char* converter;  // by its first new file
+    const char* converter;            // by its first new file
     std::vector<std::string> former;  // still the previous ones ("" where there was none)
     std::vector<std::string> fresh;   // put in place by groups before it
     const char* last_log_line;
@@ -226,9 +226,13 @@ TEST(RunDafifUpdate, CancelBeforeAConverterPutsItsFilesInPlaceKeepsItsFormerData
       {"dijinter.kvt", {"vor.kvt", "dijinter.kvt"}, {"msa.kvt"}, "AssignAirways2Intersections successfull"},
       // A group's databases go in place together: a cancel inside it keeps all former.
       {"fixes.kvt", {"fixes.kvt", "dijinter.kvt", "vor.kvt"}, {"msa.kvt"}, "MakeDijkstraFile successfull"},
-      {"vicways.kvt", {"vicways.kvt", "jetways.kvt", "dijinter.kvt", "fixes.kvt"}, {"msa.kvt"},
+      {"vicways.kvt",
+       {"vicways.kvt", "jetways.kvt", "dijinter.kvt", "fixes.kvt"},
+       {"msa.kvt"},
        "MakeFixFile successfull"},
-      {"vor.kvt", {"vor.kvt", "ndb.kvt", "sid.kvt"}, {"vicways.kvt", "jetways.kvt", "dijinter.kvt", "fixes.kvt"},
+      {"vor.kvt",
+       {"vor.kvt", "ndb.kvt", "sid.kvt"},
+       {"vicways.kvt", "jetways.kvt", "dijinter.kvt", "fixes.kvt"},
        "ReadNavaid successfull"},
       {"star.kvt", {"star.kvt", "sid.kvt"}, {"vor.kvt", "ndb.kvt"}, "RearrangeSids successfull"},
   };

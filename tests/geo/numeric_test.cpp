@@ -45,7 +45,7 @@ TEST(Numeric, NumericValueAgreesWithFromChars) {
     EXPECT_EQ(NumericValue(text), expected) << text;
     EXPECT_EQ(NumericValue("-" + text), -expected) << text;
   }
-  const std::string edges[] = {"9007199254740992.5", "9007199254740993.1", "0.0000000000000000000001",
+  const std::string edges[] = {"9007199254740992.5",  "9007199254740993.1",   "0.0000000000000000000001",
                                "9999999999999999999", "18446744073709551615", "0.1234567890123456789"};
   for (const std::string& text : edges) {
     double expected = 0;

@@ -88,10 +88,10 @@ TEST(DatabaseSwap, BackupTakesItsOwnSpelling) {
   GTEST_SKIP() << "Wine keeps the spelling of a file a rename replaces";
 #endif
   struct Case {
-    const char* name;                  // as the writer names it
-    std::vector<std::string> former;   // the former database, as found
-    std::vector<std::string> older;    // older backups, as found
-    std::set<std::string> expected;    // the folder afterwards
+    const char* name;                 // as the writer names it
+    std::vector<std::string> former;  // the former database, as found
+    std::vector<std::string> older;   // older backups, as found
+    std::set<std::string> expected;   // the folder afterwards
   };
   const std::vector<Case> cases{
       {"ndb.kvt", {"ndb.kvt"}, {"Ndbkvt.old"}, {"ndb.kvt", "ndbkvt.old"}},
@@ -279,8 +279,8 @@ TEST(DatabaseSwap, ReplacedFilesKeepTheFormerPermissions) {
   GTEST_SKIP() << "Windows modes only mark files read-only";
 #else
   using fs::perms;
-  for (const perms mode : {perms::owner_read | perms::owner_write,
-                           perms::owner_read | perms::owner_write | perms::group_read}) {
+  for (const perms mode :
+       {perms::owner_read | perms::owner_write, perms::owner_read | perms::owner_write | perms::group_read}) {
     SCOPED_TRACE(static_cast<int>(mode));
     Folder f;
     WriteFile(f.At("Airport.kvt"), "former");

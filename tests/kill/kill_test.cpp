@@ -128,8 +128,7 @@ bool Whole(const Update& u, const Files& now, const Files& former, const Files& 
   }
   for (const auto& set : u.sets) {
     std::set<std::string> common{"former", "new"};
-    for (const auto& n : set)
-      std::erase_if(common, [&](const std::string& g) { return !generation[n].count(g); });
+    for (const auto& n : set) std::erase_if(common, [&](const std::string& g) { return !generation[n].count(g); });
     if (common.empty()) return false;
   }
   return true;

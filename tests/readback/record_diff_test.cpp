@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "dafif/kvt/vor_ndb.h"
+#include "io/record_writer.h"
 #include "readback/database_reader.h"
 #include "readback/record_diff.h"
 #include "readback/sample_databases.h"
-#include "io/record_writer.h"
 #include "scenery/kvt/airport_ils_records.h"
 #include "support/temp_folder.h"
 

@@ -126,8 +126,7 @@ TEST(AirportUpdate, ReadsAreasHighestLayerFirstAndLogsEveryStage) {
   EXPECT_EQ(s.ui.yields, 2 + 1 + 8 + 1);
   // The bar moves over the run's three files, counted before the first.
   ASSERT_GE(s.ui.bar_values.size(), 4u);
-  EXPECT_EQ(std::vector<int>(s.ui.bar_values.begin(), s.ui.bar_values.begin() + 4),
-            (std::vector<int>{0, 33, 67, 100}));
+  EXPECT_EQ(std::vector<int>(s.ui.bar_values.begin(), s.ui.bar_values.begin() + 4), (std::vector<int>{0, 33, 67, 100}));
   for (const auto& n : kAirportDbNames) EXPECT_TRUE(fs::exists(s.Db(n.file))) << n.file;
   EXPECT_EQ(fs::file_size(s.Db("Marker.kvt")), 2u * 14u) << "markers only while the airport before them was accepted";
   EXPECT_TRUE(std::find(s.ui.calls.begin(), s.ui.calls.end(), "status:Addon Town\r ... reading:  town.bgl") !=
@@ -175,10 +174,10 @@ TEST(AirportUpdate, CancelAtACheckPointRestoresTheFormerDatabases) {
 // ends cancelled, the databases and their backups as before the run, the
 // log up to the line before that check point.
 TEST(AirportUpdate, CancelAfterTheLastFileBeforeTheSetIsInPlaceRestoresEverything) {
-  const std::vector<std::string> kStageLines{
-      "AssignIls2Airport successfull",  "RemoveIllegalState successfull", "Check4ILSDoubles successfull",
-      "WriteAirports2File successfull", "FillRegionTable successfull",    "FillCountryTable successfull",
-      "FillStateTable successfull",     "FillCityTable successfull"};
+  const std::vector<std::string> kStageLines{"AssignIls2Airport successfull", "RemoveIllegalState successfull",
+                                             "Check4ILSDoubles successfull",  "WriteAirports2File successfull",
+                                             "FillRegionTable successfull",   "FillCountryTable successfull",
+                                             "FillStateTable successfull",    "FillCityTable successfull"};
   constexpr int kFileCheckPoints = 2;  // before the second and third file
   // After the last file, after each stage line, before the set is put in place.
   const int after_last_file = static_cast<int>(kStageLines.size()) + 2;

@@ -275,8 +275,10 @@ TEST_F(GroundSubrecords, FixedBodiesAndCountedListsReadPastTheirSubrecordsDeclar
   r.length_m = 100;
   std::vector<Case> cases;
   cases.push_back({"runway", Runway(r), 30, [&] { EXPECT_EQ(tables().AirportTable.at(0).RunwayCount, 1); }});
-  cases.push_back({"parking spots", Parkings({{.number = 7, .lat = 1, .lon = 1, .airlines = {}}, {.number = 8, .lat = 1, .lon = 1, .airlines = {}}}), 8,
-                   [&] { EXPECT_EQ(tables().AirportTable.at(0).ParkingCount, 2); }});
+  cases.push_back(
+      {"parking spots",
+       Parkings({{.number = 7, .lat = 1, .lon = 1, .airlines = {}}, {.number = 8, .lat = 1, .lon = 1, .airlines = {}}}),
+       8, [&] { EXPECT_EQ(tables().AirportTable.at(0).ParkingCount, 2); }});
   cases.push_back({"taxiway points", TaxiPoints({{1, 1}, {2, 2}}), 8, [&] {
                      ASSERT_EQ(tables().TaxiPoints.size(), 2u);
                      EXPECT_NEAR(tables().TaxiPoints[1].Lat, 2, 1e-5);

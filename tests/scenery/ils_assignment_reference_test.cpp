@@ -68,8 +68,8 @@ std::string Text(const OptText& t) { return t ? "'" + *t + "'" : "unset"; }
 std::string Bits(float v) { return std::to_string(std::bit_cast<std::uint32_t>(v)); }
 
 std::string Describe(const IlsEntry& i) {
-  return "link " + std::to_string(i.Link) + " ident " + Text(i.Ident) + " name " + Text(i.Name) + " at " +
-         Bits(i.Lat) + "/" + Bits(i.Lon) + " file " + Text(i.FileName) + " end " + Text(i.RunwayEnd);
+  return "link " + std::to_string(i.Link) + " ident " + Text(i.Ident) + " name " + Text(i.Name) + " at " + Bits(i.Lat) +
+         "/" + Bits(i.Lon) + " file " + Text(i.FileName) + " end " + Text(i.RunwayEnd);
 }
 
 void ExpectSameTables(const SceneryTables& got, const SceneryTables& want) {
@@ -153,10 +153,17 @@ SceneryTables RandomTables(std::mt19937& random) {
     lat = p[0];
     lon = p[1];
     switch (pick(4)) {
-      case 0: break;  // exactly at the place
-      case 1: lat += static_cast<float>(pick(41) - 20) * kNm; break;
-      case 2: lat += (pick(2) ? 19.99f : 20.01f) * kNm; break;
-      default: lon += static_cast<float>(pick(81) - 40) * kNm; break;
+      case 0:
+        break;  // exactly at the place
+      case 1:
+        lat += static_cast<float>(pick(41) - 20) * kNm;
+        break;
+      case 2:
+        lat += (pick(2) ? 19.99f : 20.01f) * kNm;
+        break;
+      default:
+        lon += static_cast<float>(pick(81) - 40) * kNm;
+        break;
     }
   };
   auto ident = [&]() -> ShortText<5> {

@@ -6,8 +6,9 @@
 namespace kvt {
 
 scenery::AirportRun AirportRunOf(AppState& state) {
-  return {state.paths,       state.Folder(), state.settings.FSPath, state.settings.StockScenery, state.flags, state.log,
-          state.airport_dbs, state.scenery,  state.IoFailures,           state.RunRefusal};
+  return {state.paths,      state.Folder(),  state.settings.FSPath, state.settings.StockScenery,
+          state.flags,      state.log,       state.airport_dbs,     state.scenery,
+          state.IoFailures, state.RunRefusal};
 }
 
 RunEnd RunAirportUpdate(AppState& state, Ui& ui) {

@@ -50,7 +50,6 @@ struct AppState {
   std::string DafifFile(std::string_view name) const { return Folder().DafifFile(name); }
 };
 
-
 // Creates `Database` in the program folder unless a folder of that name
 // exists in any letter case. Empty when the folder is there and can be
 // written to, else what stands in the way ("<folder>/Database is a file,

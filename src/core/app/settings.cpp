@@ -43,7 +43,8 @@ bool ReadSettings(AppState& state) {
   s.DafifURL.clear();
   s.IniFSPath.clear();
   std::string path = state.ProgramFile(kSettingsFileName);
-  if (!state.paths.FileExists(path)) ReplaceSettingsFile(state, std::string("URL=") + kDefaultDafifURL + "\r\nFSPATH=\r\n");
+  if (!state.paths.FileExists(path))
+    ReplaceSettingsFile(state, std::string("URL=") + kDefaultDafifURL + "\r\nFSPATH=\r\n");
   auto bytes = state.paths.ReadAll(path);
   if (!bytes) {
     // Missing and not creatable: the defaults. There but unreadable: refused.
@@ -62,7 +63,8 @@ bool ReadSettings(AppState& state) {
 }
 
 bool WriteSettings(const AppState& state) {
-  return ReplaceSettingsFile(state, "URL=" + state.settings.DafifURL + "\r\nFSPATH=" + state.settings.IniFSPath + "\r\n");
+  return ReplaceSettingsFile(state,
+                             "URL=" + state.settings.DafifURL + "\r\nFSPATH=" + state.settings.IniFSPath + "\r\n");
 }
 
 void AcceptSimulatorFolder(AppState& state, const std::string& folder) {

@@ -76,7 +76,7 @@ struct IntersectionEntry {
   PaddedText<5> Ident;  // the first 5 characters of the point identifier
   PaddedText<25> Name;  // trimmed
   PaddedText<2> Country;
-  float NavFreq = 0;    // Freq of the tied navaid, or 0
+  float NavFreq = 0;  // Freq of the tied navaid, or 0
   float MagVar = 0;
   float Lat = 0, Lon = 0;
   PaddedText<1> PointType;

@@ -27,9 +27,7 @@ class PaddedText {
   std::string str() const { return std::string(view()); }
   static constexpr std::size_t size() { return N; }
   char operator[](std::size_t i) const { return bytes_[i]; }
-  std::string_view substr(std::size_t at, std::size_t n = std::string_view::npos) const {
-    return view().substr(at, n);
-  }
+  std::string_view substr(std::size_t at, std::size_t n = std::string_view::npos) const { return view().substr(at, n); }
 
   friend bool operator==(const PaddedText&, const PaddedText&) = default;
   friend bool operator==(const PaddedText& a, std::string_view b) { return a.view() == b; }

@@ -63,7 +63,7 @@ enum class SetOutcome {
 // Puts a set in place: the temporary files are synced, the journal written,
 // each put in place, the journal removed once the renames are on the disk.
 SetOutcome ReplaceDatabaseSet(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names,
-                        std::string_view journal);
+                              std::string_view journal);
 // At start: a set whose journal exists is completed; without one, the
 // temporary files of the set are removed. False when a completion failed.
 bool RecoverDatabaseSet(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names,

@@ -6,8 +6,7 @@
 
 namespace kvt {
 
-OutFile::OutFile(OutFile&& o) noexcept
-    : f_(o.f_), failed_(o.failed_), faults_(o.faults_), path_(std::move(o.path_)) {
+OutFile::OutFile(OutFile&& o) noexcept : f_(o.f_), failed_(o.failed_), faults_(o.faults_), path_(std::move(o.path_)) {
   o.f_ = nullptr;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "readback/database_reader.h"
 #include "io/text.h"
+#include "readback/database_reader.h"
 
 namespace kvt::readback {
 

@@ -175,7 +175,8 @@ void ClaimsOfIdent(const SceneryTables& t, const RunwayIlsEnds& list, const std:
     for (std::size_t q : near[p]) {
       for (const First& f : firsts) {
         auto& at_end = firsts_at_end[q];
-        auto same = std::find_if(at_end.begin(), at_end.end(), [&](const First& g) { return g.spelling == f.spelling; });
+        auto same =
+            std::find_if(at_end.begin(), at_end.end(), [&](const First& g) { return g.spelling == f.spelling; });
         if (same == at_end.end())
           at_end.push_back(f);
         else if (f.ils < same->ils)

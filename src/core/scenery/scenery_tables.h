@@ -16,7 +16,7 @@ namespace kvt::scenery {
 using OptText = std::optional<std::string>;
 
 struct IlsEntry {
-  std::int32_t Link = 0;   // -1 or an airport index, set by post-processing
+  std::int32_t Link = 0;  // -1 or an airport index, set by post-processing
   ShortText<5> Ident;
   OptText Name;            // 40
   ShortText<5> Spare;      // never assigned

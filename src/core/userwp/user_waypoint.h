@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "io/byte_cursor.h"
 #include "io/byte_buffer.h"
+#include "io/byte_cursor.h"
 #include "io/record_writer.h"
 
 namespace kvt::userwp {

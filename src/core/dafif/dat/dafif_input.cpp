@@ -30,8 +30,7 @@ bool ReadDafifInput(const ProgramFiles& files, Ui& ui, std::string_view name, st
     std::uintmax_t size = 0;
     std::filesystem::file_time_type changed{};
     const bool stamped = Stamp(files.paths.Native(path), size, changed);
-    if (stamped && input.path == path && input.size == size && input.changed == changed &&
-        input.bytes.size() == size)
+    if (stamped && input.path == path && input.size == size && input.changed == changed && input.bytes.size() == size)
       return true;
     input.path.clear();
     read = files.paths.ReadInto(path, input.bytes);

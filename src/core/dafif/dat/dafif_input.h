@@ -23,7 +23,7 @@ namespace kvt::dafif {
 
 struct DafifInput {
   ByteBuffer bytes;  // its storage serves every read into it
-  std::string path;                 // file the bytes came from; empty when none
+  std::string path;  // file the bytes came from; empty when none
   std::uintmax_t size = 0;
   std::filesystem::file_time_type changed{};
 };

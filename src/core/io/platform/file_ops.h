@@ -29,8 +29,7 @@ FileOutcome RemoveFile(const std::filesystem::path& path);
 // Creates `path` (it must not exist), writes the pieces one after the other
 // and forces them to the disk. `like` names a file whose permissions the new
 // one takes, if any.
-bool WriteNewFileDurably(const std::filesystem::path& path,
-                         std::initializer_list<std::span<const std::uint8_t>> pieces,
+bool WriteNewFileDurably(const std::filesystem::path& path, std::initializer_list<std::span<const std::uint8_t>> pieces,
                          const std::filesystem::path& like, IoFaults* faults);
 // Forces a folder's entries (a rename just made) to the disk where the
 // system can; false when the system reports it could not.

@@ -20,7 +20,8 @@ std::FILE* OpenFile(const std::filesystem::path& path, const char* mode, IoFault
 FileOutcome RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to, IoFaults* faults) {
   if (IoFaultBefore(faults, IoCall::Rename, to)) return FileOutcome::Failed;
   // rename() between two links of one file succeeds and keeps both names.
-  struct stat a {}, b {};
+  struct stat a {
+  }, b{};
   if (::stat(from.c_str(), &a) == 0 && ::stat(to.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino &&
       a.st_nlink > 1)
     return RemoveFile(from);
@@ -31,8 +32,7 @@ FileOutcome RemoveFile(const std::filesystem::path& path) {
   return ::unlink(path.c_str()) == 0 ? FileOutcome::Done : FileOutcome::Failed;
 }
 
-bool WriteNewFileDurably(const std::filesystem::path& path,
-                         std::initializer_list<std::span<const std::uint8_t>> pieces,
+bool WriteNewFileDurably(const std::filesystem::path& path, std::initializer_list<std::span<const std::uint8_t>> pieces,
                          const std::filesystem::path& like, IoFaults* faults) {
   if (IoFaultBefore(faults, IoCall::Open, path)) return false;
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

@@ -67,8 +67,7 @@ FileOutcome RemoveFile(const std::filesystem::path& path) {
   return Refusal(path);
 }
 
-bool WriteNewFileDurably(const std::filesystem::path& path,
-                         std::initializer_list<std::span<const std::uint8_t>> pieces,
+bool WriteNewFileDurably(const std::filesystem::path& path, std::initializer_list<std::span<const std::uint8_t>> pieces,
                          const std::filesystem::path&, IoFaults* faults) {
   // Permissions beyond read-only do not travel with a replaced file here.
   if (IoFaultBefore(faults, IoCall::Open, path)) return false;
