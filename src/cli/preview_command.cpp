@@ -1,13 +1,17 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iostream>
 
 #include "app/app_state.h"
 #include "cairo_png.h"
 #include "commands.h"
+#include "file_problem.h"
+#include "io/platform/console.h"
 #include "io/text.h"
 #include "readback/map_drawing.h"
 #include "readback/svg_canvas.h"
@@ -20,7 +24,7 @@ namespace {
 constexpr double kWidth = 1420, kHeight = 900, kLegendWidth = 230;
 constexpr double kMinWidth = 480, kMinHeight = 320, kMaxSide = 20000;
 // A wrong option value is a usage error, as one CLI11 refuses.
-constexpr int kExitBadValue = 2;
+constexpr int kExitBadValue = kExitUsage;
 
 bool EndsWith(const std::string& s, std::string_view end) {
   return s.size() >= end.size() && EqualsIgnoreCase(std::string_view(s).substr(s.size() - end.size()), end);
@@ -80,10 +84,13 @@ std::string BoxWords(const readback::GeoBox& b) {
 }  // namespace
 
 int PreviewCommand(const AppState& state, const std::string& bbox, const std::string& out,
-                   const std::string& layer_list, const std::string& size) {
+                   const std::string& layer_list, const std::string& size, bool quiet) {
+  const bool to_stdout = out == "-";
   const bool png = EndsWith(out, ".png"), pdf = EndsWith(out, ".pdf");
-  if (!png && !pdf && !EndsWith(out, ".svg")) {
-    fmt::print(stderr, "kvtdb preview: {}: give a file name ending in .svg, .png or .pdf\n", out);
+  if (!png && !pdf && !to_stdout && !EndsWith(out, ".svg")) {
+    fmt::print(stderr,
+               "kvtdb preview: {}: give a file name ending in .svg, .png or .pdf, or - for SVG on standard output\n",
+               out);
     return kExitBadValue;
   }
   if ((png || pdf) && !PngSupported()) {
@@ -160,16 +167,21 @@ int PreviewCommand(const AppState& state, const std::string& bbox, const std::st
       fmt::print(stderr, "kvtdb preview: {} cannot be written: {}\n", out, error);
       return kExitFailed;
     }
+  } else if (to_stdout) {
+    platform::SetBinaryOutput(stdout);
+    std::cout << readback::MapSvg(drawing, view, layers, chart, &count) << std::flush;
+    if (!std::cout) return kExitFailed;
   } else {
+    errno = 0;
     std::ofstream o(out, std::ios::binary);
     o << readback::MapSvg(drawing, view, layers, chart, &count);
     o.close();
     if (!o) {
-      fmt::print(stderr, "kvtdb preview: {} cannot be written\n", out);
+      fmt::print(stderr, "kvtdb preview: {} cannot be written: {}\n", out, SystemReason(errno != 0 ? errno : EIO));
       return kExitFailed;
     }
   }
-  fmt::print(stderr, "{} written ({} shapes, {} labels)\n", out, count.shapes, count.labels);
+  if (!quiet && !to_stdout) fmt::print(stderr, "{} written ({} shapes, {} labels)\n", out, count.shapes, count.labels);
   if (count.shapes == 0) {
     fmt::print(stderr, "kvtdb preview: nothing lies in --bbox {} (S,W,N,E); the data spans {}\n", bbox,
                BoxText(drawing.bounds));

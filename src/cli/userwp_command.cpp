@@ -15,7 +15,8 @@ namespace kvt::cli {
 int ListUserFilesCommand(AppState& state, TerminalUi& ui) {
   RemoveInterruptedMergeFiles(state);
   auto names = userwp::ListUserFiles(state.Files());
-  if (names.empty()) ui.MessageOk("No mergeable files found!", {});
+  // Quiet, an empty list is said by the empty output alone.
+  if (names.empty() && !ui.quiet()) ui.MessageOk("No mergeable files found!", {});
   for (const auto& n : names) std::printf("%s\n", n.c_str());
   std::fflush(stdout);
   return kExitOk;
@@ -46,6 +47,7 @@ int MergeUserFileCommand(AppState& state, TerminalUi& ui, const std::string& nam
                  state.DatabaseFolder().c_str());
     return kExitFailed;
   }
+  ui.SetSuccessMessage(userwp::kMergedMessage);
   // As the dialog opens: what is wrong with the database is said first; the merge then refuses it.
   if (userwp::LoadUserWaypoints(state.userwp, state.Files(), ui) == userwp::LoadResult::Unreadable) return kExitFailed;
   return RunUserWaypointMerge(state, ui, *it) == userwp::MergeResult::Merged ? kExitOk : kExitFailed;

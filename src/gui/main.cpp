@@ -71,7 +71,9 @@ int main(int argc, char** argv) {
   const std::string exe_folder = kvt::gui::PathText(QCoreApplication::applicationDirPath());
   const kvt::ProgramFolderChoice choice = kvt::ChooseProgramFolder(
       kvt::ProcessProgramFolderInputs(parser.isSet(home) ? kvt::gui::PathText(parser.value(home)) : "", exe_folder));
-  if (std::string error = kvt::PrepareProgramFolder(choice, exe_folder + "/" + KVT_SHARE_FROM_BIN); !error.empty()) {
+  const std::string share_folder =
+      kvt::InstalledDataFolder(exe_folder, KVT_SHARE_FROM_BIN, {KVT_INSTALLED_DATA, KVT_PACKAGED_DATA});
+  if (std::string error = kvt::PrepareProgramFolder(choice, share_folder); !error.empty()) {
     std::fprintf(stderr, "kvtdbmanager: %s\n", error.c_str());
     return 1;
   }

@@ -122,6 +122,25 @@ TEST(ProgramFolderRule, UserDataFolderIsCreatedAndSeededWithTheGrid) {
   EXPECT_EQ(ReadFile(t / "data/kvtdb/magvar.swf"), "newer grid");
 }
 
+// The installed grid is found beside the program's folder, or, where the
+// system cannot tell that folder, in the folders an install puts it in.
+TEST(ProgramFolderRule, InstalledDataFolderFallsBackWithoutTheProgramsFolder) {
+  TempFolder t;
+  fs::create_directories(t / "usr/share/kvtdb");
+  const std::string installed = (t / "usr/share/kvtdb").string();
+  const std::string missing = (t / "usr/local/share/kvtdb").string();
+  EXPECT_EQ(InstalledDataFolder("/opt/kvtdb/bin", "../share/kvtdb", {missing, installed}),
+            "/opt/kvtdb/bin/../share/kvtdb");
+  EXPECT_EQ(InstalledDataFolder("", "../share/kvtdb", {missing, installed}), installed);
+  EXPECT_EQ(InstalledDataFolder("", "../share/kvtdb", {missing}), "");
+
+  // A per-user folder made without the program's folder still gets the grid.
+  WriteFile(t / "usr/share/kvtdb/magvar.swf", "grid");
+  ProgramFolderChoice choice{(t / "data/kvtdb").string(), ProgramFolderSource::XdgDataHome};
+  EXPECT_EQ(PrepareProgramFolder(choice, InstalledDataFolder("", "../share/kvtdb", {missing, installed})), "");
+  EXPECT_EQ(ReadFile(t / "data/kvtdb/magvar.swf"), "grid");
+}
+
 TEST(ProgramFolderRule, PreparationRefusesWhatItMustNotCreate) {
   TempFolder t;
   fs::create_directories(t / "home");

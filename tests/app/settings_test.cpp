@@ -72,6 +72,18 @@ TEST(Settings, RoundTripAndFolderAcceptance) {
   EXPECT_FALSE(test::HasEntrySpelled(g.t / "DAFIF"));
 }
 
+// A folder given relative to the working folder is kept absolute, so the
+// next start from another folder finds it; drive-letter texts stand as given.
+TEST(Settings, RelativeSimulatorFolderIsStoredAbsolute) {
+  Home h;
+  AcceptSimulatorFolder(h.state, "sims/../sims/FS9/");
+  const std::string expected = (std::filesystem::current_path() / "sims/FS9").lexically_normal().string();
+  EXPECT_EQ(h.state.settings.IniFSPath, expected + "/");
+  EXPECT_EQ(h.state.settings.FSPath, expected + "/");
+  AcceptSimulatorFolder(h.state, "D:\\Games\\FS9");
+  EXPECT_EQ(h.state.settings.IniFSPath, "D:\\Games\\FS9/");
+}
+
 // The settings file is replaced whole, never written through a link planted
 // under its name, and keeps the mode the user gave it.
 TEST(Settings, WrittenWholeNeverThroughALink) {

@@ -58,7 +58,7 @@ TEST(KvtdbCommand, RefusalsExitWithOneAndWriteNoDatabase) {
   EXPECT_NE(no_home.err.find("program folder"), std::string::npos) << no_home.err;
 
   ProcessResult bad_usage = RunKvtdb({"--home", (t / "home").string(), "nonsense"});
-  EXPECT_EQ(bad_usage.status, 1);
+  EXPECT_EQ(bad_usage.status, 2);
 }
 
 // While another process holds the program folder: refused, the reason the

@@ -75,6 +75,36 @@ TEST(KvtdbProgramFolder, FirstCommandCreatesThePerUserFolder) {
   }
 }
 
+// A command refused for what it was given, or for what the folder does not
+// hold yet, creates nothing: not the per-user folder, not its settings.
+TEST(KvtdbProgramFolder, RefusedCommandsCreateNothing) {
+  TempFolder t;
+  const std::string env = "XDG_DATA_HOME='" + (t / "data").string() + "' HOME='" + (t / "user").string() + "'";
+  const struct {
+    std::string args;
+    int status;
+    const char* says;
+  } cases[] = {
+      {"airports --fs-path '" + (t / "missing").string() + "'", 1, "does not exist"},
+      {"airports", 1, "no simulator folder: give --fs-path DIR"},
+      {"dafif", 1, "/Dafif does not exist yet"},
+      {"userwp merge Friends.udb", 1, "Friends.udb is not a mergeable file"},
+      {"magvar --date 2024-12-31", 1, "outside the years of the magnetic model"},
+      {"magvar --date 31.12.2026", 2, "not a date of the form YYYY-MM-DD"},
+      {"diff", 2, "no databases"},
+      {"preview", 1, "no databases"},
+      {"dump '" + (t / "missing.kvt").string() + "'", 1, "does not exist"},
+      {"nonsense", 2, "unknown command 'nonsense'"},
+  };
+  for (const auto& c : cases) {
+    Output out = RunWithEnv(env, c.args);
+    EXPECT_EQ(out.status, c.status) << c.args << "\n" << out.text;
+    EXPECT_NE(out.text.find(c.says), std::string::npos) << c.args << "\n" << out.text;
+    EXPECT_FALSE(fs::exists(t / "data")) << c.args;
+    EXPECT_FALSE(fs::exists(t / "user")) << c.args;
+  }
+}
+
 TEST(KvtdbProgramFolder, NoUsableFolderIsRefused) {
   Output out = RunWithEnv("-u HOME", "--quiet userwp list");
   EXPECT_EQ(out.status, 1) << out.text;

@@ -93,20 +93,22 @@ TEST(MagVarCommand, OutWritesOnlyThatFile) {
 }
 
 TEST(MagVarCommand, RefusesDatesOutsideTheModel) {
+  // Outside the model: refused (1); no date at all: a usage error (2).
   struct Case {
     const char* date;
+    int status;
     const char* message;
   };
   const Case cases[] = {
-      {"2024-12-31", "outside the years of the magnetic model WMM-2025, 2025-01-01 to 2029-12-31"},
-      {"2030-01-01", "outside the years of the magnetic model WMM-2025, 2025-01-01 to 2029-12-31"},
-      {"2027-02-29", "not a date of the form YYYY-MM-DD: 2027-02-29"},
-      {"1.1.2026", "not a date of the form YYYY-MM-DD: 1.1.2026"},
+      {"2024-12-31", 1, "outside the years of the magnetic model WMM-2025, 2025-01-01 to 2029-12-31"},
+      {"2030-01-01", 1, "outside the years of the magnetic model WMM-2025, 2025-01-01 to 2029-12-31"},
+      {"2027-02-29", 2, "not a date of the form YYYY-MM-DD: 2027-02-29"},
+      {"1.1.2026", 2, "not a date of the form YYYY-MM-DD: 1.1.2026"},
   };
   for (const auto& c : cases) {
     TempFolder t;
     Output r = Kvtdb(t, {"--home", t.str(), "magvar", "--date", c.date});
-    EXPECT_EQ(r.status, 1) << c.date;
+    EXPECT_EQ(r.status, c.status) << c.date;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
     EXPECT_FALSE(fs::exists(t / "magvar.swf")) << c.date;
   }

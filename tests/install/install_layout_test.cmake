@@ -25,6 +25,7 @@ if(WITH_GUI)
   list(APPEND expected
     usr/bin/kvtdbmanager
     usr/share/applications/kvtdbmanager.desktop
+    usr/share/metainfo/io.github.kvtdb.kvtdbmanager.metainfo.xml
     usr/share/doc/kvtdbmanager/changelog.gz
     usr/share/doc/kvtdbmanager/copyright
     usr/share/icons/hicolor/scalable/apps/kvtdbmanager.svg

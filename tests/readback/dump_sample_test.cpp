@@ -166,9 +166,71 @@ TEST(DumpSample, RefusesWithExitOneAndTheOffset) {
   EXPECT_NE(test::ReadFile(t / "err").find("0x38"), std::string::npos) << test::ReadFile(t / "err");
   EXPECT_EQ(test::ReadFile(t / "out"), "");
 
+  // What is wrong with the file named, in words that say so.
   test::WriteFile(t / "notes.txt", "hello");
-  EXPECT_EQ(test::RunKvtdbCommand({"dump", (t / "notes.txt").string()}, t / "out", t / "err"), 1);
-  EXPECT_EQ(test::RunKvtdbCommand({"dump", (t / "missing.kvt").string()}, t / "out", t / "err"), 1);
+  fs::create_directories(t / "folder.kvt");
+  struct Case {
+    fs::path file;
+    std::string says;
+  };
+  const Case cases[] = {
+      {t / "notes.txt", (t / "notes.txt").string() + " is not named as one of the databases"},
+      {t / "missing.kvt", (t / "missing.kvt").string() + " does not exist"},
+      {t / "folder.kvt", (t / "folder.kvt").string() + " is a folder: give a file"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(test::RunKvtdbCommand({"dump", c.file.string()}, t / "out", t / "err"), 1) << c.file;
+    EXPECT_EQ(test::ReadFile(t / "err").rfind("kvtdb dump: " + c.says, 0), 0u) << test::ReadFile(t / "err");
+    EXPECT_EQ(test::ReadFile(t / "out"), "") << c.file;
+  }
+  // A file that cannot be written says why, and leaves nothing behind.
+  const fs::path vor_file = test::SampleProgramFolder() / "Database/vor.kvt";
+  EXPECT_EQ(
+      test::RunKvtdbCommand({"dump", vor_file.string(), "-o", (t / "no/such/folder/out.json").string()}, {}, t / "err"),
+      1);
+  const std::string said = test::ReadFile(t / "err");
+  EXPECT_EQ(said.rfind("kvtdb dump: " + (t / "no/such/folder/out.json").string() + " cannot be written: ", 0), 0u)
+      << said;
+  EXPECT_GT(said.size(), said.find("written: ") + 10) << "the system's reason follows";
+}
+
+// The count line says what was written, GeoJSON features apart from records;
+// --quiet leaves it out, and "-" is standard output.
+TEST(DumpSample, CountsWhatWasWrittenUnlessQuiet) {
+  const fs::path db = test::SampleProgramFolder() / "Database";
+  test::TempFolder t;
+  const std::string poly = (db / "Poly.kvt").string();
+  const std::size_t records = ReadDatabase(poly).records.size();
+  ASSERT_EQ(test::RunKvtdbCommand({"dump", poly, "-f", "geojson", "-o", (t / "poly.geojson").string()}, {}, t / "err"),
+            0);
+  const std::size_t features = Count(test::ReadFile(t / "poly.geojson"), "{\"type\":\"Feature\",");
+  ASSERT_LT(features, records) << "the sample's polygons have vertices of their own";
+  EXPECT_EQ(test::ReadFile(t / "err"),
+            "Poly.kvt: " + std::to_string(features) + (features == 1 ? " feature" : " features") + " from " +
+                std::to_string(records) + " records written to " + (t / "poly.geojson").string() + "\n");
+  ASSERT_EQ(test::RunKvtdbCommand({"dump", poly, "--out", (t / "poly.csv").string(), "-f", "csv"}, {}, t / "err"), 0);
+  EXPECT_EQ(test::ReadFile(t / "err"),
+            "Poly.kvt: " + std::to_string(records) + " records written to " + (t / "poly.csv").string() + "\n");
+
+  // One record is one record; the program's options come after the command too.
+  RecordWriter w;
+  scenery::WriteMarkerRecord(w, {"OM", 47.5f, -122.25f, 100});
+  test::WriteFile(t / "Marker.kvt", std::string(w.bytes().begin(), w.bytes().end()));
+  ASSERT_EQ(test::RunKvtdbCommand({"dump", (t / "Marker.kvt").string(), "-o", (t / "m.json").string()}, {}, t / "err"),
+            0);
+  EXPECT_EQ(test::ReadFile(t / "err"), "Marker.kvt: 1 record written to " + (t / "m.json").string() + "\n");
+  ASSERT_EQ(test::RunKvtdbCommand({"dump", (t / "Marker.kvt").string(), "-o", (t / "m.json").string(), "--quiet"}, {},
+                                  t / "err"),
+            0);
+  EXPECT_EQ(test::ReadFile(t / "err"), "");
+
+  // "-" writes to standard output and creates no file of that name.
+  ASSERT_EQ(test::RunKvtdbCommand({"dump", (t / "Marker.kvt").string(), "-o", "-"}, t / "stdout", t / "err"), 0);
+  std::string standard_output = test::ReadFile(t / "stdout");
+  std::erase(standard_output, '\r');  // Windows' text mode
+  EXPECT_EQ(standard_output, test::ReadFile(t / "m.json"));
+  EXPECT_EQ(test::ReadFile(t / "err"), "");
+  EXPECT_FALSE(fs::exists("-"));
 }
 
 // A folder where a database should be is a refusal naming it, never an abort.
@@ -178,7 +240,7 @@ TEST(DumpSample, FolderWhereADatabaseShouldBeIsReadAsAnError) {
   std::filesystem::remove(t / "home/Database/vor.kvt");
   std::filesystem::create_directories(t / "home/Database/vor.kvt/inside");
   EXPECT_EQ(test::RunKvtdbCommand({"dump", (t / "home/Database/vor.kvt").string()}, t / "out", t / "err"), 1);
-  EXPECT_NE(test::ReadFile(t / "err").find("cannot read"), std::string::npos) << test::ReadFile(t / "err");
+  EXPECT_NE(test::ReadFile(t / "err").find("vor.kvt is a folder"), std::string::npos) << test::ReadFile(t / "err");
   // The map is drawn from the others, and the exit status says one is missing.
   EXPECT_EQ(test::RunKvtdbCommand({"--home", (t / "home").string(), "preview", "--out", (t / "map.svg").string()}, {},
                                   t / "err"),

@@ -74,7 +74,8 @@ TEST(RecordDiff, CommandComparesEachDatabaseWithItsBackup) {
   fs::copy_file(test::SampleProgramFolder() / "Database/ndb.kvt", db / "ndb.kvt");
 
   const std::string home = (t / "home").string();
-  ASSERT_EQ(test::RunKvtdbCommand({"--home", home, "diff", "--details"}, t / "out", t / "err"), 0)
+  // As diff(1): 1 when something differs.
+  ASSERT_EQ(test::RunKvtdbCommand({"--home", home, "diff", "--details"}, t / "out", t / "err"), 1)
       << test::ReadFile(t / "err");
   std::string out = test::ReadFile(t / "out");
   EXPECT_NE(out.find("vor.kvt                 2        2        1        1        1"), std::string::npos) << out;
@@ -84,17 +85,72 @@ TEST(RecordDiff, CommandComparesEachDatabaseWithItsBackup) {
   EXPECT_NE(out.find("  ~ vor HOR HORGEN"), std::string::npos) << out;
   EXPECT_NE(out.find("Lat: \"47.3\" -> \"47.4\""), std::string::npos) << out;
 
-  // Names in any case select databases; a name that is none is refused.
-  ASSERT_EQ(test::RunKvtdbCommand({"--home", home, "diff", "VOR.KVT"}, t / "out"), 0);
+  // Names in any case select databases; a name that is none is an error.
+  ASSERT_EQ(test::RunKvtdbCommand({"--home", home, "diff", "VOR.KVT"}, t / "out"), 1);
   EXPECT_EQ(test::ReadFile(t / "out").find("ndb.kvt"), std::string::npos);
-  EXPECT_EQ(test::RunKvtdbCommand({"--home", home, "diff", "nonsense.kvt"}, t / "out"), 1);
+  EXPECT_EQ(test::RunKvtdbCommand({"--home", home, "diff", "nonsense.kvt"}, t / "out"), 2);
 
   // Two files named on the command line.
   ASSERT_EQ(
       test::RunKvtdbCommand(
           {"--home", home, "diff", "--files", (db / "vorkvt.old").string(), (db / "vor.kvt").string()}, t / "out"),
-      0);
+      1);
   EXPECT_NE(test::ReadFile(t / "out").find("        1        1        1"), std::string::npos);
+}
+
+// The exit status says what diff found, as diff(1) and cmp(1) say it.
+TEST(RecordDiff, ExitStatusSameDifferentOrError) {
+  test::TempFolder t;
+  fs::create_directories(t / "db");
+  test::WriteFile(t / "db/vorkvt.old", Vors({{"ALB", "ALBIS"}}));
+  test::WriteFile(t / "db/vor.kvt", Vors({{"ALB", "ALBIS"}}));
+  test::WriteFile(t / "db/changed.kvt", Vors({{"ALB", "ALBIS", 47.5f}}));
+  test::WriteFile(t / "db/short.kvt", "short");
+  const std::string old = (t / "db/vorkvt.old").string();
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+  };
+  const Case cases[] = {
+      {{"diff", "--files", old, (t / "db/vor.kvt").string()}, 0},
+      {{"diff", "--files", old, (t / "db/changed.kvt").string()}, 2},  // not a database's name
+      {{"diff", "--files", old, (t / "db/short.kvt").string()}, 2},
+      {{"diff", "--files", old, (t / "db/missing.kvt").string()}, 2},
+      {{"--home", t.str(), "diff"}, 2},  // no Database folder to compare
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(test::RunKvtdbCommand(c.args, t / "out", t / "err"), c.status)
+        << c.args.back() << ": " << test::ReadFile(t / "err");
+  }
+  fs::rename(t / "db", t / "Database");
+  EXPECT_EQ(test::RunKvtdbCommand({"--home", t.str(), "diff", "vor"}, t / "out"), 0);
+}
+
+TEST(RecordDiff, JsonOutputAndDifferentKindsWarned) {
+  test::TempFolder t;
+  test::WriteFile(t / "vorkvt.old", Vors({{"ALB", "ALBIS"}, {"HOR", "HORGEN", 47.3f}}));
+  test::WriteFile(t / "vor.kvt", Vors({{"HOR", "HORGEN", 47.4f}, {"WIL", "WILLISAU"}}));
+  const std::string old = (t / "vorkvt.old").string(), now = (t / "vor.kvt").string();
+  ASSERT_EQ(test::RunKvtdbCommand({"diff", "-f", "json", "--files", old, now}, t / "out", t / "err"), 1);
+  EXPECT_EQ(test::ReadFile(t / "out"),
+            "[\n{\"database\":\"vor.kvt\",\"before\":2,\"after\":2,\"added\":1,\"removed\":1,\"changed\":1}\n]\n");
+  EXPECT_EQ(test::ReadFile(t / "err"), "");
+  ASSERT_EQ(test::RunKvtdbCommand({"diff", "--format", "json", "--details", "--files", old, now}, t / "out"), 1);
+  const std::string details = test::ReadFile(t / "out");
+  EXPECT_NE(
+      details.find("\"details\":{\"added\":[{\"record\":\"vor\",\"key\":\"WIL WILLISAU\"}],"
+                   "\"removed\":[{\"record\":\"vor\",\"key\":\"ALB ALBIS\"}],\"changed\":[{\"record\":\"vor\","
+                   "\"key\":\"HOR HORGEN\",\"fields\":[{\"name\":\"Lat\",\"before\":\"47.3\",\"after\":\"47.4\"}]}]}"),
+      std::string::npos)
+      << details;
+
+  // Two kinds of database: compared, and the user is told.
+  fs::copy_file(test::SampleProgramFolder() / "Database/ndb.kvt", t / "ndb.kvt");
+  EXPECT_EQ(test::RunKvtdbCommand({"diff", "--files", now, (t / "ndb.kvt").string()}, t / "out", t / "err"), 1);
+  EXPECT_NE(test::ReadFile(t / "err").find("warning: " + now + " is vor.kvt and " + (t / "ndb.kvt").string() +
+                                           " is ndb.kvt: two different kinds of database"),
+            std::string::npos)
+      << test::ReadFile(t / "err");
 }
 
 }  // namespace

@@ -80,6 +80,15 @@ std::string DescribeProgramFolder(const ProgramFolderChoice& choice) {
   return "none (no --home, no portable install beside the program, and HOME is not set to an absolute folder)";
 }
 
+std::string InstalledDataFolder(const std::string& executable_folder, const std::string& share_from_bin,
+                                const std::vector<std::string>& installed) {
+  if (!executable_folder.empty()) return executable_folder + "/" + share_from_bin;
+  std::error_code ec;
+  for (const std::string& folder : installed)
+    if (!folder.empty() && fs::is_directory(folder, ec)) return folder;
+  return {};
+}
+
 std::string PrepareProgramFolder(const ProgramFolderChoice& choice, const std::string& share_folder) {
   std::error_code ec;
   switch (choice.source) {

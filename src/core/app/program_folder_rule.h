@@ -4,6 +4,7 @@
 // the process knows (its folder, the environment), so every machine can be
 // stated in a test; nothing here reads globals.
 #include <string>
+#include <vector>
 
 namespace kvt {
 
@@ -40,6 +41,13 @@ ProgramFolderChoice ChooseProgramFolder(const ProgramFolderInputs& in);
 
 // "FOLDER (why)" for --help and the window's Help.
 std::string DescribeProgramFolder(const ProgramFolderChoice& choice);
+
+// The installed data folder that holds the packaged magvar.swf: the one
+// `share_from_bin` names from the executable's folder, or, where the system
+// cannot tell that folder, the first of `installed` that exists (the folders
+// an install puts the data in). Empty when none is known.
+std::string InstalledDataFolder(const std::string& executable_folder, const std::string& share_from_bin,
+                                const std::vector<std::string>& installed);
 
 // Makes the chosen folder ready for a command: a folder named by --home or a
 // portable one must exist; the user's data folder is created with Database

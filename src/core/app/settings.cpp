@@ -8,6 +8,7 @@
 #include "app/app_state.h"
 #include "io/database_swap.h"
 #include "io/field_input.h"
+#include "io/platform/native_text.h"
 #include "io/text.h"
 
 namespace kvt {
@@ -22,6 +23,17 @@ bool ReplaceSettingsFile(const AppState& state, const std::string& text) {
   const std::string name = std::filesystem::exists(native, ec) ? native.filename().string() : kSettingsFileName;
   const std::span<const std::uint8_t> bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
   return ReplaceWholeFile(state.paths, state.ProgramFile(""), name, {bytes}, {}) == ReplaceOutcome::Done;
+}
+
+// A folder given relative to the working folder would name another folder
+// at the next start, or in the window: it is stored absolute. Drive-letter
+// and rooted texts stand as they are.
+std::string AbsoluteFolderText(const std::string& folder) {
+  if (folder.empty() || folder[0] == '/' || folder[0] == '\\' || (folder.size() >= 2 && folder[1] == ':'))
+    return folder;
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(platform::PathFromUtf8(folder), ec);
+  return ec ? folder : platform::Utf8FromPath(absolute.lexically_normal());
 }
 
 }  // namespace
@@ -57,7 +69,7 @@ bool WriteSettings(const AppState& state) {
 
 void AcceptSimulatorFolder(AppState& state, const std::string& folder) {
   Settings& s = state.settings;
-  std::string f = folder;
+  std::string f = AbsoluteFolderText(folder);
   if (!f.empty() && (f.back() == '/' || f.back() == '\\')) f.pop_back();
   s.FSPath = f + "/";
   s.IniFSPath = s.FSPath;

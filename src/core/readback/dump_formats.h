@@ -1,5 +1,6 @@
 #pragma once
 // Decoded records as JSON, CSV or GeoJSON, UTF-8.
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <string_view>

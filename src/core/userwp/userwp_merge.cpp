@@ -150,7 +150,7 @@ MergeResult MergeUserFile(UserWpTables& t, const ProgramFiles& files, Ui& ui, co
       ui.MessageOk("The User Waypoint Database could not be written; it is unchanged.", kUserWpMessageTitle);
       return MergeResult::Failed;
   }
-  ui.MessageOk("File successfully merged!", kUserWpMessageTitle);
+  ui.MessageOk(kMergedMessage, kUserWpMessageTitle);
   return MergeResult::Merged;
 }
 

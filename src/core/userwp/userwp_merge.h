@@ -19,6 +19,8 @@ inline constexpr const char* kUserWpDatabaseName = "UserWP.udb";
 // The fixed temporary name of earlier merges, which a killed one left behind.
 inline constexpr const char* kLeftoverTempName = "TMPUserWP.udb";
 inline constexpr const char* kUserWpMessageTitle = "Database Manager";
+// What a completed merge says.
+inline constexpr const char* kMergedMessage = "File successfully merged!";
 
 enum class LoadResult {
   Loaded,

@@ -1,5 +1,6 @@
 #include "io/platform/console.h"
 
+#include <fcntl.h>
 #include <io.h>
 #include <windows.h>
 
@@ -12,6 +13,11 @@ bool PrepareTerminal(std::FILE* stream) {
   SetConsoleOutputCP(CP_UTF8);
   // Without the escapes the bar would print garbage: plain lines instead.
   return SetConsoleMode(h, mode | ENABLE_PROCESSED_OUTPUT | ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0;
+}
+
+void SetBinaryOutput(std::FILE* stream) {
+  std::fflush(stream);
+  _setmode(_fileno(stream), _O_BINARY);
 }
 
 }  // namespace kvt::platform
