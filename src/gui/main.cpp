@@ -9,8 +9,8 @@
 
 #include "app/airport_update_run.h"
 #include "app/app_state.h"
-#include "app/dafif_update_run.h"
 #include "app/dafif_start.h"
+#include "app/dafif_update_run.h"
 #include "app/program_folder_rule.h"
 #include "app/xplane_run.h"
 #include "dialogs.h"

@@ -20,11 +20,9 @@ void HandOver(DecodedFile& file) {
   file.records.clear();
 }
 
-DecodeError::DecodeError(std::size_t offset, const std::string& what)
-    : InputFault(offset, Describe(offset, what)) {}
+DecodeError::DecodeError(std::size_t offset, const std::string& what) : InputFault(offset, Describe(offset, what)) {}
 
-DecodeError::DecodeError(std::size_t offset, const std::string& message, bool)
-    : InputFault(offset, message) {}
+DecodeError::DecodeError(std::size_t offset, const std::string& message, bool) : InputFault(offset, message) {}
 
 const Field* Record::Find(std::string_view name) const {
   for (const Field& f : fields)
