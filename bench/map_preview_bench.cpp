@@ -8,7 +8,7 @@
 
 #include "app/airport_update_run.h"
 #include "app/app_state.h"
-#include "app/dafif_run.h"
+#include "app/dafif_update_run.h"
 #include "app/settings.h"
 #include "readback/map_drawing.h"
 #include "readback/map_painter.h"

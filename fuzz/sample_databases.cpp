@@ -5,7 +5,7 @@
 
 #include "app/airport_update_run.h"
 #include "app/app_state.h"
-#include "app/dafif_run.h"
+#include "app/dafif_update_run.h"
 #include "app/run_driver.h"
 #include "app/settings.h"
 #include "support/sample_dafif.h"
