@@ -153,10 +153,12 @@ int PreviewCommand(const AppState& state, const std::string& bbox, const std::st
     if (partial) {
       chart.note = {"Shown: the densest part of the data, " + BoxWords(box) + ".",
                     "All of it spans " + BoxWords(drawing.bounds) + ": --bbox chooses the area."};
-      fmt::print(stderr,
-                 "kvtdb preview: the data spans {} (S,W,N,E), too wide for one chart; drawn: its densest part, {} "
-                 "(--bbox S,W,N,E draws another area)\n",
-                 BoxText(drawing.bounds), BoxText(box));
+      // A note, not an error: the chart says the same under its legend.
+      if (!quiet)
+        fmt::print(stderr,
+                   "kvtdb preview: the data spans {} (S,W,N,E), too wide for one chart; drawn: its densest part, {} "
+                   "(--bbox S,W,N,E draws another area)\n",
+                   BoxText(drawing.bounds), BoxText(box));
     }
   }
   readback::MapView view = readback::FitView(box, width - kLegendWidth, height);

@@ -81,7 +81,7 @@ TEST(CommandDocs, CompletionOffersEveryCommandsOptionsAndValues) {
     std::vector<std::string> offered;  // all of these, sorted, and nothing else
   };
   const Case exact[] = {
-      {{""}, {"airports", "dafif", "diff", "dump", "magvar", "preview", "userwp"}},
+      {{""}, {"airports", "dafif", "diff", "dump", "magvar", "preview", "userwp", "xplane"}},
       {{"userwp", ""}, {"list", "merge"}},
       {{"dump", "x.kvt", "--format", ""}, {"csv", "geojson", "json"}},
       {{"dump", "-f", "g"}, {"geojson"}},

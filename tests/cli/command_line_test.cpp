@@ -43,7 +43,7 @@ TEST(CommandLine, UsageErrorsExitTwoNamingTheWordAndTheUsage) {
       {{"--home", home, "bogus"}, "kvtdb: unknown command 'bogus'", "Usage: kvtdb [OPTIONS] COMMAND"},
       {{"--bogus"}, "kvtdb: unknown option '--bogus'", "Usage: kvtdb [OPTIONS] COMMAND"},
       {{"--home", home},
-       "kvtdb: a command is required: one of airports, dafif, userwp, magvar, dump, diff, preview",
+       "kvtdb: a command is required: one of airports, dafif, xplane, userwp, magvar, dump, diff, preview",
        "Usage: kvtdb [OPTIONS] COMMAND"},
       {{"dump", "x.kvt", "--bogus"}, "kvtdb: unknown option '--bogus'", "Usage: kvtdb dump [OPTIONS] FILE"},
       {{"dump", "x.kvt", "-f", "xml"},

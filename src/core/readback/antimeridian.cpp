@@ -8,8 +8,12 @@ namespace kvt::readback {
 
 namespace {
 
-// The part of a difference of longitudes within ±180°.
+// The part of a difference of longitudes within ±180°. A damaged file may
+// give any number: none that is not finite moves a point, and a large one is
+// brought near first, so the loops end.
 double Wrapped(double d) {
+  if (!std::isfinite(d)) return 0;
+  if (std::abs(d) > 720) d = std::fmod(d, 360.0);
   while (d > 180) d -= 360;
   while (d < -180) d += 360;
   return d;
