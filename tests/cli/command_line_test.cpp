@@ -143,9 +143,12 @@ TEST(CommandLine, RelativeSimulatorFolderIsStoredAbsolute) {
   TempFolder t;
   fs::create_directories(t / "home");
   WriteSampleSimFolder(t / "fs9");
-  const fs::path relative = fs::relative(t / "fs9");
-  ASSERT_TRUE(relative.is_relative()) << relative;
-  Output r = Kvtdb(t, {"--home", (t / "home").string(), "-q", "airports", "--fs-path", relative.string()});
+  // kvtdb starts in the test's working folder: the scratch folder for this
+  // run (another drive's path has no relative form on Windows).
+  const fs::path before = fs::current_path();
+  fs::current_path(t.path());
+  Output r = Kvtdb(t, {"--home", (t / "home").string(), "-q", "airports", "--fs-path", "fs9"});
+  fs::current_path(before);
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string ini = ReadFile(t / "home/kvtdbmanager.ini");
   const std::size_t at = ini.find("FSPATH=");

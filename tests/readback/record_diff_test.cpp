@@ -132,7 +132,9 @@ TEST(RecordDiff, JsonOutputAndDifferentKindsWarned) {
   test::WriteFile(t / "vor.kvt", Vors({{"HOR", "HORGEN", 47.4f}, {"WIL", "WILLISAU"}}));
   const std::string old = (t / "vorkvt.old").string(), now = (t / "vor.kvt").string();
   ASSERT_EQ(test::RunKvtdbCommand({"diff", "-f", "json", "--files", old, now}, t / "out", t / "err"), 1);
-  EXPECT_EQ(test::ReadFile(t / "out"),
+  std::string json = test::ReadFile(t / "out");
+  std::erase(json, '\r');  // Windows' text-mode output ends lines with CR LF
+  EXPECT_EQ(json,
             "[\n{\"database\":\"vor.kvt\",\"before\":2,\"after\":2,\"added\":1,\"removed\":1,\"changed\":1}\n]\n");
   EXPECT_EQ(test::ReadFile(t / "err"), "");
   ASSERT_EQ(test::RunKvtdbCommand({"diff", "--format", "json", "--details", "--files", old, now}, t / "out"), 1);
