@@ -23,8 +23,6 @@ namespace {
 
 constexpr double kWidth = 1420, kHeight = 900, kLegendWidth = 230;
 constexpr double kMinWidth = 480, kMinHeight = 320, kMaxSide = 20000;
-// A wrong option value is a usage error, as one CLI11 refuses.
-constexpr int kExitBadValue = kExitUsage;
 
 bool EndsWith(const std::string& s, std::string_view end) {
   return s.size() >= end.size() && EqualsIgnoreCase(std::string_view(s).substr(s.size() - end.size()), end);
@@ -91,7 +89,7 @@ int PreviewCommand(const AppState& state, const std::string& bbox, const std::st
     fmt::print(stderr,
                "kvtdb preview: {}: give a file name ending in .svg, .png or .pdf, or - for SVG on standard output\n",
                out);
-    return kExitBadValue;
+    return kExitUsage;
   }
   if ((png || pdf) && !PngSupported()) {
     fmt::print(stderr, "kvtdb preview: this build writes SVG only; give a .svg file\n");
@@ -107,32 +105,32 @@ int PreviewCommand(const AppState& state, const std::string& bbox, const std::st
                    "kvtdb preview: --bbox {}: the south edge lies north of the north edge; the order is S,W,N,E "
                    "(south, west, north, east)\n",
                    bbox);
-        return kExitBadValue;
+        return kExitUsage;
       case readback::BoxError::OutOfRange:
         fmt::print(stderr,
                    "kvtdb preview: --bbox {}: latitudes lie within -90 to 90 and longitudes within -180 to 180; "
                    "the order is S,W,N,E\n",
                    bbox);
-        return kExitBadValue;
+        return kExitUsage;
       case readback::BoxError::NoWidth:
         fmt::print(stderr, "kvtdb preview: --bbox {}: west and east are the same longitude\n", bbox);
-        return kExitBadValue;
+        return kExitUsage;
       case readback::BoxError::NotFourNumbers:
         fmt::print(stderr, "kvtdb preview: --bbox {}: give S,W,N,E in degrees (west above east crosses 180 degrees)\n",
                    bbox);
-        return kExitBadValue;
+        return kExitUsage;
     }
   }
   readback::LayerSet layers;
   if (std::string unknown; !ParseLayers(layer_list, layers, unknown)) {
     fmt::print(stderr, "kvtdb preview: --layers: unknown layer '{}' (layers: {})\n", unknown, LayerIds());
-    return kExitBadValue;
+    return kExitUsage;
   }
   double width = kWidth, height = kHeight;
   if (!size.empty() && !ParseSize(size, width, height)) {
     fmt::print(stderr, "kvtdb preview: --size {}: give WIDTHxHEIGHT in pixels, from {}x{} to {}x{}\n", size, kMinWidth,
                kMinHeight, kMaxSide, kMaxSide);
-    return kExitBadValue;
+    return kExitUsage;
   }
 
   std::vector<std::string> problems;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "io/platform/native_text.h"
+#include "kvtdb_output.h"
 #include "readback/sample_databases.h"
 #include "support/child_process.h"
 #include "support/sample_scenery.h"
@@ -17,19 +18,6 @@ namespace kvt::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Output {
-  int status = -1;
-  std::string out, err;
-};
-
-Output Kvtdb(const TempFolder& t, const std::vector<std::string>& args) {
-  ProcessResult r = RunProcess(KVTDB_EXE, args, {}, t / "stdout");
-  std::string out = ReadFile(t / "stdout"), err = r.err;
-  std::erase(out, '\r');
-  std::erase(err, '\r');
-  return {r.status, out, err};
-}
 
 TEST(CommandLine, UsageErrorsExitTwoNamingTheWordAndTheUsage) {
   TempFolder t;

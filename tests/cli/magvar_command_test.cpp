@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "geo/mag_var_grid_file.h"
+#include "kvtdb_output.h"
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 
@@ -13,22 +14,6 @@ namespace kvt::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Output {
-  int status = -1;
-  std::string out, err;
-};
-
-// Windows' text-mode output ends lines with CR LF; compared as LF.
-std::string Lines(std::string text) {
-  std::erase(text, '\r');
-  return text;
-}
-
-Output Kvtdb(const TempFolder& t, const std::vector<std::string>& args) {
-  ProcessResult r = RunProcess(KVTDB_EXE, args, {}, t / "stdout");
-  return {r.status, Lines(ReadFile(t / "stdout")), Lines(r.err)};
-}
 
 std::optional<geo::CalendarDate> HeaderDate(const fs::path& file) {
   std::string bytes = ReadFile(file);

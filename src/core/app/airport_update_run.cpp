@@ -7,9 +7,9 @@
 namespace kvt {
 
 scenery::AirportRun AirportRunOf(AppState& state) {
-  return {state.paths,       state.Folder(),  state.settings.FSPath, state.settings.StockScenery,
-          state.airport_run, state.log,       state.airport_run.dbs, state.scenery,
-          state.IoFailures,  state.RunRefusal};
+  return {state.paths,       state.Folder(), state.settings.FSPath, state.settings.StockScenery,
+          state.airport_run, state.log,      state.scenery,         state.IoFailures,
+          state.RunRefusal};
 }
 
 RunEnd RunAirportUpdate(AppState& state, Ui& ui) {

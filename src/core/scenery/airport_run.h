@@ -30,7 +30,6 @@ struct AirportRun {
   std::string StockScenery;  // upper-case text that names the stock areas' folders
   AirportRunState& state;    // its flag, which a confirmed cancel clears, and its databases
   RunLog& log;
-  AirportDatabases& dbs;  // state.dbs
   SceneryTables& tables;
   int& IoFailures;  // raised per database that could not be created or written
   // Set when the run refuses and changes nothing: why, in one line that

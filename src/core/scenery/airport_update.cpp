@@ -31,7 +31,7 @@ void ShowReading(Progress& ui, const std::string& title, const std::string& file
 // ones, one that could not read a file with databases short of its
 // airports: it changes nothing instead and says why, in one line.
 RunEnd RefuseRun(AirportRun& run, Progress& ui, const std::string& why) {
-  RestoreAirportDatabases(run.dbs, run.paths, run.folder);
+  RestoreAirportDatabases(run.state.dbs, run.paths, run.folder);
   run.refusal = why;
   ui.Warn(why + ": the airport databases are left as they were");
   CloseLog(run.log);
@@ -100,7 +100,7 @@ bool ReadBglFile(AirportRun& run, Progress& ui, const std::string& path, const s
   }
   BglFileInfo info{file_name, area_number, is_stock_area};
   // A cancel inside the file ends its reading; the log keeps its lines up to there.
-  if (ReadBglSections(run.tables, run.dbs, run.log, ui, info, path, bytes, &run.state.AirportInProgress) == 0 &&
+  if (ReadBglSections(run.tables, run.state.dbs, run.log, ui, info, path, bytes, &run.state.AirportInProgress) == 0 &&
       run.state.AirportInProgress) {
     WriteLog(run.log, path);
     WriteLog(run.log, "");
@@ -110,7 +110,7 @@ bool ReadBglFile(AirportRun& run, Progress& ui, const std::string& path, const s
 
 RunEnd UpdateAirports(AirportRun& run, Progress& ui) {
   SceneryTables& t = run.tables;
-  AirportDatabases& dbs = run.dbs;
+  AirportDatabases& dbs = run.state.dbs;
   OpenLogFile(run.log, run.paths, run.folder.File(kAirportLogName));
   run.state.AirportInProgress = true;
   ui.SetStatus("Searching for *.bgl files!");
