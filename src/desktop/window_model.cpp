@@ -72,8 +72,8 @@ WindowModel::WindowModel(AppState& state, WindowView& view)
   for (std::size_t b = 0; b < kCommandCount; ++b)
     Enable(static_cast<Command>(b), EnabledAtStart(static_cast<Command>(b)));
   view_.SetCaption(Caption::Label1, kCaptionText);
-  view_.SetBar(0);
-  view_.SetBarVisible(false);
+  view_.SetBarValue(0);
+  view_.SetBarShown(false);
 }
 
 WindowModel::~WindowModel() {
@@ -84,7 +84,7 @@ WindowModel::~WindowModel() {
 
 void WindowModel::Enable(Command button, bool enabled) {
   enabled_[static_cast<std::size_t>(button)] = enabled;
-  view_.SetEnabled(button, enabled);
+  view_.SetButtonEnabled(button, enabled);
 }
 
 void WindowModel::SetStartUpTexts() {
@@ -242,8 +242,8 @@ void WindowModel::FinishRun() {
   Enable(Command::cmdCancel, false);
   Enable(Command::cmdExit, true);
   bar_visible_ = false;
-  view_.SetBarVisible(false);
-  view_.SetBar(0);
+  view_.SetBarShown(false);
+  view_.SetBarValue(0);
   // A completed or cancelled run has said its last; a run that did not do
   // its work says so here too.
   if (kind == EndKind::Refused || kind == EndKind::Failed || kind == EndKind::Error) {
@@ -379,14 +379,14 @@ void WindowModel::PaintFrame() {
       view_.SetCaption(Caption::lblExplain, text);
     }
   }
-  if (frame.bar) view_.SetBar(std::clamp(*frame.bar, 0, 100));
+  if (frame.bar) view_.SetBarValue(std::clamp(*frame.bar, 0, 100));
   if (frame.status || frame.bar) last_repaint_ = std::chrono::steady_clock::now();
 }
 
 void WindowModel::ApplyBarVisible(bool visible) {
   PaintFrame();
   bar_visible_ = visible;
-  view_.SetBarVisible(visible);
+  view_.SetBarShown(visible);
 }
 
 void WindowModel::SetBarVisible(bool visible) {

@@ -37,10 +37,10 @@ class WindowView {
   // --- the main window (frmMain)
   // One of the labels; lblExplain is the status line.
   virtual void SetCaption(Caption label, const std::string& text) = 0;
-  virtual void SetEnabled(Command button, bool enabled) = 0;
+  virtual void SetButtonEnabled(Command button, bool enabled) = 0;
   // ShowBar: its room stays when hidden, so the buttons do not move.
-  virtual void SetBarVisible(bool visible) = 0;
-  virtual void SetBar(int percent) = 0;  // 0..100
+  virtual void SetBarShown(bool shown) = 0;
+  virtual void SetBarValue(int percent) = 0;  // 0..100
   // Shows the window, centred on its screen unless it was placed already.
   virtual void ShowCentred() = 0;
   // Closes the window as the user's close does: the view asks
