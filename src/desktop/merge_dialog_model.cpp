@@ -52,12 +52,13 @@ void MergeDialogModel::Open() {
   RemoveInterruptedMergeFiles(state_);
   userwp::LoadUserWaypoints(state_.userwp, state_.Files(), ui_);
   names_ = userwp::ListUserFiles(state_.Files());
+  opened_ = true;
   ListUserFiles();
   selected_file_ = -1;
 }
 
 void MergeDialogModel::ListUserFiles() {
-  if (!view_) return;
+  if (!view_ || !opened_) return;
   view_->SetFiles(names_);
   view_->SetListEnabled(!names_.empty());
   view_->SetOkEnabled(!names_.empty());

@@ -129,8 +129,6 @@ void WindowModel::ShowFolderDialog(const std::string& start_folder) {
 }
 
 void WindowModel::Click(Command button) {
-  // A disabled button does nothing, whatever the toolkit let through.
-  if (!Enabled(button)) return;
   switch (button) {
     case Command::cmdWorld:
       return cmdWorldClick();
