@@ -15,7 +15,7 @@
 #include "end_dialog.h"
 #include "end_outcome.h"
 #include "folder_dialog.h"
-#include "scripted_run.h"
+#include "support/scripted_run.h"
 #include "support/udb_builder.h"
 #include "userwp_dialog.h"
 #include "window_fixture.h"

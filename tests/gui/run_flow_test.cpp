@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "app/cancel.h"
-#include "scripted_run.h"
+#include "support/scripted_run.h"
 #include "window_fixture.h"
 
 namespace kvt::test {
