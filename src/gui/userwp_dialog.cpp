@@ -8,43 +8,13 @@
 
 #include "app/app_state.h"
 #include "app/userwp_merge_run.h"
+#include "app/userwp_messages.h"
 #include "io/ui.h"
 #include "texts.h"
 #include "userwp/userwp_merge.h"
 #include "userwp/userwp_tables.h"
 
 namespace kvt::gui {
-
-namespace {
-
-// The window's Ui for one merge: its success message also says how many
-// waypoints were appended, which the table shows once they are in place.
-class MergeUi : public Ui {
- public:
-  MergeUi(Ui& to, const userwp::UserWaypointRecords& table) : to_(to), table_(table), before_(table.size()) {}
-
-  void SetStatus(std::string_view text) override { to_.SetStatus(text); }
-  void SetBarVisible(bool visible) override { to_.SetBarVisible(visible); }
-  void SetBar(int percent) override { to_.SetBar(percent); }
-  void MessageOk(std::string_view text, std::string_view title) override {
-    if (text != kMergedText) return to_.MessageOk(text, title);
-    const std::size_t merged = table_.size() >= before_ ? table_.size() - before_ : 0;
-    to_.MessageOk(
-        std::string(text) + "\r" + std::to_string(merged) + (merged == 1 ? " waypoint" : " waypoints") + " merged.",
-        title);
-  }
-  bool AskYesNoCritical(std::string_view text) override { return to_.AskYesNoCritical(text); }
-  void Yield() override { to_.Yield(); }
-  void SetEnabled(Button button, bool enabled) override { to_.SetEnabled(button, enabled); }
-  void Warn(std::string_view text) override { to_.Warn(text); }
-
- private:
-  Ui& to_;
-  const userwp::UserWaypointRecords& table_;
-  std::size_t before_;
-};
-
-}  // namespace
 
 UserWpDialog::UserWpDialog(AppState& state, Ui& ui, QWidget* parent) : QDialog(parent), state_(state), ui_(ui) {
   setObjectName("frmUserWP");
@@ -81,7 +51,8 @@ UserWpDialog::UserWpDialog(AppState& state, Ui& ui, QWidget* parent) : QDialog(p
 
 void UserWpDialog::Open() {
   RemoveInterruptedMergeFiles(state_);
-  userwp::LoadUserWaypoints(state_.userwp, state_.Files(), ui_);
+  if (auto message = LoadMessage(userwp::ReadUserWaypointDatabase(state_.userwp, state_.Files())))
+    ui_.MessageOk(message->text, message->title);
   ListUserFiles();
   selected_file_ = -1;
 }
@@ -95,7 +66,7 @@ void UserWpDialog::ListUserFiles() {
   if (lstUserFile->count() == 0) {
     cmdOK->setEnabled(false);
     lstUserFile->setEnabled(false);
-    lblMessage->setText("No mergeable files found!");
+    lblMessage->setText(kNoMergeableFiles);
   } else {
     lblMessage->setText("Select file to be merged with User Waypoint Database!");
   }
@@ -108,12 +79,18 @@ void UserWpDialog::lstUserFileClick() {
 
 void UserWpDialog::cmdOKClick() {
   if (selected_file_ < 0) {
-    ui_.MessageOk("Please select file to be merged", userwp::kUserWpMessageTitle);
+    ui_.MessageOk("Please select file to be merged", kUserWpMessageTitle);
     return;
   }
-  MergeUi ui(ui_, state_.userwp.UserWaypointTable);
-  const auto result = RunUserWaypointMerge(state_, ui, names_.at(static_cast<std::size_t>(selected_file_)));
-  if (result == userwp::MergeResult::Merged) {
+  const UserWpMergeRun run = RunUserWaypointMerge(state_, names_.at(static_cast<std::size_t>(selected_file_)));
+  UserWpMessage message = MergeMessage(run);
+  // The window also says how many waypoints were appended.
+  if (run.Merged()) {
+    const std::size_t merged = run.result.merged;
+    message.text += "\r" + std::to_string(merged) + (merged == 1 ? " waypoint" : " waypoints") + " merged.";
+  }
+  ui_.MessageOk(message.text, message.title);
+  if (run.Merged()) {
     // One Enter more must not merge the same file again.
     lstUserFile->clearSelection();
     lstUserFile->setCurrentItem(nullptr);

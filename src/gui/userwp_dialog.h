@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/userwp_messages.h"
+
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -18,7 +20,7 @@ class Ui;
 namespace kvt::gui {
 
 // The merge's message on success; the window adds the count on a line of its own.
-inline const char* const kMergedText = "File successfully merged!";
+inline const char* const kMergedText = kMergedMessage;
 
 class UserWpDialog : public QDialog {
   Q_OBJECT

@@ -4,7 +4,6 @@
 #include "app/run_driver.h"
 #include "io/database_swap.h"
 #include "io/platform/folder_lock.h"
-#include "io/ui.h"
 
 namespace kvt {
 
@@ -19,14 +18,17 @@ void RemoveLeftovers(AppState& state) {
 
 }  // namespace
 
-userwp::MergeResult RunUserWaypointMerge(AppState& state, Ui& ui, const std::string& name) {
+UserWpMergeRun RunUserWaypointMerge(AppState& state, const std::string& name) {
+  UserWpMergeRun run;
+  run.result.file = name;
   platform::FolderLock lock;
   if (!lock.TryAcquire(state.paths.Native(state.ProgramFolder))) {
-    ui.MessageOk(std::string("Nothing was merged: ") + kFolderBusy + ".", userwp::kUserWpMessageTitle);
-    return userwp::MergeResult::Failed;
+    run.refusal = kFolderBusy;
+    return run;
   }
   RemoveLeftovers(state);
-  return userwp::MergeUserFile(state.userwp, state.Files(), ui, name);
+  run.result = userwp::MergeUserFile(state.userwp, state.Files(), name);
+  return run;
 }
 
 void RemoveInterruptedMergeFiles(AppState& state) {

@@ -8,12 +8,20 @@
 namespace kvt {
 
 struct AppState;
-class Ui;
+
+struct UserWpMergeRun {
+  // Why the merge did not start, with nothing changed (another process holds
+  // the program folder); empty when it ran.
+  std::string refusal;
+  userwp::MergeResult result;
+
+  bool Merged() const { return refusal.empty() && result.Merged(); }
+};
 
 // Merges under the program folder's lock, after removing what an
 // interrupted merge left; refused, with nothing changed, while another
 // process holds the lock (an update, another merge).
-userwp::MergeResult RunUserWaypointMerge(AppState& state, Ui& ui, const std::string& name);
+UserWpMergeRun RunUserWaypointMerge(AppState& state, const std::string& name);
 
 // What opening the merge does first (the dialog, the listing): the files an
 // interrupted merge left are removed, unless another process holds the
