@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/app_state.h"
+#include "app/run_driver.h"
 #include "app/userwp_merge_run.h"
 #include "app/userwp_messages.h"
 #include "commands.h"
@@ -14,7 +15,7 @@
 namespace kvt::cli {
 
 int ListUserFilesCommand(AppState& state, TerminalUi& ui) {
-  RemoveInterruptedMergeFiles(state);
+  RecoverAtStart(state);
   auto names = userwp::ListUserFiles(state.Files());
   // Quiet, an empty list is said by the empty output alone.
   if (names.empty() && !ui.quiet()) ui.MessageOk(kNoMergeableFiles, {});

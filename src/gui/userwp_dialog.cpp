@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_state.h"
+#include "app/run_driver.h"
 #include "app/userwp_merge_run.h"
 #include "app/userwp_messages.h"
 #include "io/ui.h"
@@ -50,7 +51,7 @@ UserWpDialog::UserWpDialog(AppState& state, Ui& ui, QWidget* parent) : QDialog(p
 }
 
 void UserWpDialog::Open() {
-  RemoveInterruptedMergeFiles(state_);
+  RecoverAtStart(state_);
   if (auto message = LoadMessage(userwp::ReadUserWaypointDatabase(state_.userwp, state_.Files())))
     ui_.MessageOk(message->text, message->title);
   ListUserFiles();

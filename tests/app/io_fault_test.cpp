@@ -16,6 +16,7 @@
 #include "app/airport_update_run.h"
 #include "app/app_state.h"
 #include "app/dafif_update_run.h"
+#include "app/magvar_update.h"
 #include "app/run_driver.h"
 #include "app/settings.h"
 #include "app/xplane_run.h"
@@ -97,6 +98,7 @@ struct Home {
     AcceptSimulatorFolder(state, in.sim.string());
   }
   fs::path Database() const { return t / "home/Database"; }
+  fs::path Folder(const std::string& sub) const { return t / "home" / sub; }
 };
 
 struct Outcome {
@@ -126,11 +128,20 @@ Outcome Merged(Home& h) {
   return o;
 }
 
+// The program folder's grid, for a day other than the sample's.
+Outcome GridWritten(Home& h) {
+  const MagVarUpdateResult r = UpdateProgramMagVarGrid(h.state, {2027, 6, 1});
+  Outcome o{!r.ok, {}};
+  if (!r.ok) o.messages.push_back(r.message);
+  return o;
+}
+
 struct RunUnderTest {
   const char* what;
   std::vector<std::string> databases;
   std::vector<std::vector<std::string>> sets;  // databases replaced together
   std::function<Outcome(Home&)> run;
+  std::string folder = "Database";  // below the program folder; "" for the program folder itself
 };
 
 // The generations a database is of: former, new, both where they are
@@ -187,13 +198,13 @@ void RunWithEveryCallFailing(const RunUnderTest& r) {
   std::vector<IoCallSeen> calls;
   {
     Home h;
-    former = ReadDatabases(h.Database(), r.databases);
+    former = ReadDatabases(h.Folder(r.folder), r.databases);
     IoFaults counter;
     h.state.paths.SetFaults(&counter);
     const Outcome clean = r.run(h);
     h.state.paths.SetFaults(nullptr);
     ASSERT_FALSE(clean.failed) << (clean.messages.empty() ? "" : clean.messages.front());
-    fresh = ReadDatabases(h.Database(), r.databases);
+    fresh = ReadDatabases(h.Folder(r.folder), r.databases);
     ASSERT_EQ(fresh.size(), r.databases.size());
     EXPECT_NE(former, fresh) << "the inputs should differ";
     calls = counter.seen();
@@ -215,9 +226,9 @@ void RunWithEveryCallFailing(const RunUnderTest& r) {
       EXPECT_TRUE(NamesWhatFailed(o.messages, call.file)) << ::testing::PrintToString(o.messages);
       // A lasting fault may leave a set half in place, its journal kept:
       // the next start ends it.
-      if (!lasting) ExpectWholeGenerations(r, h.Database(), former, fresh);
+      if (!lasting) ExpectWholeGenerations(r, h.Folder(r.folder), former, fresh);
       ASSERT_TRUE(RecoverAtStart(h.state));
-      ExpectWholeGenerations(r, h.Database(), former, fresh);
+      ExpectWholeGenerations(r, h.Folder(r.folder), former, fresh);
     }
   }
 }
@@ -245,6 +256,10 @@ TEST(IoFaults, XPlaneUpdateFailsWholeAtEveryCall) {
 
 TEST(IoFaults, UserWaypointMergeFailsWholeAtEveryCall) {
   RunWithEveryCallFailing({"user waypoint merge", kUserWpDb, {}, Merged});
+}
+
+TEST(IoFaults, VariationGridFailsWholeAtEveryCall) {
+  RunWithEveryCallFailing({"variation grid", {kGridName}, {}, GridWritten, ""});
 }
 
 }  // namespace

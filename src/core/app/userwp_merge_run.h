@@ -18,14 +18,11 @@ struct UserWpMergeRun {
   bool Merged() const { return refusal.empty() && result.Merged(); }
 };
 
-// Merges under the program folder's lock, after removing what an
-// interrupted merge left; refused, with nothing changed, while another
-// process holds the lock (an update, another merge).
+// Merges through the run driver: under the program folder's lock, after the
+// recovery that removes what an interrupted merge left; refused, with
+// nothing changed, while another process holds the lock (an update,
+// another merge). Opening the merge (the dialog, the listing) recovers as
+// every start does (RecoverAtStart).
 UserWpMergeRun RunUserWaypointMerge(AppState& state, const std::string& name);
-
-// What opening the merge does first (the dialog, the listing): the files an
-// interrupted merge left are removed, unless another process holds the
-// program folder, whose files they may be.
-void RemoveInterruptedMergeFiles(AppState& state);
 
 }  // namespace kvt
