@@ -181,13 +181,15 @@ void ExpectWholeGenerations(const RunUnderTest& r, const fs::path& folder, const
 
 // A message names what failed: the file of the failing call (a temporary
 // "Taxi.kvt.partial" or backup "Taxikvt.old.partial" by its database), or
-// the set, folder, log or database it belongs to.
+// the set, folder, log or database it belongs to (the grid, for the sync of
+// the program folder, whose name the call does not carry on every system).
 bool NamesWhatFailed(const std::vector<std::string>& messages, const std::string& file) {
   std::string base = file.substr(0, file.find('.'));
   if (file.find(".old") != std::string::npos && base.size() > 3) base.resize(base.size() - 3);
   for (const auto& m : messages)
-    for (const std::string& named : {base, std::string("airport databases"), std::string("Database folder"),
-                                     std::string("run log"), std::string("User Waypoint Database")})
+    for (const std::string& named :
+         {base, std::string("airport databases"), std::string("Database folder"), std::string("run log"),
+          std::string("User Waypoint Database"), std::string("magvar.swf")})
       if (!named.empty() && m.find(named) != std::string::npos) return true;
   return false;
 }
