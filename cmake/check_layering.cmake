@@ -1,11 +1,11 @@
 # Fails when a folder of the core includes a folder above it, a format
-# includes another format or the window port (io/ui.h: the conversions see
+# includes another format or the window port (io/ui.h: the formats see
 # io/progress.h), the window model (src/desktop) includes a toolkit, a
 # system's own headers or a view, or an include climbs with "..".
 # Run as: cmake -DSOURCE_DIR=<repository> -P check_layering.cmake
 cmake_policy(SET CMP0057 NEW)
 set(_ranks io 0 geo 1 scenery 2 dafif 2 userwp 2 readback 3 xplane 3 app 4)
-set(_conversions scenery dafif xplane)
+set(_formats scenery dafif userwp xplane)
 function(_kvt_rank folder out)
   list(FIND _ranks "${folder}" _at)
   if(_at EQUAL -1)
@@ -35,7 +35,7 @@ foreach(_file IN LISTS _core)
       continue()
     endif()
     _kvt_rank("${_top}" _rank)
-    if(_inc STREQUAL "io/ui.h" AND _own IN_LIST _conversions)
+    if(_inc STREQUAL "io/ui.h" AND _own IN_LIST _formats)
       list(APPEND _faults "src/core/${_file}: ${_own}/ sees progress only (\"io/progress.h\"), not the window port")
     endif()
     if(_rank EQUAL -1)
