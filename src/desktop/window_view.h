@@ -52,7 +52,7 @@ class WindowView {
 
   // --- modal, over whatever is in front of the window
   // True for Yes (and for OK).
-  virtual bool ShowMessage(const MessageBox& box) = 0;
+  virtual bool ShowMessage(const MessageRequest& box) = 0;
   // GetPath: the view attaches itself to the dialog's model
   // (FolderDialogModel::Attach) while it is shown, forwards the user's
   // choices to it and detaches before it returns; true when accepted.

@@ -64,7 +64,7 @@ class FakeView : public desktop::WindowView {
   int bar = -1;
   bool shown = false;
   int closes = 0, closes_later = 0;
-  std::vector<desktop::MessageBox> messages;  // every box, questions too
+  std::vector<desktop::MessageRequest> messages;  // every box, questions too
   std::deque<bool> answers;                   // none left: No
   std::function<void()> while_asked;          // the user thinking over a question
   std::vector<std::string> dialogs;           // "GetPath", "frmUserWP", "EndMessage", "Text"
@@ -96,7 +96,7 @@ class FakeView : public desktop::WindowView {
   void ShowCentred() override { shown = true; }
   void Close() override { ++closes; }
   void CloseLater() override { ++closes_later; }
-  bool ShowMessage(const desktop::MessageBox& box) override {
+  bool ShowMessage(const desktop::MessageRequest& box) override {
     messages.push_back(box);
     if (box.buttons == desktop::MessageButtons::Ok) return true;
     if (while_asked) while_asked();

@@ -220,7 +220,7 @@ TEST(WindowModel, ButtonsAndEndMessageOfEachEnd) {
     EXPECT_FALSE(f.view.timer_on);
     if (!c.answers.empty()) {
       // Enter must not cancel a run.
-      const desktop::MessageBox& q = f.view.messages.back();
+      const desktop::MessageRequest& q = f.view.messages.back();
       EXPECT_EQ(q.text, Lf(kCancelQuestion));
       EXPECT_FALSE(q.default_yes);
     }
@@ -294,7 +294,7 @@ TEST(WindowModel, ADatabaseFolderThatCannotBeMadeStartsNoRun) {
   EXPECT_FALSE(ran);
   EXPECT_FALSE(f.model->RunInProgress());
   ASSERT_FALSE(f.view.messages.empty());
-  const desktop::MessageBox& m = f.view.messages.back();
+  const desktop::MessageRequest& m = f.view.messages.back();
   EXPECT_EQ(m.icon, MessageIcon::Critical);
   EXPECT_NE(m.text.find(": nothing is changed."), std::string::npos) << m.text;
   EXPECT_TRUE(f.view.Enabled(Command::cmdWorld));

@@ -174,7 +174,7 @@ QWidget* MainWindow::MessageParent() {
   return modal ? modal : this;
 }
 
-bool MainWindow::ShowMessage(const desktop::MessageBox& box) {
+bool MainWindow::ShowMessage(const desktop::MessageRequest& box) {
   const QString text = FromBytes(box.text), title = FromBytes(box.title);
   if (box.buttons == desktop::MessageButtons::Ok) {
     dialogs_.MessageOk(MessageParent(), text, title, IconOf(box.icon));
