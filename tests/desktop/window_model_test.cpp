@@ -10,6 +10,7 @@
 #include "app/cancel.h"
 #include "app/settings.h"
 #include "fake_view.h"
+#include "geo/calendar_date.h"
 #include "io/run_log.h"
 #include "support/scripted_run.h"
 #include "support/temp_folder.h"
@@ -400,6 +401,31 @@ TEST(WindowModel, XPlaneUpdateRunsOnTheChosenFolderAndGivesTheDafifButtonBack) {
   EXPECT_EQ(f.view.ends[0].text, "The X-Plane update completed.");
   EXPECT_TRUE(f.view.Enabled(Command::cmdAllDafif));
   EXPECT_TRUE(f.view.Enabled(Command::cmdXPlane));  // a folder's files can be read again at any time
+}
+
+// The grid is replaced only after a Yes, and the result is said twice: on
+// the status line and in a message box.
+TEST(WindowModel, VariationGridAsksFirstAndSaysWhatItWrote) {
+  WindowFixture f;
+  WriteFile(f.home / "magvar.swf", std::string("KVTMAGV1old grid"));
+  f.view.answers = {false, true};
+  f.Click(Command::cmdMagVar);
+  ASSERT_EQ(f.view.messages.size(), 1u);
+  const desktop::MessageRequest question = f.view.messages[0];
+  EXPECT_EQ(question.text.rfind("Replace the variation grid?\n", 0), 0u) << question.text;
+  EXPECT_NE(question.text.find(geo::FormatIsoDate(geo::Today())), std::string::npos) << question.text;
+  EXPECT_EQ(question.icon, MessageIcon::Question);
+  EXPECT_FALSE(question.default_yes);
+  EXPECT_EQ(ReadFile(f.home / "magvar.swf"), "KVTMAGV1old grid");
+
+  f.Click(Command::cmdMagVar);
+  ASSERT_EQ(f.view.messages.size(), 3u);
+  const desktop::MessageRequest& said = f.view.messages[2];
+  EXPECT_EQ(said.buttons, desktop::MessageButtons::Ok);
+  EXPECT_EQ(f.view.Status(), said.text);
+  const bool written = said.text.rfind("Written: ", 0) == 0;
+  EXPECT_EQ(said.icon, written ? MessageIcon::Information : MessageIcon::Critical) << said.text;
+  EXPECT_EQ(fs::exists(f.home / "magvarswf.old"), written);
 }
 
 }  // namespace
