@@ -65,9 +65,9 @@ class FakeView : public desktop::WindowView {
   bool shown = false;
   int closes = 0, closes_later = 0;
   std::vector<desktop::MessageRequest> messages;  // every box, questions too
-  std::deque<bool> answers;                   // none left: No
-  std::function<void()> while_asked;          // the user thinking over a question
-  std::vector<std::string> dialogs;           // "GetPath", "frmUserWP", "EndMessage", "Text"
+  std::deque<bool> answers;                       // none left: No
+  std::function<void()> while_asked;              // the user thinking over a question
+  std::vector<std::string> dialogs;               // "GetPath", "frmUserWP", "EndMessage", "Text"
   std::deque<std::function<void(desktop::FolderDialogModel&, FakeFolderDialog&)>> folder_scripts;
   std::deque<std::function<void(desktop::MergeDialogModel&, FakeMergeDialog&)>> merge_scripts;
   std::vector<desktop::EndMessage> ends;
