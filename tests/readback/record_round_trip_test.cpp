@@ -353,7 +353,7 @@ TEST(RecordRoundTrip, DumpNamesTheFieldsAsTheLayoutDoes) {
   a.RunwayCount = a.ComCount = a.IlsCount = a.ParkingCount = 0;
   scenery::WriteAirportRecord(w, a);
   std::ostringstream csv;
-  WriteCsv(csv, DecodeDatabase(DatabaseKind::Airport, "Airport.kvt", w.bytes()));
+  WriteDump(csv, DecodeDatabase(DatabaseKind::Airport, "Airport.kvt", w.bytes()), DumpFormat::Csv);
   std::string header = "record,key,parent";
   for (const FieldSpec& field : scenery::kAirportLayout) header += std::string(",") + field.name;
   EXPECT_EQ(csv.str().substr(0, csv.str().find_first_of("\r\n")), header);

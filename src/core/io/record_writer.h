@@ -12,7 +12,6 @@ namespace kvt {
 class RecordWriter {
  public:
   void U8(std::uint8_t v) { bytes_.push_back(v); }
-  void I8(std::int8_t v) { U8(static_cast<std::uint8_t>(v)); }
   void U16(std::uint16_t v);
   void I16(std::int16_t v) { U16(static_cast<std::uint16_t>(v)); }
   void U32(std::uint32_t v);

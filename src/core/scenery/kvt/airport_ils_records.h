@@ -51,7 +51,6 @@ inline constexpr auto kIlsLayout = MakeLayout(
     field::F32("GsPitch"), field::F32("Freq"), field::F32("LocHeading"), field::I32("Elevation"),
     field::Text("FileName", kFileNameWidth), field::Text("RunwayEnd", kRunwayEndWidth), field::Text("Kind", 1));
 
-inline constexpr std::size_t kAirportFileHeaderSize = RecordSize(kAirportFileHeaderLayout);
 inline constexpr std::size_t kAirportRecordSize = RecordSize(kAirportLayout);
 inline constexpr std::size_t kRunwayRecordSize = RecordSize(kRunwayLayout);
 inline constexpr std::size_t kComRecordSize = RecordSize(kComLayout);
