@@ -14,6 +14,7 @@
 #include "io/run_log.h"
 #include "support/child_process.h"
 #include "support/dafif_home.h"
+#include "support/kvtdb_run.h"
 #include "support/xplane_builder.h"
 #include "xplane/xplane_update.h"
 
@@ -233,12 +234,11 @@ TEST(XplaneCommand, ConvertsAndTheDumpShowsTheVorAsGiven) {
   test::TempFolder t;
   fs::create_directories(t / "home");
   test::WriteXpFolder(t / "xp", test::SampleXp());
-  test::ProcessResult run =
-      test::RunProcess(KVTDB_EXE, {"--home", (t / "home").string(), "--quiet", "xplane", (t / "xp").string()});
+  test::ProcessResult run = test::RunKvtdb({"--home", (t / "home").string(), "--quiet", "xplane", (t / "xp").string()});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(fs::exists(t / "home" / kXPlaneLogName));
-  test::ProcessResult dump = test::RunProcess(
-      KVTDB_EXE, {"dump", (t / "home/Database/vor.kvt").string(), "--format", "csv"}, {}, t / "vor.csv");
+  test::ProcessResult dump =
+      test::RunKvtdb({"dump", (t / "home/Database/vor.kvt").string(), "--format", "csv"}, {}, t / "vor.csv");
   ASSERT_EQ(dump.status, 0) << dump.err;
   std::string ffm;
   for (const std::string& line : test::ReadLines(t / "vor.csv")) {
@@ -250,12 +250,10 @@ TEST(XplaneCommand, ConvertsAndTheDumpShowsTheVorAsGiven) {
   EXPECT_NE(ffm.find("8.63722"), std::string::npos) << ffm;
   EXPECT_NE(ffm.find("FRANKFURT VOR/DME"), std::string::npos) << ffm;
 
-  test::ProcessResult missing =
-      test::RunProcess(KVTDB_EXE, {"--home", (t / "home").string(), "xplane", (t / "nowhere").string()});
+  test::ProcessResult missing = test::RunKvtdb({"--home", (t / "home").string(), "xplane", (t / "nowhere").string()});
   EXPECT_EQ(missing.status, 1);
   fs::create_directories(t / "empty");
-  test::ProcessResult refused =
-      test::RunProcess(KVTDB_EXE, {"--home", (t / "home").string(), "xplane", (t / "empty").string()});
+  test::ProcessResult refused = test::RunKvtdb({"--home", (t / "home").string(), "xplane", (t / "empty").string()});
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.err.find("no navaid file"), std::string::npos) << refused.err;
 }
