@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/cancel.h"
-#include "app/xplane_run.h"
 #include "dafif/kvt/vor_ndb.h"
 #include "io/run_log.h"
 #include "support/child_process.h"
@@ -31,7 +29,10 @@ const char* const kWritten[] = {"vor.kvt",     "ndb.kvt",     "fixes.kvt", "diji
 
 struct XpHome : DafifHome {
   fs::path Xp() const { return folder / "xp"; }
-  RunEnd Run() { return RunXPlaneUpdate(state, ui, Xp().string()); }
+  RunEnd Run() {
+    return UpdateFromXPlane({state.Files(), Xp().string(), state.Databases(), state.dafif, state.log, ui,
+                             state.dafif_run.flags, state.RunRefusal});
+  }
 };
 
 TEST(XplaneUpdate, EveryVersionConvertsIntoTheDatabases) {
@@ -190,7 +191,7 @@ TEST(XplaneUpdate, RefusalsChangeNothing) {
         EXPECT_FALSE(h.DbExists(n)) << c.name << " " << n;
       }
     }
-    EXPECT_FALSE(h.state.RunInProgress()) << c.name;
+    EXPECT_FALSE(h.state.dafif_run.flags.Any()) << c.name;
   }
 }
 
@@ -205,7 +206,7 @@ TEST(XplaneUpdate, CancelAtAnyCheckPointLeavesEachGroupWholeOrFormer) {
     XpHome h;
     test::WriteXpFolder(h.Xp(), test::SampleXp());
     h.ui.on_yield = [&](int n) {
-      if (n == at) RunCancelActions(h.state);
+      if (n == at) h.state.Cancel();
     };
     const RunEnd end = h.Run();
     if (end == RunEnd::Completed) continue;  // a check point after the last group's
@@ -216,7 +217,7 @@ TEST(XplaneUpdate, CancelAtAnyCheckPointLeavesEachGroupWholeOrFormer) {
     if (!h.DbExists("msa.kvt")) {
       EXPECT_FALSE(airways);
     }
-    EXPECT_FALSE(h.state.RunInProgress());
+    EXPECT_FALSE(h.state.dafif_run.flags.Any());
   }
 }
 
