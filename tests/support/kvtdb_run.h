@@ -17,6 +17,14 @@ inline ProcessResult RunKvtdb(const std::vector<std::string>& args, const LineHa
   return RunProcess(KVTDB_EXE, args, on_line, out);
 }
 
+#ifndef _WIN32
+// With `unset` taken away from its environment and `env` set.
+inline ProcessResult RunKvtdbWithEnvironment(const std::vector<std::string>& args, const Environment& env,
+                                             const std::vector<std::string>& unset, const std::filesystem::path& out) {
+  return RunProcessWithEnvironment(KVTDB_EXE, args, env, unset, out);
+}
+#endif
+
 // Stdout and stderr to the files given (or stdout to the tests' own,
 // stderr nowhere). Returns the exit status.
 inline int RunKvtdbCommand(const std::vector<std::string>& args, const std::filesystem::path& out = {},
