@@ -21,11 +21,11 @@
 namespace kvt {
 
 enum class FieldKind : std::uint8_t {
-  Text,   // single-byte text, blank-padded and cut at its width; NUL bytes when never assigned
-  I32,    // little-endian
-  I16,    // little-endian
-  U8,     //
-  F32,    // IEEE single, little-endian
+  Text,  // single-byte text, blank-padded and cut at its width; NUL bytes when never assigned
+  I32,   // the numbers little-endian; F32 an IEEE single
+  I16,
+  U8,
+  F32,
   Bytes,  // copied as they are, never interpreted
 };
 
