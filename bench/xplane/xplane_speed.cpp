@@ -21,7 +21,7 @@
 #include "speed/quiet_ui.h"
 #include "support/dafif_builder.h"
 #include "support/temp_folder.h"
-#include "world_xplane.h"
+#include "support/world_xplane.h"
 
 namespace kvt::bench {
 namespace {
@@ -83,7 +83,7 @@ int Orchestrate(int argc, char** argv) {
 int ChildMain(const std::string& mode, int argc, char** argv) {
   double seconds = 0;
   if (mode == "make" && argc == 4) {
-    WriteWorldXPlaneFolder(argv[2], std::atoi(argv[3]));
+    test::WriteWorldXPlaneFolder(argv[2], std::atoi(argv[3]));
   } else if (mode == "run" && argc == 4) {
     platform::KeepFreedMemoryForReuse();  // as kvtdb sets its process up
     auto state = std::make_unique<AppState>();

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "app/app_state.h"
 #include "support/dafif_home.h"
 #include "support/sample_dafif.h"
 
@@ -13,6 +14,7 @@ namespace kvt {
 namespace {
 
 using namespace kvt::test;
+using DafifHome = DafifHomeOf<AppState>;
 namespace fs = std::filesystem;
 
 std::vector<std::string> LogWithoutFirstLine(const DafifHome& h) {

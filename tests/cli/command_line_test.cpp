@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "io/platform/native_text.h"
-#include "kvtdb_output.h"
 #include "readback/sample_databases.h"
 #include "support/child_process.h"
+#include "support/kvtdb_run.h"
 #include "support/sample_scenery.h"
 #include "support/temp_folder.h"
 
@@ -73,7 +73,7 @@ TEST(CommandLine, ProgramOptionsBeforeOrAfterTheCommand) {
   EXPECT_EQ(ReadFile(t / "grid.swf"), ReadFile(t / "home/magvar.swf"));
 
   // "-" is standard output, the grid's bytes as they are.
-  ProcessResult piped = RunProcess(KVTDB_EXE, {"magvar", "--date", "2026-03-09", "-o", "-"}, {}, t / "piped.swf");
+  ProcessResult piped = RunKvtdb({"magvar", "--date", "2026-03-09", "-o", "-"}, {}, t / "piped.swf");
   EXPECT_EQ(piped.status, 0) << piped.err;
   EXPECT_EQ(ReadFile(t / "piped.swf"), ReadFile(t / "grid.swf"));
   EXPECT_FALSE(fs::exists("-"));

@@ -10,8 +10,8 @@
 #include "app/run_driver.h"
 #include "io/platform/folder_lock.h"
 #include "scenery/kvt/airport_databases.h"
-#include "support/child_process.h"
 #include "support/held_files.h"
+#include "support/kvtdb_run.h"
 #include "support/sample_scenery.h"
 #include "support/temp_folder.h"
 #include "support/udb_builder.h"
@@ -21,10 +21,6 @@ namespace kvt::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-ProcessResult RunKvtdb(const std::vector<std::string>& args, const LineHandler& on_line = {}) {
-  return RunProcess(KVTDB_EXE, args, on_line);
-}
 
 TEST(KvtdbCommand, AirportsOnTheSampleCompletesAndStoresTheFolder) {
   TempFolder t;

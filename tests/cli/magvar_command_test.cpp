@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "geo/mag_var_grid_file.h"
-#include "kvtdb_output.h"
 #include "support/child_process.h"
+#include "support/kvtdb_run.h"
 #include "support/temp_folder.h"
 
 namespace kvt::test {

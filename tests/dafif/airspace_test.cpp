@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/cancel.h"
-#include "app/dafif_update_run.h"
 #include "dafif/airspace_outline.h"
 #include "geo/angles.h"
 #include "io/byte_cursor.h"
@@ -85,7 +83,7 @@ BoundarySpec CircleAt(Point centre, double nm) {
 std::vector<Written> Convert(DafifHome& h, const std::string& airspace_dat) {
   h.WriteDafif("airspace.dat", airspace_dat);
   h.state.dafif_run.flags.AirspaceInProgress = true;
-  CreateAirspaceFile(DafifRunOf(h.state, h.ui));
+  CreateAirspaceFile(h.state.Run(h.ui));
   return ReadAirspaceKvt(h.ReadDb("airspace.kvt"));
 }
 
@@ -280,7 +278,7 @@ TEST(CreateAirspaceFile, TablesGrowAndThePointCountKeepsItsLow16Bits) {
   none.radius = -1;  // a negative radius with points given adds nothing
   h.WriteDafif("airspace.dat", test::AirspaceFile({Space("BIG", many), Space("EMPTY", {none})}));
   h.state.dafif_run.flags.AirspaceInProgress = true;
-  CreateAirspaceFile(DafifRunOf(h.state, h.ui));
+  CreateAirspaceFile(h.state.Run(h.ui));
   std::string out = h.ReadDb("airspace.kvt");
   ASSERT_EQ(out.size(), 2 * kAirspaceHeaderSize + 65556 * kAirspacePointSize);
   auto count_at = [&](std::size_t header) {
@@ -348,12 +346,11 @@ TEST(CreateAirspaceFile, CancelPutsThePreviousAirspaceKvtBack) {
   h.WriteDafif("airspace.dat", test::AirspaceFile(spaces));
   h.ui.on_yield = [&](int n) {
     if (n == 100) {  // two per record: 80 for the headers, then four airspaces are written
-      h.ui.answers.push_back(true);
-      cmdCancel(h.state, h.ui);
+      h.state.Cancel();
     }
   };
   h.state.dafif_run.flags.AirspaceInProgress = true;
-  CreateAirspaceFile(DafifRunOf(h.state, h.ui));
+  CreateAirspaceFile(h.state.Run(h.ui));
   EXPECT_FALSE(h.state.dafif_run.flags.AirspaceInProgress);
   EXPECT_EQ(h.ui.yields, 100);
   EXPECT_EQ(h.ReadDb("airspace.kvt"), "previous airspaces");
@@ -367,10 +364,10 @@ TEST(CreateAirspaceFile, MissingInputLeavesTheDatabaseAloneAlsoOnCancel) {
   WriteFile(h.Db("airspace.kvt"), "previous airspaces");
   WriteFile(h.Db("airspacekvt.old"), "older airspaces");
   h.state.dafif_run.flags.AirspaceInProgress = true;
-  CreateAirspaceFile(DafifRunOf(h.state, h.ui));
+  CreateAirspaceFile(h.state.Run(h.ui));
   EXPECT_EQ(h.ui.warnings.size(), 1u);
   EXPECT_TRUE(h.state.dafif_run.flags.AirspaceInProgress);
-  RunCancelActions(h.state);
+  h.state.Cancel();
   EXPECT_EQ(h.ReadDb("airspace.kvt"), "previous airspaces");
   EXPECT_EQ(h.ReadDb("airspacekvt.old"), "older airspaces");
 }

@@ -2,8 +2,7 @@
 // and a cancel at one of its check points.
 #include <gtest/gtest.h>
 
-#include "app/cancel.h"
-#include "app/dafif_update_run.h"
+#include "dafif/dafif_update.h"
 #include "dafif/kvt/fix_file.h"
 #include "dafif/kvt/route_graph.h"
 #include "io/run_log.h"
@@ -45,7 +44,7 @@ struct GroupHome : test::DafifHome {
 
 TEST(AirwayGroup, CompleteRunWritesItsFourDatabasesAfterTheirBackups) {
   GroupHome h;
-  ASSERT_EQ(kvt::RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
+  ASSERT_EQ(dafif::UpdateFromDafif(h.state.Run(h.ui)), RunEnd::Completed);
   for (const char* db : kGroupDatabases) {
     std::string name(db);
     std::string backup = name.substr(0, name.size() - 4) + "kvt.old";
@@ -67,11 +66,10 @@ TEST(AirwayGroup, CancelAtACheckPointOfTheGroupLeavesItsDatabasesUntouched) {
   h.ui.on_yield = [&](int) {
     // The check right after the split into airway points and fixes.
     if (!h.state.dafif.AirwayPointTable.empty() && h.state.dafif_run.flags.AirwayGroupInProgress) {
-      h.ui.answers.push_back(true);
-      cmdCancel(h.state, h.ui);
+      h.state.Cancel();
     }
   };
-  EXPECT_EQ(kvt::RunDafifUpdate(h.state, h.ui), RunEnd::Cancelled);
+  EXPECT_EQ(dafif::UpdateFromDafif(h.state.Run(h.ui)), RunEnd::Cancelled);
   EXPECT_EQ(h.LogLines().back(), "ReadDafifAwyFileWithOneWays successfull");
   for (const char* db : kGroupDatabases) {
     EXPECT_EQ(h.ReadDb(db), std::string("previous ") + db) << db;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include "app/dafif_update_run.h"
+#include "dafif/dafif_update.h"
 
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/dafif_files.h"
@@ -25,7 +25,7 @@ TEST(RealDafifAirways, FirstGroupConvertsToItsEnd) {
   for (const char* name : {"airport.dat", "airspace.dat", "airway.dat", "intersection.dat", "msa.dat", "navaid.dat"})
     std::filesystem::copy_file(kWorking / name, h.Dafif(name));
   ASSERT_TRUE(CheckDafifFiles(h.state.Files()));
-  ASSERT_EQ(kvt::RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
+  ASSERT_EQ(dafif::UpdateFromDafif(h.state.Run(h.ui)), RunEnd::Completed);
 
   auto log = test::ReadLines(h.folder / "KVTDBMGR_Dafif.LOG");
   EXPECT_NE(std::find(log.begin(), log.end(), "GetDrawAirways successfull"), log.end());

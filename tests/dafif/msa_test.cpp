@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/cancel.h"
 #include "dafif/dafif_tables.h"
 #include "io/byte_cursor.h"
 #include "support/dafif_builder.h"
@@ -124,8 +123,7 @@ TEST(MakeMSAFile, CancelWhileReadingLeavesMsaKvtUntouched) {
   h.WriteDafif("msa.dat", test::MsaFile({Msa("A     "), Msa("B     "), Msa("C     ")}));
   h.ui.on_yield = [&](int n) {
     if (n == 2) {
-      h.ui.answers.push_back(true);
-      cmdCancel(h.state, h.ui);
+      h.state.Cancel();
     }
   };
   MakeMSAFile(h.state.dafif, h.state.Files(), h.state.Databases(), h.state.dafif_run.flags.MsaInProgress, h.ui);

@@ -2,8 +2,8 @@
 // airports, airways, intersections and airspaces), when they are present.
 #include <gtest/gtest.h>
 
-#include "app/dafif_update_run.h"
 #include "dafif/dafif_tables.h"
+#include "dafif/dafif_update.h"
 #include "dafif/dat/dafif_files.h"
 #include "support/dafif_home.h"
 
@@ -29,7 +29,7 @@ TEST(RealDafif, UpdateRunsToItsEnd) {
   for (const char* name : {"airport.dat", "airspace.dat", "airway.dat", "intersection.dat", "msa.dat", "navaid.dat"})
     std::filesystem::copy_file(kWorking / name, h.Dafif(name));
   ASSERT_TRUE(CheckDafifFiles(h.state.Files()));
-  ASSERT_EQ(kvt::RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
+  ASSERT_EQ(dafif::UpdateFromDafif(h.state.Run(h.ui)), RunEnd::Completed);
   // Most airway segments of the change set name points it does not hold.
   for (const std::string& w : h.ui.warnings) {
     if (w.rfind("airway.dat: ", 0) != 0) ADD_FAILURE() << w;

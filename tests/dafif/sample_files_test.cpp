@@ -2,8 +2,8 @@
 // are those the sample description gives, and the DAFIF update converts them.
 #include <gtest/gtest.h>
 
-#include "app/dafif_update_run.h"
 #include "dafif/dafif_tables.h"
+#include "dafif/dafif_update.h"
 #include "dafif/dat/dafif_files.h"
 #include "io/text.h"
 #include "support/dafif_home.h"
@@ -31,7 +31,7 @@ TEST(SampleDafif, UpdateConvertsTheSample) {
     std::filesystem::copy_file(e.path(), h.Dafif(e.path().filename().string()));
   std::filesystem::copy_file(kSampleHome / "magvar.swf", h.folder / "magvar.swf");
   ASSERT_TRUE(CheckDafifFiles(h.state.Files()));
-  EXPECT_EQ(kvt::RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
+  EXPECT_EQ(dafif::UpdateFromDafif(h.state.Run(h.ui)), RunEnd::Completed);
   EXPECT_TRUE(h.ui.warnings.empty()) << h.ui.warnings.front();
   // Five airspaces with boundaries; the one without is not written.
   EXPECT_EQ(h.state.dafif.AirspaceTable.size(), 6u);

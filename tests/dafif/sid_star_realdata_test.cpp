@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include "app/dafif_update_run.h"
+#include "dafif/dafif_update.h"
 
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/dafif_files.h"
@@ -40,7 +40,7 @@ TEST(RealDafifSidStar, ThirdGroupConvertsToItsEnd) {
   for (const char* name : {"airport.dat", "airspace.dat", "airway.dat", "intersection.dat", "msa.dat", "navaid.dat"})
     std::filesystem::copy_file(kWorking / name, h.Dafif(name));
   ASSERT_TRUE(CheckDafifFiles(h.state.Files()));
-  ASSERT_EQ(kvt::RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
+  ASSERT_EQ(dafif::UpdateFromDafif(h.state.Run(h.ui)), RunEnd::Completed);
   auto log = test::ReadLines(h.folder / "KVTDBMGR_Dafif.LOG");
   EXPECT_EQ(std::count(log.begin(), log.end(), "ReadNavaid successfull"), 2);
   EXPECT_EQ(log.back(), "WriteSidStarFiles successfull");

@@ -22,6 +22,7 @@
 #include "support/child_process.h"
 #include "support/dafif_builder.h"
 #include "support/database_names.h"
+#include "support/kvtdb_run.h"
 #include "support/sample_dafif.h"
 #include "support/sample_scenery.h"
 #include "support/temp_folder.h"
@@ -43,12 +44,12 @@ constexpr long kWorldLastCalls = 10;  // and its last calls
 // stops at no call, but counts them).
 KillResult Kvtdb(const fs::path& home, std::vector<std::string> args, long stop_at) {
   args.insert(args.begin(), {"--home", home.string(), "-q"});
-  return RunProcessKilledAtLine(KVTDB_EXE, args, {{kStopAtIo, std::to_string(stop_at)}}, kStoppedLine);
+  return RunKvtdbKilledAtLine(args, {{kStopAtIo, std::to_string(stop_at)}}, kStoppedLine);
 }
 
 bool Kvtdb(const fs::path& home, std::vector<std::string> args) {
   args.insert(args.begin(), {"--home", home.string(), "-q"});
-  return RunProcess(KVTDB_EXE, args).status == 0;
+  return RunKvtdb(args).status == 0;
 }
 
 // The number a clean run gives in its last line ("kvtdb: 812 I/O calls"); 0 where there is none.

@@ -9,12 +9,6 @@ namespace kvt::test {
 
 namespace fs = std::filesystem;
 
-int RunKvtdbCommand(const std::vector<std::string>& args, const fs::path& out, const fs::path& err) {
-  ProcessResult r = RunProcess(KVTDB_EXE, args, {}, out);
-  if (!err.empty()) WriteFile(err, r.err);
-  return r.status;
-}
-
 const fs::path& SampleProgramFolder() {
   static TempFolder folder;  // removed when the test program ends
   static const fs::path home = [] {

@@ -11,7 +11,7 @@ namespace {
 // Reads a copy of exactly `n` bytes (so a read past them is caught) into a
 // fresh state without open files.
 int ReadCopy(const Bytes& source, std::size_t n, RecordingUi& ui) {
-  AppState state;
+  AirportRunParts state;
   state.scenery.AcceptAirport = true;
   Bytes bytes(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(n));
   scenery::BglFileInfo info{"GARBAGE.BGL", 1, false};

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app_state.h"
 #include "scenery/kvt/airport_databases.h"
 #include "scenery/scenery_tables.h"
 #include "support/recording_ui.h"
+#include "support/run_parts.h"
 #include "support/temp_folder.h"
 
 namespace kvt::scenery::test {
@@ -103,10 +103,10 @@ inline std::string Padded(std::string_view s, std::size_t width) {
 }
 inline std::string Nuls(std::size_t width) { return std::string(width, '\0'); }
 
-// AppState with the nine airport databases open in a temporary folder.
+// What an airport run works on, with the nine airport databases open in a temporary folder.
 struct PostFixture {
   kvt::test::TempFolder folder;
-  AppState state;
+  kvt::test::AirportRunParts state;
   kvt::test::RecordingUi ui;
 
   PostFixture() {

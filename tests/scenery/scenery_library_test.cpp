@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/app_state.h"
-#include "app/settings.h"
 #include "io/run_log.h"
 #include "support/recording_ui.h"
+#include "support/run_parts.h"
 #include "support/temp_folder.h"
 
 namespace kvt::scenery {
@@ -18,23 +17,23 @@ using test::WriteFile;
 
 struct Fixture {
   TempFolder t;
-  AppState state;
+  test::FolderParts state;
   RecordingUi ui;
+  std::string fs_path = (t / "FS9").string() + "/";
   Fixture() {
     state.ProgramFolder = (t / "home").string();
     std::filesystem::create_directories(t / "home");
     std::filesystem::create_directories(t / "FS9");
-    AcceptSimulatorFolder(state, (t / "FS9").string());
   }
   AreaList Read(const std::string& cfg) {
     WriteFile(t / "FS9/scenery.cfg", cfg);
     OpenLogFile(state.log, state.paths, state.ProgramFile(kAirportLogName));
-    AreaList list = ReadSceneryCfg(state.paths, state.settings.FSPath, state.log, ui);
+    AreaList list = ReadSceneryCfg(state.paths, fs_path, state.log, ui);
     CloseLog(state.log);
     return list;
   }
   std::vector<std::string> Log() { return ReadLines(t / "home/KVTDBMGR_Airport.LOG"); }
-  std::string Fs() const { return state.settings.FSPath; }
+  std::string Fs() const { return fs_path; }
 };
 
 TEST(SceneryLibrary, LayersGiveSlotsAndInactiveAreasStillCount) {
@@ -130,7 +129,7 @@ TEST(SceneryLibrary, NumbersAndBooleansAsTheLibraryWritesThem) {
 TEST(SceneryLibrary, MissingLibraryGivesNoAreasAndAWarning) {
   Fixture f;
   OpenLogFile(f.state.log, f.state.paths, f.state.ProgramFile(kAirportLogName));
-  AreaList a = ReadSceneryCfg(f.state.paths, f.state.settings.FSPath, f.state.log, f.ui);
+  AreaList a = ReadSceneryCfg(f.state.paths, f.fs_path, f.state.log, f.ui);
   EXPECT_EQ(a.AreaCount, 0);
   EXPECT_EQ(f.ui.warnings.size(), 1u);
 }

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/app_state.h"
 #include "io/database_swap.h"
 #include "io/run_log.h"
 #include "scenery/bgl/bgl_reader.h"
 #include "scenery/kvt/airport_databases.h"
 #include "support/bgl_builder.h"
 #include "support/recording_ui.h"
+#include "support/run_parts.h"
 #include "support/temp_folder.h"
 
 namespace kvt::test {
@@ -21,7 +21,7 @@ class SceneryReaderTest : public ::testing::Test {
  protected:
   SceneryReaderTest() {
     state.ProgramFolder = tmp.str();
-    EnsureDatabaseFolder(state);
+    std::filesystem::create_directories(tmp / "Database");
     OpenLogFile(state.log, state.paths, state.ProgramFile(kAirportLogName));
     state.scenery.ResetForRun();
     BackupAndOpenAirportDatabases(state.airport_run.dbs, state.paths, state.Folder());
@@ -54,7 +54,7 @@ class SceneryReaderTest : public ::testing::Test {
   scenery::SceneryTables& tables() { return state.scenery; }
 
   TempFolder tmp;
-  AppState state;
+  AirportRunParts state;
   RecordingUi ui;
 };
 

@@ -6,12 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/app_state.h"
 #include "dafif/dafif_update.h"
 #include "dafif/dat/airway.h"
 #include "dafif/dat/intersection.h"
 #include "dafif/dat/navaid.h"
-#include "io/ui.h"
+#include "io/progress.h"
 #include "support/dafif_builder.h"
 #include "support/dafif_home.h"
 
@@ -44,7 +43,7 @@ inline AirwaySegmentSpec Segment(std::string airway, std::string from, std::stri
   return s;
 }
 
-inline void ReadAndLinkAirways(AppState& state, Ui& ui) {
+inline void ReadAndLinkAirways(DafifRunParts& state, Progress& ui) {
   for (const dafif::AirwayGroupStep& step : dafif::AirwayGroupSteps())
     step.run(state.dafif, state.Files(), ui, nullptr);
 }

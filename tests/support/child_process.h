@@ -27,6 +27,15 @@ ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>&
 // Variables the child gets besides the tests' own environment.
 using Environment = std::vector<std::pair<std::string, std::string>>;
 
+#ifndef _WIN32
+// RunProcess with the variables named in `unset` taken away from the
+// child's environment and then those of `env` set: for the tests of the
+// per-user folder rules, which are POSIX's.
+ProcessResult RunProcessWithEnvironment(const std::string& exe, const std::vector<std::string>& args,
+                                        const Environment& env, const std::vector<std::string>& unset,
+                                        const std::filesystem::path& out);
+#endif
+
 // Starts the program with `env` added and its stdout dropped, and kills it
 // outright (SIGKILL; TerminateProcess on Windows: no chance to clean up) at
 // the first line of its stderr that starts with `kill_at`, unless it ends

@@ -1,22 +1,24 @@
 #pragma once
 // A program folder for DAFIF tests: Dafif/ and Database/ below a fresh
-// folder, an AppState pointing at it and a recording Ui.
+// folder, what a DAFIF run works on (DafifRunParts; the application's tests
+// take the application state) and a recording Ui.
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-#include "app/app_state.h"
 #include "support/recording_ui.h"
+#include "support/run_parts.h"
 #include "support/temp_folder.h"
 
 namespace kvt::test {
 
-struct DafifHome {
+template <typename State>
+struct DafifHomeOf {
   TempFolder folder;
-  AppState state;
+  State state;
   RecordingUi ui;
 
-  DafifHome() {
+  DafifHomeOf() {
     state.ProgramFolder = folder.str();
     std::filesystem::create_directories(folder / "Dafif");
     std::filesystem::create_directories(folder / "Database");
@@ -27,5 +29,7 @@ struct DafifHome {
   std::string ReadDb(std::string_view name) const { return ReadFile(Db(name)); }
   bool DbExists(std::string_view name) const { return std::filesystem::exists(Db(name)); }
 };
+
+using DafifHome = DafifHomeOf<DafifRunParts>;
 
 }  // namespace kvt::test

@@ -8,12 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "app/cancel.h"
-#include "app/xplane_run.h"
 #include "dafif/kvt/vor_ndb.h"
 #include "io/run_log.h"
 #include "support/child_process.h"
 #include "support/dafif_home.h"
+#include "support/kvtdb_run.h"
 #include "support/xplane_builder.h"
 #include "xplane/xplane_update.h"
 
@@ -30,7 +29,10 @@ const char* const kWritten[] = {"vor.kvt",     "ndb.kvt",     "fixes.kvt", "diji
 
 struct XpHome : DafifHome {
   fs::path Xp() const { return folder / "xp"; }
-  RunEnd Run() { return RunXPlaneUpdate(state, ui, Xp().string()); }
+  RunEnd Run() {
+    return UpdateFromXPlane({state.Files(), Xp().string(), state.Databases(), state.dafif, state.log, ui,
+                             state.dafif_run.flags, state.RunRefusal});
+  }
 };
 
 TEST(XplaneUpdate, EveryVersionConvertsIntoTheDatabases) {
@@ -189,7 +191,7 @@ TEST(XplaneUpdate, RefusalsChangeNothing) {
         EXPECT_FALSE(h.DbExists(n)) << c.name << " " << n;
       }
     }
-    EXPECT_FALSE(h.state.RunInProgress()) << c.name;
+    EXPECT_FALSE(h.state.dafif_run.flags.Any()) << c.name;
   }
 }
 
@@ -204,7 +206,7 @@ TEST(XplaneUpdate, CancelAtAnyCheckPointLeavesEachGroupWholeOrFormer) {
     XpHome h;
     test::WriteXpFolder(h.Xp(), test::SampleXp());
     h.ui.on_yield = [&](int n) {
-      if (n == at) RunCancelActions(h.state);
+      if (n == at) h.state.Cancel();
     };
     const RunEnd end = h.Run();
     if (end == RunEnd::Completed) continue;  // a check point after the last group's
@@ -215,7 +217,7 @@ TEST(XplaneUpdate, CancelAtAnyCheckPointLeavesEachGroupWholeOrFormer) {
     if (!h.DbExists("msa.kvt")) {
       EXPECT_FALSE(airways);
     }
-    EXPECT_FALSE(h.state.RunInProgress());
+    EXPECT_FALSE(h.state.dafif_run.flags.Any());
   }
 }
 
@@ -233,12 +235,11 @@ TEST(XplaneCommand, ConvertsAndTheDumpShowsTheVorAsGiven) {
   test::TempFolder t;
   fs::create_directories(t / "home");
   test::WriteXpFolder(t / "xp", test::SampleXp());
-  test::ProcessResult run =
-      test::RunProcess(KVTDB_EXE, {"--home", (t / "home").string(), "--quiet", "xplane", (t / "xp").string()});
+  test::ProcessResult run = test::RunKvtdb({"--home", (t / "home").string(), "--quiet", "xplane", (t / "xp").string()});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(fs::exists(t / "home" / kXPlaneLogName));
-  test::ProcessResult dump = test::RunProcess(
-      KVTDB_EXE, {"dump", (t / "home/Database/vor.kvt").string(), "--format", "csv"}, {}, t / "vor.csv");
+  test::ProcessResult dump =
+      test::RunKvtdb({"dump", (t / "home/Database/vor.kvt").string(), "--format", "csv"}, {}, t / "vor.csv");
   ASSERT_EQ(dump.status, 0) << dump.err;
   std::string ffm;
   for (const std::string& line : test::ReadLines(t / "vor.csv")) {
@@ -250,12 +251,10 @@ TEST(XplaneCommand, ConvertsAndTheDumpShowsTheVorAsGiven) {
   EXPECT_NE(ffm.find("8.63722"), std::string::npos) << ffm;
   EXPECT_NE(ffm.find("FRANKFURT VOR/DME"), std::string::npos) << ffm;
 
-  test::ProcessResult missing =
-      test::RunProcess(KVTDB_EXE, {"--home", (t / "home").string(), "xplane", (t / "nowhere").string()});
+  test::ProcessResult missing = test::RunKvtdb({"--home", (t / "home").string(), "xplane", (t / "nowhere").string()});
   EXPECT_EQ(missing.status, 1);
   fs::create_directories(t / "empty");
-  test::ProcessResult refused =
-      test::RunProcess(KVTDB_EXE, {"--home", (t / "home").string(), "xplane", (t / "empty").string()});
+  test::ProcessResult refused = test::RunKvtdb({"--home", (t / "home").string(), "xplane", (t / "empty").string()});
   EXPECT_EQ(refused.status, 1);
   EXPECT_NE(refused.err.find("no navaid file"), std::string::npos) << refused.err;
 }

@@ -178,26 +178,11 @@ class AirspaceReader {
 }  // namespace
 
 void WriteAirspaceHeader(RecordWriter& w, const AirspaceHeader& h) {
-  w.I16(h.Number);
-  w.Text(h.Ident, 7);
-  w.Text(h.TextA, 4);
-  w.Text(h.TextB, 38);
-  w.Text(h.TextC, 38);
-  w.Text(h.TextD, 6);
-  w.Text(h.TextF, 6);
-  w.Text(h.TextE, 1);
-  w.Text(h.TextG, 1);
-  w.Text(h.TextH, 10);
-  w.Text(h.TextI, 9);
-  w.F32(h.Label.Lat);
-  w.F32(h.Label.Lon);
-  w.I16(h.PointCount);
+  WriteRecord<kAirspaceHeaderLayout>(w, h.Number, h.Ident, h.TextA, h.TextB, h.TextC, h.TextD, h.TextF, h.TextE,
+                                     h.TextG, h.TextH, h.TextI, h.Label.Lat, h.Label.Lon, h.PointCount);
 }
 
-void WriteAirspacePoint(RecordWriter& w, const LatLon& p) {
-  w.F32(p.Lat);
-  w.F32(p.Lon);
-}
+void WriteAirspacePoint(RecordWriter& w, const LatLon& p) { WriteRecord<kAirspacePointLayout>(w, p.Lat, p.Lon); }
 
 void CreateAirspaceFile(const DafifRun& run) {
   Progress& ui = run.ui;

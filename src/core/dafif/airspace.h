@@ -3,6 +3,8 @@
 // its outline points, 8 bytes each.
 #include <cstddef>
 
+#include "dafif/kvt/airspace_records.h"
+
 namespace kvt {
 class RecordWriter;
 }
@@ -13,8 +15,6 @@ struct AirspaceHeader;
 struct DafifRun;
 struct LatLon;
 
-inline constexpr std::size_t kAirspaceHeaderSize = 132;
-inline constexpr std::size_t kAirspacePointSize = 8;
 void WriteAirspaceHeader(RecordWriter& w, const AirspaceHeader& h);
 void WriteAirspacePoint(RecordWriter& w, const LatLon& p);
 

@@ -207,8 +207,6 @@ struct DafifTables {
   // of the first leg of each route.
   std::vector<ProcedureLeg> StarRoutes, SidRoutes;
   std::vector<std::int32_t> StarRouteStarts, SidRouteStarts;
-  std::int32_t StarRouteLast() const { return static_cast<std::int32_t>(StarRoutes.size()) - 1; }
-  std::int32_t SidRouteLast() const { return static_cast<std::int32_t>(SidRoutes.size()) - 1; }
 
   std::vector<MsaEntry> MsaTable;  // MSA count = size
 

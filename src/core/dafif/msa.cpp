@@ -43,13 +43,9 @@ void WriteMsaFile(const std::vector<MsaEntry>& table, const DatabaseOutput& data
 }  // namespace
 
 void WriteMsaRecord(RecordWriter& w, const MsaEntry& e) {
-  w.Text(e.TextA, 6);
-  w.Text(e.TextB, 5);
-  for (const LatLon& p : e.Points) {
-    w.F32(p.Lat);
-    w.F32(p.Lon);
-  }
-  w.Text(e.TextC, 7);
+  const LatLon* p = e.Points;
+  WriteRecord<kMsaLayout>(w, e.TextA, e.TextB, p[0].Lat, p[0].Lon, p[1].Lat, p[1].Lon, p[2].Lat, p[2].Lon, p[3].Lat,
+                          p[3].Lon, e.TextC);
 }
 
 bool ReadMsaRecords(std::vector<MsaEntry>& table, std::span<const std::uint8_t> bytes, const bool& in_progress,

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dafif/kvt/msa_records.h"
 #include "io/program_files.h"
 
 namespace kvt {
@@ -19,8 +20,7 @@ namespace kvt::dafif {
 struct DafifTables;
 struct MsaEntry;
 
-// msa.kvt record, 50 bytes: the MsaEntry fields in order.
-inline constexpr std::size_t kMsaRecordSize = 50;
+// msa.kvt record: the MsaEntry fields in order.
 void WriteMsaRecord(RecordWriter& w, const MsaEntry& e);
 
 // Reads the records of value 01 up to the first "^^" pair, stepping two

@@ -45,18 +45,6 @@ void OutFile::Write(std::string_view text) {
   Write(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-void OutFile::WriteAt(long offset, std::span<const std::uint8_t> bytes) {
-  if (!f_) return;
-  std::fflush(f_);
-  if (std::fseek(f_, offset, SEEK_SET) != 0) {
-    failed_ = true;
-    return;
-  }
-  Write(bytes);
-  std::fflush(f_);
-  std::fseek(f_, 0, SEEK_END);
-}
-
 bool OutFile::Close() {
   if (!f_) return !failed_;
   // The close writes what the stream still holds.

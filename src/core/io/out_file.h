@@ -30,8 +30,6 @@ class OutFile {
   void Write(std::span<const std::uint8_t> bytes);
   void Write(std::string_view text);
   void Write(const RecordWriter& rec) { Write(std::span<const std::uint8_t>(rec.bytes())); }
-  // Overwrites bytes at a position and returns to the end.
-  void WriteAt(long offset, std::span<const std::uint8_t> bytes);
   // True when every write so far succeeded and the close succeeded.
   bool Close();
   bool failed() const { return failed_; }

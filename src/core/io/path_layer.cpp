@@ -183,13 +183,6 @@ bool PathLayer::FolderExists(std::string_view text) const {
   return fs::is_directory(Native(text), ec);
 }
 
-std::optional<std::uintmax_t> PathLayer::FileLength(std::string_view text) const {
-  std::error_code ec;
-  auto n = fs::file_size(Native(text), ec);
-  if (ec) return std::nullopt;
-  return n;
-}
-
 std::vector<std::string> PathLayer::ListFiles(std::string_view folder_text, std::string_view pattern) const {
   std::vector<std::string> names;
   std::error_code ec;

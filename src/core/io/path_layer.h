@@ -37,7 +37,6 @@ class PathLayer {
 
   bool FileExists(std::string_view text) const;
   bool FolderExists(std::string_view text) const;
-  std::optional<std::uintmax_t> FileLength(std::string_view text) const;
 
   // Normal files of a folder matching a wildcard ("*.bgl") without regard
   // to case; hidden names (leading ".") are skipped. Ascending by the

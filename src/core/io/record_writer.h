@@ -12,7 +12,6 @@ namespace kvt {
 class RecordWriter {
  public:
   void U8(std::uint8_t v) { bytes_.push_back(v); }
-  void I8(std::int8_t v) { U8(static_cast<std::uint8_t>(v)); }
   void U16(std::uint16_t v);
   void I16(std::int16_t v) { U16(static_cast<std::uint16_t>(v)); }
   void U32(std::uint32_t v);
@@ -31,6 +30,13 @@ class RecordWriter {
       Nul(width);
   }
   void Raw(std::string_view bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
+
+  // `n` zero bytes appended, for the caller to fill in place.
+  std::uint8_t* Extend(std::size_t n) {
+    const std::size_t at = bytes_.size();
+    bytes_.resize(at + n);
+    return bytes_.data() + at;
+  }
 
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
   std::size_t size() const { return bytes_.size(); }

@@ -2,13 +2,13 @@
 
 #include <unordered_map>
 
-#include "dafif/airspace.h"
+#include "dafif/kvt/airspace_records.h"
 #include "dafif/kvt/draw_airways.h"
 #include "dafif/kvt/fix_file.h"
+#include "dafif/kvt/msa_records.h"
 #include "dafif/kvt/route_graph.h"
 #include "dafif/kvt/sid_star_files.h"
 #include "dafif/kvt/vor_ndb.h"
-#include "dafif/msa.h"
 #include "readback/map_geometry.h"
 #include "readback/record_reader.h"
 
@@ -16,126 +16,87 @@ namespace kvt::readback {
 
 namespace {
 
-constexpr const char* kPointLat[] = {"Lat1", "Lat2", "Lat3", "Lat4"};
-constexpr const char* kPointLon[] = {"Lon1", "Lon2", "Lon3", "Lon4"};
-
 std::string PointKey(std::string_view ident, std::string_view country) {
   return std::string(ident) + " " + std::string(country);
 }
 
+GeoPoint LatLonAt(const Record& r, std::size_t lat) { return {F32At(r, lat), F32At(r, lat + 1)}; }
+
 }  // namespace
 
 void DecodeAirspaceDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
+  constexpr auto& L = dafif::kAirspaceHeaderLayout;
   ByteCursor in(bytes);
   while (in.left() > 0) {
     HandOver(out);
     Record h;
     h.kind = "airspace";
-    RecordReader f(in, dafif::kAirspaceHeaderSize, "airspace header record", h);
-    f.I16("Number");
-    std::string ident = f.Text("Ident", 7);
-    for (auto [name, width] : {std::pair{"TextA", 4},
-                               {"TextB", 38},
-                               {"TextC", 38},
-                               {"TextD", 6},
-                               {"TextF", 6},
-                               {"TextE", 1},
-                               {"TextG", 1},
-                               {"TextH", 10},
-                               {"TextI", 9}})
-      f.Text(name, static_cast<std::size_t>(width));
-    f.F32("LabelLat");
-    f.F32("LabelLon");
-    std::int16_t last = f.I16("PointCount");
-    if (last < -1) throw DecodeError(f.offset(), "airspace " + ident + " with a point count below zero");
+    const std::size_t at = in.pos();
+    ReadFields(in, L, "airspace header record", h);
+    const std::string ident = TextAt(h, FieldIndex(L, "Ident"));
+    const std::int64_t last = IntAt(h, FieldIndex(L, "PointCount"));
+    if (last < -1) throw DecodeError(at, "airspace " + ident + " with a point count below zero");
     h.key = ident;
     h.geometry.type = Geometry::Type::Polygon;
     std::size_t header = out.records.size();
     out.records.push_back(std::move(h));
     for (int i = 0; i <= last; ++i) {
-      DecodeRecord(in, dafif::kAirspacePointSize, "airspace point record", "point", ident, out,
-                   [&](RecordReader& pf, Record& p) {
-                     p.key = ident + " " + std::to_string(i + 1);
-                     p.vertex_only = true;
-                     float lat = pf.F32("Lat");
-                     float lon = pf.F32("Lon");
-                     out.records[header].geometry.points.push_back({lat, lon});
-                   });
+      DecodeRecord(in, dafif::kAirspacePointLayout, "airspace point record", "point", ident, out, [&](Record& p) {
+        p.key = ident + " " + std::to_string(i + 1);
+        p.vertex_only = true;
+        out.records[header].geometry.points.push_back(LatLonAt(p, FieldIndex(dafif::kAirspacePointLayout, "Lat")));
+      });
     }
   }
 }
 
 void DecodeMsaDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
+  constexpr auto& L = dafif::kMsaLayout;
   ByteCursor in(bytes);
-  DecodeEachRecord(in, dafif::kMsaRecordSize, "MSA record", "msa", out, [](RecordReader& f, Record& r) {
-    std::string a = f.Text("TextA", 6);
-    std::string b = f.Text("TextB", 5);
-    float lat = 0, lon = 0;
-    for (int i = 0; i < 4; ++i) {
-      float plat = f.F32(kPointLat[i]);
-      float plon = f.F32(kPointLon[i]);
-      if (i == 0) lat = plat, lon = plon;
-    }
-    f.Text("TextC", 7);
-    r.key = a + " " + b;
-    r.geometry = PointAt(lat, lon);
-  });
-}
-
-// The fields VOR and NDB records share, in file order; gives the record its key and position.
-void ReadNavaidHead(RecordReader& f, Record& r) {
-  std::string ident = f.Text("Ident", 10);
-  std::string name = f.Text("Name", 20);
-  float lat = f.F32("Lat");
-  float lon = f.F32("Lon");
-  f.F32("Freq");
-  f.F32("MagVar");
-  f.I32("Elevation");
-  r.key = ident + " " + name;
-  r.geometry = PointAt(lat, lon);
-}
-
-void DecodeVorDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
-  ByteCursor in(bytes);
-  DecodeEachRecord(in, dafif::kVorRecordSize, "VOR record", "vor", out, [](RecordReader& f, Record& r) {
-    ReadNavaidHead(f, r);
-    f.I16("TypeCode");
-    f.I16("Spare1");
-    f.I16("Spare2");
-  });
-}
-
-void DecodeNdbDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
-  ByteCursor in(bytes);
-  DecodeEachRecord(in, dafif::kNdbRecordSize, "NDB record", "ndb", out, [](RecordReader& f, Record& r) {
-    ReadNavaidHead(f, r);
-    f.Text("Type", 3);
+  DecodeEachRecord(in, L, "MSA record", "msa", out, [](Record& r) {
+    r.key = TextAt(r, FieldIndex(L, "TextA")) + " " + TextAt(r, FieldIndex(L, "TextB"));
+    r.geometry = PointAt(F32At(r, FieldIndex(L, "Lat1")), F32At(r, FieldIndex(L, "Lon1")));
   });
 }
 
 namespace {
 
-// The fields a fix and a route node share, country to variation: the
+// VOR and NDB records start with the same fields: the record's key and position.
+void NavaidKey(Record& r) {
+  constexpr auto& L = dafif::kNavaidHeadLayout;
+  r.key = TextAt(r, FieldIndex(L, "Ident")) + " " + TextAt(r, FieldIndex(L, "Name"));
+  r.geometry = PointAt(F32At(r, FieldIndex(L, "Lat")), F32At(r, FieldIndex(L, "Lon")));
+}
+
+}  // namespace
+
+void DecodeVorDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
+  ByteCursor in(bytes);
+  DecodeEachRecord(in, dafif::kVorLayout, "VOR record", "vor", out, NavaidKey);
+}
+
+void DecodeNdbDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
+  ByteCursor in(bytes);
+  DecodeEachRecord(in, dafif::kNdbLayout, "NDB record", "ndb", out, NavaidKey);
+}
+
+namespace {
+
+// A fix and a route node hold the same point fields, from `first` on: the
 // record's key and position.
-GeoPoint ReadPointFields(RecordReader& f, Record& r) {
-  std::string country = f.Text("Country", 2);
-  std::string ident = f.Text("Ident", 5);
-  f.Text("Name", 25);
-  f.F32("NavFreq");
-  float lat = f.F32("Lat");
-  float lon = f.F32("Lon");
-  f.F32("MagVar");
-  r.key = PointKey(ident, country);
-  r.geometry = PointAt(lat, lon);
-  return {lat, lon};
+GeoPoint PointFields(Record& r, std::size_t first) {
+  constexpr auto& L = dafif::kFixLayout;
+  const GeoPoint at = LatLonAt(r, first + FieldIndex(L, "Lat"));
+  r.key = PointKey(TextAt(r, first + FieldIndex(L, "Ident")), TextAt(r, first + FieldIndex(L, "Country")));
+  r.geometry = PointAt(at.lat, at.lon);
+  return at;
 }
 
 }  // namespace
 
 void DecodeFixDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
   ByteCursor in(bytes);
-  DecodeEachRecord(in, dafif::kFixRecordSize, "fix record", "fix", out,
-                   [](RecordReader& f, Record& r) { ReadPointFields(f, r); });
+  DecodeEachRecord(in, dafif::kFixLayout, "fix record", "fix", out, [](Record& r) { PointFields(r, 0); });
 }
 
 namespace {
@@ -147,15 +108,13 @@ struct NodeHead {
 };
 
 NodeHead ReadRouteNode(ByteCursor& in, Record& n) {
+  constexpr auto& L = dafif::kRouteNodeLayout;
   n.kind = "node";
-  RecordReader f(in, dafif::kRouteNodeRecordSize, "route node record", n);
+  ReadFields(in, L, "route node record", n);
   NodeHead head;
-  head.number = f.I32("Number", true);
-  head.point = ReadPointFields(f, n);
-  head.links = f.U8("LowCount");
-  head.links += f.U8("HighCount");
-  f.Text("LinkMarker", 1);
-  f.Text("Level", 1);
+  head.number = static_cast<std::int32_t>(IntAt(n, FieldIndex(L, "Number")));
+  head.point = PointFields(n, FieldIndex(L, "Country"));
+  head.links = static_cast<int>(IntAt(n, FieldIndex(L, "LowCount")) + IntAt(n, FieldIndex(L, "HighCount")));
   return head;
 }
 
@@ -184,6 +143,7 @@ std::unordered_map<std::int32_t, NodeEnd> RouteNodesByNumber(std::span<const std
 }  // namespace
 
 void DecodeRouteGraphDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
+  constexpr auto& L = dafif::kRouteLinkLayout;
   const auto by_number = RouteNodesByNumber(bytes);
   ByteCursor in(bytes);
   while (in.left() > 0) {
@@ -193,83 +153,65 @@ void DecodeRouteGraphDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
     const std::string key = n.key;
     out.records.push_back(std::move(n));
     for (int i = 0; i < head.links; ++i) {
-      DecodeRecord(in, dafif::kRouteLinkRecordSize, "route link record", "link", key, out,
-                   [&](RecordReader& lf, Record& r) {
-                     std::int32_t to = lf.I32("ToNumber", true);
-                     std::string airway = lf.Text("Airway", 8);
-                     lf.F32("Distance");
-                     lf.Text("SegText2", 5);
-                     lf.Text("SegText1", 5);
-                     auto it = by_number.find(to);
-                     if (it == by_number.end()) {
-                       r.key = key + " " + airway + " -> #" + std::to_string(to);
-                       return;
-                     }
-                     r.key = key + " " + airway + " -> " + it->second.key;
-                     r.geometry = LineBetween(head.point, it->second.point);
-                   });
+      DecodeRecord(in, L, "route link record", "link", key, out, [&](Record& r) {
+        const auto to = static_cast<std::int32_t>(IntAt(r, FieldIndex(L, "ToNumber")));
+        const std::string& airway = TextAt(r, FieldIndex(L, "Airway"));
+        auto it = by_number.find(to);
+        if (it == by_number.end()) {
+          r.key = key + " " + airway + " -> #" + std::to_string(to);
+          return;
+        }
+        r.key = key + " " + airway + " -> " + it->second.key;
+        r.geometry = LineBetween(head.point, it->second.point);
+      });
     }
   }
 }
 
 void DecodeAirwayDrawingDb(std::span<const std::uint8_t> bytes, const DecodedFile* graph, DecodedFile& out) {
+  constexpr auto& L = dafif::kDrawAirwayLayout;
   std::unordered_map<std::int64_t, const Record*> nodes;
   if (graph)
     for (const Record& r : graph->records)
       if (r.kind == "node") nodes.emplace(static_cast<std::int64_t>(r.Number("Number")), &r);
-  auto end_key = [&](std::int32_t number) {
+  auto end_key = [&](std::int64_t number) {
     auto it = nodes.find(number);
     return it == nodes.end() ? "#" + std::to_string(number) : it->second->key;
   };
   ByteCursor in(bytes);
-  DecodeEachRecord(in, dafif::kDrawAirwayRecordSize, "airway segment record", "segment", out,
-                   [&](RecordReader& f, Record& r) {
-                     std::string label = f.Text("Label", 8);
-                     std::int32_t from = f.I32("FromNumber", true);
-                     std::int32_t to = f.I32("ToNumber", true);
-                     f.F32("Distance");
-                     f.Text("SegText1", 5);
-                     f.Text("SegText2", 5);
-                     r.key = label + " " + end_key(from) + " - " + end_key(to);
-                     auto a = nodes.find(from), b = nodes.find(to);
-                     if (a != nodes.end() && b != nodes.end())
-                       r.geometry = LineBetween(a->second->geometry.points[0], b->second->geometry.points[0]);
-                   });
+  DecodeEachRecord(in, L, "airway segment record", "segment", out, [&](Record& r) {
+    const std::int64_t from = IntAt(r, FieldIndex(L, "FromNumber"));
+    const std::int64_t to = IntAt(r, FieldIndex(L, "ToNumber"));
+    r.key = TextAt(r, FieldIndex(L, "Label")) + " " + end_key(from) + " - " + end_key(to);
+    auto a = nodes.find(from), b = nodes.find(to);
+    if (a != nodes.end() && b != nodes.end())
+      r.geometry = LineBetween(a->second->geometry.points[0], b->second->geometry.points[0]);
+  });
 }
 
 void DecodeProcedureDb(std::span<const std::uint8_t> bytes, DecodedFile& out) {
+  constexpr auto& H = dafif::kRouteHeaderLayout;
+  constexpr auto& L = dafif::kRouteLegLayout;
   ByteCursor in(bytes);
   while (in.left() > 0) {
     HandOver(out);
     Record h;
     h.kind = "route";
-    RecordReader f(in, dafif::kRouteHeaderRecordSize, "route header record", h);
-    std::string airport = f.Text("Airport", 10);
-    std::string runway = f.Text("Runway", 5);
-    std::string proc = f.Text("ProcName", 40);
-    int legs = f.U8("LegCount");
-    h.key = airport + " " + proc + " RW " + runway;
+    ReadFields(in, H, "route header record", h);
+    const std::int64_t legs = IntAt(h, FieldIndex(H, "LegCount"));
+    h.key = TextAt(h, FieldIndex(H, "Airport")) + " " + TextAt(h, FieldIndex(H, "ProcName")) + " RW " +
+            TextAt(h, FieldIndex(H, "Runway"));
     h.geometry.type = Geometry::Type::Line;
     std::size_t header = out.records.size();
     std::string key = h.key;
     out.records.push_back(std::move(h));
-    for (int i = 0; i < legs; ++i) {
-      DecodeRecord(in, dafif::kRouteLegRecordSize, "route leg record", "leg", key, out,
-                   [&](RecordReader& lf, Record& l) {
-                     lf.Text("FixKind", 5);
-                     std::string fix = lf.Text("FixIdent", 10);
-                     lf.Text("FixName", 20);
-                     float lat = lf.F32("Lat");
-                     float lon = lf.F32("Lon");
-                     lf.F32("Freq");
-                     lf.F32("MagVar");
-                     lf.I32("Spare1");
-                     lf.I16("Spare2");
-                     lf.I32("Spare3");
-                     l.key = key + " " + std::to_string(i + 1) + " " + fix;
-                     l.geometry = PointAt(lat, lon);
-                     out.records[header].geometry.points.push_back({lat, lon});
-                   });
+    for (std::int64_t i = 0; i < legs; ++i) {
+      DecodeRecord(in, L, "route leg record", "leg", key, out, [&](Record& l) {
+        const GeoPoint at = LatLonAt(l, FieldIndex(L, "Lat"));
+        l.key = key + " " + std::to_string(i + 1) + " " + TextAt(l, FieldIndex(L, "FixIdent"));
+        l.geometry = PointAt(at.lat, at.lon);
+        out.records[header].geometry.points.push_back(at);
+      });
     }
   }
 }

@@ -198,8 +198,4 @@ std::size_t WriteDump(std::ostream& out, const DecodedFile& file, DumpFormat for
   return w.written();
 }
 
-void WriteJson(std::ostream& out, const DecodedFile& file) { WriteDump(out, file, DumpFormat::Json); }
-void WriteCsv(std::ostream& out, const DecodedFile& file) { WriteDump(out, file, DumpFormat::Csv); }
-void WriteGeoJson(std::ostream& out, const DecodedFile& file) { WriteDump(out, file, DumpFormat::GeoJson); }
-
 }  // namespace kvt::readback

@@ -12,19 +12,20 @@
 
 namespace kvt::readback {
 
-enum class DumpFormat { Json, Csv, GeoJson };
+enum class DumpFormat {
+  // Every record as an object: "record" (its kind), "key", "parent" for
+  // nested records, then its fields in file order.
+  Json,
+  // A header with record, key, parent and every field name met (in order of
+  // first appearance), then one row per record; fields a kind lacks stay empty.
+  Csv,
+  // A FeatureCollection (RFC 7946); records without a position have a null
+  // geometry. Vertices of an outline are part of their parent's polygon, not
+  // features. Outlines run counter-clockwise; an outline or line across 180°
+  // becomes a MultiPolygon or MultiLineString cut at the antimeridian.
+  GeoJson,
+};
 
-// Every record as an object: "record" (its kind), "key", "parent" for nested
-// records, then its fields in file order.
-void WriteJson(std::ostream& out, const DecodedFile& file);
-// A header with record, key, parent and every field name met (in order of
-// first appearance), then one row per record; fields a kind lacks stay empty.
-void WriteCsv(std::ostream& out, const DecodedFile& file);
-// A FeatureCollection (RFC 7946); records without a position have a null
-// geometry. Vertices of an outline are part of their parent's polygon, not
-// features. Outlines run counter-clockwise; an outline or line across 180°
-// becomes a MultiPolygon or MultiLineString cut at the antimeridian.
-void WriteGeoJson(std::ostream& out, const DecodedFile& file);
 // Returns what `DumpWriter::written` says.
 std::size_t WriteDump(std::ostream& out, const DecodedFile& file, DumpFormat format);
 

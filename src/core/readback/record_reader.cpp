@@ -4,49 +4,47 @@
 
 namespace kvt::readback {
 
-RecordReader::RecordReader(ByteCursor& file, std::size_t size, const char* what, Record& out)
-    : offset_(file.pos()), out_(out) {
-  rec_ = ByteCursor(file.Bytes(size, what));
-}
+namespace {
 
-std::string RecordReader::Text(const char* name, std::size_t width) {
-  std::string t = FieldText(rec_.Bytes(width, name));
-  out_.fields.push_back({name, t});
-  return t;
-}
-
-float RecordReader::F32(const char* name) {
-  float v = rec_.F32(name);
-  out_.fields.push_back({name, v});
-  return v;
-}
-
-std::int32_t RecordReader::I32(const char* name, bool ordinal) {
-  std::int32_t v = rec_.I32(name);
-  out_.fields.push_back({name, std::int64_t{v}, ordinal});
-  return v;
-}
-
-std::int16_t RecordReader::I16(const char* name) {
-  std::int16_t v = rec_.I16(name);
-  out_.fields.push_back({name, std::int64_t{v}});
-  return v;
-}
-
-std::uint8_t RecordReader::U8(const char* name) {
-  std::uint8_t v = rec_.U8(name);
-  out_.fields.push_back({name, std::int64_t{v}});
-  return v;
-}
-
-void RecordReader::Hex(const char* name, std::size_t width) {
+std::string HexText(std::span<const std::uint8_t> bytes) {
   static constexpr char kDigits[] = "0123456789ABCDEF";
   std::string t;
-  for (std::uint8_t b : rec_.Bytes(width, name)) {
+  for (std::uint8_t b : bytes) {
     t += kDigits[b >> 4];
     t += kDigits[b & 15];
   }
-  out_.fields.push_back({name, t});
+  return t;
+}
+
+}  // namespace
+
+void ReadFields(ByteCursor& in, std::span<const FieldSpec> layout, const char* what, Record& out) {
+  std::size_t size = 0;
+  for (const FieldSpec& f : layout) size += f.width;
+  ByteCursor rec(in.Bytes(size, what));
+  out.fields.reserve(out.fields.size() + layout.size());
+  for (const FieldSpec& f : layout) {
+    switch (f.kind) {
+      case FieldKind::Text:
+        out.fields.push_back({f.name, FieldText(rec.Bytes(f.width, f.name))});
+        break;
+      case FieldKind::Bytes:
+        out.fields.push_back({f.name, HexText(rec.Bytes(f.width, f.name))});
+        break;
+      case FieldKind::I32:
+        out.fields.push_back({f.name, std::int64_t{rec.I32(f.name)}, f.ordinal});
+        break;
+      case FieldKind::I16:
+        out.fields.push_back({f.name, std::int64_t{rec.I16(f.name)}});
+        break;
+      case FieldKind::U8:
+        out.fields.push_back({f.name, std::int64_t{rec.U8(f.name)}});
+        break;
+      case FieldKind::F32:
+        out.fields.push_back({f.name, rec.F32(f.name)});
+        break;
+    }
+  }
 }
 
 }  // namespace kvt::readback

@@ -20,10 +20,8 @@ void DecodeUserWaypointDb(std::span<const std::uint8_t> bytes, DecodedFile& out)
     HandOver(out);
     Record r;
     r.kind = "waypoint";
-    RecordReader f(in, userwp::kUserWaypointSize, "user waypoint record", r);
-    r.key = f.Text("Identifier", 10);
-    f.Text("Text", 40);
-    f.Hex("Data", 12);
+    ReadFields(in, userwp::kUserWaypointLayout, "user waypoint record", r);
+    r.key = TextAt(r, FieldIndex(userwp::kUserWaypointLayout, "Identifier"));
     out.records.push_back(std::move(r));
   }
 }

@@ -14,17 +14,15 @@ std::string TextField(ByteCursor& in, std::size_t width, const char* what) {
 
 UserWaypoint ReadUserWaypoint(ByteCursor& in) {
   UserWaypoint wp;
-  wp.Identifier = TextField(in, 10, "user waypoint identifier");
-  wp.Text = TextField(in, 40, "user waypoint text");
+  wp.Identifier = TextField(in, FieldWidth(kUserWaypointLayout, "Identifier"), "user waypoint identifier");
+  wp.Text = TextField(in, FieldWidth(kUserWaypointLayout, "Text"), "user waypoint text");
   auto data = in.Bytes(wp.Data.size(), "user waypoint data");
   std::copy(data.begin(), data.end(), wp.Data.begin());
   return wp;
 }
 
 void WriteUserWaypoint(RecordWriter& out, const UserWaypoint& wp) {
-  out.Text(wp.Identifier, 10);
-  out.Text(wp.Text, 40);
-  out.Raw(std::string_view(reinterpret_cast<const char*>(wp.Data.data()), wp.Data.size()));
+  WriteRecord<kUserWaypointLayout>(out, wp.Identifier, wp.Text, wp.Data);
 }
 
 UserWaypoint UserWaypointRecords::operator[](std::size_t i) const {

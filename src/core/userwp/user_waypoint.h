@@ -11,19 +11,23 @@
 
 #include "io/byte_buffer.h"
 #include "io/byte_cursor.h"
+#include "io/record_layout.h"
 #include "io/record_writer.h"
 
 namespace kvt::userwp {
 
 inline constexpr std::string_view kUserWpMagic = "KVTUSERDB";
-inline constexpr std::size_t kUserWaypointSize = 62;
+// One record: identifier, text, further data. The tool never interprets
+// them: they are copied as read.
+inline constexpr auto kUserWaypointLayout =
+    MakeLayout(field::Text("Identifier", 10), field::Text("Text", 40), field::Bytes("Data", 12));
+inline constexpr std::size_t kUserWaypointSize = RecordSize(kUserWaypointLayout);
+static_assert(kUserWaypointSize == 62);
 
-// One record, 62 bytes: identifier (10), text (40), further data (12). The
-// tool never interprets them: they are copied as read.
 struct UserWaypoint {
-  std::string Identifier;  // 10 bytes, blank-padded by whoever wrote it
-  std::string Text;        // 40 bytes
-  std::array<std::uint8_t, 12> Data{};
+  std::string Identifier;  // blank-padded by whoever wrote it
+  std::string Text;
+  std::array<std::uint8_t, FieldWidth(kUserWaypointLayout, "Data")> Data{};
 };
 
 UserWaypoint ReadUserWaypoint(ByteCursor& in);

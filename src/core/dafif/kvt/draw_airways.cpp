@@ -16,12 +16,7 @@ std::string DrawLabel(const AirwaySegment& s) {
 }
 
 void WriteDrawAirwayRecord(RecordWriter& w, const DrawAirwayRecord& r) {
-  w.Text(r.Label, 8);
-  w.I32(r.FromNumber);
-  w.I32(r.ToNumber);
-  w.F32(r.Distance);
-  w.Text(r.SegText1, 5);
-  w.Text(r.SegText2, 5);
+  WriteRecord<kDrawAirwayLayout>(w, r.Label, r.FromNumber, r.ToNumber, r.Distance, r.SegText1, r.SegText2);
 }
 
 void GetDrawAirways(const DafifTables& t, const DatabaseOutput& databases, Progress& ui) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "dafif/padded_text.h"
+#include "io/record_layout.h"
 
 namespace kvt {
 struct DatabaseOutput;
@@ -18,7 +19,7 @@ namespace kvt::dafif {
 struct DafifTables;
 struct AirwaySegment;
 
-// Drawing record, 30 bytes. SegText1 comes before SegText2 here; the link
+// Drawing record. SegText1 comes before SegText2 here; the link
 // records of dijinter.kvt hold them the other way round.
 struct DrawAirwayRecord {
   std::string Label;  // 8
@@ -28,7 +29,11 @@ struct DrawAirwayRecord {
   PaddedText<5> SegText1;
   PaddedText<5> SegText2;
 };
-inline constexpr std::size_t kDrawAirwayRecordSize = 30;
+inline constexpr auto kDrawAirwayLayout =
+    MakeLayout(field::Text("Label", 8), field::Ordinal("FromNumber"), field::Ordinal("ToNumber"),
+               field::F32("Distance"), field::Text("SegText1", 5), field::Text("SegText2", 5));
+inline constexpr std::size_t kDrawAirwayRecordSize = RecordSize(kDrawAirwayLayout);
+static_assert(kDrawAirwayRecordSize == 30);
 
 // The airway identifier; for a segment that is not flagged "Y", with "<<"
 // before it (arrow code "W") or ">>" after it.

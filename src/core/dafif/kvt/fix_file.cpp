@@ -10,13 +10,7 @@
 namespace kvt::dafif {
 
 void WriteFixRecord(RecordWriter& w, const FixEntry& e) {
-  w.Text(e.Country, 2);
-  w.Text(e.Ident, 5);
-  w.Text(e.Name, 25);
-  w.F32(e.NavFreq);
-  w.F32(e.Lat);
-  w.F32(e.Lon);
-  w.F32(e.MagVar);
+  WriteRecord<kFixLayout>(w, e.Country, e.Ident, e.Name, e.NavFreq, e.Lat, e.Lon, e.MagVar);
 }
 
 void MakeFixFile(const DafifTables& t, const DatabaseOutput& databases, Progress& ui) {

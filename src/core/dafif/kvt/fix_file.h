@@ -2,6 +2,8 @@
 // fixes.kvt: the points that no airway touches.
 #include <cstddef>
 
+#include "io/record_layout.h"
+
 namespace kvt {
 struct DatabaseOutput;
 class Progress;
@@ -13,8 +15,12 @@ namespace kvt::dafif {
 struct DafifTables;
 struct FixEntry;
 
-// fixes.kvt record, 48 bytes: the FixEntry fields in order.
-inline constexpr std::size_t kFixRecordSize = 48;
+// fixes.kvt record: the FixEntry fields in order. A route node holds the same fields.
+inline constexpr auto kFixLayout =
+    MakeLayout(field::Text("Country", 2), field::Text("Ident", 5), field::Text("Name", 25), field::F32("NavFreq"),
+               field::F32("Lat"), field::F32("Lon"), field::F32("MagVar"));
+inline constexpr std::size_t kFixRecordSize = RecordSize(kFixLayout);
+static_assert(kFixRecordSize == 48);
 void WriteFixRecord(RecordWriter& w, const FixEntry& e);
 
 // Replaces fixes.kvt (the previous one becomes fixeskvt.old) with FixTable.

@@ -30,26 +30,12 @@ RouteNodeRecord MakeRouteNodeRecord(const AirwayPointEntry& p) {
 }
 
 void WriteRouteNodeRecord(RecordWriter& w, const RouteNodeRecord& r) {
-  w.I32(r.Number);
-  w.Text(r.Country, 2);
-  w.Text(r.Ident, 5);
-  w.Text(r.Name, 25);
-  w.F32(r.NavFreq);
-  w.F32(r.Lat);
-  w.F32(r.Lon);
-  w.F32(r.MagVar);
-  w.U8(r.LowCount);
-  w.U8(r.HighCount);
-  w.Text(r.LinkMarker, 1);
-  w.Text(r.Level, 1);
+  WriteRecord<kRouteNodeLayout>(w, r.Number, r.Country, r.Ident, r.Name, r.NavFreq, r.Lat, r.Lon, r.MagVar, r.LowCount,
+                                r.HighCount, r.LinkMarker, r.Level);
 }
 
 void WriteRouteLinkRecord(RecordWriter& w, const AirwayLink& l) {
-  w.I32(l.ToNumber);
-  w.Text(l.Airway, 8);
-  w.F32(l.Distance);
-  w.Text(l.SegText2, 5);
-  w.Text(l.SegText1, 5);
+  WriteRecord<kRouteLinkLayout>(w, l.ToNumber, l.Airway, l.Distance, l.SegText2, l.SegText1);
 }
 
 void MakeDijkstraFile(const DafifTables& t, const DatabaseOutput& databases, Progress& ui) {

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+#include "dafif/kvt/fix_file.h"
+#include "io/record_layout.h"
+
 namespace kvt {
 struct DatabaseOutput;
 class Progress;
@@ -31,10 +34,18 @@ struct RouteNodeRecord {
   std::string LinkMarker;      // 1: V low only, J high only, X both, blank none
   std::string Level;           // 1
 };
-inline constexpr std::size_t kRouteNodeRecordSize = 56;
+inline constexpr auto kRouteNodeLayout = JoinLayouts(
+    MakeLayout(field::Ordinal("Number")), kFixLayout,
+    MakeLayout(field::U8("LowCount"), field::U8("HighCount"), field::Text("LinkMarker", 1), field::Text("Level", 1)));
+inline constexpr std::size_t kRouteNodeRecordSize = RecordSize(kRouteNodeLayout);
+static_assert(kRouteNodeRecordSize == 56);
 
-// Link record, 26 bytes: the AirwayLink fields in order.
-inline constexpr std::size_t kRouteLinkRecordSize = 26;
+// Link record: the AirwayLink fields in order.
+inline constexpr auto kRouteLinkLayout =
+    MakeLayout(field::Ordinal("ToNumber"), field::Text("Airway", 8), field::F32("Distance"), field::Text("SegText2", 5),
+               field::Text("SegText1", 5));
+inline constexpr std::size_t kRouteLinkRecordSize = RecordSize(kRouteLinkLayout);
+static_assert(kRouteLinkRecordSize == 26);
 
 RouteNodeRecord MakeRouteNodeRecord(const AirwayPointEntry& p);
 void WriteRouteNodeRecord(RecordWriter& w, const RouteNodeRecord& r);

@@ -33,23 +33,12 @@ RouteLegRecord MakeRouteLeg(const ProcedureLeg& leg) {
 }
 
 void WriteRouteHeader(RecordWriter& w, const RouteHeaderRecord& r) {
-  w.Text(r.Airport, 10);
-  w.Text(r.Runway, 5);
-  w.Text(r.ProcName, 40);
-  w.U8(r.LegCount);
+  WriteRecord<kRouteHeaderLayout>(w, r.Airport, r.Runway, r.ProcName, r.LegCount);
 }
 
 void WriteRouteLeg(RecordWriter& w, const RouteLegRecord& r) {
-  w.Text(r.FixKind, 5);
-  w.Text(r.FixIdent, 10);
-  w.Text(r.FixName, 20);
-  w.F32(r.Lat);
-  w.F32(r.Lon);
-  w.F32(r.Freq);
-  w.F32(r.MagVar);
-  w.I32(r.Spare1);
-  w.I16(r.Spare2);
-  w.I32(r.Spare3);
+  WriteRecord<kRouteLegLayout>(w, r.FixKind, r.FixIdent, r.FixName, r.Lat, r.Lon, r.Freq, r.MagVar, r.Spare1, r.Spare2,
+                               r.Spare3);
 }
 
 void WriteRouteBlocks(RecordWriter& w, const std::vector<ProcedureLeg>& routes, const std::vector<std::int32_t>& starts,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dafif/padded_text.h"
+#include "io/record_layout.h"
 
 namespace kvt {
 struct DatabaseOutput;
@@ -19,16 +20,19 @@ namespace kvt::dafif {
 struct DafifTables;
 struct ProcedureLeg;
 
-// Route header, 56 bytes.
+// Route header.
 struct RouteHeaderRecord {
   PaddedText<10> Airport;   // ICAO code and 6 blanks
   PaddedText<5> Runway;     // 27L and 2 blanks, or 00 and 3 blanks
   PaddedText<40> ProcName;  // name and 12 blanks
   std::uint8_t LegCount = 0;
 };
-inline constexpr std::size_t kRouteHeaderRecordSize = 56;
+inline constexpr auto kRouteHeaderLayout = MakeLayout(field::Text("Airport", 10), field::Text("Runway", 5),
+                                                      field::Text("ProcName", 40), field::U8("LegCount"));
+inline constexpr std::size_t kRouteHeaderRecordSize = RecordSize(kRouteHeaderLayout);
+static_assert(kRouteHeaderRecordSize == 56);
 
-// Leg record, 61 bytes.
+// Leg record.
 struct RouteLegRecord {
   PaddedText<5> FixKind;
   PaddedText<10> FixIdent;  // identifier and 2 blanks
@@ -40,7 +44,12 @@ struct RouteLegRecord {
   std::int16_t Spare2 = 0;
   std::int32_t Spare3 = 0;
 };
-inline constexpr std::size_t kRouteLegRecordSize = 61;
+inline constexpr auto kRouteLegLayout =
+    MakeLayout(field::Text("FixKind", 5), field::Text("FixIdent", 10), field::Text("FixName", 20), field::F32("Lat"),
+               field::F32("Lon"), field::F32("Freq"), field::F32("MagVar"), field::I32("Spare1"), field::I16("Spare2"),
+               field::I32("Spare3"));
+inline constexpr std::size_t kRouteLegRecordSize = RecordSize(kRouteLegLayout);
+static_assert(kRouteLegRecordSize == 61);
 
 // The count is one byte: a route writes at most this many legs.
 inline constexpr std::size_t kMaxRouteLegs = 100;

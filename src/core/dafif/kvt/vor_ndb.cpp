@@ -21,16 +21,6 @@ void SetHead(NavaidRecordHead& r, const NavaidEntry& e) {
   r.Elevation = e.Elevation;
 }
 
-void WriteHead(RecordWriter& w, const NavaidRecordHead& r) {
-  w.Text(r.Ident, 10);
-  w.Text(r.Name, 20);
-  w.F32(r.Lat);
-  w.F32(r.Lon);
-  w.F32(r.Freq);
-  w.F32(r.MagVar);
-  w.I32(r.Elevation);
-}
-
 }  // namespace
 
 VorRecord MakeVorRecord(const NavaidEntry& e) {
@@ -48,15 +38,12 @@ NdbRecord MakeNdbRecord(const NavaidEntry& e) {
 }
 
 void WriteVorRecord(RecordWriter& w, const VorRecord& r) {
-  WriteHead(w, r);
-  w.I16(r.TypeCode);
-  w.I16(r.Spare1);
-  w.I16(r.Spare2);
+  WriteRecord<kVorLayout>(w, r.Ident, r.Name, r.Lat, r.Lon, r.Freq, r.MagVar, r.Elevation, r.TypeCode, r.Spare1,
+                          r.Spare2);
 }
 
 void WriteNdbRecord(RecordWriter& w, const NdbRecord& r) {
-  WriteHead(w, r);
-  w.Text(r.Type, 3);
+  WriteRecord<kNdbLayout>(w, r.Ident, r.Name, r.Lat, r.Lon, r.Freq, r.MagVar, r.Elevation, r.Type);
 }
 
 NavaidFile FileForType(const std::string& type) {

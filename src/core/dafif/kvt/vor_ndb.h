@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "io/record_layout.h"
+
 namespace kvt {
 struct DatabaseOutput;
 class Progress;
@@ -14,7 +16,7 @@ namespace kvt::dafif {
 struct DafifTables;
 struct NavaidEntry;
 
-// The fields both records start with, 50 bytes.
+// The fields both records start with.
 struct NavaidRecordHead {
   std::string Ident;  // 10: identifier and 6 blanks
   std::string Name;   // 20
@@ -24,19 +26,28 @@ struct NavaidRecordHead {
   std::int32_t Elevation = 0;
 };
 
-// vor.kvt record, 56 bytes.
+inline constexpr auto kNavaidHeadLayout =
+    MakeLayout(field::Text("Ident", 10), field::Text("Name", 20), field::F32("Lat"), field::F32("Lon"),
+               field::F32("Freq"), field::F32("MagVar"), field::I32("Elevation"));
+
+// vor.kvt record.
 struct VorRecord : NavaidRecordHead {
   std::int16_t TypeCode = 0;
   std::int16_t Spare1 = 0;
   std::int16_t Spare2 = 0;
 };
-inline constexpr std::size_t kVorRecordSize = 56;
+inline constexpr auto kVorLayout =
+    JoinLayouts(kNavaidHeadLayout, MakeLayout(field::I16("TypeCode"), field::I16("Spare1"), field::I16("Spare2")));
+inline constexpr std::size_t kVorRecordSize = RecordSize(kVorLayout);
+static_assert(kVorRecordSize == 56);
 
-// ndb.kvt record, 53 bytes.
+// ndb.kvt record.
 struct NdbRecord : NavaidRecordHead {
   std::string Type;  // 3: type character and 2 blanks
 };
-inline constexpr std::size_t kNdbRecordSize = 53;
+inline constexpr auto kNdbLayout = JoinLayouts(kNavaidHeadLayout, MakeLayout(field::Text("Type", 3)));
+inline constexpr std::size_t kNdbRecordSize = RecordSize(kNdbLayout);
+static_assert(kNdbRecordSize == 53);
 
 VorRecord MakeVorRecord(const NavaidEntry& e);
 NdbRecord MakeNdbRecord(const NavaidEntry& e);

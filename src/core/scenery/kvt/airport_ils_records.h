@@ -9,7 +9,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "io/record_layout.h"
 #include "io/record_writer.h"
+#include "scenery/field_image.h"
 #include "scenery/scenery_tables.h"
 
 namespace kvt::scenery {
@@ -18,26 +20,50 @@ namespace kvt::scenery {
 struct AirportFileHeader {
   std::int32_t Last = -1;
 };
+inline constexpr auto kAirportFileHeaderLayout = MakeLayout(field::I32("Last"));
 
-inline constexpr std::size_t kAirportFileHeaderSize = 4;
-inline constexpr std::size_t kAirportRecordSize = 216;
-inline constexpr std::size_t kRunwayRecordSize = 48;
-inline constexpr std::size_t kComRecordSize = 58;
-inline constexpr std::size_t kParkingRecordSize = 29;
-inline constexpr std::size_t kIlsRecordSize = 107;
+// The lists are not part of it.
+inline constexpr auto kAirportLayout =
+    MakeLayout(field::Ordinal("Index"), field::Text("Icao", kIcaoWidth), field::Text("Name", kNameWidth),
+               field::Text("Country", kNameWidth), field::Text("State", kNameWidth), field::Text("City", kNameWidth),
+               field::F32("Lat"), field::F32("Lon"), field::F32("AtisFreq"), field::I32("Elevation"),
+               field::Text("FileName", kFileNameWidth), field::I32("RunwayCount"), field::I32("ComCount"),
+               field::I32("IlsCount"), field::I32("ParkingCount"));
+
+inline constexpr auto kRunwayLayout = MakeLayout(
+    field::Text("Icao", kIcaoWidth), field::Text("PrimaryEnd", kRunwayEndWidth),
+    field::Text("SecondaryEnd", kRunwayEndWidth), field::F32("Lat"), field::F32("Lon"), field::F32("Heading"),
+    field::I32("Elevation"), field::I16("Length"), field::I16("Width"), field::I16("Surface"),
+    field::Text("PrimaryIls", kIlsIdentWidth), field::Text("SecondaryIls", kIlsIdentWidth), field::Text("Kind", 1));
+
+inline constexpr auto kComLayout =
+    MakeLayout(field::Text("Icao", kIcaoWidth), field::Text("Name", kNameWidth), field::F32("Lat"), field::F32("Lon"),
+               field::F32("Freq"), field::U8("ComType"));
+
+inline constexpr auto kParkingLayout =
+    MakeLayout(field::Text("Icao", kIcaoWidth), field::F32("Lat"), field::F32("Lon"), field::I32("Number"),
+               field::I32("ParkType"), field::I32("ParkName"), field::F32("Heading"));
+
+// The same image in Airport.kvt and Ils.kvt.
+inline constexpr auto kIlsLayout = MakeLayout(
+    field::Ordinal("Link"), field::Text("Ident", kIlsIdentWidth), field::Text("Name", kNameWidth),
+    field::Text("Spare", 5), field::F32("Lat"), field::F32("Lon"), field::F32("GsLat"), field::F32("GsLon"),
+    field::F32("GsPitch"), field::F32("Freq"), field::F32("LocHeading"), field::I32("Elevation"),
+    field::Text("FileName", kFileNameWidth), field::Text("RunwayEnd", kRunwayEndWidth), field::Text("Kind", 1));
+
+inline constexpr std::size_t kAirportRecordSize = RecordSize(kAirportLayout);
+inline constexpr std::size_t kRunwayRecordSize = RecordSize(kRunwayLayout);
+inline constexpr std::size_t kComRecordSize = RecordSize(kComLayout);
+inline constexpr std::size_t kParkingRecordSize = RecordSize(kParkingLayout);
+inline constexpr std::size_t kIlsRecordSize = RecordSize(kIlsLayout);
+static_assert(kAirportRecordSize == 216 && kRunwayRecordSize == 48 && kComRecordSize == 58 &&
+              kParkingRecordSize == 29 && kIlsRecordSize == 107);
 
 void WriteAirportFileHeader(RecordWriter& out, const AirportFileHeader& header);
-// 216 bytes: Index, Icao 5, Name 40, Country 40, State 40, City 40, Lat, Lon,
-// AtisFreq, Elevation, FileName 15, RunwayCount, ComCount, IlsCount,
-// ParkingCount. The lists are not part of it.
 void WriteAirportRecord(RecordWriter& out, const AirportEntry& airport);
-// 48 bytes.
 void WriteRunwayRecord(RecordWriter& out, const RunwayEntry& runway);
-// 58 bytes.
 void WriteComRecord(RecordWriter& out, const ComEntry& com);
-// 29 bytes.
 void WriteParkingRecord(RecordWriter& out, const ParkingEntry& parking);
-// 107 bytes, the same image in Airport.kvt and Ils.kvt.
 void WriteIlsRecord(RecordWriter& out, const IlsEntry& ils);
 
 }  // namespace kvt::scenery

@@ -5,29 +5,15 @@
 namespace kvt::scenery {
 
 void WriteMarkerRecord(RecordWriter& w, const MarkerRecord& r) {
-  w.Text(r.Kind, 2);
-  w.F32(r.Lat);
-  w.F32(r.Lon);
-  w.I32(r.Elevation);
+  WriteRecord<kMarkerLayout>(w, r.Kind, r.Lat, r.Lon, r.Elevation);
 }
 
 void WriteTaxiRecord(RecordWriter& w, const TaxiPathEntry& r) {
-  w.F32(r.StartLat);
-  w.F32(r.StartLon);
-  w.F32(r.EndLat);
-  w.F32(r.EndLon);
-  w.Text(r.Name, 8);
-  w.U8(r.NameIndex);
-  w.U8(r.PathType);
+  WriteRecord<kTaxiLayout>(w, r.StartLat, r.StartLon, r.EndLat, r.EndLon, r.Name, r.NameIndex, r.PathType);
 }
 
 void WritePolyRecord(RecordWriter& w, const PolyRecord& r) {
-  w.Text(r.Kind, 1);
-  w.I32(r.Number);
-  w.F32(r.Lat);
-  w.F32(r.Lon);
-  w.I16(r.Zero);
-  w.Text(r.Tag, 1);
+  WriteRecord<kPolyLayout>(w, r.Kind, r.Number, r.Lat, r.Lon, r.Zero, r.Tag);
 }
 
 void AppendMarker(AirportDatabases& dbs, RecordWriter& w, const MarkerRecord& r) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "io/record_layout.h"
 #include "io/record_writer.h"
 
 namespace kvt {
@@ -19,7 +20,10 @@ struct MarkerRecord {
   float Lon = 0;
   std::int32_t Elevation = 0;  // feet
 };
-inline constexpr std::size_t kMarkerRecordSize = 14;
+inline constexpr auto kMarkerLayout =
+    MakeLayout(field::Text("Kind", 2), field::F32("Lat"), field::F32("Lon"), field::I32("Elevation"));
+inline constexpr std::size_t kMarkerRecordSize = RecordSize(kMarkerLayout);
+static_assert(kMarkerRecordSize == 14);
 void WriteMarkerRecord(RecordWriter& w, const MarkerRecord& r);
 
 // One taxiway path; also the Taxi.kvt record, 26 bytes.
@@ -32,7 +36,11 @@ struct TaxiPathEntry {
   std::uint8_t NameIndex = 0;
   std::uint8_t PathType = 0;
 };
-inline constexpr std::size_t kTaxiRecordSize = 26;
+inline constexpr auto kTaxiLayout =
+    MakeLayout(field::F32("StartLat"), field::F32("StartLon"), field::F32("EndLat"), field::F32("EndLon"),
+               field::Text("Name", 8), field::U8("NameIndex"), field::U8("PathType"));
+inline constexpr std::size_t kTaxiRecordSize = RecordSize(kTaxiLayout);
+static_assert(kTaxiRecordSize == 26);
 void WriteTaxiRecord(RecordWriter& w, const TaxiPathEntry& r);
 
 // Poly.kvt record, one per polygon vertex, 16 bytes.
@@ -44,7 +52,10 @@ struct PolyRecord {
   std::int16_t Zero = 0;
   std::string Tag = "P";  // text 1
 };
-inline constexpr std::size_t kPolyRecordSize = 16;
+inline constexpr auto kPolyLayout = MakeLayout(field::Text("Kind", 1), field::I32("Number"), field::F32("Lat"),
+                                               field::F32("Lon"), field::I16("Zero"), field::Text("Tag", 1));
+inline constexpr std::size_t kPolyRecordSize = RecordSize(kPolyLayout);
+static_assert(kPolyRecordSize == 16);
 void WritePolyRecord(RecordWriter& w, const PolyRecord& r);
 
 // Append one record to its open database and count it.

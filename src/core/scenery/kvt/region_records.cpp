@@ -1,34 +1,25 @@
 #include "scenery/kvt/region_records.h"
 
-#include "scenery/field_image.h"
-
 namespace kvt::scenery {
 
-namespace {
-constexpr std::size_t kRegionWidth = 30;
+void WritePlaceTableHeader(RecordWriter& out, const PlaceTableHeader& header) {
+  WriteRecord<kPlaceTableHeaderLayout>(out, header.Last);
 }
 
-void WritePlaceTableHeader(RecordWriter& out, const PlaceTableHeader& header) { out.I32(header.Last); }
-
 void WriteRegionRecord(RecordWriter& out, const RegionRecord& region) {
-  out.I32(region.Number);
-  out.Text(region.Name, kRegionWidth);
+  WriteRecord<kRegionLayout>(out, region.Number, region.Name);
 }
 
 void WriteCountryRecord(RecordWriter& out, const CountryRecord& country) {
-  out.Text(country.Country, kNameWidth);
-  out.Text(country.Region, kRegionWidth);
+  WriteRecord<kCountryLayout>(out, country.Country, country.Region);
 }
 
 void WriteStateRecord(RecordWriter& out, const StateRecord& state) {
-  out.Text(state.State, kNameWidth);
-  out.Text(state.Country, kNameWidth);
+  WriteRecord<kStateLayout>(out, state.State, state.Country);
 }
 
 void WriteCityRecord(RecordWriter& out, const CityRecord& city) {
-  out.Text(city.City, kNameWidth);
-  out.Text(city.State, kNameWidth);
-  out.Text(city.Country, kNameWidth);
+  WriteRecord<kCityLayout>(out, city.City, city.State, city.Country);
 }
 
 }  // namespace kvt::scenery

@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "io/record_layout.h"
 #include "io/record_writer.h"
+#include "scenery/field_image.h"
 #include "scenery/scenery_tables.h"
 
 namespace kvt::scenery {
@@ -43,11 +45,22 @@ struct CityRecord {
   OptText Country;  // 40
 };
 
-inline constexpr std::size_t kPlaceTableHeaderSize = 4;
-inline constexpr std::size_t kRegionRecordSize = 34;
-inline constexpr std::size_t kCountryRecordSize = 70;
-inline constexpr std::size_t kStateRecordSize = 80;
-inline constexpr std::size_t kCityRecordSize = 120;
+inline constexpr std::size_t kRegionWidth = 30;
+
+inline constexpr auto kPlaceTableHeaderLayout = MakeLayout(field::I32("Last"));
+inline constexpr auto kRegionLayout = MakeLayout(field::I32("Number"), field::Text("Name", kRegionWidth));
+inline constexpr auto kCountryLayout =
+    MakeLayout(field::Text("Country", kNameWidth), field::Text("Region", kRegionWidth));
+inline constexpr auto kStateLayout = MakeLayout(field::Text("State", kNameWidth), field::Text("Country", kNameWidth));
+inline constexpr auto kCityLayout =
+    MakeLayout(field::Text("City", kNameWidth), field::Text("State", kNameWidth), field::Text("Country", kNameWidth));
+
+inline constexpr std::size_t kPlaceTableHeaderSize = RecordSize(kPlaceTableHeaderLayout);
+inline constexpr std::size_t kRegionRecordSize = RecordSize(kRegionLayout);
+inline constexpr std::size_t kCountryRecordSize = RecordSize(kCountryLayout);
+inline constexpr std::size_t kStateRecordSize = RecordSize(kStateLayout);
+inline constexpr std::size_t kCityRecordSize = RecordSize(kCityLayout);
+static_assert(kRegionRecordSize == 34 && kCountryRecordSize == 70 && kStateRecordSize == 80 && kCityRecordSize == 120);
 
 void WritePlaceTableHeader(RecordWriter& out, const PlaceTableHeader& header);
 void WriteRegionRecord(RecordWriter& out, const RegionRecord& region);

@@ -26,10 +26,8 @@ namespace {
   _exit(127);
 }
 
-}  // namespace
-
-ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>& args, const LineHandler& on_line,
-                         const std::filesystem::path& out) {
+ProcessResult Run(const std::string& exe, const std::vector<std::string>& args, const LineHandler& on_line,
+                  const std::filesystem::path& out, const Environment& env, const std::vector<std::string>& unset) {
   int pipefd[2];
   if (pipe(pipefd) != 0) return {};
   pid_t pid = fork();
@@ -43,6 +41,8 @@ ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>&
     dup2(pipefd[1], STDERR_FILENO);
     close(pipefd[0]);
     close(pipefd[1]);
+    for (const std::string& name : unset) unsetenv(name.c_str());
+    for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
     Exec(exe, args);
   }
   close(pipefd[1]);
@@ -59,6 +59,19 @@ ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>&
   waitpid(pid, &status, 0);
   r.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return r;
+}
+
+}  // namespace
+
+ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>& args, const LineHandler& on_line,
+                         const std::filesystem::path& out) {
+  return Run(exe, args, on_line, out, {}, {});
+}
+
+ProcessResult RunProcessWithEnvironment(const std::string& exe, const std::vector<std::string>& args,
+                                        const Environment& env, const std::vector<std::string>& unset,
+                                        const std::filesystem::path& out) {
+  return Run(exe, args, {}, out, env, unset);
 }
 
 KillResult RunProcessKilledAtLine(const std::string& exe, const std::vector<std::string>& args, const Environment& env,

@@ -1,4 +1,4 @@
-#include "world_xplane.h"
+#include "support/world_xplane.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -7,7 +7,7 @@
 
 #include "support/temp_folder.h"
 
-namespace kvt::bench {
+namespace kvt::test {
 
 namespace {
 
@@ -129,4 +129,4 @@ void WriteWorldXPlaneFolder(const std::filesystem::path& folder, int scale) {
   test::WriteFile(folder / "earth_msa.dat", msa + "99\n");
 }
 
-}  // namespace kvt::bench
+}  // namespace kvt::test

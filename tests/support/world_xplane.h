@@ -4,8 +4,8 @@
 // versions (navaids and fixes 1200, airways 1100, MSAs 1150).
 #include <filesystem>
 
-namespace kvt::bench {
+namespace kvt::test {
 
 void WriteWorldXPlaneFolder(const std::filesystem::path& folder, int scale);
 
-}  // namespace kvt::bench
+}  // namespace kvt::test

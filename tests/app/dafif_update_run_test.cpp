@@ -1,6 +1,7 @@
 // The start-up check of the DAFIF folder and the DAFIF update run.
 #include <gtest/gtest.h>
 
+#include "app/app_state.h"
 #include "app/cancel.h"
 #include "app/dafif_update_run.h"
 #include "dafif/dat/dafif_files.h"
@@ -11,7 +12,7 @@
 namespace kvt::dafif {
 namespace {
 
-using test::DafifHome;
+using DafifHome = test::DafifHomeOf<AppState>;
 using test::ReadLines;
 using test::WriteFile;
 
