@@ -1,10 +1,12 @@
 #include "scenery/region_tables.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
-#include "geo/quick_sort.h"
 #include "io/text.h"
 #include "scenery/field_image.h"
 #include "scenery/kvt/airport_databases.h"
@@ -14,6 +16,19 @@
 namespace kvt::scenery {
 
 namespace {
+
+constexpr std::size_t kCityKeyWidth = 3 * kNameWidth;
+
+// FieldImage(text, width) appended to `out`.
+void AppendFieldImage(std::string& out, const OptText& text, std::size_t width) {
+  if (!text) {
+    out.append(width, '\0');
+    return;
+  }
+  const std::size_t n = std::min(text->size(), width);
+  out.append(*text, 0, n);
+  out.append(width - n, ' ');
+}
 
 // Two trimmed keys in one, unambiguous whatever bytes they hold.
 std::string PairKey(const std::string& a, const std::string& b) { return std::to_string(a.size()) + ':' + a + b; }
@@ -72,24 +87,33 @@ void FillCityTable(const SceneryTables& t, OutFile& db, Progress& ui) {
   const auto& airports = t.AirportTable;
   const std::int32_t last = t.AirportLast();
 
-  std::vector<std::string> keys;
-  keys.reserve(airports.size());
+  // The keys (city, state and country images) side by side in one block,
+  // sorted through their positions: equal keys are equal bytes, so this
+  // order is the one any sort of the texts gives.
+  const auto count = static_cast<std::size_t>(last + 1);
+  std::string block;
+  block.reserve(count * kCityKeyWidth);
+  std::vector<std::uint32_t> order(count);
   for (std::int32_t a = 0; a <= last; ++a) {
     ShowStageProgress(ui, last, a);
     const AirportEntry& airport = airports[static_cast<std::size_t>(a)];
-    keys.push_back(FieldImage(airport.City, kNameWidth) + FieldImage(airport.State, kNameWidth) +
-                   FieldImage(airport.Country, kNameWidth));
+    AppendFieldImage(block, airport.City, kNameWidth);
+    AppendFieldImage(block, airport.State, kNameWidth);
+    AppendFieldImage(block, airport.Country, kNameWidth);
+    order[static_cast<std::size_t>(a)] = static_cast<std::uint32_t>(a);
   }
-  geo::QuickSort(keys, 0, last);
+  auto key = [&](std::uint32_t a) { return std::string_view(block).substr(a * kCityKeyWidth, kCityKeyWidth); };
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
 
   RecordWriter out;
   WritePlaceTableHeader(out, {last});
-  const std::string* written = nullptr;
-  for (const std::string& key : keys) {
-    if (written && key == *written) continue;
-    WriteCityRecord(
-        out, {key.substr(0, kNameWidth), key.substr(kNameWidth, kNameWidth), key.substr(2 * kNameWidth, kNameWidth)});
-    written = &key;
+  std::string_view written;
+  for (std::uint32_t a : order) {
+    const std::string_view k = key(a);
+    if (!written.empty() && k == written) continue;
+    WriteCityRecord(out, {std::string(k.substr(0, kNameWidth)), std::string(k.substr(kNameWidth, kNameWidth)),
+                          std::string(k.substr(2 * kNameWidth, kNameWidth))});
+    written = k;
   }
   db.Write(out);
   ui.SetBarVisible(false);
