@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -17,17 +18,21 @@ namespace kvt::scenery {
 
 namespace {
 
-constexpr std::size_t kCityKeyWidth = 3 * kNameWidth;
-
-// FieldImage(text, width) appended to `out`.
-void AppendFieldImage(std::string& out, const OptText& text, std::size_t width) {
-  if (!text) {
-    out.append(width, '\0');
-    return;
+// FieldImage(a, width) against FieldImage(b, width) by unsigned bytes,
+// without making either: an unset text is NULs, a set one its bytes cut or
+// padded with blanks.
+int CompareImages(const OptText& a, const OptText& b, std::size_t width) {
+  const std::string_view x = a ? std::string_view(*a).substr(0, width) : std::string_view();
+  const std::string_view y = b ? std::string_view(*b).substr(0, width) : std::string_view();
+  const std::size_t common = std::min(x.size(), y.size());
+  if (int c = x.substr(0, common).compare(y.substr(0, common))) return c;
+  const unsigned char fill_x = a ? ' ' : '\0', fill_y = b ? ' ' : '\0';
+  for (std::size_t i = common; i < width; ++i) {
+    const auto cx = i < x.size() ? static_cast<unsigned char>(x[i]) : fill_x;
+    const auto cy = i < y.size() ? static_cast<unsigned char>(y[i]) : fill_y;
+    if (cx != cy) return cx < cy ? -1 : 1;
   }
-  const std::size_t n = std::min(text->size(), width);
-  out.append(*text, 0, n);
-  out.append(width - n, ' ');
+  return 0;
 }
 
 // Two trimmed keys in one, unambiguous whatever bytes they hold.
@@ -87,33 +92,32 @@ void FillCityTable(const SceneryTables& t, OutFile& db, Progress& ui) {
   const auto& airports = t.AirportTable;
   const std::int32_t last = t.AirportLast();
 
-  // The keys (city, state and country images) side by side in one block,
-  // sorted through their positions: equal keys are equal bytes, so this
-  // order is the one any sort of the texts gives.
-  const auto count = static_cast<std::size_t>(last + 1);
-  std::string block;
-  block.reserve(count * kCityKeyWidth);
-  std::vector<std::uint32_t> order(count);
+  // Sorted through the airports' positions, compared as the three images
+  // side by side would be: equal keys are equal bytes, so this order is the
+  // one any sort of the key texts gives.
+  std::vector<std::uint32_t> order(static_cast<std::size_t>(last + 1));
   for (std::int32_t a = 0; a <= last; ++a) {
     ShowStageProgress(ui, last, a);
-    const AirportEntry& airport = airports[static_cast<std::size_t>(a)];
-    AppendFieldImage(block, airport.City, kNameWidth);
-    AppendFieldImage(block, airport.State, kNameWidth);
-    AppendFieldImage(block, airport.Country, kNameWidth);
     order[static_cast<std::size_t>(a)] = static_cast<std::uint32_t>(a);
   }
-  auto key = [&](std::uint32_t a) { return std::string_view(block).substr(a * kCityKeyWidth, kCityKeyWidth); };
-  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return key(a) < key(b); });
+  auto compare = [&](std::uint32_t x, std::uint32_t y) {
+    const AirportEntry& a = airports[x];
+    const AirportEntry& b = airports[y];
+    if (int c = CompareImages(a.City, b.City, kNameWidth)) return c;
+    if (int c = CompareImages(a.State, b.State, kNameWidth)) return c;
+    return CompareImages(a.Country, b.Country, kNameWidth);
+  };
+  std::sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) { return compare(x, y) < 0; });
 
   RecordWriter out;
   WritePlaceTableHeader(out, {last});
-  std::string_view written;
+  const std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
+  std::uint32_t written = none;
   for (std::uint32_t a : order) {
-    const std::string_view k = key(a);
-    if (!written.empty() && k == written) continue;
-    WriteCityRecord(out, {std::string(k.substr(0, kNameWidth)), std::string(k.substr(kNameWidth, kNameWidth)),
-                          std::string(k.substr(2 * kNameWidth, kNameWidth))});
-    written = k;
+    if (written != none && compare(a, written) == 0) continue;
+    const AirportEntry& airport = airports[a];
+    WriteCityRecord(out, {airport.City, airport.State, airport.Country});
+    written = a;
   }
   db.Write(out);
   ui.SetBarVisible(false);
