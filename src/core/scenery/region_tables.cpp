@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -34,6 +33,23 @@ int CompareImages(const OptText& a, const OptText& b, std::size_t width) {
   }
   return 0;
 }
+
+// The first 8 bytes of FieldImage(text, 40) as a number that orders as
+// they do.
+std::uint64_t ImagePrefix(const OptText& text) {
+  std::uint64_t v = 0;
+  for (std::size_t i = 0; i < 8; ++i) {
+    unsigned char c = 0;
+    if (text) c = i < text->size() ? static_cast<unsigned char>((*text)[i]) : ' ';
+    v = v << 8 | c;
+  }
+  return v;
+}
+
+struct CityOrder {
+  std::uint64_t prefix = 0;
+  std::uint32_t airport = 0;
+};
 
 // Two trimmed keys in one, unambiguous whatever bytes they hold.
 std::string PairKey(const std::string& a, const std::string& b) { return std::to_string(a.size()) + ':' + a + b; }
@@ -95,29 +111,32 @@ void FillCityTable(const SceneryTables& t, OutFile& db, Progress& ui) {
   // Sorted through the airports' positions, compared as the three images
   // side by side would be: equal keys are equal bytes, so this order is the
   // one any sort of the key texts gives.
-  std::vector<std::uint32_t> order(static_cast<std::size_t>(last + 1));
+  // The first bytes of each city image, held beside the position, decide
+  // most comparisons without a look at the airport.
+  std::vector<CityOrder> order(static_cast<std::size_t>(last + 1));
   for (std::int32_t a = 0; a <= last; ++a) {
     ShowStageProgress(ui, last, a);
-    order[static_cast<std::size_t>(a)] = static_cast<std::uint32_t>(a);
+    order[static_cast<std::size_t>(a)] = {ImagePrefix(airports[static_cast<std::size_t>(a)].City),
+                                          static_cast<std::uint32_t>(a)};
   }
-  auto compare = [&](std::uint32_t x, std::uint32_t y) {
-    const AirportEntry& a = airports[x];
-    const AirportEntry& b = airports[y];
+  auto compare = [&](const CityOrder& x, const CityOrder& y) {
+    if (x.prefix != y.prefix) return x.prefix < y.prefix ? -1 : 1;
+    const AirportEntry& a = airports[x.airport];
+    const AirportEntry& b = airports[y.airport];
     if (int c = CompareImages(a.City, b.City, kNameWidth)) return c;
     if (int c = CompareImages(a.State, b.State, kNameWidth)) return c;
     return CompareImages(a.Country, b.Country, kNameWidth);
   };
-  std::sort(order.begin(), order.end(), [&](std::uint32_t x, std::uint32_t y) { return compare(x, y) < 0; });
+  std::sort(order.begin(), order.end(), [&](const CityOrder& x, const CityOrder& y) { return compare(x, y) < 0; });
 
   RecordWriter out;
   WritePlaceTableHeader(out, {last});
-  const std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
-  std::uint32_t written = none;
-  for (std::uint32_t a : order) {
-    if (written != none && compare(a, written) == 0) continue;
-    const AirportEntry& airport = airports[a];
+  const CityOrder* written = nullptr;
+  for (const CityOrder& o : order) {
+    if (written && compare(o, *written) == 0) continue;
+    const AirportEntry& airport = airports[o.airport];
     WriteCityRecord(out, {airport.City, airport.State, airport.Country});
-    written = a;
+    written = &o;
   }
   db.Write(out);
   ui.SetBarVisible(false);
