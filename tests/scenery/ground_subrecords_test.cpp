@@ -352,7 +352,8 @@ TEST(RunwayEndDesignator, NumberOfTwoDigitsAtLeastThenTheSide) {
   };
   for (const Case& c : {Case{0, 0, "00"}, Case{9, 1, "09L"}, Case{10, 2, "10R"}, Case{36, 3, "36C"}, Case{99, 4, "99"},
                         Case{100, 1, "100L"}, Case{255, 0, "255"}})
-    EXPECT_EQ(scenery::RunwayEndDesignator(c.number, c.designator), c.expected) << int{c.number} << "/" << int{c.designator};
+    EXPECT_EQ(scenery::RunwayEndDesignator(c.number, c.designator), c.expected)
+        << int{c.number} << "/" << int{c.designator};
 }
 
 TEST(SceneryDbRecords, RecordImages) {
