@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -44,6 +45,15 @@ std::uint64_t ImagePrefix(const OptText& text) {
     v = v << 8 | c;
   }
   return v;
+}
+
+// A hash of FieldImage(text, 40) that equal images share: the text cut to
+// the width without its trailing blanks, an unset text as 40 NULs.
+std::size_t ImageHash(const OptText& text) {
+  static constexpr char kNuls[kNameWidth] = {};
+  std::string_view image = text ? std::string_view(*text).substr(0, kNameWidth) : std::string_view(kNuls, kNameWidth);
+  if (text) image = image.substr(0, image.find_last_not_of(' ') + 1);
+  return std::hash<std::string_view>{}(image);
 }
 
 struct CityOrder {
@@ -108,35 +118,43 @@ void FillCityTable(const SceneryTables& t, OutFile& db, Progress& ui) {
   const auto& airports = t.AirportTable;
   const std::int32_t last = t.AirportLast();
 
-  // Sorted through the airports' positions, compared as the three images
-  // side by side would be: equal keys are equal bytes, so this order is the
+  // The distinct keys first: airports of one place share a key, so only
+  // one airport of each is sorted. Keys are compared as the three images
+  // side by side would be; equal keys are equal bytes, so this order is the
   // one any sort of the key texts gives.
-  // The first bytes of each city image, held beside the position, decide
-  // most comparisons without a look at the airport.
-  std::vector<CityOrder> order(static_cast<std::size_t>(last + 1));
-  for (std::int32_t a = 0; a <= last; ++a) {
-    ShowStageProgress(ui, last, a);
-    order[static_cast<std::size_t>(a)] = {ImagePrefix(airports[static_cast<std::size_t>(a)].City),
-                                          static_cast<std::uint32_t>(a)};
-  }
-  auto compare = [&](const CityOrder& x, const CityOrder& y) {
-    if (x.prefix != y.prefix) return x.prefix < y.prefix ? -1 : 1;
-    const AirportEntry& a = airports[x.airport];
-    const AirportEntry& b = airports[y.airport];
+  auto compare = [&](std::uint32_t x, std::uint32_t y) {
+    const AirportEntry& a = airports[x];
+    const AirportEntry& b = airports[y];
     if (int c = CompareImages(a.City, b.City, kNameWidth)) return c;
     if (int c = CompareImages(a.State, b.State, kNameWidth)) return c;
     return CompareImages(a.Country, b.Country, kNameWidth);
   };
-  std::sort(order.begin(), order.end(), [&](const CityOrder& x, const CityOrder& y) { return compare(x, y) < 0; });
+  std::vector<CityOrder> order;
+  std::unordered_map<std::size_t, std::vector<std::uint32_t>> by_hash;  // distinct keys' airports
+  for (std::int32_t a = 0; a <= last; ++a) {
+    ShowStageProgress(ui, last, a);
+    const AirportEntry& airport = airports[static_cast<std::size_t>(a)];
+    auto& same_hash =
+        by_hash[ImageHash(airport.City) ^ (ImageHash(airport.State) * 31) ^ (ImageHash(airport.Country) * 1000003)];
+    const auto position = static_cast<std::uint32_t>(a);
+    if (std::any_of(same_hash.begin(), same_hash.end(), [&](std::uint32_t b) { return compare(position, b) == 0; }))
+      continue;
+    same_hash.push_back(position);
+    order.push_back({ImagePrefix(airport.City), position});
+  }
+  by_hash.clear();
+  // The first bytes of each city image, held beside the position, decide
+  // most comparisons without a look at the airport.
+  std::sort(order.begin(), order.end(), [&](const CityOrder& x, const CityOrder& y) {
+    if (x.prefix != y.prefix) return x.prefix < y.prefix;
+    return compare(x.airport, y.airport) < 0;
+  });
 
   RecordWriter out;
   WritePlaceTableHeader(out, {last});
-  const CityOrder* written = nullptr;
   for (const CityOrder& o : order) {
-    if (written && compare(o, *written) == 0) continue;
     const AirportEntry& airport = airports[o.airport];
     WriteCityRecord(out, {airport.City, airport.State, airport.Country});
-    written = &o;
   }
   db.Write(out);
   ui.SetBarVisible(false);
