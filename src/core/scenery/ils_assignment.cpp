@@ -30,10 +30,16 @@ constexpr float kClaimRadiusNm = 20.0f;
 // (20 nm is a third of a degree; the rest is room for rounding).
 constexpr float kLatitudeReachDeg = 1.0f;
 
+// FieldKey(text, kIlsIdentWidth) of a short field, made from its bytes.
+std::string IdentKey(const ShortText<5>& text) {
+  if (!text) return FieldKey(std::nullopt, kIlsIdentWidth);
+  return UpperCase(Trim(text.view()));
+}
+
 // A runway end that names an ILS.
 struct RunwayIlsEnd {
   std::int32_t Airport = 0;
-  OptText RunwayEnd;
+  ShortText<5> RunwayEnd;
   float Lat = 0, Lon = 0;  // runway centre
 };
 
@@ -43,9 +49,11 @@ struct RunwayIlsEnds {
   std::vector<RunwayIlsEnd> ends;
   std::unordered_map<std::string, std::vector<std::size_t>> by_ident;
 
-  void Add(std::int32_t airport, const OptText& ils, const OptText& end, const RunwayEntry& runway) {
-    std::string key = FieldKey(ils, kIlsIdentWidth);
-    if (key.size() < 2) return;  // a single character names no ILS
+  void Add(std::int32_t airport, const ShortText<5>& ils, const ShortText<5>& end, const RunwayEntry& runway) {
+    // A single character names no ILS (most ends name none at all).
+    if (ils && Trim(ils.view()).size() < 2) return;
+    std::string key = IdentKey(ils);
+    if (key.size() < 2) return;
     by_ident[key].push_back(ends.size());
     ends.push_back({airport, end, runway.Lat, runway.Lon});
   }
@@ -229,7 +237,7 @@ void AssignIls2Airport(SceneryTables& t, OutFile& ils_db, Progress& ui) {
   const std::size_t ils_count = t.IlsTable.size();
   std::unordered_map<std::string, std::vector<std::size_t>> ils_by_ident;
   for (std::size_t i = 0; i < ils_count; ++i) {
-    std::string key = FieldKey(t.IlsTable[i].Ident, kIlsIdentWidth);
+    std::string key = IdentKey(t.IlsTable[i].Ident);
     if (list.by_ident.contains(key)) ils_by_ident[std::move(key)].push_back(i);
   }
   std::vector<std::int32_t> last_claim(ils_count, -1);
