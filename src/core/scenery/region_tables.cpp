@@ -35,16 +35,17 @@ int CompareImages(const OptText& a, const OptText& b, std::size_t width) {
   return 0;
 }
 
-// The first 8 bytes of FieldImage(text, 40) as a number that orders as
-// they do.
-std::uint64_t ImagePrefix(const OptText& text) {
-  std::uint64_t v = 0;
-  for (std::size_t i = 0; i < 8; ++i) {
-    unsigned char c = 0;
-    if (text) c = i < text->size() ? static_cast<unsigned char>((*text)[i]) : ' ';
-    v = v << 8 | c;
+constexpr std::size_t kCityKeyWidth = 3 * kNameWidth;
+
+// FieldImage(text, width) appended to `out`.
+void AppendFieldImage(std::string& out, const OptText& text, std::size_t width) {
+  if (!text) {
+    out.append(width, '\0');
+    return;
   }
-  return v;
+  const std::size_t n = std::min(text->size(), width);
+  out.append(*text, 0, n);
+  out.append(width - n, ' ');
 }
 
 // A hash of FieldImage(text, 40) that equal images share: the text cut to
@@ -55,11 +56,6 @@ std::size_t ImageHash(const OptText& text) {
   if (text) image = image.substr(0, image.find_last_not_of(' ') + 1);
   return std::hash<std::string_view>{}(image);
 }
-
-struct CityOrder {
-  std::uint64_t prefix = 0;
-  std::uint32_t airport = 0;
-};
 
 // Two trimmed keys in one, unambiguous whatever bytes they hold.
 std::string PairKey(const std::string& a, const std::string& b) { return std::to_string(a.size()) + ':' + a + b; }
@@ -129,7 +125,7 @@ void FillCityTable(const SceneryTables& t, OutFile& db, Progress& ui) {
     if (int c = CompareImages(a.State, b.State, kNameWidth)) return c;
     return CompareImages(a.Country, b.Country, kNameWidth);
   };
-  std::vector<CityOrder> order;
+  std::vector<std::uint32_t> distinct;
   std::unordered_map<std::size_t, std::vector<std::uint32_t>> by_hash;  // distinct keys' airports
   for (std::int32_t a = 0; a <= last; ++a) {
     ShowStageProgress(ui, last, a);
@@ -140,20 +136,26 @@ void FillCityTable(const SceneryTables& t, OutFile& db, Progress& ui) {
     if (std::any_of(same_hash.begin(), same_hash.end(), [&](std::uint32_t b) { return compare(position, b) == 0; }))
       continue;
     same_hash.push_back(position);
-    order.push_back({ImagePrefix(airport.City), position});
+    distinct.push_back(position);
   }
   by_hash.clear();
-  // The first bytes of each city image, held beside the position, decide
-  // most comparisons without a look at the airport.
-  std::sort(order.begin(), order.end(), [&](const CityOrder& x, const CityOrder& y) {
-    if (x.prefix != y.prefix) return x.prefix < y.prefix;
-    return compare(x.airport, y.airport) < 0;
-  });
+  // The distinct keys' images side by side in one block, sorted as texts.
+  std::string block;
+  block.reserve(distinct.size() * kCityKeyWidth);
+  for (std::uint32_t a : distinct) {
+    AppendFieldImage(block, airports[a].City, kNameWidth);
+    AppendFieldImage(block, airports[a].State, kNameWidth);
+    AppendFieldImage(block, airports[a].Country, kNameWidth);
+  }
+  auto key = [&](std::size_t k) { return std::string_view(block).substr(k * kCityKeyWidth, kCityKeyWidth); };
+  std::vector<std::size_t> order(distinct.size());
+  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return key(x) < key(y); });
 
   RecordWriter out;
   WritePlaceTableHeader(out, {last});
-  for (const CityOrder& o : order) {
-    const AirportEntry& airport = airports[o.airport];
+  for (std::size_t k : order) {
+    const AirportEntry& airport = airports[distinct[k]];
     WriteCityRecord(out, {airport.City, airport.State, airport.Country});
   }
   db.Write(out);
