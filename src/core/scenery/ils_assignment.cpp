@@ -130,6 +130,20 @@ struct Claim {
 void ClaimsOfIdent(const SceneryTables& t, const RunwayIlsEnds& list, const std::vector<std::size_t>& ils_items,
                    const std::vector<std::size_t>& end_items, std::vector<std::int32_t>& last_claim,
                    std::vector<Claim>& claims) {
+  if (ils_items.size() == 1) {
+    // One ILS, as most identifiers have: each end within reach claims it,
+    // its copy linked to the end before that did.
+    const std::size_t i = ils_items.front();
+    const Place ils{t.IlsTable[i].Lat, t.IlsTable[i].Lon, {}};
+    std::int32_t before = -1;
+    for (std::size_t e : end_items) {  // in end order
+      if (!Claims(ils, {list.ends[e].Lat, list.ends[e].Lon, {}})) continue;
+      claims.push_back({i, e, before});
+      before = list.ends[e].Airport;
+    }
+    last_claim[i] = before;
+    return;
+  }
   PlaceGrouping grouping;
   for (std::size_t i : ils_items) grouping.Add(t.IlsTable[i].Lat, t.IlsTable[i].Lon, i);
   const std::vector<Place> ils_places = grouping.Take();
