@@ -150,7 +150,7 @@ void ClaimsOfIdent(const SceneryTables& t, const RunwayIlsEnds& list, const std:
   for (std::size_t e : end_items) grouping.Add(list.ends[e].Lat, list.ends[e].Lon, e);
   const std::vector<Place> end_places = grouping.Take();
 
-  // The ILS that claims its airport last: that of the last end within reach.
+  // Each ILS ends linked to the airport of the last end within its reach.
   std::vector<std::size_t> by_last_end(end_places.size());
   for (std::size_t q = 0; q < end_places.size(); ++q) by_last_end[q] = q;
   std::sort(by_last_end.begin(), by_last_end.end(),
