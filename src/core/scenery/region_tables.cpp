@@ -6,6 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "io/text.h"
@@ -35,17 +36,16 @@ int CompareImages(const OptText& a, const OptText& b, std::size_t width) {
   return 0;
 }
 
-constexpr std::size_t kCityKeyWidth = 3 * kNameWidth;
-
-// FieldImage(text, width) appended to `out`.
-void AppendFieldImage(std::string& out, const OptText& text, std::size_t width) {
-  if (!text) {
-    out.append(width, '\0');
-    return;
+// Bytes `from` to `from + 7` of FieldImage(text, 40) as a number that
+// orders as they do.
+std::uint64_t ImageBytes8(const OptText& text, std::size_t from) {
+  std::uint64_t v = 0;
+  for (std::size_t i = from; i < from + 8; ++i) {
+    unsigned char c = 0;
+    if (text) c = i < text->size() ? static_cast<unsigned char>((*text)[i]) : ' ';
+    v = v << 8 | c;
   }
-  const std::size_t n = std::min(text->size(), width);
-  out.append(*text, 0, n);
-  out.append(width - n, ' ');
+  return v;
 }
 
 // A hash of FieldImage(text, 40) that equal images share: the text cut to
@@ -125,38 +125,58 @@ void FillCityTable(const SceneryTables& t, OutFile& db, Progress& ui) {
     if (int c = CompareImages(a.State, b.State, kNameWidth)) return c;
     return CompareImages(a.Country, b.Country, kNameWidth);
   };
+  // The first airport of each key, found through the key's hash; another
+  // key of the same hash (there should be none) is kept beside it.
   std::vector<std::uint32_t> distinct;
-  std::unordered_map<std::size_t, std::vector<std::uint32_t>> by_hash;  // distinct keys' airports
+  std::unordered_map<std::size_t, std::uint32_t> first_of_hash;
+  std::unordered_multimap<std::size_t, std::uint32_t> more_of_hash;
+  first_of_hash.reserve(static_cast<std::size_t>(last + 1));
   for (std::int32_t a = 0; a <= last; ++a) {
     ShowStageProgress(ui, last, a);
     const AirportEntry& airport = airports[static_cast<std::size_t>(a)];
-    auto& same_hash =
-        by_hash[ImageHash(airport.City) ^ (ImageHash(airport.State) * 31) ^ (ImageHash(airport.Country) * 1000003)];
+    const std::size_t hash =
+        ImageHash(airport.City) ^ (ImageHash(airport.State) * 31) ^ (ImageHash(airport.Country) * 1000003);
     const auto position = static_cast<std::uint32_t>(a);
-    if (std::any_of(same_hash.begin(), same_hash.end(), [&](std::uint32_t b) { return compare(position, b) == 0; }))
-      continue;
-    same_hash.push_back(position);
+    auto [at, added] = first_of_hash.try_emplace(hash, position);
+    if (!added) {
+      if (compare(position, at->second) == 0) continue;
+      auto [from, to] = more_of_hash.equal_range(hash);
+      if (std::any_of(from, to, [&](const auto& other) { return compare(position, other.second) == 0; })) continue;
+      more_of_hash.emplace(hash, position);
+    }
     distinct.push_back(position);
   }
-  by_hash.clear();
-  // The distinct keys' images side by side in one block, sorted as texts.
-  std::string block;
-  block.reserve(distinct.size() * kCityKeyWidth);
-  for (std::uint32_t a : distinct) {
-    AppendFieldImage(block, airports[a].City, kNameWidth);
-    AppendFieldImage(block, airports[a].State, kNameWidth);
-    AppendFieldImage(block, airports[a].Country, kNameWidth);
-  }
-  auto key = [&](std::size_t k) { return std::string_view(block).substr(k * kCityKeyWidth, kCityKeyWidth); };
-  std::vector<std::size_t> order(distinct.size());
-  for (std::size_t k = 0; k < order.size(); ++k) order[k] = k;
-  std::sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) { return key(x) < key(y); });
+  first_of_hash = {};
+  more_of_hash = {};
+  // The first 16 bytes of each city image beside its airport decide most
+  // comparisons; the others compare the airports' fields.
+  struct KeyOrder {
+    std::uint64_t head = 0, next = 0;
+    std::uint32_t airport = 0;
+  };
+  std::vector<KeyOrder> order;
+  order.reserve(distinct.size());
+  for (std::uint32_t a : distinct)
+    order.push_back({ImageBytes8(airports[a].City, 0), ImageBytes8(airports[a].City, 8), a});
+  distinct = {};
+  std::sort(order.begin(), order.end(), [&](const KeyOrder& x, const KeyOrder& y) {
+    if (x.head != y.head) return x.head < y.head;
+    if (x.next != y.next) return x.next < y.next;
+    return compare(x.airport, y.airport) < 0;
+  });
 
+  // Written in parts: a buffer the size of the table would be fresh memory.
+  constexpr std::size_t kPart = 64 * 1024;
   RecordWriter out;
+  out.Reserve(kPart + kCityRecordSize);
   WritePlaceTableHeader(out, {last});
-  for (std::size_t k : order) {
-    const AirportEntry& airport = airports[distinct[k]];
+  for (const KeyOrder& o : order) {
+    const AirportEntry& airport = airports[o.airport];
     WriteCityRecord(out, {airport.City, airport.State, airport.Country});
+    if (out.size() >= kPart) {
+      db.Write(out);
+      out.clear();
+    }
   }
   db.Write(out);
   ui.SetBarVisible(false);
