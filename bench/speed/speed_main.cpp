@@ -2,11 +2,14 @@
 // update's time, the bare I/O pass over the same files, their ratio and
 // the update's peak memory, every figure from its own child process.
 //
-// The many-copies case is one scenery area holding many copies of one
-// file with ILS (the sample's AP_Europe.bgl): the same airports and ILS
-// read many times, as add-on collections have them.
+// Two sceneries: the project's world, and the layout world, shaped like
+// the simulators' own files (hundreds of airports per file, full ground
+// layouts, an add-on area over the stock one). The many-copies case is one
+// scenery area holding many copies of one file with ILS (the sample's
+// AP_Europe.bgl): the same airports and ILS read many times, as add-on
+// collections have them.
 //
-//   kvtdb_speed [--scales 1,4] [--rounds 3] [--copies 3000]
+//   kvtdb_speed [--scales 1,4] [--rounds 3] [--copies 3000] [--airports-only]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -28,6 +31,7 @@
 #include "support/sample_scenery.h"
 #include "support/temp_folder.h"
 #include "support/world_dafif.h"
+#include "support/world_layouts.h"
 #include "support/world_scenery.h"
 
 namespace kvt::bench {
@@ -101,8 +105,9 @@ struct Row {
   double time = 1e9;
   double bare = 1e9;
   double peak_mb = 0;
-  double airports = 0;     // read by the airport update
-  std::string world = "";  // a label instead of the scale
+  double airports = 0;         // read by the airport update
+  std::string world = "";      // a label instead of the scale
+  std::string kind = "world";  // the scenery the scale applies to
 };
 
 double ChildSeconds(const std::vector<std::string>& args, Row* row) {
@@ -118,36 +123,53 @@ double ChildSeconds(const std::vector<std::string>& args, Row* row) {
   return seconds;
 }
 
-void Measure(const fs::path& work, int scale, int rounds, std::vector<Row>& rows) {
+// The airport update and its bare pass on the simulator folder `sim`.
+void MeasureAirports(const fs::path& work, const fs::path& sim, int rounds, Row& airport) {
+  const fs::path home = work / "airport_home";
+  ChildSeconds({"airport", sim.string(), home.string()}, nullptr);  // reference outputs, warm cache
+  const fs::path ref = DatabasesOnly(home / "Database", work / "airport_ref");
+  for (int round = 0; round < rounds; ++round) {
+    fs::remove_all(home);
+    airport.time = std::min(airport.time, ChildSeconds({"airport", sim.string(), home.string()}, &airport));
+    airport.bare =
+        std::min(airport.bare, ChildSeconds({"bare", (work / "bare").string(), ref.string(), sim.string()}, nullptr));
+  }
+}
+
+void MeasureLayouts(const fs::path& work, int scale, int rounds, std::vector<Row>& rows) {
+  const fs::path sim = work / ("layouts" + std::to_string(scale));
+  ChildSeconds({"make-layouts", sim.string(), std::to_string(test::kLayoutWorldFiles * scale)}, nullptr);
+  Row airport{"airport update", scale, static_cast<double>(TotalSize(FilesUnder({sim}))) / 1e6};
+  airport.kind = "layouts";
+  MeasureAirports(work, sim, rounds, airport);
+  fs::remove_all(sim);
+  rows.push_back(airport);
+}
+
+void Measure(const fs::path& work, int scale, int rounds, bool airports_only, std::vector<Row>& rows) {
   const fs::path sim = work / ("sim" + std::to_string(scale));
   const fs::path dafif_home = work / ("home" + std::to_string(scale));
   ChildSeconds({"make-sim", sim.string(), std::to_string(test::kWorldFiles * scale)}, nullptr);
-  ChildSeconds({"make-dafif", dafif_home.string(), std::to_string(scale)}, nullptr);
-
   Row airport{"airport update", scale, static_cast<double>(TotalSize(FilesUnder({sim}))) / 1e6};
+  MeasureAirports(work, sim, rounds, airport);
+  fs::remove_all(sim);
+  rows.push_back(airport);
+  if (airports_only) return;
+
+  ChildSeconds({"make-dafif", dafif_home.string(), std::to_string(scale)}, nullptr);
   Row dafif{"DAFIF update", scale,
             static_cast<double>(TotalSize(FilesUnder({dafif_home / "Dafif", dafif_home / "magvar.swf"}))) / 1e6};
-  // A first run of each writes the reference outputs and warms the cache.
-  const fs::path airport_home = work / "airport_home";
-  ChildSeconds({"airport", sim.string(), airport_home.string()}, nullptr);
-  const fs::path airport_ref = DatabasesOnly(airport_home / "Database", work / "airport_ref");
+  // A first run writes the reference outputs and warms the cache.
   ChildSeconds({"dafif", dafif_home.string()}, nullptr);
   const fs::path dafif_ref = DatabasesOnly(dafif_home / "Database", work / "dafif_ref");
-
   for (int round = 0; round < rounds; ++round) {
-    fs::remove_all(airport_home);
-    airport.time = std::min(airport.time, ChildSeconds({"airport", sim.string(), airport_home.string()}, &airport));
-    airport.bare = std::min(
-        airport.bare, ChildSeconds({"bare", (work / "bare").string(), airport_ref.string(), sim.string()}, nullptr));
     dafif.time = std::min(dafif.time, ChildSeconds({"dafif", dafif_home.string()}, &dafif));
     dafif.bare =
         std::min(dafif.bare, ChildSeconds({"bare", (work / "bare").string(), dafif_ref.string(),
                                            (dafif_home / "Dafif").string(), (dafif_home / "magvar.swf").string()},
                                           nullptr));
   }
-  fs::remove_all(sim);
   fs::remove_all(dafif_home);
-  rows.push_back(airport);
   rows.push_back(dafif);
 }
 
@@ -156,15 +178,7 @@ void MeasureCopies(const fs::path& work, int copies, int rounds, std::vector<Row
   ChildSeconds({"make-copies", sim.string(), std::to_string(copies)}, nullptr);
   Row airport{"airport update", 1, static_cast<double>(TotalSize(FilesUnder({sim}))) / 1e6};
   airport.world = std::to_string(copies) + " copies";
-  const fs::path home = work / "copies_home";
-  ChildSeconds({"airport", sim.string(), home.string()}, nullptr);
-  const fs::path ref = DatabasesOnly(home / "Database", work / "copies_ref");
-  for (int round = 0; round < rounds; ++round) {
-    fs::remove_all(home);
-    airport.time = std::min(airport.time, ChildSeconds({"airport", sim.string(), home.string()}, &airport));
-    airport.bare =
-        std::min(airport.bare, ChildSeconds({"bare", (work / "bare").string(), ref.string(), sim.string()}, nullptr));
-  }
+  MeasureAirports(work, sim, rounds, airport);
   fs::remove_all(sim);
   rows.push_back(airport);
 }
@@ -173,12 +187,16 @@ void PrintTable(const std::vector<Row>& rows) {
   std::printf("| Update | World | Input | Time | Bare I/O | Ratio | Peak memory | Peak / input | Time / 1x |\n");
   std::printf("|---|---|---|---|---|---|---|---|---|\n");
   const Row* world_airports = nullptr;  // the 1x world's airport update
+  auto label = [](const Row& r) {
+    if (!r.world.empty()) return r.world;
+    return (r.kind == "world" ? "" : r.kind + " ") + std::to_string(r.scale) + "x";
+  };
   for (const Row& r : rows) {
-    if (r.update == "airport update" && r.scale == 1 && r.world.empty()) world_airports = &r;
+    if (r.update == "airport update" && r.scale == 1 && r.world.empty() && r.kind == "world") world_airports = &r;
     double base = 0;
     for (const Row& o : rows)
-      if (o.update == r.update && o.scale == 1 && o.world.empty()) base = o.time;
-    const std::string world = r.world.empty() ? std::to_string(r.scale) + "x" : r.world;
+      if (o.update == r.update && o.kind == r.kind && o.scale == 1 && o.world.empty()) base = o.time;
+    const std::string world = label(r);
     std::printf("| %s | %s | %.0f MB | %.3f s | %.3f s | %.1fx | %.0f MB | %.2f | %s |\n", r.update.c_str(),
                 world.c_str(), r.input_mb, r.time, r.bare, r.time / r.bare, r.peak_mb, r.peak_mb / r.input_mb,
                 base > 0 && r.world.empty() ? (std::to_string(r.time / base).substr(0, 4) + "x").c_str() : "-");
@@ -191,7 +209,7 @@ void PrintTable(const std::vector<Row>& rows) {
     const double per = r.time / r.airports * 1000;
     const double base =
         world_airports && world_airports->airports > 0 ? world_airports->time / world_airports->airports * 1000 : 0;
-    const std::string world = r.world.empty() ? std::to_string(r.scale) + "x" : r.world;
+    const std::string world = label(r);
     std::printf("| %s | %.0f | %.4f s | %s |\n", world.c_str(), r.airports, per,
                 base > 0 ? (std::to_string(per / base).substr(0, 4) + "x").c_str() : "-");
   }
@@ -201,13 +219,17 @@ int Orchestrate(int argc, char** argv) {
   std::vector<int> scales{1, 4};
   int rounds = 3;
   int copies = 3000;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  bool airports_only = false;
+  for (int i = 1; i < argc; ++i) {
     const std::string opt = argv[i];
-    if (opt == "--rounds") rounds = std::max(1, std::atoi(argv[i + 1]));
-    if (opt == "--copies") copies = std::max(0, std::atoi(argv[i + 1]));
+    if (opt == "--airports-only") airports_only = true;
+    if (i + 1 == argc || opt == "--airports-only") continue;
+    ++i;
+    if (opt == "--rounds") rounds = std::max(1, std::atoi(argv[i]));
+    if (opt == "--copies") copies = std::max(0, std::atoi(argv[i]));
     if (opt == "--scales") {
       scales.clear();
-      for (const char* p = argv[i + 1]; *p;) {
+      for (const char* p = argv[i]; *p;) {
         scales.push_back(std::max(1, std::atoi(p)));
         while (*p && *p != ',') ++p;
         if (*p == ',') ++p;
@@ -218,7 +240,11 @@ int Orchestrate(int argc, char** argv) {
   std::vector<Row> rows;
   for (int scale : scales) {
     std::fprintf(stderr, "kvtdb_speed: world %dx...\n", scale);
-    Measure(work.path(), scale, rounds, rows);
+    Measure(work.path(), scale, rounds, airports_only, rows);
+  }
+  for (int scale : scales) {
+    std::fprintf(stderr, "kvtdb_speed: layout world %dx...\n", scale);
+    MeasureLayouts(work.path(), scale, rounds, rows);
   }
   if (copies > 0) {
     std::fprintf(stderr, "kvtdb_speed: %d copies of one file...\n", copies);
@@ -232,6 +258,8 @@ int Child(const std::string& mode, int argc, char** argv) {
   double seconds = 0;
   if (mode == "make-sim" && argc == 4) {
     test::WriteWorldSimFolder(argv[2], std::atoi(argv[3]));
+  } else if (mode == "make-layouts" && argc == 4) {
+    test::WriteLayoutWorldSimFolder(argv[2], std::atoi(argv[3]));
   } else if (mode == "make-dafif" && argc == 4) {
     MakeDafifHome(argv[2], std::atoi(argv[3]));
   } else if (mode == "make-copies" && argc == 4) {

@@ -1,4 +1,4 @@
-// The airport update on the world-size scenery, once in the window
+// The airport update on the world-size scenery (1x and 8x), once in the window
 // (offscreen, on its worker thread, painting its status line and bar, up to
 // its end message) and once as kvtdb runs it, with the ratio of the two.
 #include <benchmark/benchmark.h>
@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <thread>
 
@@ -33,14 +34,12 @@ namespace {
 using namespace kvt::test;
 using Clock = std::chrono::steady_clock;
 
-const TempFolder& WorldSim() {
-  static const TempFolder folder;
-  static const bool written = [] {
-    WriteWorldSimFolder(folder / "FS9");
-    return true;
-  }();
-  (void)written;
-  return folder;
+// The world-size scenery at 1x and 8x, each written once.
+const TempFolder& WorldSim(int scale) {
+  static std::map<int, TempFolder> folders;
+  auto [at, added] = folders.try_emplace(scale);
+  if (added) WriteWorldSimFolder(at->second / "FS9", kWorldFiles * scale);
+  return at->second;
 }
 
 // The sample scenery: so small that a run shows the window's fixed cost.
@@ -133,11 +132,13 @@ void BM_FirstRunWindowVsCli(benchmark::State& bench) {
 BENCHMARK(BM_FirstRunWindowVsCli)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 void BM_AirportUpdateWindowVsCli(benchmark::State& bench) {
-  CliSeconds(WorldSim());  // the scenery in the file cache for both
+  const int scale = static_cast<int>(bench.range(0));
+  const TempFolder& sim = WorldSim(scale);
+  CliSeconds(sim);  // the scenery in the file cache for both
   double cli = 0, window = 0;
   for (auto _ : bench) {
-    const double c = CliSeconds(WorldSim());
-    const double w = WindowSeconds(WorldSim());
+    const double c = CliSeconds(sim);
+    const double w = WindowSeconds(sim);
     bench.SetIterationTime(w);
     cli += c;
     window += w;
@@ -146,10 +147,10 @@ void BM_AirportUpdateWindowVsCli(benchmark::State& bench) {
   bench.counters["cli_ms"] = 1000 * cli / n;
   bench.counters["window_ms"] = 1000 * window / n;
   bench.counters["window_to_cli"] = window / cli;
-  std::printf("airport update, world size: window %.0f ms, kvtdb %.0f ms, window/kvtdb = %.2fx (at most 1.2x)\n",
+  std::printf("airport update, world %dx: window %.0f ms, kvtdb %.0f ms, window/kvtdb = %.2fx (at most 1.2x)\n", scale,
               1000 * window / n, 1000 * cli / n, window / cli);
 }
-BENCHMARK(BM_AirportUpdateWindowVsCli)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_AirportUpdateWindowVsCli)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 }  // namespace
 

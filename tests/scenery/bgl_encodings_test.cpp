@@ -86,10 +86,19 @@ TEST(BglEncodings, FrequencyThroughItsFirstSixDigits) {
     float mhz;
   };
   const Case cases[] = {
-      {118100000, 118.1f},   {110300000, 110.3f}, {127600000, 127.6f}, {118125000, 118.125f},
+      {118100000, 118.1f},
+      {110300000, 110.3f},
+      {127600000, 127.6f},
+      {118125000, 118.125f},
       {118127500, 118.127f},  // the seventh digit is cut, not rounded
       {1181000, 118.1f},      // fewer digits read the same way
-      {12345, 12.345f},      {0, 0.0f},
+      {12345, 12.345f},
+      {0, 0.0f},
+      // a minus sign is one of the six characters
+      {-118300000, -11.83f},
+      {-5, -0.005f},
+      {-2147483647 - 1, -21.474f},
+      {2147483647, 214.748f},
   };
   for (const auto& c : cases) EXPECT_EQ(FrequencyMHz(c.hertz), c.mhz) << c.hertz;
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "scenery/bgl/runway_subrecord.h"
 #include "scenery/kvt/marker_taxi_poly_records.h"
 #include "scenery_reader_fixture.h"
 
@@ -342,6 +343,17 @@ TEST_F(GroundSubrecords, BlindAirportWritesItsPathsButStoresNoParkings) {
                   TaxiPaths({{.start = 0, .end = 1, .end_junk = 0, .type = 1, .name_index = 0}})})}));
   EXPECT_TRUE(tables().AirportTable.empty());
   EXPECT_EQ(TaxiRows(Database(kTaxi)).size(), 1u);
+}
+
+TEST(RunwayEndDesignator, NumberOfTwoDigitsAtLeastThenTheSide) {
+  struct Case {
+    std::uint8_t number, designator;
+    const char* expected;
+  };
+  for (const Case& c : {Case{0, 0, "00"}, Case{9, 1, "09L"}, Case{10, 2, "10R"}, Case{36, 3, "36C"}, Case{99, 4, "99"},
+                        Case{100, 1, "100L"}, Case{255, 0, "255"}})
+    EXPECT_EQ(scenery::RunwayEndDesignator(c.number, c.designator), c.expected)
+        << int{c.number} << "/" << int{c.designator};
 }
 
 TEST(SceneryDbRecords, RecordImages) {

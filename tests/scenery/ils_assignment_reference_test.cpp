@@ -104,21 +104,26 @@ constexpr float kLon = -0.45f;
 // One file's airports and ILS, as a scenery file with two spellings of one
 // identifier, an end that names an ILS too far away, and an ILS whose
 // identifier another airport far off uses as well.
-void AddOneFile(SceneryTables& t, int copy) {
+// `shift` moves the runways by that many degrees north and east and the ILS
+// by that many south and west: versions of the file, each at places of its own.
+void AddOneFile(SceneryTables& t, int copy, float shift = 0) {
+  const float lat = kLat + shift, lon = kLon + shift;
   AirportEntry home = Airport("EGLL");
-  AddRunway(home, Runway("EGLL", "09L", "27R", kLat, kLon, "ILL", "IRR"));
-  AddRunway(home, Runway("EGLL", "09R", "27L", kLat - 0.01f, kLon, "iaa", "IFAR"));
+  AddRunway(home, Runway("EGLL", "09L", "27R", lat, lon, "ILL", "IRR"));
+  AddRunway(home, Runway("EGLL", "09R", "27L", lat - 0.01f, lon, "iaa", "IFAR"));
   AirportEntry near = Airport("EGLC");
-  AddRunway(near, Runway("EGLC", "09", "27", kLat + 5 * kNm, kLon + 0.3f, "ILL", ""));
+  AddRunway(near, Runway("EGLC", "09", "27", lat + 5 * kNm, lon + 0.3f, "ILL", ""));
   AirportEntry far = Airport("KJFK");
-  AddRunway(far, Runway("KJFK", "04R", "22L", 40.6f, -73.8f, "IRR", ""));
+  AddRunway(far, Runway("KJFK", "04R", "22L", 40.6f + shift, -73.8f + shift, "IRR", ""));
   t.AirportTable.push_back(home);
   t.AirportTable.push_back(near);
   t.AirportTable.push_back(far);
   const std::string file = "COPY" + std::to_string(copy) + ".bgl";
-  for (IlsEntry i : {Ils("ILL", kLat, kLon - 0.05f, "lima"), Ils("IRR", kLat, kLon + 0.05f, "romeo"),
-                     Ils("IAA ", kLat - 0.01f, kLon, "alpha"), Ils(" iaa", kLat - 0.01f, kLon, "alpha blank"),
-                     Ils("IFAR", kLat + 0.5f, kLon, "far"), Ils("IRR", 40.6f, -73.79f, "kennedy")}) {
+  const float ils_lat = kLat - shift, ils_lon = kLon - shift;
+  for (IlsEntry i :
+       {Ils("ILL", ils_lat, ils_lon - 0.05f, "lima"), Ils("IRR", ils_lat, ils_lon + 0.05f, "romeo"),
+        Ils("IAA ", ils_lat - 0.01f, ils_lon, "alpha"), Ils(" iaa", ils_lat - 0.01f, ils_lon, "alpha blank"),
+        Ils("IFAR", ils_lat + 0.5f, ils_lon, "far"), Ils("IRR", 40.6f - shift, -73.79f - shift, "kennedy")}) {
     i.FileName = file;
     t.IlsTable.push_back(i);
   }
@@ -138,6 +143,17 @@ TEST(AssignIls2Airport, ManyCopiesOfOneFileGiveWhatThePlainLoopsGive) {
   ASSERT_EQ(last_home.IlsList.size(), 4u);
   EXPECT_EQ(last_home.IlsList[0].FileName, "COPY0.bgl");
   EXPECT_EQ(last_home.IlsList[0].Link, 3 * 148 + 1) << "EGLC of the copy before claimed it last";
+}
+
+TEST(AssignIls2Airport, ManyVersionsAtPlacesOfTheirOwnGiveWhatThePlainLoopsGive) {
+  // A little apart (every end within reach of every ILS of its identifier),
+  // then spread so that the far copies leave the reach of the near ones.
+  for (float step : {0.00001f, 0.0005f, 0.004f}) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    SceneryTables t;
+    for (int copy = 0; copy < 120; ++copy) AddOneFile(t, copy, step * static_cast<float>(copy % 2 ? copy : -copy));
+    ExpectSameAsReference(t);
+  }
 }
 
 // Random tables around a few places: identifiers that differ only in case

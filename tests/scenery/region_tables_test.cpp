@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "post_fixture.h"
+#include "scenery/field_image.h"
 #include "scenery/kvt/region_records.h"
 
 namespace kvt::scenery {
@@ -119,6 +125,47 @@ TEST(PlaceTables, CitiesSortedOnceEachWithTheLastIndexAsHeader) {
   EXPECT_EQ(f.ui.status, "   ...writing city table ");
   EXPECT_FALSE(f.ui.bar_visible);
   EXPECT_EQ(f.ui.calls.back(), "bar:hide");
+}
+
+// The city table against the plain way: every airport's three field images
+// side by side, sorted as texts, each written once.
+TEST(PlaceTables, CitiesAsTheSortedImagesGiveThemOnEdgeValuesAndManyCopies) {
+  // Unset against empty and blank, a NUL and high bytes inside, blanks at
+  // the end, texts over the width, texts that agree in their first bytes.
+  const std::vector<OptText> values{std::nullopt,
+                                    "",
+                                    " ",
+                                    std::string("A\0", 2),
+                                    "A",
+                                    "A ",
+                                    "a",
+                                    "\xE9tampes",
+                                    "\x7F",
+                                    "CITY 1-1",
+                                    "CITY 1-10",
+                                    "CITY 1-1 ",
+                                    std::string(40, 'Z'),
+                                    std::string(40, 'Z') + "Y",
+                                    std::string(45, 'Z')};
+  PostFixture f;
+  std::vector<std::string> keys;
+  std::uint32_t dice = 7;
+  for (int copy = 0; copy < 3; ++copy) {
+    for (int k = 0; k < 300; ++k) {
+      dice = dice * 1664525u + 1013904223u;
+      const OptText& city = values[(dice >> 8) % values.size()];
+      const OptText& state = values[(dice >> 16) % 4];
+      const OptText& country = values[(dice >> 20) % values.size()];
+      AddPlace(f, city, state, country);
+      keys.push_back(FieldImage(city, 40) + FieldImage(state, 40) + FieldImage(country, 40));
+    }
+  }
+  std::sort(keys.begin(), keys.end(), [](const std::string& a, const std::string& b) { return a.compare(b) < 0; });
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+
+  FillCityTable(f.state.scenery, f.state.airport_run.dbs[kCity], f.ui);
+
+  EXPECT_EQ(Records(f.File(kCity), kCityRecordSize), keys);
 }
 
 TEST(PlaceTables, ProgressRunsOverTheLastIndex) {

@@ -1,6 +1,7 @@
 #pragma once
 // Bounds-checked little-endian reading over a span of bytes. A read past the
 // end throws ReadError; the caller decides how much of the input that ends.
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -27,18 +28,41 @@ class ByteCursor {
 
   // Moving to the very end is allowed; beyond it throws.
   void Seek(std::size_t offset, const char* what = "seek");
-  void Skip(std::size_t n, const char* what = "skip");
+  // The small reads are inline: a file's records are read through them
+  // millions of times a run.
+  void Skip(std::size_t n, const char* what = "skip") {
+    Need(n, what);
+    pos_ += n;
+  }
 
-  std::uint8_t U8(const char* what = "byte");
-  std::int16_t I16(const char* what = "16-bit value");
-  std::uint16_t U16(const char* what = "16-bit value");
-  std::int32_t I32(const char* what = "32-bit value");
-  std::uint32_t U32(const char* what = "32-bit value");
-  float F32(const char* what = "32-bit float");
+  std::uint8_t U8(const char* what = "byte") {
+    Need(1, what);
+    return bytes_[pos_++];
+  }
+  std::int16_t I16(const char* what = "16-bit value") { return static_cast<std::int16_t>(U16(what)); }
+  std::uint16_t U16(const char* what = "16-bit value") {
+    Need(2, what);
+    auto v = static_cast<std::uint16_t>(bytes_[pos_] | (bytes_[pos_ + 1] << 8));
+    pos_ += 2;
+    return v;
+  }
+  std::int32_t I32(const char* what = "32-bit value") { return static_cast<std::int32_t>(U32(what)); }
+  std::uint32_t U32(const char* what = "32-bit value") {
+    Need(4, what);
+    std::uint32_t v = static_cast<std::uint32_t>(bytes_[pos_]) | (static_cast<std::uint32_t>(bytes_[pos_ + 1]) << 8) |
+                      (static_cast<std::uint32_t>(bytes_[pos_ + 2]) << 16) |
+                      (static_cast<std::uint32_t>(bytes_[pos_ + 3]) << 24);
+    pos_ += 4;
+    return v;
+  }
+  float F32(const char* what = "32-bit float") { return std::bit_cast<float>(U32(what)); }
   std::span<const std::uint8_t> Bytes(std::size_t n, const char* what = "bytes");
 
  private:
-  void Need(std::size_t n, const char* what) const;
+  void Need(std::size_t n, const char* what) const {
+    if (pos_ > bytes_.size() || n > bytes_.size() - pos_) Fail(n, what);
+  }
+  [[noreturn]] void Fail(std::size_t n, const char* what) const;
   std::span<const std::uint8_t> bytes_;
   std::size_t pos_ = 0;
 };

@@ -1,6 +1,5 @@
 #include "scenery/double_airports.h"
 
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -48,10 +47,16 @@ void MergeDoubleAirports(SceneryTables& t, Progress& /*ui*/) {
   const auto source_count = static_cast<std::int32_t>(t.AirportTable.size());
 
   // Positions of the source entries by identifier (trimmed, upper case), in
-  // table order; a marked entry moves to its new identifier.
-  std::unordered_map<std::string, std::set<std::int32_t>> by_icao;
-  for (std::int32_t a = 0; a < source_count; ++a)
-    by_icao[FieldKey(t.AirportTable[static_cast<std::size_t>(a)].Icao, kIcaoWidth)].insert(a);
+  // table order, for the identifiers found twice only. A merged source is
+  // marked with a "#" in front: no identifier read from a file starts so,
+  // so a marked entry leaves the lookup for good.
+  std::unordered_map<std::string, std::vector<std::int32_t>> by_icao;
+  for (const std::string& double_icao : t.DoubleAirports) by_icao.try_emplace(UpperCase(Trim(double_icao)));
+  for (std::int32_t a = 0; a < source_count; ++a) {
+    auto found = by_icao.find(FieldKey(t.AirportTable[static_cast<std::size_t>(a)].Icao, kIcaoWidth));
+    if (found != by_icao.end()) found->second.push_back(a);
+  }
+  t.AirportTable.reserve(t.AirportTable.size() + t.DoubleAirports.size());
 
   for (const std::string& double_icao : t.DoubleAirports) {
     AirportEntry merged;
@@ -60,17 +65,12 @@ void MergeDoubleAirports(SceneryTables& t, Progress& /*ui*/) {
     merged.Elevation = kLowestElevation;
 
     auto found = by_icao.find(UpperCase(Trim(double_icao)));
-    if (found != by_icao.end()) {
-      const std::vector<std::int32_t> sources(found->second.begin(), found->second.end());
-      for (std::int32_t a : sources) {
-        AirportEntry& source = t.AirportTable[static_cast<std::size_t>(a)];
-        MergeInto(merged, source);
-        std::string old_key = FieldKey(source.Icao, kIcaoWidth);
-        source.Icao = ("#" + FieldImage(source.Icao, kIcaoWidth)).substr(0, kIcaoWidth);
-        by_icao[old_key].erase(a);
-        by_icao[FieldKey(source.Icao, kIcaoWidth)].insert(a);
-      }
+    for (std::int32_t a : found->second) {
+      AirportEntry& source = t.AirportTable[static_cast<std::size_t>(a)];
+      MergeInto(merged, source);
+      source.Icao = ("#" + FieldImage(source.Icao, kIcaoWidth)).substr(0, kIcaoWidth);
     }
+    found->second.clear();
     t.AirportTable.push_back(std::move(merged));
   }
 }

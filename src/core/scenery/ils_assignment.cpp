@@ -30,10 +30,16 @@ constexpr float kClaimRadiusNm = 20.0f;
 // (20 nm is a third of a degree; the rest is room for rounding).
 constexpr float kLatitudeReachDeg = 1.0f;
 
+// FieldKey(text, kIlsIdentWidth) of a short field, made from its bytes.
+std::string IdentKey(const ShortText<5>& text) {
+  if (!text) return FieldKey(std::nullopt, kIlsIdentWidth);
+  return UpperCase(Trim(text.view()));
+}
+
 // A runway end that names an ILS.
 struct RunwayIlsEnd {
   std::int32_t Airport = 0;
-  OptText RunwayEnd;
+  ShortText<5> RunwayEnd;
   float Lat = 0, Lon = 0;  // runway centre
 };
 
@@ -43,9 +49,11 @@ struct RunwayIlsEnds {
   std::vector<RunwayIlsEnd> ends;
   std::unordered_map<std::string, std::vector<std::size_t>> by_ident;
 
-  void Add(std::int32_t airport, const OptText& ils, const OptText& end, const RunwayEntry& runway) {
-    std::string key = FieldKey(ils, kIlsIdentWidth);
-    if (key.size() < 2) return;  // a single character names no ILS
+  void Add(std::int32_t airport, const ShortText<5>& ils, const ShortText<5>& end, const RunwayEntry& runway) {
+    // A single character names no ILS (most ends name none at all).
+    if (ils && Trim(ils.view()).size() < 2) return;
+    std::string key = IdentKey(ils);
+    if (key.size() < 2) return;
     by_ident[key].push_back(ends.size());
     ends.push_back({airport, end, runway.Lat, runway.Lon});
   }
@@ -96,32 +104,11 @@ class PlaceGrouping {
 bool OnEarth(float lat) { return std::fabs(lat) <= 90.0f; }  // false for NaN
 
 bool Claims(const Place& ils, const Place& end) {
+  // Latitudes further apart cannot be within reach; the distance is only
+  // computed for the others.
+  if (OnEarth(ils.Lat) && OnEarth(end.Lat) && std::fabs(ils.Lat - end.Lat) > kLatitudeReachDeg) return false;
   auto d = static_cast<float>(geo::GetRhumbDistance(ils.Lat, ils.Lon, end.Lat, end.Lon));
   return d < kClaimRadiusNm;
-}
-
-// For each ILS place, the end places close enough to claim it.
-std::vector<std::vector<std::size_t>> ClaimingPlaces(const std::vector<Place>& ils, const std::vector<Place>& ends) {
-  std::vector<std::size_t> by_lat;  // the ends on earth, by latitude
-  std::vector<std::size_t> others;  // checked against every ILS
-  for (std::size_t q = 0; q < ends.size(); ++q) (OnEarth(ends[q].Lat) ? by_lat : others).push_back(q);
-  std::sort(by_lat.begin(), by_lat.end(), [&](std::size_t a, std::size_t b) { return ends[a].Lat < ends[b].Lat; });
-
-  std::vector<std::vector<std::size_t>> near(ils.size());
-  for (std::size_t p = 0; p < ils.size(); ++p) {
-    auto check = [&](std::size_t q) {
-      if (Claims(ils[p], ends[q])) near[p].push_back(q);
-    };
-    for (std::size_t q : others) check(q);
-    if (!OnEarth(ils[p].Lat)) {
-      for (std::size_t q : by_lat) check(q);
-      continue;
-    }
-    auto from = std::lower_bound(by_lat.begin(), by_lat.end(), ils[p].Lat - kLatitudeReachDeg,
-                                 [&](std::size_t q, float lat) { return ends[q].Lat < lat; });
-    for (auto q = from; q != by_lat.end() && ends[*q].Lat <= ils[p].Lat + kLatitudeReachDeg; ++q) check(*q);
-  }
-  return near;
 }
 
 // An airport's copy of an ILS: ILS `ils`, claimed by end `end`, carrying
@@ -135,58 +122,97 @@ struct Claim {
 // The claims of one identifier. Every end of a place claims the first ILS
 // of each spelling of the identifier within reach; a later ILS of the same
 // spelling would only give the airport a repeated entry.
+//
+// Each answer is found by walking the candidates in the order that decides
+// it and stopping at the first within reach: the same airport in many
+// versions, each a little away from the others, costs a few distances per
+// place instead of one per pair of places.
 void ClaimsOfIdent(const SceneryTables& t, const RunwayIlsEnds& list, const std::vector<std::size_t>& ils_items,
                    const std::vector<std::size_t>& end_items, std::vector<std::int32_t>& last_claim,
                    std::vector<Claim>& claims) {
+  if (ils_items.size() == 1) {
+    // One ILS, as most identifiers have: each end within reach claims it,
+    // its copy linked to the end before that did.
+    const std::size_t i = ils_items.front();
+    const Place ils{t.IlsTable[i].Lat, t.IlsTable[i].Lon, {}};
+    std::int32_t before = -1;
+    for (std::size_t e : end_items) {  // in end order
+      if (!Claims(ils, {list.ends[e].Lat, list.ends[e].Lon, {}})) continue;
+      claims.push_back({i, e, before});
+      before = list.ends[e].Airport;
+    }
+    last_claim[i] = before;
+    return;
+  }
   PlaceGrouping grouping;
   for (std::size_t i : ils_items) grouping.Add(t.IlsTable[i].Lat, t.IlsTable[i].Lon, i);
   const std::vector<Place> ils_places = grouping.Take();
   for (std::size_t e : end_items) grouping.Add(list.ends[e].Lat, list.ends[e].Lon, e);
   const std::vector<Place> end_places = grouping.Take();
 
-  const auto near = ClaimingPlaces(ils_places, end_places);
-  // The last end before `end` (all ends when none is given) that claims an
-  // ILS of place p; -1 when there is none.
-  auto airport_before = [&](std::size_t p, std::size_t end) {
-    std::int64_t last = -1;
-    for (std::size_t q : near[p]) {
-      const auto& items = end_places[q].items;
-      auto after = std::lower_bound(items.begin(), items.end(), end);
-      if (after != items.begin()) last = std::max(last, static_cast<std::int64_t>(*(after - 1)));
+  // Each ILS ends linked to the airport of the last end within its reach.
+  std::vector<std::size_t> by_last_end(end_places.size());
+  for (std::size_t q = 0; q < end_places.size(); ++q) by_last_end[q] = q;
+  std::sort(by_last_end.begin(), by_last_end.end(),
+            [&](std::size_t a, std::size_t b) { return end_places[a].items.back() > end_places[b].items.back(); });
+  for (const Place& p : ils_places) {
+    std::int32_t last = -1;
+    for (std::size_t q : by_last_end) {
+      if (!Claims(p, end_places[q])) continue;
+      last = list.ends[end_places[q].items.back()].Airport;
+      break;
     }
-    return last < 0 ? -1 : list.ends[static_cast<std::size_t>(last)].Airport;
-  };
+    for (std::size_t i : p.items) last_claim[i] = last;
+  }
 
+  // For each spelling, the first ILS of that spelling at each place, in ILS order.
   struct First {
-    std::string spelling;  // the identifier's field, upper case
     std::size_t ils = 0;
     std::size_t place = 0;
   };
-  std::vector<std::vector<First>> firsts_at_end(end_places.size());
+  std::vector<std::string> spellings;
+  std::vector<std::vector<First>> firsts;  // by spelling
   for (std::size_t p = 0; p < ils_places.size(); ++p) {
-    const std::int32_t last = airport_before(p, list.ends.size());
-    std::vector<First> firsts;
+    std::vector<bool> seen(spellings.size(), false);
     for (std::size_t i : ils_places[p].items) {
-      last_claim[i] = last;
       std::string spelling = UpperCase(FieldImage(t.IlsTable[i].Ident, kIlsIdentWidth));
-      auto same = std::find_if(firsts.begin(), firsts.end(), [&](const First& f) { return f.spelling == spelling; });
-      if (same == firsts.end()) firsts.push_back({std::move(spelling), i, p});
-    }
-    for (std::size_t q : near[p]) {
-      for (const First& f : firsts) {
-        auto& at_end = firsts_at_end[q];
-        auto same =
-            std::find_if(at_end.begin(), at_end.end(), [&](const First& g) { return g.spelling == f.spelling; });
-        if (same == at_end.end())
-          at_end.push_back(f);
-        else if (f.ils < same->ils)
-          *same = f;
+      auto at = static_cast<std::size_t>(std::find(spellings.begin(), spellings.end(), spelling) - spellings.begin());
+      if (at == spellings.size()) {
+        spellings.push_back(std::move(spelling));
+        firsts.emplace_back();
+        seen.push_back(false);
       }
+      if (seen[at]) continue;
+      seen[at] = true;
+      firsts[at].push_back({i, p});
     }
   }
-  for (std::size_t q = 0; q < end_places.size(); ++q)
-    for (std::size_t e : end_places[q].items)
-      for (const First& f : firsts_at_end[q]) claims.push_back({f.ils, e, airport_before(f.place, e)});
+  for (auto& f : firsts) std::sort(f.begin(), f.end(), [](const First& a, const First& b) { return a.ils < b.ils; });
+
+  // The ends within reach of each ILS place that some end claims, in end
+  // order: the end before a claiming one gives the copy its link.
+  std::vector<std::vector<std::size_t>> ends_in_reach(ils_places.size());
+  std::vector<bool> listed(ils_places.size(), false);
+  auto airport_before = [&](std::size_t p, std::size_t end) {
+    std::vector<std::size_t>& reach = ends_in_reach[p];
+    if (!listed[p]) {
+      listed[p] = true;
+      for (const Place& q : end_places)
+        if (Claims(ils_places[p], q)) reach.insert(reach.end(), q.items.begin(), q.items.end());
+      std::sort(reach.begin(), reach.end());
+    }
+    auto after = std::lower_bound(reach.begin(), reach.end(), end);
+    return after == reach.begin() ? -1 : list.ends[*(after - 1)].Airport;
+  };
+
+  for (const Place& q : end_places) {
+    for (const std::vector<First>& of_spelling : firsts) {
+      auto first = std::find_if(of_spelling.begin(), of_spelling.end(),
+                                [&](const First& f) { return Claims(ils_places[f.place], q); });
+      if (first == of_spelling.end()) continue;
+      for (std::size_t e : q.items) claims.push_back({first->ils, e, airport_before(first->place, e)});
+    }
+  }
 }
 
 // Gives each airport its claims in ILS and end order, leaving out those that
@@ -225,7 +251,7 @@ void AssignIls2Airport(SceneryTables& t, OutFile& ils_db, Progress& ui) {
   const std::size_t ils_count = t.IlsTable.size();
   std::unordered_map<std::string, std::vector<std::size_t>> ils_by_ident;
   for (std::size_t i = 0; i < ils_count; ++i) {
-    std::string key = FieldKey(t.IlsTable[i].Ident, kIlsIdentWidth);
+    std::string key = IdentKey(t.IlsTable[i].Ident);
     if (list.by_ident.contains(key)) ils_by_ident[std::move(key)].push_back(i);
   }
   std::vector<std::int32_t> last_claim(ils_count, -1);

@@ -60,10 +60,15 @@ inline std::optional<std::int32_t> FeetFloored(double metres) {
 
 // Hertz to megahertz through the decimal text: its first six characters,
 // read as a number, divided by 1000.
+// A minus sign takes one of the six; the digits are counted, not printed.
 inline float FrequencyMHz(std::int32_t hertz) {
-  std::string text = std::to_string(hertz).substr(0, 6);
-  double value = std::strtod(text.c_str(), nullptr);
-  return static_cast<float>(value / 1000.0);
+  const bool negative = hertz < 0;
+  std::int64_t value = negative ? -static_cast<std::int64_t>(hertz) : hertz;
+  const int kept = negative ? 5 : 6;
+  int digits = 1;
+  for (std::int64_t v = value; v >= 10; v /= 10) ++digits;
+  for (; digits > kept; --digits) value /= 10;
+  return static_cast<float>(static_cast<double>(negative ? -value : value) / 1000.0);
 }
 
 // A name subrecord's bytes: every byte that is not NUL, one character each.

@@ -34,8 +34,13 @@ std::string_view ReadNulText(ByteCursor& c) {
   return {reinterpret_cast<const char*>(text.data()), text.size()};
 }
 
+// A text whose NUL comes within this many bytes costs no more to read again
+// than to look up.
+constexpr std::size_t kShortNameText = 64;
+
 // A table of n offsets, counted from just after the table, then the texts:
-// views into the file, each text looked up once however many offsets repeat it.
+// views into the file, each longer text looked up once however many
+// offsets repeat it.
 std::vector<std::string_view> ReadTextList(ByteCursor& c, std::size_t list_start, std::int32_t n) {
   std::vector<std::string_view> list(static_cast<std::size_t>(n));
   if (n == 0) return list;
@@ -51,8 +56,15 @@ std::vector<std::string_view> ReadTextList(ByteCursor& c, std::size_t list_start
       text = known->second;
     } else {
       c.Seek(texts + offset, "name text");
-      text = ReadNulText(c);
-      seen.emplace(offset, text);
+      auto rest = c.bytes().subspan(c.pos());
+      const void* nul = rest.empty() ? nullptr : std::memchr(rest.data(), 0, std::min(rest.size(), kShortNameText + 1));
+      if (nul != nullptr) {
+        text = {reinterpret_cast<const char*>(rest.data()),
+                static_cast<std::size_t>(static_cast<const std::uint8_t*>(nul) - rest.data())};
+      } else {
+        text = ReadNulText(c);
+        seen.emplace(offset, text);
+      }
     }
     list[static_cast<std::size_t>(k)] = text.empty() ? std::string_view(" ") : text.substr(0, kNameTextKept);
   }

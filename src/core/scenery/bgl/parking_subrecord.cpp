@@ -1,5 +1,7 @@
 #include "scenery/bgl/parking_subrecord.h"
 
+#include <algorithm>
+
 #include "io/byte_cursor.h"
 #include "scenery/bgl/bgl_encodings.h"
 #include "scenery/bgl/bgl_guard.h"
@@ -11,6 +13,11 @@ namespace kvt::scenery {
 void ReadParkings(BglReadContext& ctx, ByteCursor& body) {
   std::int32_t n = ReadCount16(ctx, body, "parking count");
   AirportEntry* airport = ctx.entry < 0 ? nullptr : &ctx.tables.AirportTable[static_cast<std::size_t>(ctx.entry)];
+  const ShortText<5> icao = FieldText(ctx.tables.CurrentIcao, 5);
+  // Room for the spots of the airport's first list; a spot takes at least
+  // 20 bytes, so a count the body cannot hold reserves no more than it can.
+  if (airport != nullptr && airport->Parkings.empty())
+    airport->Parkings.reserve(std::min<std::size_t>(static_cast<std::size_t>(n), body.left() / 20));
   for (std::int32_t k = 0; k < n; ++k) {
     std::uint32_t flags = body.U32("parking spot");
     body.F32("parking spot");  // radius
@@ -22,7 +29,7 @@ void ReadParkings(BglReadContext& ctx, ByteCursor& body) {
     if (airport == nullptr) continue;
 
     ParkingEntry p;
-    p.Icao = FieldText(ctx.tables.CurrentIcao, 5);
+    p.Icao = icao;
     p.Lat = static_cast<float>(DecodeLat(lat));
     p.Lon = static_cast<float>(DecodeLon(lon));
     p.Number = static_cast<std::int32_t>((flags >> 12) & 0xFFF);

@@ -4,6 +4,7 @@
 #include "scenery/bgl/bgl_encodings.h"
 #include "scenery/bgl/bgl_guard.h"
 #include "scenery/bgl/bgl_read_context.h"
+#include "scenery/kvt/airport_databases.h"
 #include "scenery/kvt/marker_taxi_poly_records.h"
 #include "scenery/scenery_tables.h"
 
@@ -15,14 +16,31 @@ void ReadPolygon(BglReadContext& ctx, ByteCursor& body, const RecordHeader& sub,
   std::int32_t vertices = ReadCount16(ctx, body, "polygon vertex count");
   // Counts every polygon read, written or not.
   ++t.PolygonCount;
-  for (std::int32_t k = 0; k < vertices; ++k) {
-    std::int32_t lon = body.I32("polygon vertex");
-    std::int32_t lat = body.I32("polygon vertex");
-    if (!t.AcceptAirport) continue;
-    PolyRecord r{std::string(k == 0 ? "M" : "L"), t.PolygonCount, static_cast<float>(DecodeLat(lat)),
-                 static_cast<float>(DecodeLon(lon))};
-    AppendPolyVertex(ctx.dbs, ctx.record, r);
+  // The polygon's vertices in one write; those before a fault still go out.
+  ctx.record.clear();
+  std::int32_t written = 0;
+  auto write_out = [&] {
+    if (written == 0) return;
+    ctx.dbs[kPoly].Write(ctx.record);
+    ctx.dbs.PolyCount += written;
+  };
+  PolyRecord r{"M", t.PolygonCount, 0, 0};
+  try {
+    for (std::int32_t k = 0; k < vertices; ++k) {
+      std::int32_t lon = body.I32("polygon vertex");
+      std::int32_t lat = body.I32("polygon vertex");
+      if (!t.AcceptAirport) continue;
+      if (k == 1) r.Kind = "L";
+      r.Lat = static_cast<float>(DecodeLat(lat));
+      r.Lon = static_cast<float>(DecodeLon(lon));
+      WritePolyRecord(ctx.record, r);
+      ++written;
+    }
+  } catch (...) {
+    write_out();
+    throw;
   }
+  write_out();
   // The rest of the body is not used; it is passed over by the size, which
   // must then stay inside the airport record. Vertices that reach past the
   // size leave nothing to pass over.

@@ -1,7 +1,6 @@
 #include "scenery/bgl/runway_subrecord.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "io/byte_cursor.h"
@@ -33,9 +32,8 @@ std::int16_t Feet16(BglReadContext& ctx, float metres, const char* what, std::si
 }  // namespace
 
 std::string RunwayEndDesignator(std::uint8_t number, std::uint8_t designator) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02u", static_cast<unsigned>(number));
-  std::string end = text;
+  // Two digits at least, as "%02u" writes them.
+  std::string end = number < 10 ? std::string{'0', static_cast<char>('0' + number)} : std::to_string(number);
   if (designator == 1)
     end += 'L';
   else if (designator == 2)

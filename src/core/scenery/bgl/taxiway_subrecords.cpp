@@ -5,6 +5,7 @@
 #include "scenery/bgl/bgl_encodings.h"
 #include "scenery/bgl/bgl_guard.h"
 #include "scenery/bgl/bgl_read_context.h"
+#include "scenery/kvt/airport_databases.h"
 #include "scenery/kvt/marker_taxi_poly_records.h"
 #include "scenery/scenery_tables.h"
 
@@ -82,14 +83,23 @@ void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body) {
   }
 
   if (auto names = ReadTaxiNames(ctx, body)) {
+    for (auto& name : *names) name = geo::StripNulls(name);
     for (auto& path : paths)
-      if (path.NameIndex < names->size()) path.Name = geo::StripNulls((*names)[path.NameIndex]);
+      if (path.NameIndex < names->size()) path.Name = (*names)[path.NameIndex];
   }
 
   if (!t.AcceptAirport) return;
-  for (const auto& path : paths)
-    if (path.PathType != kPathTypeNotWritten1 && path.PathType != kPathTypeNotWritten2)
-      AppendTaxiPath(ctx.dbs, ctx.record, path);
+  // The airport's paths in one write.
+  ctx.record.clear();
+  std::int32_t written = 0;
+  for (const auto& path : paths) {
+    if (path.PathType == kPathTypeNotWritten1 || path.PathType == kPathTypeNotWritten2) continue;
+    WriteTaxiRecord(ctx.record, path);
+    ++written;
+  }
+  if (written == 0) return;
+  ctx.dbs[kTaxi].Write(ctx.record);
+  ctx.dbs.TaxiCount += written;
 }
 
 }  // namespace kvt::scenery
