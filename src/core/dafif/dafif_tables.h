@@ -167,8 +167,10 @@ struct DafifTables {
   geo::MagVarGrid MagVar;
 
   // The bytes of navaid.dat and of intersection.dat, which later stages
-  // read again, and of the other files, one after another.
-  DafifInput NavaidInput, IntersectionInput, OtherInput;
+  // read again; the other files are read once, a block at a time, into
+  // the one block storage.
+  DafifInput NavaidInput, IntersectionInput;
+  ByteBuffer BlockStorage;
 
   // navaid.dat, in file order; NavaidLast = size - 1.
   std::vector<NavaidEntry> Navaids;

@@ -13,8 +13,9 @@
 #include "io/program_files.h"
 
 namespace kvt {
+class BlockInput;
 class Progress;
-}
+}  // namespace kvt
 namespace kvt::geo {
 class MagVarGrid;
 }
@@ -34,6 +35,16 @@ struct DafifInput {
 // and it has the same size and time of change as then.
 bool ReadDafifInput(const ProgramFiles& files, Progress& ui, std::string_view name, std::string_view left_undone,
                     DafifInput& input);
+
+// Opens a working file that is read once, block by block, for `input`; a
+// file that is missing or cannot be opened or read gives the warning of
+// ReadDafifInput, and false.
+bool OpenDafifInput(const ProgramFiles& files, Progress& ui, std::string_view name, std::string_view left_undone,
+                    BlockInput& input);
+// After the read: true, after that warning, when a block could not be read
+// and ended the read early.
+bool ReadBrokenOff(const ProgramFiles& files, Progress& ui, std::string_view name, std::string_view left_undone,
+                   const BlockInput& input);
 
 // Loads the program folder's magvar.swf. A missing grid gives 0 everywhere
 // (the run's start says so); one that is there but cannot be read gives a

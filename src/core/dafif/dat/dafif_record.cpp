@@ -1,7 +1,7 @@
 #include "dafif/dat/dafif_record.h"
 
 #include "geo/numeric.h"
-#include "io/byte_cursor.h"
+#include "io/block_input.h"
 #include "io/progress.h"
 #include "io/read_check_points.h"
 
@@ -23,24 +23,28 @@ std::string_view AsText(std::span<const std::uint8_t> bytes) {
 void ForEachType1Record(std::span<const std::uint8_t> bytes, std::string_view file, std::string_view status,
                         Progress& ui, const std::function<void(std::string_view record)>& on_record,
                         const bool* run_flag) {
-  const std::string kind(file.substr(0, file.find('.')));
-  const std::string type_what = kind + " record type", record_what = kind + " record";
+  BlockInput input(bytes);
+  ForEachType1Record(input, file, status, ui, on_record, run_flag);
+}
+
+void ForEachType1Record(BlockInput& in, std::string_view file, std::string_view status, Progress& ui,
+                        const std::function<void(std::string_view record)>& on_record, const bool* run_flag) {
   std::size_t count = 0;
   ReadCheckPoints check_points(ui, run_flag);
-  ByteCursor in(bytes);
   while (in.left() >= 2) {
     if (!check_points.Next()) break;
-    std::size_t start = in.pos();
     if (count % 1000 == 0) ui.SetStatus(std::string(status) + "\rRecord: " + std::to_string(count));
-    if (geo::NumericValue(AsText(in.Bytes(2, type_what.c_str()))) != 1) break;
-    if (in.left() < kRecordLength - 2) {
-      ui.Warn(std::string(file) + " ends inside a record; its last " + std::to_string(bytes.size() - start) +
+    const std::string_view rec = AsText(in.Peek(kRecordLength));
+    if (in.failed()) break;
+    if (geo::NumericValue(rec.substr(0, 2)) != 1) break;
+    if (rec.size() < kRecordLength) {
+      ui.Warn(std::string(file) + " ends inside a record; its last " + std::to_string(in.left()) +
               " bytes are passed over");
       break;
     }
-    in.Skip(kRecordLength - 2, record_what.c_str());
+    in.Skip(kRecordLength);
     ++count;
-    on_record(AsText(bytes.subspan(start, kRecordLength)));
+    on_record(rec);
   }
 }
 

@@ -12,8 +12,9 @@
 #include "io/program_files.h"
 
 namespace kvt {
+class BlockInput;
 class Progress;
-}
+}  // namespace kvt
 
 namespace kvt::dafif {
 
@@ -41,5 +42,8 @@ std::string_view AsText(std::span<const std::uint8_t> bytes);
 void ForEachType1Record(std::span<const std::uint8_t> bytes, std::string_view file, std::string_view status,
                         Progress& ui, const std::function<void(std::string_view record)>& on_record,
                         const bool* run_flag = nullptr);
+// The same, read from `input` (a file read block by block).
+void ForEachType1Record(BlockInput& input, std::string_view file, std::string_view status, Progress& ui,
+                        const std::function<void(std::string_view record)>& on_record, const bool* run_flag = nullptr);
 
 }  // namespace kvt::dafif

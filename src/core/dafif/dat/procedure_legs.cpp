@@ -9,7 +9,7 @@
 #include "dafif/dat/navaid.h"
 #include "dafif/point_index.h"
 #include "geo/numeric.h"
-#include "io/byte_cursor.h"
+#include "io/block_input.h"
 #include "io/progress.h"
 #include "io/read_check_points.h"
 #include "io/text.h"
@@ -30,19 +30,6 @@ std::string ProcedureName(std::string_view name) {
 }
 
 void SetPosition(ProcedureLeg& leg, float marker) { leg.Lat = leg.Lon = leg.Freq = leg.MagVar = marker; }
-
-// Room for the legs that the plain "12" records of each procedure type
-// promise: the tables of the largest file then grow without copies.
-void ReserveLegTables(DafifTables& t, std::span<const std::uint8_t> bytes) {
-  std::size_t stars = 0, sids = 0;
-  for (std::size_t at = 0; at + kRecordLength <= bytes.size(); at += kRecordLength) {
-    if (bytes[at] != '1' || bytes[at + 1] != '2') continue;
-    stars += bytes[at + 14] == '1';
-    sids += bytes[at + 14] == '2';
-  }
-  t.StarLegs.reserve(stars);
-  t.SidLegs.reserve(sids);
-}
 
 }  // namespace
 
@@ -105,10 +92,11 @@ bool RepeatsFix(const ProcedureLeg& leg, const ProcedureLeg& before) {
   return leg.ProcName == before.ProcName && leg.Transition == before.Transition && leg.FixIdent == before.FixIdent;
 }
 
-void ReadSidStarBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Progress& ui, const bool* run_flag) {
+namespace {
+
+void ReadSidStarRecords(DafifTables& t, BlockInput& in, Progress& ui, const bool* run_flag) {
   t.StarLegs.clear();
   t.SidLegs.clear();
-  ReserveLegTables(t, bytes);
   auto append = [&](std::vector<ProcedureLeg>& table, ProcedureLeg leg) {
     if (!table.empty() && RepeatsFix(leg, table.back())) leg.Lat = SkipLegMarker;
     table.push_back(std::move(leg));
@@ -117,20 +105,19 @@ void ReadSidStarBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Progr
   const PointIndex points = BuildPointIndex(t.IntersectionTable);
   std::size_t n = 0;
   ReadCheckPoints check_points(ui, run_flag);
-  ByteCursor in(bytes);
   while (in.left() >= 2) {  // a lone last byte is no record type
     if (!check_points.Next()) break;
-    std::size_t start = in.pos();
-    if (in.left() < kRecordLength) {
+    const std::string_view rec = AsText(in.Peek(kRecordLength));
+    if (in.failed()) break;
+    if (rec.size() < kRecordLength) {
       ui.Warn("airport.dat ends inside a record; its last " + std::to_string(in.left()) + " bytes are passed over");
       break;
     }
-    double type = geo::NumericValue(AsText(in.Bytes(2, "airport record type")));
+    double type = geo::NumericValue(rec.substr(0, 2));
     if (n % 1000 == 0) ui.SetStatus("Reading Airport File...\rRecord: " + std::to_string(n));
     // Other records are passed over without being looked at.
-    in.Skip(kRecordLength - 2, "airport record");
+    in.Skip(kRecordLength);
     if (type == kLegRecordType) {
-      std::string_view rec = AsText(bytes.subspan(start, kRecordLength));
       double proc_type = geo::NumericValue(Column(rec, 15, 1));
       if (proc_type == 1) append(t.StarLegs, ParseProcedureLeg(t, points, rec, true));
       if (proc_type == 2) append(t.SidLegs, ParseProcedureLeg(t, points, rec, false));
@@ -140,13 +127,23 @@ void ReadSidStarBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Progr
   }
 }
 
+}  // namespace
+
+void ReadSidStarBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Progress& ui, const bool* run_flag) {
+  BlockInput input(bytes);
+  ReadSidStarRecords(t, input, ui, run_flag);
+}
+
 void ReadSidStarFile(DafifTables& t, const ProgramFiles& files, Progress& ui, const bool* run_flag) {
-  t.AirportFileRead = ReadDafifInput(
-      files, ui, "airport.dat", "no SIDs and STARs are read; sid.kvt and star.kvt are left as they are", t.OtherInput);
-  ReadSidStarBytes(t, t.OtherInput.bytes, ui, run_flag);
-  // The largest file and the run's last read: its storage goes before the
-  // routes are built.
-  t.OtherInput = {};
+  constexpr const char* kLeft = "no SIDs and STARs are read; sid.kvt and star.kvt are left as they are";
+  BlockInput input(t.BlockStorage);
+  t.AirportFileRead = OpenDafifInput(files, ui, "airport.dat", kLeft, input);
+  ReadSidStarRecords(t, input, ui, run_flag);
+  if (ReadBrokenOff(files, ui, "airport.dat", kLeft, input)) {
+    t.AirportFileRead = false;
+    t.StarLegs.clear();
+    t.SidLegs.clear();
+  }
 }
 
 }  // namespace kvt::dafif
