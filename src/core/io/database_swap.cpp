@@ -153,21 +153,23 @@ void RemoveTemporaryFiles(const PathLayer& paths, const std::string& folder, con
 
 SetOutcome ReplaceDatabaseSet(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names,
                               std::string_view journal) {
-  const std::string staged_journal = folder + TemporaryName(journal);
   const std::string journal_file = folder + std::string(journal);
   const std::string text = Joined(names);
-  paths.Remove(staged_journal);
+  // One staged by an earlier version of the program.
+  paths.Remove(folder + TemporaryName(journal));
+  // Only the journal's name counts (the start completes a set whose journal
+  // is there, whatever it holds): it is made durable with the folder, not
+  // on its own. One left by a set not completed stands for this one, whose
+  // temporary files have replaced that set's.
   const bool begun =
       SyncTemporaryFiles(paths, folder, names) &&
-      platform::WriteNewFileDurably(paths.Native(staged_journal),
-                                    {std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())}, {},
-                                    paths.faults()) &&
-      platform::RenameReplacing(paths.Native(staged_journal), paths.Native(journal_file), paths.faults()) ==
-          platform::FileOutcome::Done;
+      (paths.FileExists(journal_file) ||
+       platform::WriteNewFile(paths.Native(journal_file),
+                              {std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())},
+                              paths.faults()));
   // Until the journal's name is on the disk, a crash could keep the renames
   // made after it and lose the journal: the set would be mixed.
   if (!begun || !SyncDatabaseFolder(paths, folder)) {
-    paths.Remove(staged_journal);
     paths.Remove(journal_file);
     RemoveTemporaryFiles(paths, folder, names);
     return SetOutcome::FormerKept;
