@@ -279,9 +279,18 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   t.IntersectionFileRead = true;
 
   // The segments, each end found by its key as the DAFIF readers find them.
-  const dafif::PointIndex index = dafif::BuildPointIndex(t.IntersectionTable);
+  // The table is in key order with each key once, so a search finds what
+  // their index would, without the index's memory.
   auto point_of = [&](const std::optional<End>& e) -> std::int32_t {
-    return e ? dafif::FindInPointIndex(index, e->ident, e->region) : -1;
+    if (!e) return -1;
+    const std::uint64_t key = dafif::PackPointKey(e->ident, e->region);
+    const auto& table = t.IntersectionTable;
+    const auto it = std::lower_bound(table.begin(), table.end(), key, [](const IntersectionEntry& p, std::uint64_t k) {
+      return dafif::PackPointKey(p.Ident, p.Country) < k;
+    });
+    return it != table.end() && dafif::PackPointKey(it->Ident, it->Country) == key
+               ? static_cast<std::int32_t>(it - table.begin())
+               : -1;
   };
   t.AirwaySegmentTable.clear();
   t.AirwaySegmentTable.reserve(data.segments.size() * 2);
