@@ -105,6 +105,24 @@ std::string UniqueTemporaryName(std::string_view name) {
   return std::string(name) + "." + hex + std::string(kTemporarySuffix);
 }
 
+// A set whose journal exists is put in place; without one, its temporary
+// files go. `sync_removal`: the folder is synced once the journal is gone.
+bool CompleteSet(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names,
+                 std::string_view journal, bool sync_removal) {
+  const std::string journal_file = folder + std::string(journal);
+  if (!paths.FileExists(journal_file)) {
+    RemoveTemporaryFiles(paths, folder, names);
+    return true;
+  }
+  for (const std::string& n : names) {
+    if (paths.FileExists(folder + TemporaryName(n)) && !PutInPlace(paths, folder, n)) return false;
+  }
+  // The journal goes only once the renames are on the disk.
+  if (!SyncDatabaseFolder(paths, folder)) return false;
+  if (!paths.Remove(journal_file)) return false;
+  return !sync_removal || SyncDatabaseFolder(paths, folder);
+}
+
 }  // namespace
 
 std::string TemporaryName(std::string_view database_name) {
@@ -152,7 +170,7 @@ void RemoveTemporaryFiles(const PathLayer& paths, const std::string& folder, con
 }
 
 SetOutcome ReplaceDatabaseSet(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names,
-                              std::string_view journal) {
+                              std::string_view journal, JournalRemoval removal) {
   const std::string journal_file = folder + std::string(journal);
   const std::string text = Joined(names);
   // One staged by an earlier version of the program.
@@ -175,23 +193,13 @@ SetOutcome ReplaceDatabaseSet(const PathLayer& paths, const std::string& folder,
     return SetOutcome::FormerKept;
   }
   // From here on the set is new: what is not put in place now is at the next start.
-  return RecoverDatabaseSet(paths, folder, names, journal) ? SetOutcome::Replaced : SetOutcome::Unfinished;
+  return CompleteSet(paths, folder, names, journal, removal == JournalRemoval::Synced) ? SetOutcome::Replaced
+                                                                                       : SetOutcome::Unfinished;
 }
 
 bool RecoverDatabaseSet(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names,
                         std::string_view journal) {
-  const std::string journal_file = folder + std::string(journal);
-  if (!paths.FileExists(journal_file)) {
-    RemoveTemporaryFiles(paths, folder, names);
-    return true;
-  }
-  for (const std::string& n : names) {
-    if (paths.FileExists(folder + TemporaryName(n)) && !PutInPlace(paths, folder, n)) return false;
-  }
-  // The journal goes only once the renames are on the disk.
-  if (!SyncDatabaseFolder(paths, folder)) return false;
-  if (!paths.Remove(journal_file)) return false;
-  return SyncDatabaseFolder(paths, folder);
+  return CompleteSet(paths, folder, names, journal, true);
 }
 
 bool RecoverDatabaseSet(const PathLayer& paths, const std::string& folder, const DatabaseSet& set) {
