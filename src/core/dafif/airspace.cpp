@@ -37,7 +37,7 @@ class AirspaceReader {
 
   // False when reading stops (a record type other than 1 to 4).
   bool ProcessRecord(std::string_view rec) {
-    double type = geo::NumericValue(Column(rec, 1, 2));
+    double type = RecordType(rec);
     if (type == 1) {
       ReadHeader1(rec);
     } else if (type == 2) {
@@ -217,7 +217,7 @@ void CreateAirspaceFile(const DafifRun& run) {
     if (in.failed()) break;
     ui.Yield();
     if (!in_progress) return;
-    double v = geo::NumericValue(rec.substr(0, 2));
+    double v = RecordType(rec);
     if (v != 1 && v != 2 && v != 3 && v != 4) break;
     if (rec.size() < kRecordLength) break;  // a last, incomplete record
     in.Skip(kRecordLength);

@@ -61,7 +61,7 @@ bool ReadMsaRecords(std::vector<MsaEntry>& table, BlockInput& in, const bool& in
     if (in.failed()) break;
     const std::string_view type = rec.substr(0, 2);
     if (table.size() % 1000 == 0) ui.SetStatus("Reading MSA File...\rRecord: " + std::to_string(table.size()));
-    if (geo::NumericValue(type) == 1) {
+    if (RecordType(rec) == 1) {
       if (rec.size() < kRecordLength) break;  // a last, incomplete record
       in.Skip(kRecordLength);
       table.push_back(ParseMsaRecord(rec));

@@ -20,6 +20,13 @@ std::string_view AsText(std::span<const std::uint8_t> bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+double RecordType(std::string_view record) {
+  // Two digits, as nearly every record has them, without the general parse.
+  if (record.size() >= 2 && record[0] >= '0' && record[0] <= '9' && record[1] >= '0' && record[1] <= '9')
+    return (record[0] - '0') * 10 + (record[1] - '0');
+  return geo::NumericValue(record.substr(0, 2));
+}
+
 void ForEachType1Record(std::span<const std::uint8_t> bytes, std::string_view file, std::string_view status,
                         Progress& ui, const std::function<void(std::string_view record)>& on_record,
                         const bool* run_flag) {
@@ -36,7 +43,7 @@ void ForEachType1Record(BlockInput& in, std::string_view file, std::string_view 
     if (count % 1000 == 0) ui.SetStatus(std::string(status) + "\rRecord: " + std::to_string(count));
     const std::string_view rec = AsText(in.Peek(kRecordLength));
     if (in.failed()) break;
-    if (geo::NumericValue(rec.substr(0, 2)) != 1) break;
+    if (RecordType(rec) != 1) break;
     if (rec.size() < kRecordLength) {
       ui.Warn(std::string(file) + " ends inside a record; its last " + std::to_string(in.left()) +
               " bytes are passed over");

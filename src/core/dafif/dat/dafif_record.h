@@ -32,6 +32,9 @@ std::int32_t FieldInt32(std::string_view field);
 
 std::string_view AsText(std::span<const std::uint8_t> bytes);
 
+// Numeric value of a record's type, its first two characters.
+double RecordType(std::string_view record);
+
 // The records of type 01 at the start of a file's bytes, each in turn as a
 // 142-byte record, up to the first record of another type. A record cut by
 // the end of the file is passed over with a warning naming `file`; a lone

@@ -23,10 +23,10 @@ constexpr int kLegRecordType = 12;
 // The name as read, cut before the first blank inside it (ABCD1A RNAV gives
 // ABCD1A). The blank is found in the trimmed name but the cut is made in the
 // name as read.
-std::string ProcedureName(std::string_view name) {
+std::string_view ProcedureName(std::string_view name) {
   std::string_view trimmed = Trim(name);
   std::size_t blank = trimmed.find(' ');
-  return PadRight(blank == std::string_view::npos ? name : name.substr(0, blank), 28);
+  return blank == std::string_view::npos ? name : name.substr(0, blank);
 }
 
 void SetPosition(ProcedureLeg& leg, float marker) { leg.Lat = leg.Lon = leg.Freq = leg.MagVar = marker; }
@@ -35,20 +35,21 @@ void SetPosition(ProcedureLeg& leg, float marker) { leg.Lat = leg.Lon = leg.Freq
 
 ProcedureLeg ParseProcedureLeg(const DafifTables& t, const PointIndex& points, std::string_view rec, bool star) {
   ProcedureLeg leg;
-  leg.Airport = PadRight(Column(rec, 4, 4), 4);
-  leg.ProcType = PadRight(Column(rec, 15, 1), 1);
+  // The fixed-width fields cut and pad with blanks as they are assigned.
+  leg.Airport = Column(rec, 4, 4);
+  leg.ProcType = Column(rec, 15, 1);
   leg.ProcName = ProcedureName(Column(rec, 16, 28));
-  leg.Transition = PadRight(Column(rec, 45, 5), 5);
+  leg.Transition = Column(rec, 45, 5);
   leg.SeqNo = FieldInt16(Column(rec, 50, 5));
   leg.RouteType = FieldInt16(Column(rec, 44, 1));
-  leg.FixIdent = PadRight(Column(rec, 57, 8), 8);
-  leg.FixCountry = PadRight(Column(rec, 65, 2), 2);
-  leg.DescCode = PadRight(Column(rec, 67, 4), 4);
+  leg.FixIdent = Column(rec, 57, 8);
+  leg.FixCountry = Column(rec, 65, 2);
+  leg.DescCode = Column(rec, 67, 4);
 
   const char L = leg.DescCode[0];
   if (star) {
-    if (L == 'T' || L == 'V') leg.FixKind = PadRight("V", 5);
-    if (L == 'N') leg.FixKind = PadRight("N", 5);
+    if (L == 'T' || L == 'V') leg.FixKind = "V";
+    if (L == 'N') leg.FixKind = "N";
   }
   // Runway and airport points, and legs without a fix, have nothing to show.
   if (L == 'A' || L == 'G' || Trim(leg.FixIdent).empty() || Trim(leg.DescCode).empty()) {
@@ -66,14 +67,14 @@ ProcedureLeg ParseProcedureLeg(const DafifTables& t, const PointIndex& points, s
       leg.Lat = e.Lat;
       leg.Lon = e.Lon;
       leg.MagVar = e.MagVar;
-      leg.FixName = PadRight(e.Name, 20);
-      leg.FixKind = PadRight(L == 'N' ? "N" : "V", 5);
+      leg.FixName = e.Name;
+      leg.FixKind = L == 'N' ? "N" : "V";
       return leg;
     }
   }
 
   // An intersection, or a navaid not found for this airport's region.
-  leg.FixKind = PadRight("I", 5);
+  leg.FixKind = "I";
   std::int32_t i = FindInPointIndex(points, leg.FixIdent.substr(0, 5), leg.FixCountry.view());
   if (i < 0) {
     SetPosition(leg, SkipLegMarker);
@@ -84,7 +85,7 @@ ProcedureLeg ParseProcedureLeg(const DafifTables& t, const PointIndex& points, s
   leg.Lat = e.Lat;
   leg.Lon = e.Lon;
   leg.MagVar = e.MagVar;
-  leg.FixName = PadRight(e.Name, 20);
+  leg.FixName = e.Name;
   return leg;
 }
 
@@ -113,7 +114,7 @@ void ReadSidStarRecords(DafifTables& t, BlockInput& in, Progress& ui, const bool
       ui.Warn("airport.dat ends inside a record; its last " + std::to_string(in.left()) + " bytes are passed over");
       break;
     }
-    double type = geo::NumericValue(rec.substr(0, 2));
+    double type = RecordType(rec);
     if (n % 1000 == 0) ui.SetStatus("Reading Airport File...\rRecord: " + std::to_string(n));
     // Other records are passed over without being looked at.
     in.Skip(kRecordLength);
