@@ -7,9 +7,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "dafif/dat/dafif_input.h"
 #include "dafif/padded_text.h"
 #include "geo/mag_var.h"
+#include "io/byte_buffer.h"
 
 namespace kvt::dafif {
 
@@ -166,10 +166,7 @@ struct DafifTables {
   // Magnetic variation grid, read by the stages that attach variations.
   geo::MagVarGrid MagVar;
 
-  // The bytes of navaid.dat and of intersection.dat, which later stages
-  // read again; the other files are read once, a block at a time, into
-  // the one block storage.
-  DafifInput NavaidInput, IntersectionInput;
+  // Every working file is read a block at a time into this storage.
   ByteBuffer BlockStorage;
 
   // navaid.dat, in file order; NavaidLast = size - 1.

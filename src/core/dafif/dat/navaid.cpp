@@ -8,7 +8,7 @@
 #include "dafif/dat/dafif_input.h"
 #include "dafif/dat/dafif_record.h"
 #include "geo/dafif_fields.h"
-#include "io/byte_cursor.h"
+#include "io/block_input.h"
 #include "io/progress.h"
 #include "io/read_check_points.h"
 #include "io/text.h"
@@ -56,17 +56,20 @@ float ParseNavaidFreq(std::string_view text) {
   return static_cast<float>(whole + thousandths / 1000.0);
 }
 
-void ReadNavaidBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Progress& ui, const bool* run_flag) {
+namespace {
+
+void ReadNavaidRecords(DafifTables& t, BlockInput& in, Progress& ui, const bool* run_flag) {
   t.Navaids.clear();
   t.NavaidRegions.clear();
-  t.Navaids.reserve(bytes.size() / kNavaidRecordLength);
-  t.NavaidRegions.reserve(bytes.size() / kNavaidRecordLength);
+  t.Navaids.reserve(in.left() / kNavaidRecordLength);
+  t.NavaidRegions.reserve(in.left() / kNavaidRecordLength);
   std::size_t n = 0;
   ReadCheckPoints check_points(ui, run_flag);
-  ByteCursor in(bytes);
   while (in.left() >= kNavaidRecordLength) {  // bytes after the last complete record are ignored
     if (!check_points.Next()) break;
-    std::string_view rec = AsText(in.Bytes(kNavaidRecordLength, "navaid record"));
+    const std::string_view rec = AsText(in.Peek(kNavaidRecordLength));
+    if (in.failed()) break;
+    in.Skip(kNavaidRecordLength);
     std::string_view ident = Trim(Column(rec, 1, 4));
     std::string_view name = Trim(Column(rec, 10, 38));
     ui.SetStatus(std::to_string(n) + " " + std::string(ident) + std::string(name));
@@ -90,13 +93,23 @@ void ReadNavaidBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Progre
   ui.SetStatus("Total: " + std::to_string(t.NavaidLast()));
 }
 
+}  // namespace
+
+void ReadNavaidBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Progress& ui, const bool* run_flag) {
+  BlockInput input(bytes);
+  ReadNavaidRecords(t, input, ui, run_flag);
+}
+
 void ReadNavaid(DafifTables& t, const ProgramFiles& files, Progress& ui, const bool* run_flag) {
   constexpr const char* kLeft = "the navaid table is empty; the databases built from it are left as they are";
+  BlockInput input(t.BlockStorage);
   t.NavaidFileRead =
-      ReadMagVarGrid(t.MagVar, files, ui, kLeft) && ReadDafifInput(files, ui, "navaid.dat", kLeft, t.NavaidInput);
-  ReadNavaidBytes(
-      t, t.NavaidFileRead ? std::span<const std::uint8_t>(t.NavaidInput.bytes) : std::span<const std::uint8_t>(), ui,
-      run_flag);
+      ReadMagVarGrid(t.MagVar, files, ui, kLeft) && OpenDafifInput(files, ui, "navaid.dat", kLeft, input);
+  ReadNavaidRecords(t, input, ui, run_flag);
+  if (ReadBrokenOff(files, ui, "navaid.dat", kLeft, input)) {
+    t.NavaidFileRead = false;
+    ReadNavaidBytes(t, {}, ui, run_flag);
+  }
 }
 
 std::int32_t FindNavaid(const DafifTables& t, std::string_view key, std::string_view ident, std::string_view region,
