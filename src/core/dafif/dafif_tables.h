@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "dafif/padded_text.h"
@@ -36,8 +37,9 @@ struct NavaidEntry {
 struct NavaidIndex {
   // First and one-past-last index of the run of equal keys holding entry i.
   std::vector<std::int32_t> RunFirst, RunEnd;
-  // key + trimmed identifier -> ascending positions.
-  std::unordered_map<std::string, std::vector<std::int32_t>> ByKeyIdent;
+  // Key and trimmed identifier packed in 8 bytes, with the entry's
+  // position; ascending, so each pair's positions are in order.
+  std::vector<std::pair<std::uint64_t, std::int32_t>> ByKeyIdent;
   void clear() {
     RunFirst.clear();
     RunEnd.clear();

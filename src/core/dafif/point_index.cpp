@@ -42,8 +42,10 @@ std::uint64_t PackPointKey(std::string_view ident5, std::string_view country2) {
 PointIndex BuildPointIndex(const std::vector<std::uint64_t>& keys) {
   PointIndex index;
   if (keys.empty()) return index;
+  // At most three quarters full: half the memory of half full, and fewer
+  // misses of the cache on the large tables.
   std::size_t size = 16;
-  while (size < 2 * keys.size()) size *= 2;
+  while (3 * size < 4 * keys.size()) size *= 2;
   index.slots.resize(size);
   const std::size_t mask = size - 1;
   const auto n = static_cast<std::int32_t>(keys.size());
