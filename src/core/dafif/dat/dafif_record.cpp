@@ -13,7 +13,30 @@ std::string_view Column(std::string_view record, std::size_t first, std::size_t 
   return record.substr(at, width);
 }
 
-std::int16_t FieldInt16(std::string_view field) { return geo::RoundToInt16(geo::NumericValue(field)); }
+namespace {
+
+// A field of blanks, tabs and at most four digits, as the sequence numbers
+// and codes are, without the general parse: its digits read as one number
+// (blanks never end a number), already whole and in range. False for any
+// other field.
+bool SmallWholeNumber(std::string_view field, std::int16_t& value) {
+  int v = 0, digits = 0;
+  for (char c : field) {
+    if (c == ' ' || c == '\t') continue;
+    if (c < '0' || c > '9' || ++digits > 4) return false;
+    v = v * 10 + (c - '0');
+  }
+  value = static_cast<std::int16_t>(v);
+  return true;
+}
+
+}  // namespace
+
+std::int16_t FieldInt16(std::string_view field) {
+  std::int16_t value = 0;
+  if (SmallWholeNumber(field, value)) return value;
+  return geo::RoundToInt16(geo::NumericValue(field));
+}
 std::int32_t FieldInt32(std::string_view field) { return geo::RoundToInt32(geo::NumericValue(field)); }
 
 std::string_view AsText(std::span<const std::uint8_t> bytes) {
