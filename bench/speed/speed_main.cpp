@@ -39,8 +39,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void MakeDafifHome(const fs::path& home, int scale) {
-  test::WriteDafifFolder((home / "Dafif").string(), test::WorldDafifSet(test::ScaledWorld(scale)));
+// `real`: the shapes of a real cycle (long airways, many SIDs and STARs).
+void MakeDafifHome(const fs::path& home, int scale, bool real) {
+  test::WriteDafifFolder((home / "Dafif").string(),
+                         test::WorldDafifSet(real ? test::RealShapedWorld(scale) : test::ScaledWorld(scale)));
   test::WriteFile(home / "magvar.swf", test::MagVarGridFile());
   fs::create_directories(home / "Database");
 }
@@ -173,6 +175,24 @@ void Measure(const fs::path& work, int scale, int rounds, bool airports_only, st
   rows.push_back(dafif);
 }
 
+// The DAFIF update on a world of the same counts in a real cycle's shapes.
+void MeasureRealDafif(const fs::path& work, int scale, int rounds, std::vector<Row>& rows) {
+  const fs::path home = work / ("real" + std::to_string(scale));
+  ChildSeconds({"make-real-dafif", home.string(), std::to_string(scale)}, nullptr);
+  Row dafif{"DAFIF update (real shapes)", scale,
+            static_cast<double>(TotalSize(FilesUnder({home / "Dafif", home / "magvar.swf"}))) / 1e6};
+  ChildSeconds({"dafif", home.string()}, nullptr);
+  const fs::path ref = DatabasesOnly(home / "Database", work / "real_ref");
+  for (int round = 0; round < rounds; ++round) {
+    dafif.time = std::min(dafif.time, ChildSeconds({"dafif", home.string()}, &dafif));
+    dafif.bare = std::min(dafif.bare, ChildSeconds({"bare", (work / "bare").string(), ref.string(),
+                                                    (home / "Dafif").string(), (home / "magvar.swf").string()},
+                                                   nullptr));
+  }
+  fs::remove_all(home);
+  rows.push_back(dafif);
+}
+
 void MeasureCopies(const fs::path& work, int copies, int rounds, std::vector<Row>& rows) {
   const fs::path sim = work / "copies";
   ChildSeconds({"make-copies", sim.string(), std::to_string(copies)}, nullptr);
@@ -246,6 +266,10 @@ int Orchestrate(int argc, char** argv) {
     std::fprintf(stderr, "kvtdb_speed: layout world %dx...\n", scale);
     MeasureLayouts(work.path(), scale, rounds, rows);
   }
+  for (int scale : scales) {
+    std::fprintf(stderr, "kvtdb_speed: DAFIF world %dx in real shapes...\n", scale);
+    MeasureRealDafif(work.path(), scale, rounds, rows);
+  }
   if (copies > 0) {
     std::fprintf(stderr, "kvtdb_speed: %d copies of one file...\n", copies);
     MeasureCopies(work.path(), copies, rounds, rows);
@@ -261,7 +285,9 @@ int Child(const std::string& mode, int argc, char** argv) {
   } else if (mode == "make-layouts" && argc == 4) {
     test::WriteLayoutWorldSimFolder(argv[2], std::atoi(argv[3]));
   } else if (mode == "make-dafif" && argc == 4) {
-    MakeDafifHome(argv[2], std::atoi(argv[3]));
+    MakeDafifHome(argv[2], std::atoi(argv[3]), false);
+  } else if (mode == "make-real-dafif" && argc == 4) {
+    MakeDafifHome(argv[2], std::atoi(argv[3]), true);
   } else if (mode == "make-copies" && argc == 4) {
     WriteCopiesSimFolder(argv[2], std::atoi(argv[3]));
   } else if (mode == "airport" && argc == 4) {

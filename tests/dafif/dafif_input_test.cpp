@@ -1,12 +1,11 @@
-// The bytes a DAFIF read keeps: a second read of an unchanged file takes
-// them, a file changed between the reads is read again.
+// The run reads navaid.dat once per group: each read takes the file as it
+// is then.
 #include "dafif/dat/dafif_input.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <string>
 
 #include "dafif/dafif_tables.h"
@@ -19,50 +18,9 @@ namespace {
 
 using test::DafifHome;
 
-std::string Text(const ByteBuffer& bytes) { return {bytes.begin(), bytes.end()}; }
-
 // Gives the file a time of change of its own, whatever the clock's step.
 void TouchLater(const std::filesystem::path& p) {
   std::filesystem::last_write_time(p, std::filesystem::last_write_time(p) + std::chrono::seconds(2));
-}
-
-TEST(ReadDafifInput, ChangesBetweenTwoReads) {
-  struct Case {
-    const char* what;
-    std::function<void(const DafifHome&)> change;
-    const char* second;    // file of the second read
-    bool read;             // the second read succeeds
-    const char* expected;  // bytes after it
-  };
-  const Case cases[] = {
-      {"unchanged", [](const DafifHome&) {}, "msa.dat", true, "first"},
-      {"same size, later time",
-       [](const DafifHome& h) {
-         h.WriteDafif("msa.dat", "other");
-         TouchLater(h.Dafif("msa.dat"));
-       },
-       "msa.dat", true, "other"},
-      {"other size", [](const DafifHome& h) { h.WriteDafif("msa.dat", "first and more"); }, "msa.dat", true,
-       "first and more"},
-      {"another file of the same size and time",
-       [](const DafifHome& h) {
-         h.WriteDafif("navaid.dat", "other");
-         std::filesystem::last_write_time(h.Dafif("navaid.dat"), std::filesystem::last_write_time(h.Dafif("msa.dat")));
-       },
-       "navaid.dat", true, "other"},
-      {"removed", [](const DafifHome& h) { std::filesystem::remove(h.Dafif("msa.dat")); }, "msa.dat", false, ""},
-  };
-  for (const Case& c : cases) {
-    DafifHome h;
-    h.WriteDafif("msa.dat", "first");
-    DafifInput input;
-    ASSERT_TRUE(ReadDafifInput(h.state.Files(), h.ui, "msa.dat", "nothing", input)) << c.what;
-    EXPECT_EQ(Text(input.bytes), "first") << c.what;
-    c.change(h);
-    EXPECT_EQ(ReadDafifInput(h.state.Files(), h.ui, c.second, "nothing", input), c.read) << c.what;
-    EXPECT_EQ(Text(input.bytes), c.expected) << c.what;
-    EXPECT_EQ(h.ui.warnings.size(), c.read ? 0u : 1u) << c.what;
-  }
 }
 
 // The run reads navaid.dat three times: a file rewritten between two of

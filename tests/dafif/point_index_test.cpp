@@ -52,6 +52,8 @@ TEST(PointIndex, AnswersAsTheBinarySearch) {
       {"one", {"ABC  _GM"}},
       {"ascending", {"ABC  _GM", "ABC  _SZ", "ABCD _AU", "MOLUS_AU", "MOLUS_SZ", "ZZZZZ_XX"}},
       {"equal keys", {"ABC  _GM", "ABC  _GM", "ABC  _GM", "BBB  _GM", "BBB  _GM", "CCC  _GM", "CCC  _GM"}},
+      {"ascending, one key repeated",
+       {"AAA  _GM", "BBB  _GM", "CCC  _GM", "CCC  _GM", "DDD  _GM", "EEE  _GM", "FFF  _GM", "GGG  _GM"}},
       {"out of order", {"ZULU _GM", "ALPHA_GM", "MIKE _GM", "BRAVO_GM", "YANKE_GM"}},
       {"descending", {"EEEEE_GM", "DDDDD_GM", "CCCCC_GM", "BBBBB_GM", "AAAAA_GM"}},
       {"bytes above 127", {"ABC  _GM", "ABC\xE9 _GM", "\xFF\xFF\xFF\xFF\xFF_\xFF\xFF"}},

@@ -178,7 +178,7 @@ void AirwaysAndIntersections(Random& r, const WorldSize& size, const std::vector
     std::string name = std::string(1, "ABGRJVWUQ"[r.Below(9)]) + std::to_string(1 + airway++ % 999);
     char level = kLevels[r.Below(8)];
     bool one_way = r.Below(10) == 0;
-    std::size_t legs = 3 + r.Below(20);
+    std::size_t legs = 3 + r.Below(size.airwayLegs);
     std::vector<std::size_t> chain;
     Point at = Somewhere(r);
     double bearing = r.Uniform(0, 360);
@@ -257,7 +257,7 @@ void Procedures(Random& r, const WorldSize& size, DafifSet& set) {
         l.descCode = "G   ";
       }
     };
-    std::size_t procedures = 2 + r.Below(10);
+    std::size_t procedures = 2 + r.Below(size.procedures);
     for (std::size_t p = 0; p < procedures; ++p) {
       std::size_t kind = r.Below(100);
       char proc_type = kind < 25 ? '1' : kind < 55 ? '2' : '3';
@@ -308,6 +308,13 @@ WorldSize ScaledWorld(double scale) {
   for (std::size_t* n : {&s.navaids, &s.airspaces, &s.boundarySegments, &s.msas, &s.intersections, &s.airwaySegments,
                          &s.airportRecords, &s.procedureLegs})
     *n = static_cast<std::size_t>(static_cast<double>(*n) * scale);
+  return s;
+}
+
+WorldSize RealShapedWorld(double scale) {
+  WorldSize s = ScaledWorld(scale);
+  s.airwayLegs = 120;
+  s.procedures = 40;
   return s;
 }
 

@@ -13,8 +13,9 @@
 #include "dafif/dat/dafif_record.h"
 #include "geo/dafif_fields.h"
 #include "geo/numeric.h"
-#include "io/byte_cursor.h"
+#include "io/block_input.h"
 #include "io/database_file.h"
+#include "io/database_swap.h"
 #include "io/out_file.h"
 #include "io/progress.h"
 #include "io/record_writer.h"
@@ -29,21 +30,14 @@ std::string FirstSix(std::string_view field) { return std::string(Trim(field).su
 
 class AirspaceReader {
  public:
-  AirspaceReader(DafifTables& tables, OutFile& file, Progress& ui, std::span<const std::uint8_t> bytes)
-      : file_(file), ui_(ui), t_(tables) {
+  AirspaceReader(DafifTables& tables, OutFile& file, Progress& ui) : file_(file), ui_(ui), t_(tables) {
     t_.AirspaceTable.clear();
     t_.AirspacePoints.clear();
-    // One header per plain "02" record, and one that a last "01" may start.
-    std::size_t headers = 1;
-    for (std::size_t at = 0; at + 1 < bytes.size(); at += kRecordLength)
-      headers += bytes[at] == '0' && bytes[at + 1] == '2';
-    t_.AirspaceTable.reserve(headers);
-    by_ident_.reserve(headers);
   }
 
   // False when reading stops (a record type other than 1 to 4).
   bool ProcessRecord(std::string_view rec) {
-    double type = geo::NumericValue(Column(rec, 1, 2));
+    double type = RecordType(rec);
     if (type == 1) {
       ReadHeader1(rec);
     } else if (type == 2) {
@@ -185,9 +179,10 @@ void WriteAirspaceHeader(RecordWriter& w, const AirspaceHeader& h) {
 void WriteAirspacePoint(RecordWriter& w, const LatLon& p) { WriteRecord<kAirspacePointLayout>(w, p.Lat, p.Lon); }
 
 void CreateAirspaceFile(const DafifRun& run) {
+  constexpr const char* kLeft = "airspace.kvt is left as it is";
   Progress& ui = run.ui;
-  DafifInput& input = run.tables.OtherInput;
-  const bool read = ReadDafifInput(run.files, ui, "airspace.dat", "airspace.kvt is left as it is", input);
+  BlockInput in(run.tables.BlockStorage);
+  const bool read = OpenDafifInput(run.files, ui, "airspace.dat", kLeft, in);
   run.airspace_untouched = !read;
   if (!read) {
     ++run.databases.failures;
@@ -198,21 +193,28 @@ void CreateAirspaceFile(const DafifRun& run) {
   run.airspace_untouched = !opened;
 
   const bool& in_progress = run.flags.AirspaceInProgress;
-  AirspaceReader reader(run.tables, run.airspace_file, ui, input.bytes);
-  ByteCursor in(input.bytes);
+  AirspaceReader reader(run.tables, run.airspace_file, ui);
   while (in.left() > 0) {
     ui.Yield();
     if (!in_progress) return;
     if (in.left() < 2) break;  // a lone last byte is no record type
-    std::size_t start = in.pos();
-    std::string_view type = AsText(in.Bytes(2, "airspace record type"));
+    const std::string_view rec = AsText(in.Peek(kRecordLength));
+    if (in.failed()) break;
     ui.Yield();
     if (!in_progress) return;
-    double v = geo::NumericValue(type);
+    double v = RecordType(rec);
     if (v != 1 && v != 2 && v != 3 && v != 4) break;
-    if (in.left() < kRecordLength - 2) break;  // a last, incomplete record
-    in.Skip(kRecordLength - 2, "airspace record");
-    if (!reader.ProcessRecord(AsText(in.bytes().subspan(start, kRecordLength)))) break;
+    if (rec.size() < kRecordLength) break;  // a last, incomplete record
+    in.Skip(kRecordLength);
+    if (!reader.ProcessRecord(rec)) break;
+  }
+  if (ReadBrokenOff(run.files, ui, "airspace.dat", kLeft, in)) {
+    // The former airspace.kvt stays.
+    run.airspace_file.Close();
+    if (opened) RemoveTemporaryFiles(run.databases.paths, run.databases.folder, {"airspace.kvt"});
+    run.airspace_untouched = true;
+    ++run.databases.failures;
+    return;
   }
   reader.Finish();
   if (opened && !FinishStageDatabase(run.databases, ui, "airspace.kvt", run.airspace_file))

@@ -5,11 +5,12 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include "dafif/dat/dafif_input.h"
 #include "dafif/padded_text.h"
 #include "geo/mag_var.h"
+#include "io/byte_buffer.h"
 
 namespace kvt::dafif {
 
@@ -36,8 +37,9 @@ struct NavaidEntry {
 struct NavaidIndex {
   // First and one-past-last index of the run of equal keys holding entry i.
   std::vector<std::int32_t> RunFirst, RunEnd;
-  // key + trimmed identifier -> ascending positions.
-  std::unordered_map<std::string, std::vector<std::int32_t>> ByKeyIdent;
+  // Key and trimmed identifier packed in 8 bytes, with the entry's
+  // position; ascending, so each pair's positions are in order.
+  std::vector<std::pair<std::uint64_t, std::int32_t>> ByKeyIdent;
   void clear() {
     RunFirst.clear();
     RunEnd.clear();
@@ -166,9 +168,8 @@ struct DafifTables {
   // Magnetic variation grid, read by the stages that attach variations.
   geo::MagVarGrid MagVar;
 
-  // The bytes of navaid.dat and of intersection.dat, which later stages
-  // read again, and of the other files, one after another.
-  DafifInput NavaidInput, IntersectionInput, OtherInput;
+  // Every working file is read a block at a time into this storage.
+  ByteBuffer BlockStorage;
 
   // navaid.dat, in file order; NavaidLast = size - 1.
   std::vector<NavaidEntry> Navaids;

@@ -114,6 +114,10 @@ RunEnd UpdateFromDafif(const DafifRun& run_in) {
     ui.Yield();
     return f.Any();
   };
+  // The folder's sync after each database put in place, or each group's
+  // journal gone, is one for all at the end.
+  FolderSyncAtEnd folder_sync(r.databases, ui);
+  r.databases.folder_sync = &folder_sync;
   DafifTables& t = r.tables;
   const ProgramFiles& in = r.files;
   const DatabaseOutput& out = r.databases;

@@ -7,7 +7,7 @@
 #include "dafif/dat/dafif_record.h"
 #include "geo/dafif_fields.h"
 #include "geo/numeric.h"
-#include "io/byte_cursor.h"
+#include "io/block_input.h"
 #include "io/database_file.h"
 #include "io/progress.h"
 #include "io/record_writer.h"
@@ -48,20 +48,23 @@ void WriteMsaRecord(RecordWriter& w, const MsaEntry& e) {
                           p[3].Lon, e.TextC);
 }
 
-bool ReadMsaRecords(std::vector<MsaEntry>& table, std::span<const std::uint8_t> bytes, const bool& in_progress,
-                    Progress& ui) {
+namespace {
+
+bool ReadMsaRecords(std::vector<MsaEntry>& table, BlockInput& in, const bool& in_progress, Progress& ui) {
   table.clear();
-  ByteCursor in(bytes);
   while (in.left() >= 2) {
-    std::size_t start = in.pos();
-    std::string_view type = AsText(in.Bytes(2, "MSA record type"));
+    const std::string_view rec = AsText(in.Peek(kRecordLength));
+    if (in.failed()) break;
+    const std::string_view type = rec.substr(0, 2);
     if (table.size() % 1000 == 0) ui.SetStatus("Reading MSA File...\rRecord: " + std::to_string(table.size()));
-    if (geo::NumericValue(type) == 1) {
-      if (in.left() < kRecordLength - 2) break;  // a last, incomplete record
-      in.Skip(kRecordLength - 2, "MSA record");
-      table.push_back(ParseMsaRecord(AsText(bytes.subspan(start, kRecordLength))));
+    if (RecordType(rec) == 1) {
+      if (rec.size() < kRecordLength) break;  // a last, incomplete record
+      in.Skip(kRecordLength);
+      table.push_back(ParseMsaRecord(rec));
     } else if (type == "^^") {
       break;
+    } else {
+      in.Skip(2);
     }
     ui.Yield();
     if (!in_progress) return false;
@@ -69,15 +72,29 @@ bool ReadMsaRecords(std::vector<MsaEntry>& table, std::span<const std::uint8_t> 
   return true;
 }
 
+}  // namespace
+
+bool ReadMsaRecords(std::vector<MsaEntry>& table, std::span<const std::uint8_t> bytes, const bool& in_progress,
+                    Progress& ui) {
+  BlockInput input(bytes);
+  return ReadMsaRecords(table, input, in_progress, ui);
+}
+
 void MakeMSAFile(DafifTables& t, const ProgramFiles& files, const DatabaseOutput& databases, bool& in_progress,
                  Progress& ui) {
+  constexpr const char* kLeft = "msa.kvt is left as it is";
   in_progress = true;
   t.MsaTable.clear();
-  if (!ReadDafifInput(files, ui, "msa.dat", "msa.kvt is left as it is", t.OtherInput)) {
+  BlockInput input(t.BlockStorage);
+  if (!OpenDafifInput(files, ui, "msa.dat", kLeft, input)) {
     ++databases.failures;
     return;
   }
-  if (!ReadMsaRecords(t.MsaTable, t.OtherInput.bytes, in_progress, ui)) return;
+  if (!ReadMsaRecords(t.MsaTable, input, in_progress, ui)) return;
+  if (ReadBrokenOff(files, ui, "msa.dat", kLeft, input)) {
+    ++databases.failures;
+    return;
+  }
   WriteMsaFile(t.MsaTable, databases, ui);
 }
 

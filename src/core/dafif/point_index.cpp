@@ -42,22 +42,30 @@ std::uint64_t PackPointKey(std::string_view ident5, std::string_view country2) {
 PointIndex BuildPointIndex(const std::vector<std::uint64_t>& keys) {
   PointIndex index;
   if (keys.empty()) return index;
+  // At most three quarters full: half the memory of half full, and fewer
+  // misses of the cache on the large tables.
   std::size_t size = 16;
-  while (size < 2 * keys.size()) size *= 2;
+  while (3 * size < 4 * keys.size()) size *= 2;
   index.slots.resize(size);
   const std::size_t mask = size - 1;
   const auto n = static_cast<std::int32_t>(keys.size());
 
-  // In strictly ascending order the search finds every entry at its place.
-  bool ascending = true;
-  for (std::size_t i = 1; i < keys.size() && ascending; ++i) ascending = keys[i - 1] < keys[i];
+  // In ascending order the search finds every key that is there once at
+  // its place; only a key that repeats needs the search itself, which may
+  // meet any of its copies first. Out of order, every key needs it.
+  bool in_order = true;
+  for (std::size_t i = 1; i < keys.size() && in_order; ++i) in_order = keys[i - 1] <= keys[i];
+  auto repeats = [&](std::size_t i) {
+    return (i > 0 && keys[i - 1] == keys[i]) || (i + 1 < keys.size() && keys[i + 1] == keys[i]);
+  };
 
   for (std::int32_t i = 0; i < n; ++i) {
     const std::uint64_t key = keys[static_cast<std::size_t>(i)];
     std::size_t s = SlotOf(key, mask);
     while (index.slots[s].index >= 0 && index.slots[s].key != key) s = (s + 1) & mask;
     if (index.slots[s].index >= 0) continue;  // an equal key before: same answer
-    const std::int32_t found = ascending ? i : SearchFirstMet(n, [&](std::int32_t j) {
+    const bool at_its_place = in_order && !repeats(static_cast<std::size_t>(i));
+    const std::int32_t found = at_its_place ? i : SearchFirstMet(n, [&](std::int32_t j) {
       const std::uint64_t other = keys[static_cast<std::size_t>(j)];
       return key < other ? -1 : (key > other ? 1 : 0);
     });

@@ -19,7 +19,7 @@ struct PointIndex {
     std::uint64_t key = 0;
     std::int32_t index = -1;  // -1: an empty slot
   };
-  std::vector<Slot> slots;  // a power of two in size, at most half full
+  std::vector<Slot> slots;  // a power of two in size, at most three quarters full
 };
 
 // From the packed keys of a table, in table order.

@@ -56,6 +56,11 @@ class RouteBuilder {
                std::vector<std::int32_t>& starts)
       : kind_(kind), in_(legs), out_(routes), starts_(starts) {}
 
+  // Counts the routes and their legs instead of building them.
+  void CountOnly() { counting_ = true; }
+  std::size_t routes_counted() const { return routes_counted_; }
+  std::size_t legs_counted() const { return legs_counted_; }
+
   void Build(const std::array<Span, 3>& ranges) {
     const Span& et = ranges[static_cast<int>(PieceGroup::Enroute)];
     const Span& cr = ranges[static_cast<int>(PieceGroup::Common)];
@@ -149,6 +154,11 @@ class RouteBuilder {
     LegChanges changes;
   };
   void Route(std::initializer_list<Part> parts) {
+    if (counting_) {
+      ++routes_counted_;
+      for (const Part& part : parts) legs_counted_ += part.piece.end - part.piece.first;
+      return;
+    }
     starts_.push_back(static_cast<std::int32_t>(out_.size()));
     for (const Part& part : parts) {
       for (std::size_t k = part.piece.first; k < part.piece.end; ++k) Append(in_[k], part.changes);
@@ -170,6 +180,8 @@ class RouteBuilder {
   const std::vector<ProcedureLeg>& in_;
   std::vector<ProcedureLeg>& out_;
   std::vector<std::int32_t>& starts_;
+  bool counting_ = false;
+  std::size_t routes_counted_ = 0, legs_counted_ = 0;
 };
 
 // Legs of one procedure share their name, trimmed and in any letter case,
@@ -228,24 +240,33 @@ void RearrangeLegs(ProcedureKind kind, const std::vector<ProcedureLeg>& legs, st
   starts.clear();
 
   // Each group's range runs from its first leg to its last in the input,
-  // whatever lies between.
-  RouteBuilder builder(kind, legs, routes, starts);
-  std::array<Span, 3> ranges{};
-  auto forget = [&] { ranges = {}; };
-  const auto last = static_cast<std::int64_t>(legs.size()) - 1;
-  for (std::size_t i = 0; i < legs.size(); ++i) {
-    if (i > 0 && i % 10 == 0) ui.SetBar(BarPercent(100.0 / (static_cast<double>(last) / static_cast<double>(i))));
-    if (i > 0 && !SameProcedure(legs[i - 1], legs[i])) {
-      builder.Build(ranges);
-      forget();
+  // whatever lies between. A first walk counts what the second builds, so
+  // that the tables are the size they end at from the start.
+  auto walk = [&](RouteBuilder& builder, bool show) {
+    std::array<Span, 3> ranges{};
+    const auto last = static_cast<std::int64_t>(legs.size()) - 1;
+    for (std::size_t i = 0; i < legs.size(); ++i) {
+      if (show && i > 0 && i % 10 == 0)
+        ui.SetBar(BarPercent(100.0 / (static_cast<double>(last) / static_cast<double>(i))));
+      if (i > 0 && !SameProcedure(legs[i - 1], legs[i])) {
+        builder.Build(ranges);
+        ranges = {};
+      }
+      PieceGroup g = GroupOf(kind, legs[i].RouteType);
+      if (g == PieceGroup::None) continue;
+      Span& r = ranges[static_cast<std::size_t>(g)];
+      if (r.empty()) r.first = i;
+      r.end = i + 1;
     }
-    PieceGroup g = GroupOf(kind, legs[i].RouteType);
-    if (g == PieceGroup::None) continue;
-    Span& r = ranges[static_cast<std::size_t>(g)];
-    if (r.empty()) r.first = i;
-    r.end = i + 1;
-  }
-  if (!legs.empty()) builder.Build(ranges);
+    if (!legs.empty()) builder.Build(ranges);
+  };
+  RouteBuilder counter(kind, legs, routes, starts);
+  counter.CountOnly();
+  walk(counter, false);
+  routes.reserve(counter.legs_counted());
+  starts.reserve(counter.routes_counted());
+  RouteBuilder builder(kind, legs, routes, starts);
+  walk(builder, true);
 
   // A fix that ends one piece and starts the next is shown once.
   for (std::size_t k = 1; k < routes.size(); ++k) {

@@ -1,5 +1,6 @@
 #include "io/database_file.h"
 
+#include "io/database_group.h"
 #include "io/database_swap.h"
 #include "io/path_layer.h"
 #include "io/platform/file_ops.h"
@@ -64,6 +65,11 @@ bool DatabaseReplacement::Finish() {
     SyncDatabaseFolder(out_.paths, out_.folder);
     return Fail("the previous " + name + " cannot be moved to " + BackupName(name));
   }
+  // Until the folder's sync a crash may bring back the former database, whole.
+  if (out_.folder_sync) {
+    out_.folder_sync->Owe();
+    return true;
+  }
   if (SyncDatabaseFolder(out_.paths, out_.folder)) return true;
   ui_.Warn(Names() + (names_.size() == 1 ? " is" : " are") +
            " in place, but the Database folder could not be forced to the disk");
@@ -100,6 +106,10 @@ bool FinishStageDatabase(const DatabaseOutput& out, Progress& ui, std::string_vi
   }
   bool ok = file.Close() && SyncTemporaryFiles(out.paths, out.folder, names) && PutInPlace(out.paths, out.folder, name);
   if (!ok) RemoveTemporaryFiles(out.paths, out.folder, names);
+  if (ok && out.folder_sync) {
+    out.folder_sync->Owe();
+    return true;
+  }
   const bool synced = SyncDatabaseFolder(out.paths, out.folder);
   if (ok && synced) return true;
   ui.Warn(std::string(name) + (ok ? " is in place, but the Database folder could not be forced to the disk"

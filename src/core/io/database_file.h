@@ -13,6 +13,7 @@
 
 namespace kvt {
 
+class FolderSyncAtEnd;
 class PathLayer;
 class RecordWriter;
 class Progress;
@@ -30,6 +31,9 @@ struct DatabaseOutput {
   // a confirmed cancel came there; the new files then go, unreported. None:
   // always on.
   std::function<bool()> go_on = {};
+  // Set for a run that replaces several databases: the folder's sync after
+  // each is put in place is left to one at the run's end (database_group.h).
+  FolderSyncAtEnd* folder_sync = nullptr;
 
   std::string File(std::string_view name) const { return folder + std::string(name); }
 };

@@ -17,6 +17,12 @@ std::string Listed(const std::vector<std::string>& names) {
 
 }  // namespace
 
+FolderSyncAtEnd::~FolderSyncAtEnd() {
+  if (!owed_ || SyncDatabaseFolder(out_.paths, out_.folder)) return;
+  ui_.Warn("The new databases are in place, but the Database folder could not be forced to the disk");
+  ++out_.failures;
+}
+
 DatabaseGroup::DatabaseGroup(const DatabaseOutput& out, Progress& ui, std::string what, DatabaseSet set)
     : out_(out), ui_(ui), what_(std::move(what)), set_(std::move(set)), failures_before_(out.failures) {
   out_.staged = &written_;
@@ -40,7 +46,11 @@ bool DatabaseGroup::Finish() {
     if (!written_.empty()) ui_.Warn("Not all of " + named + " could be written: the former ones are kept");
     return false;
   }
-  switch (ReplaceDatabaseSet(out_.paths, out_.folder, set_.names, set_.journal)) {
+  FolderSyncAtEnd* at_end = out_.folder_sync;
+  const JournalRemoval removal = at_end ? JournalRemoval::SyncLeftToCaller : JournalRemoval::Synced;
+  const SetOutcome outcome = ReplaceDatabaseSet(out_.paths, out_.folder, set_.names, set_.journal, removal);
+  if (at_end && outcome != SetOutcome::FormerKept) at_end->Owe();
+  switch (outcome) {
     case SetOutcome::Replaced:
       return true;
     case SetOutcome::FormerKept:

@@ -13,6 +13,26 @@ namespace kvt {
 
 class Progress;
 
+// The one sync of the Database folder that the writers of a run leave to
+// its end (DatabaseOutput::folder_sync): a database put in place, or a
+// group's journal gone, is made durable by the next sync of the folder or
+// by this one. Declared before the groups, so that it comes after them.
+class FolderSyncAtEnd {
+ public:
+  FolderSyncAtEnd(const DatabaseOutput& out, Progress& ui) : out_(out), ui_(ui) {}
+  FolderSyncAtEnd(const FolderSyncAtEnd&) = delete;
+  FolderSyncAtEnd& operator=(const FolderSyncAtEnd&) = delete;
+  // Syncs the folder when a group left its sync; a failure is warned of and counted.
+  ~FolderSyncAtEnd();
+
+  void Owe() { owed_ = true; }
+
+ private:
+  DatabaseOutput out_;
+  Progress& ui_;
+  bool owed_ = false;
+};
+
 class DatabaseGroup {
  public:
   // `what` names the group in its warnings ("airway").

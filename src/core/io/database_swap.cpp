@@ -105,6 +105,24 @@ std::string UniqueTemporaryName(std::string_view name) {
   return std::string(name) + "." + hex + std::string(kTemporarySuffix);
 }
 
+// A set whose journal exists is put in place; without one, its temporary
+// files go. `sync_removal`: the folder is synced once the journal is gone.
+bool CompleteSet(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names,
+                 std::string_view journal, bool sync_removal) {
+  const std::string journal_file = folder + std::string(journal);
+  if (!paths.FileExists(journal_file)) {
+    RemoveTemporaryFiles(paths, folder, names);
+    return true;
+  }
+  for (const std::string& n : names) {
+    if (paths.FileExists(folder + TemporaryName(n)) && !PutInPlace(paths, folder, n)) return false;
+  }
+  // The journal goes only once the renames are on the disk.
+  if (!SyncDatabaseFolder(paths, folder)) return false;
+  if (!paths.Remove(journal_file)) return false;
+  return !sync_removal || SyncDatabaseFolder(paths, folder);
+}
+
 }  // namespace
 
 std::string TemporaryName(std::string_view database_name) {
@@ -152,44 +170,36 @@ void RemoveTemporaryFiles(const PathLayer& paths, const std::string& folder, con
 }
 
 SetOutcome ReplaceDatabaseSet(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names,
-                              std::string_view journal) {
-  const std::string staged_journal = folder + TemporaryName(journal);
+                              std::string_view journal, JournalRemoval removal) {
   const std::string journal_file = folder + std::string(journal);
   const std::string text = Joined(names);
-  paths.Remove(staged_journal);
+  // One staged by an earlier version of the program.
+  paths.Remove(folder + TemporaryName(journal));
+  // Only the journal's name counts (the start completes a set whose journal
+  // is there, whatever it holds): it is made durable with the folder, not
+  // on its own. One left by a set not completed stands for this one, whose
+  // temporary files have replaced that set's.
   const bool begun =
       SyncTemporaryFiles(paths, folder, names) &&
-      platform::WriteNewFileDurably(paths.Native(staged_journal),
-                                    {std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())}, {},
-                                    paths.faults()) &&
-      platform::RenameReplacing(paths.Native(staged_journal), paths.Native(journal_file), paths.faults()) ==
-          platform::FileOutcome::Done;
+      (paths.FileExists(journal_file) ||
+       platform::WriteNewFile(paths.Native(journal_file),
+                              {std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())},
+                              paths.faults()));
   // Until the journal's name is on the disk, a crash could keep the renames
   // made after it and lose the journal: the set would be mixed.
   if (!begun || !SyncDatabaseFolder(paths, folder)) {
-    paths.Remove(staged_journal);
     paths.Remove(journal_file);
     RemoveTemporaryFiles(paths, folder, names);
     return SetOutcome::FormerKept;
   }
   // From here on the set is new: what is not put in place now is at the next start.
-  return RecoverDatabaseSet(paths, folder, names, journal) ? SetOutcome::Replaced : SetOutcome::Unfinished;
+  return CompleteSet(paths, folder, names, journal, removal == JournalRemoval::Synced) ? SetOutcome::Replaced
+                                                                                       : SetOutcome::Unfinished;
 }
 
 bool RecoverDatabaseSet(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names,
                         std::string_view journal) {
-  const std::string journal_file = folder + std::string(journal);
-  if (!paths.FileExists(journal_file)) {
-    RemoveTemporaryFiles(paths, folder, names);
-    return true;
-  }
-  for (const std::string& n : names) {
-    if (paths.FileExists(folder + TemporaryName(n)) && !PutInPlace(paths, folder, n)) return false;
-  }
-  // The journal goes only once the renames are on the disk.
-  if (!SyncDatabaseFolder(paths, folder)) return false;
-  if (!paths.Remove(journal_file)) return false;
-  return SyncDatabaseFolder(paths, folder);
+  return CompleteSet(paths, folder, names, journal, true);
 }
 
 bool RecoverDatabaseSet(const PathLayer& paths, const std::string& folder, const DatabaseSet& set) {

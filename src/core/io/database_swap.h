@@ -60,10 +60,16 @@ enum class SetOutcome {
   Unfinished,  // begun and not ended: the journal stays and RecoverDatabaseSet ends it
 };
 
+// Whether the folder is synced once the journal is gone. A run that puts
+// several sets in place may leave that sync to the next set's or to one at
+// its end: a journal that a crash brings back then finds each database of
+// its set in place already, and only goes.
+enum class JournalRemoval { Synced, SyncLeftToCaller };
+
 // Puts a set in place: the temporary files are synced, the journal written,
 // each put in place, the journal removed once the renames are on the disk.
 SetOutcome ReplaceDatabaseSet(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names,
-                              std::string_view journal);
+                              std::string_view journal, JournalRemoval removal = JournalRemoval::Synced);
 // At start: a set whose journal exists is completed; without one, the
 // temporary files of the set are removed. False when a completion failed.
 bool RecoverDatabaseSet(const PathLayer& paths, const std::string& folder, const std::vector<std::string>& names,

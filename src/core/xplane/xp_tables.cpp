@@ -279,9 +279,16 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   t.IntersectionFileRead = true;
 
   // The segments, each end found by its key as the DAFIF readers find them.
-  const dafif::PointIndex index = dafif::BuildPointIndex(t.IntersectionTable);
+  // The table is in key order with each key once, so a search of its keys
+  // finds what their index would, in a quarter of the index's memory.
+  std::vector<std::uint64_t> keys;
+  keys.reserve(t.IntersectionTable.size());
+  for (const IntersectionEntry& p : t.IntersectionTable) keys.push_back(dafif::PackPointKey(p.Ident, p.Country));
   auto point_of = [&](const std::optional<End>& e) -> std::int32_t {
-    return e ? dafif::FindInPointIndex(index, e->ident, e->region) : -1;
+    if (!e) return -1;
+    const std::uint64_t key = dafif::PackPointKey(e->ident, e->region);
+    const auto it = std::lower_bound(keys.begin(), keys.end(), key);
+    return it != keys.end() && *it == key ? static_cast<std::int32_t>(it - keys.begin()) : -1;
   };
   t.AirwaySegmentTable.clear();
   t.AirwaySegmentTable.reserve(data.segments.size() * 2);
@@ -362,12 +369,18 @@ void FillMsaTable(const XpData& data, const DafifTables& t, std::vector<dafif::M
   std::unordered_map<std::string, std::size_t> navaid_by_key;
   for (std::size_t i = 0; i < t.Navaids.size(); ++i)
     navaid_by_key.emplace(Key(Trim(t.Navaids[i].Ident), Trim(t.NavaidRegions[i])), i);
-  // The fixes by key, the first of a key first.
-  std::vector<std::pair<std::uint64_t, std::size_t>> fix_keys;
-  fix_keys.reserve(data.fixes.size());
-  for (std::size_t i = 0; i < data.fixes.size(); ++i)
-    fix_keys.emplace_back(dafif::PackPointKey(data.fixes[i].ident, data.fixes[i].region), i);
-  std::sort(fix_keys.begin(), fix_keys.end());
+  // The fixes the MSAs are centred on, the first of each key: one pass over
+  // the fixes instead of sorting them all for a few thousand look-ups.
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  auto centre_key = [](const XpMsa& m) {
+    return dafif::PackPointKey(dafif::PaddedText<5>(m.center), dafif::PaddedText<2>(m.region));
+  };
+  std::unordered_map<std::uint64_t, std::size_t> fix_at;
+  for (const XpMsa& m : data.msas) fix_at.emplace(centre_key(m), kNone);
+  for (std::size_t i = 0; i < data.fixes.size() && !fix_at.empty(); ++i) {
+    auto it = fix_at.find(dafif::PackPointKey(data.fixes[i].ident, data.fixes[i].region));
+    if (it != fix_at.end() && it->second == kNone) it->second = i;
+  }
   std::unordered_map<std::string, int> per_airport;
   std::size_t passed_over = 0;
   for (const XpMsa& m : data.msas) {
@@ -378,9 +391,8 @@ void FillMsaTable(const XpData& data, const DafifTables& t, std::vector<dafif::M
         at = {t.Navaids[it->second].Lat, t.Navaids[it->second].Lon};
     };
     auto fix = [&] {
-      const std::uint64_t k = dafif::PackPointKey(dafif::PaddedText<5>(m.center), dafif::PaddedText<2>(m.region));
-      auto it = std::lower_bound(fix_keys.begin(), fix_keys.end(), std::make_pair(k, std::size_t{0}));
-      if (it != fix_keys.end() && it->first == k) at = {data.fixes[it->second].lat, data.fixes[it->second].lon};
+      const std::size_t i = fix_at.at(centre_key(m));
+      if (i != kNone) at = {data.fixes[i].lat, data.fixes[i].lon};
     };
     if (m.center_type == 'N') {
       navaid();

@@ -94,13 +94,19 @@ XpFields::XpFields(std::string_view line) : line_(line) {
     while (i < line.size() && IsBlank(line[i])) ++i;
     std::size_t start = i;
     while (i < line.size() && !IsBlank(line[i])) ++i;
-    if (i > start) fields_.push_back(line.substr(start, i - start));
+    if (i == start) continue;
+    const std::string_view field = line.substr(start, i - start);
+    if (size_ < kHeld)
+      held_[size_] = field;
+    else
+      more_.push_back(field);
+    ++size_;
   }
 }
 
 std::string_view XpFields::Rest(std::size_t i) const {
-  if (i >= fields_.size()) return {};
-  std::size_t start = static_cast<std::size_t>(fields_[i].data() - line_.data());
+  if (i >= size_) return {};
+  std::size_t start = static_cast<std::size_t>((*this)[i].data() - line_.data());
   return TrimBlanks(line_.substr(start));
 }
 

@@ -2,6 +2,7 @@
 // The shared shape of the X-Plane navigation files: a first line "I" or "A",
 // a second line that starts with the version number, data lines of fields
 // apart by blanks or tabs, and a closing line "99".
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -49,18 +50,22 @@ class XpBody {
   std::string refusal_;
 };
 
-// The fields of a line, as views into it.
+// The fields of a line, as views into it. The first few are held in place:
+// a line of the usual length costs no allocation.
 class XpFields {
  public:
   explicit XpFields(std::string_view line);
-  std::size_t size() const { return fields_.size(); }
-  std::string_view operator[](std::size_t i) const { return fields_[i]; }
+  std::size_t size() const { return size_; }
+  std::string_view operator[](std::size_t i) const { return i < kHeld ? held_[i] : more_[i - kHeld]; }
   // From field i to the end of the line, inner blanks kept; empty past the end.
   std::string_view Rest(std::size_t i) const;
 
  private:
+  static constexpr std::size_t kHeld = 24;
   std::string_view line_;
-  std::vector<std::string_view> fields_;
+  std::array<std::string_view, kHeld> held_;
+  std::vector<std::string_view> more_;  // the fields after the first kHeld
+  std::size_t size_ = 0;
 };
 
 // Whole text as a number; false for anything else (no partial reads).

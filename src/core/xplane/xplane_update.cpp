@@ -87,6 +87,10 @@ class Run {
       ui_.Yield();
       return f_.Any();
     };
+    // The folder's sync after each database put in place, or each group's
+    // journal gone, is one for all at the end.
+    FolderSyncAtEnd folder_sync(out, ui_);
+    out.folder_sync = &folder_sync;
     std::vector<std::size_t> kept;
     if (!Stage([&] { FillNavaidTable(data_.navaids, t_, kept); }, "FillNavaidTable", reading)) return Stopped();
     ui_.SetBar(40);

@@ -11,6 +11,7 @@
 #include "dafif/point_key.h"
 #include "geo/angles.h"
 #include "geo/numeric.h"
+#include "io/block_input.h"
 #include "io/progress.h"
 #include "io/text.h"
 
@@ -47,13 +48,15 @@ bool AddLink(std::vector<AirwayLink>& links, const AirwayLink& link) {
 
 }  // namespace
 
-void ReadAirwayBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Progress& ui, const bool* run_flag) {
+namespace {
+
+void ReadAirwayRecords(DafifTables& t, BlockInput& input, Progress& ui, const bool* run_flag) {
   t.AirwaySegmentTable.clear();
-  t.AirwaySegmentTable.reserve(bytes.size() / kRecordLength);
+  t.AirwaySegmentTable.reserve(input.left() / kRecordLength);
   std::size_t passed_over = 0;
   const PointIndex points = BuildPointIndex(t.IntersectionTable);
   ForEachType1Record(
-      bytes, "airway.dat", "Reading Airway File...", ui,
+      input, "airway.dat", "Reading Airway File...", ui,
       [&](std::string_view rec) {
         AirwaySegment s = ParseAirwayRecord(rec);
         // Each end is marked on its own: a point that is found joins the route
@@ -81,12 +84,23 @@ void ReadAirwayBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Progre
   }
 }
 
+}  // namespace
+
+void ReadAirwayBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Progress& ui, const bool* run_flag) {
+  BlockInput input(bytes);
+  ReadAirwayRecords(t, input, ui, run_flag);
+}
+
 void ReadDafifAwyFileWithOneWays(DafifTables& t, const ProgramFiles& files, Progress& ui, const bool* run_flag) {
-  t.AirwayFileRead = ReadDafifInput(files, ui, "airway.dat",
-                                    "the airway table is empty; fixes.kvt, dijinter.kvt, vicways.kvt and jetways.kvt "
-                                    "are left as they are",
-                                    t.OtherInput);
-  ReadAirwayBytes(t, t.OtherInput.bytes, ui, run_flag);
+  constexpr const char* kLeft =
+      "the airway table is empty; fixes.kvt, dijinter.kvt, vicways.kvt and jetways.kvt are left as they are";
+  BlockInput input(t.BlockStorage);
+  t.AirwayFileRead = OpenDafifInput(files, ui, "airway.dat", kLeft, input);
+  ReadAirwayRecords(t, input, ui, run_flag);
+  if (ReadBrokenOff(files, ui, "airway.dat", kLeft, input)) {
+    t.AirwayFileRead = false;
+    t.AirwaySegmentTable.clear();
+  }
 }
 
 std::int32_t FindAirwayPoint(const DafifTables& t, std::string_view key) {

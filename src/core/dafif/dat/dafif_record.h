@@ -12,8 +12,9 @@
 #include "io/program_files.h"
 
 namespace kvt {
+class BlockInput;
 class Progress;
-}
+}  // namespace kvt
 
 namespace kvt::dafif {
 
@@ -31,6 +32,9 @@ std::int32_t FieldInt32(std::string_view field);
 
 std::string_view AsText(std::span<const std::uint8_t> bytes);
 
+// Numeric value of a record's type, its first two characters.
+double RecordType(std::string_view record);
+
 // The records of type 01 at the start of a file's bytes, each in turn as a
 // 142-byte record, up to the first record of another type. A record cut by
 // the end of the file is passed over with a warning naming `file`; a lone
@@ -41,5 +45,8 @@ std::string_view AsText(std::span<const std::uint8_t> bytes);
 void ForEachType1Record(std::span<const std::uint8_t> bytes, std::string_view file, std::string_view status,
                         Progress& ui, const std::function<void(std::string_view record)>& on_record,
                         const bool* run_flag = nullptr);
+// The same, read from `input` (a file read block by block).
+void ForEachType1Record(BlockInput& input, std::string_view file, std::string_view status, Progress& ui,
+                        const std::function<void(std::string_view record)>& on_record, const bool* run_flag = nullptr);
 
 }  // namespace kvt::dafif

@@ -10,6 +10,7 @@
 #include "dafif/point_key.h"
 #include "geo/dafif_fields.h"
 #include "geo/numeric.h"
+#include "io/block_input.h"
 #include "io/progress.h"
 #include "io/text.h"
 
@@ -45,23 +46,34 @@ IntersectionEntry ParseIntersectionRecord(const DafifTables& t, std::string_view
 
 }  // namespace
 
-void ReadIntersectionBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Progress& ui, const bool* run_flag) {
+namespace {
+
+void ReadIntersectionRecords(DafifTables& t, BlockInput& input, Progress& ui, const bool* run_flag) {
   t.IntersectionTable.clear();
-  t.IntersectionTable.reserve(bytes.size() / kRecordLength);
+  t.IntersectionTable.reserve(input.left() / kRecordLength);
   ForEachType1Record(
-      bytes, "intersection.dat", "Reading Intersection File...", ui,
+      input, "intersection.dat", "Reading Intersection File...", ui,
       [&](std::string_view rec) { t.IntersectionTable.push_back(ParseIntersectionRecord(t, rec)); }, run_flag);
   ui.SetStatus("Total Number of Records: " + std::to_string(t.IntersectionLast()) + "\rDone!");
 }
 
+}  // namespace
+
+void ReadIntersectionBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Progress& ui, const bool* run_flag) {
+  BlockInput input(bytes);
+  ReadIntersectionRecords(t, input, ui, run_flag);
+}
+
 void ReadDafifInterFile(DafifTables& t, const ProgramFiles& files, Progress& ui, const bool* run_flag) {
   constexpr const char* kLeft = "the intersection table is empty; the databases built from it are left as they are";
-  t.IntersectionFileRead = ReadMagVarGrid(t.MagVar, files, ui, kLeft) &&
-                           ReadDafifInput(files, ui, "intersection.dat", kLeft, t.IntersectionInput);
-  ReadIntersectionBytes(t,
-                        t.IntersectionFileRead ? std::span<const std::uint8_t>(t.IntersectionInput.bytes)
-                                               : std::span<const std::uint8_t>(),
-                        ui, run_flag);
+  BlockInput input(t.BlockStorage);
+  t.IntersectionFileRead =
+      ReadMagVarGrid(t.MagVar, files, ui, kLeft) && OpenDafifInput(files, ui, "intersection.dat", kLeft, input);
+  ReadIntersectionRecords(t, input, ui, run_flag);
+  if (ReadBrokenOff(files, ui, "intersection.dat", kLeft, input)) {
+    t.IntersectionFileRead = false;
+    t.IntersectionTable.clear();
+  }
 }
 
 std::int32_t FindIntersection(const DafifTables& t, std::string_view key) {

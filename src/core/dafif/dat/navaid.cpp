@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/dafif_input.h"
 #include "dafif/dat/dafif_record.h"
 #include "geo/dafif_fields.h"
-#include "io/byte_cursor.h"
+#include "io/block_input.h"
 #include "io/progress.h"
 #include "io/read_check_points.h"
 #include "io/text.h"
@@ -19,10 +20,29 @@ namespace {
 
 std::string EntryKey(const NavaidEntry& e) { return e.Country + e.Type; }
 
+// `key` against EntryKey(e), as the texts compare, without building it.
+int CompareToEntryKey(std::string_view key, const NavaidEntry& e) {
+  const std::string_view country = e.Country;
+  if (const int c = key.substr(0, country.size()).compare(country); c != 0) return c;
+  return key.substr(std::min(key.size(), country.size())).compare(e.Type);
+}
+
 int FloorDegree(float value) {
   double f = std::floor(static_cast<double>(value));
   if (!std::isfinite(f) || f < -100000 || f > 100000) return 0;
   return static_cast<int>(f);
+}
+
+// A key of three characters (country and type) and an identifier of at
+// most four in 8 bytes: the identifier's length in one, so that none
+// stands for another. None for longer texts: no entry has them.
+std::optional<std::uint64_t> PackKeyIdent(std::string_view key, std::string_view ident) {
+  if (key.size() != 3 || ident.size() > 4) return std::nullopt;
+  std::uint64_t v = 0;
+  for (char c : key) v = (v << 8) | static_cast<unsigned char>(c);
+  v = (v << 8) | ident.size();
+  for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | (i < ident.size() ? static_cast<unsigned char>(ident[i]) : 0u);
+  return v;
 }
 
 void BuildIndex(DafifTables& t) {
@@ -40,10 +60,12 @@ void BuildIndex(DafifTables& t) {
     }
     i = j;
   }
+  ix.ByKeyIdent.reserve(t.Navaids.size());
   for (std::int32_t i = 0; i < n; ++i) {
     const NavaidEntry& e = t.Navaids[i];
-    ix.ByKeyIdent[EntryKey(e) + std::string(Trim(e.Ident))].push_back(i);
+    if (auto packed = PackKeyIdent(EntryKey(e), Trim(e.Ident))) ix.ByKeyIdent.emplace_back(*packed, i);
   }
+  std::sort(ix.ByKeyIdent.begin(), ix.ByKeyIdent.end());
 }
 
 }  // namespace
@@ -56,17 +78,20 @@ float ParseNavaidFreq(std::string_view text) {
   return static_cast<float>(whole + thousandths / 1000.0);
 }
 
-void ReadNavaidBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Progress& ui, const bool* run_flag) {
+namespace {
+
+void ReadNavaidRecords(DafifTables& t, BlockInput& in, Progress& ui, const bool* run_flag) {
   t.Navaids.clear();
   t.NavaidRegions.clear();
-  t.Navaids.reserve(bytes.size() / kNavaidRecordLength);
-  t.NavaidRegions.reserve(bytes.size() / kNavaidRecordLength);
+  t.Navaids.reserve(in.left() / kNavaidRecordLength);
+  t.NavaidRegions.reserve(in.left() / kNavaidRecordLength);
   std::size_t n = 0;
   ReadCheckPoints check_points(ui, run_flag);
-  ByteCursor in(bytes);
   while (in.left() >= kNavaidRecordLength) {  // bytes after the last complete record are ignored
     if (!check_points.Next()) break;
-    std::string_view rec = AsText(in.Bytes(kNavaidRecordLength, "navaid record"));
+    const std::string_view rec = AsText(in.Peek(kNavaidRecordLength));
+    if (in.failed()) break;
+    in.Skip(kNavaidRecordLength);
     std::string_view ident = Trim(Column(rec, 1, 4));
     std::string_view name = Trim(Column(rec, 10, 38));
     ui.SetStatus(std::to_string(n) + " " + std::string(ident) + std::string(name));
@@ -90,41 +115,52 @@ void ReadNavaidBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Progre
   ui.SetStatus("Total: " + std::to_string(t.NavaidLast()));
 }
 
+}  // namespace
+
+void ReadNavaidBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Progress& ui, const bool* run_flag) {
+  BlockInput input(bytes);
+  ReadNavaidRecords(t, input, ui, run_flag);
+}
+
 void ReadNavaid(DafifTables& t, const ProgramFiles& files, Progress& ui, const bool* run_flag) {
   constexpr const char* kLeft = "the navaid table is empty; the databases built from it are left as they are";
+  BlockInput input(t.BlockStorage);
   t.NavaidFileRead =
-      ReadMagVarGrid(t.MagVar, files, ui, kLeft) && ReadDafifInput(files, ui, "navaid.dat", kLeft, t.NavaidInput);
-  ReadNavaidBytes(
-      t, t.NavaidFileRead ? std::span<const std::uint8_t>(t.NavaidInput.bytes) : std::span<const std::uint8_t>(), ui,
-      run_flag);
+      ReadMagVarGrid(t.MagVar, files, ui, kLeft) && OpenDafifInput(files, ui, "navaid.dat", kLeft, input);
+  ReadNavaidRecords(t, input, ui, run_flag);
+  if (ReadBrokenOff(files, ui, "navaid.dat", kLeft, input)) {
+    t.NavaidFileRead = false;
+    ReadNavaidBytes(t, {}, ui, run_flag);
+  }
 }
 
 std::int32_t FindNavaid(const DafifTables& t, std::string_view key, std::string_view ident, std::string_view region,
                         bool checkRegion) {
   const std::int32_t last = t.NavaidLast();
-  auto key_of = [&](std::int32_t i) { return EntryKey(t.Navaids[i]); };
+  auto compare = [&](std::int32_t i) { return CompareToEntryKey(key, t.Navaids[i]); };
   std::int32_t lo = 0, hi = last;
   while (lo < hi) {
     std::int32_t mid = lo + (hi - lo) / 2;
-    std::string k = key_of(mid);
-    if (k == key) {
+    const int c = compare(mid);
+    if (c == 0) {
       lo = hi = mid;
-    } else if (key < k) {
+    } else if (c < 0) {
       hi = mid - 1;
     } else {
       lo = mid + 1;
     }
   }
-  if (lo > last || key_of(lo) != key) return -1;
+  if (lo > last || compare(lo) != 0) return -1;
 
-  // The walk from the first entry of the run to its end, through the index.
+  // The walk from the first entry of the run to its end, through the index:
+  // the entries of that key and identifier from the run's first on.
   const NavaidIndex& ix = t.NavaidLookup;
-  auto it = ix.ByKeyIdent.find(std::string(key) + std::string(ident));
-  if (it == ix.ByKeyIdent.end()) return -1;
-  const std::vector<std::int32_t>& pos = it->second;
-  std::int32_t run_end = ix.RunEnd[lo];
-  for (auto p = std::lower_bound(pos.begin(), pos.end(), ix.RunFirst[lo]); p != pos.end() && *p < run_end; ++p) {
-    if (!checkRegion || Trim(t.NavaidRegions[*p]) == region) return *p;
+  const std::optional<std::uint64_t> packed = PackKeyIdent(key, ident);
+  if (!packed) return -1;
+  const std::int32_t run_end = ix.RunEnd[lo];
+  for (auto p = std::lower_bound(ix.ByKeyIdent.begin(), ix.ByKeyIdent.end(), std::make_pair(*packed, ix.RunFirst[lo]));
+       p != ix.ByKeyIdent.end() && p->first == *packed && p->second < run_end; ++p) {
+    if (!checkRegion || Trim(t.NavaidRegions[p->second]) == region) return p->second;
   }
   return -1;
 }

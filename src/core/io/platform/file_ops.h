@@ -31,6 +31,10 @@ FileOutcome RemoveFile(const std::filesystem::path& path);
 // one takes, if any.
 bool WriteNewFileDurably(const std::filesystem::path& path, std::initializer_list<std::span<const std::uint8_t>> pieces,
                          const std::filesystem::path& like, IoFaults* faults);
+// The same without forcing the bytes to the disk: for a file whose name
+// alone counts (a journal), made durable by the folder's sync.
+bool WriteNewFile(const std::filesystem::path& path, std::initializer_list<std::span<const std::uint8_t>> pieces,
+                  IoFaults* faults);
 // Forces a folder's entries (a rename just made) to the disk where the
 // system can; false when the system reports it could not.
 bool SyncFolder(const std::filesystem::path& folder, IoFaults* faults);

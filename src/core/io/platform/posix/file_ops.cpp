@@ -32,8 +32,10 @@ FileOutcome RemoveFile(const std::filesystem::path& path) {
   return ::unlink(path.c_str()) == 0 ? FileOutcome::Done : FileOutcome::Failed;
 }
 
-bool WriteNewFileDurably(const std::filesystem::path& path, std::initializer_list<std::span<const std::uint8_t>> pieces,
-                         const std::filesystem::path& like, IoFaults* faults) {
+namespace {
+
+bool WriteNew(const std::filesystem::path& path, std::initializer_list<std::span<const std::uint8_t>> pieces,
+              const std::filesystem::path& like, IoFaults* faults, bool durable) {
   if (IoFaultBefore(faults, IoCall::Open, path)) return false;
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return false;
@@ -56,9 +58,21 @@ bool WriteNewFileDurably(const std::filesystem::path& path, std::initializer_lis
       done += static_cast<std::size_t>(n);
     }
   }
-  if (ok && (IoFaultBefore(faults, IoCall::Sync, path) || ::fsync(fd) != 0)) ok = false;
+  if (ok && durable && (IoFaultBefore(faults, IoCall::Sync, path) || ::fsync(fd) != 0)) ok = false;
   if (::close(fd) != 0) ok = false;
   return ok;
+}
+
+}  // namespace
+
+bool WriteNewFileDurably(const std::filesystem::path& path, std::initializer_list<std::span<const std::uint8_t>> pieces,
+                         const std::filesystem::path& like, IoFaults* faults) {
+  return WriteNew(path, pieces, like, faults, true);
+}
+
+bool WriteNewFile(const std::filesystem::path& path, std::initializer_list<std::span<const std::uint8_t>> pieces,
+                  IoFaults* faults) {
+  return WriteNew(path, pieces, {}, faults, false);
 }
 
 bool SyncFolder(const std::filesystem::path& folder, IoFaults* faults) {

@@ -67,8 +67,10 @@ FileOutcome RemoveFile(const std::filesystem::path& path) {
   return Refusal(path);
 }
 
-bool WriteNewFileDurably(const std::filesystem::path& path, std::initializer_list<std::span<const std::uint8_t>> pieces,
-                         const std::filesystem::path&, IoFaults* faults) {
+namespace {
+
+bool WriteNew(const std::filesystem::path& path, std::initializer_list<std::span<const std::uint8_t>> pieces,
+              IoFaults* faults, bool durable) {
   // Permissions beyond read-only do not travel with a replaced file here.
   if (IoFaultBefore(faults, IoCall::Open, path)) return false;
   HANDLE h = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -87,9 +89,21 @@ bool WriteNewFileDurably(const std::filesystem::path& path, std::initializer_lis
       done += written;
     }
   }
-  if (ok && (IoFaultBefore(faults, IoCall::Sync, path) || !FlushFileBuffers(h))) ok = false;
+  if (ok && durable && (IoFaultBefore(faults, IoCall::Sync, path) || !FlushFileBuffers(h))) ok = false;
   if (!CloseHandle(h)) ok = false;
   return ok;
+}
+
+}  // namespace
+
+bool WriteNewFileDurably(const std::filesystem::path& path, std::initializer_list<std::span<const std::uint8_t>> pieces,
+                         const std::filesystem::path&, IoFaults* faults) {
+  return WriteNew(path, pieces, faults, true);
+}
+
+bool WriteNewFile(const std::filesystem::path& path, std::initializer_list<std::span<const std::uint8_t>> pieces,
+                  IoFaults* faults) {
+  return WriteNew(path, pieces, faults, false);
 }
 
 // MOVEFILE_WRITE_THROUGH already waits until the rename is on the disk.
