@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dafif_update_run.h"
+#include "dafif/dafif_update.h"
 #include "io/block_input.h"
 #include "io/io_faults.h"
 #include "support/dafif_builder.h"
@@ -42,7 +42,7 @@ TEST(DafifReadBrokenOff, FileIsTakenAsNotReadAndItsDatabasesStay) {
 
     IoFaults faults({IoCall::Read, 2, EIO, false, c.file});
     h.state.paths.SetFaults(&faults);
-    EXPECT_EQ(RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
+    EXPECT_EQ(dafif::UpdateFromDafif(h.state.Run(h.ui)), RunEnd::Completed);
     h.state.paths.SetFaults(nullptr);
     EXPECT_EQ(faults.failed(), 1);
 
