@@ -30,6 +30,8 @@ struct AppState;
 
 namespace kvt::gui {
 
+using desktop::RunChannel;
+
 class Dialogs;
 class HelpDialog;
 

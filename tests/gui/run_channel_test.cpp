@@ -15,7 +15,7 @@ namespace kvt::test {
 namespace {
 
 using namespace std::chrono_literals;
-using gui::RunChannel;
+using desktop::RunChannel;
 
 // Posted calls kept until the test runs them (the window's event loop).
 struct Posted {

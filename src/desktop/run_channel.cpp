@@ -2,7 +2,7 @@
 
 #include <memory>
 
-namespace kvt::gui {
+namespace kvt::desktop {
 
 void RunChannel::SetStatus(std::string_view text) {
   std::lock_guard lock(mutex_);
@@ -90,4 +90,4 @@ void RunChannel::Close() {
   changed_.notify_all();
 }
 
-}  // namespace kvt::gui
+}  // namespace kvt::desktop

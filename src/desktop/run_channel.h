@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace kvt::gui {
+namespace kvt::desktop {
 
 class RunChannel {
  public:
@@ -63,4 +63,4 @@ class RunChannel {
   bool closed_ = false;
 };
 
-}  // namespace kvt::gui
+}  // namespace kvt::desktop
