@@ -1,8 +1,8 @@
 // kvtdbmanager.exe: the desktop window of the database manager on Windows.
-#include <windows.h>
 #include <commctrl.h>
 #include <objbase.h>
 #include <ole2.h>
+#include "win_system.h"
 
 #include <algorithm>
 namespace Gdiplus {
@@ -82,9 +82,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   // The same allocator setting as kvtdb: a run's stages, and the runs after
   // it, reuse the memory the stages before them freed.
   kvt::platform::KeepFreedMemoryForReuse();
-  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX),
-                                      ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_TREEVIEW_CLASSES |
-                                          ICC_LISTVIEW_CLASSES};
+  const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS |
+                                                                        ICC_TREEVIEW_CLASSES | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
   // The folder chooser of the X-Plane update is a shell dialog.
   OleInitialize(nullptr);

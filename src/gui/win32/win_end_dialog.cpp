@@ -19,23 +19,23 @@ constexpr int kMargin = 8;
 
 }  // namespace
 
-void EndDialog::Show(HWND owner) {
+void EndMessageDialog::Show(HWND owner) {
   DialogBoxParamW(instance_, MAKEINTRESOURCEW(IDD_ENDMESSAGE), owner, Proc, reinterpret_cast<LPARAM>(this));
 }
 
-INT_PTR CALLBACK EndDialog::Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+INT_PTR CALLBACK EndMessageDialog::Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_INITDIALOG) {
-    auto* self = reinterpret_cast<EndDialog*>(lparam);
+    auto* self = reinterpret_cast<EndMessageDialog*>(lparam);
     SetWindowLongPtrW(hwnd, DWLP_USER, lparam);
     self->hwnd_ = hwnd;
     self->Init();
     return FALSE;
   }
-  auto* self = reinterpret_cast<EndDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+  auto* self = reinterpret_cast<EndMessageDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
   return self ? self->Handle(message, wparam, lparam) : FALSE;
 }
 
-void EndDialog::Init() {
+void EndMessageDialog::Init() {
   SetWindowTextW(hwnd_, Wide(message_.title).c_str());
   const wchar_t* icon = IDI_INFORMATION;
   if (message_.icon == desktop::EndIcon::Warning) icon = IDI_WARNING;
@@ -55,7 +55,7 @@ void EndDialog::Init() {
   SetFocus(GetDlgItem(hwnd_, IDOK));
 }
 
-void EndDialog::FillWarnings() {
+void EndMessageDialog::FillWarnings() {
   const HWND list = GetDlgItem(hwnd_, IDC_LSTWARNINGS);
   ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_INFOTIP | LVS_EX_DOUBLEBUFFER);
   const std::wstring file = Wide(desktop::kFileColumn), what = Wide(desktop::kWhatColumn);
@@ -80,7 +80,7 @@ void EndDialog::FillWarnings() {
   }
 }
 
-void EndDialog::Layout() {
+void EndMessageDialog::Layout() {
   RECT window{}, client{};
   GetWindowRect(hwnd_, &window);
   GetClientRect(hwnd_, &client);
@@ -101,7 +101,7 @@ void EndDialog::Layout() {
   SetWindowPos(hwnd_, nullptr, 0, 0, window.right - window.left, height, SWP_NOMOVE | SWP_NOZORDER);
 }
 
-INT_PTR EndDialog::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+INT_PTR EndMessageDialog::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_COMMAND:
       switch (LOWORD(wparam)) {
@@ -112,7 +112,8 @@ INT_PTR EndDialog::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
         case IDC_CMDDETAILS:
           details_ = !details_;
           ShowWindow(GetDlgItem(hwnd_, IDC_LSTWARNINGS), details_ ? SW_SHOW : SW_HIDE);
-          SetDlgItemTextW(hwnd_, IDC_CMDDETAILS, Wide(details_ ? desktop::kHideDetails : desktop::kShowDetails).c_str());
+          SetDlgItemTextW(hwnd_, IDC_CMDDETAILS,
+                          Wide(details_ ? desktop::kHideDetails : desktop::kShowDetails).c_str());
           Layout();
           return TRUE;
         case IDC_CMDOPENLOG:

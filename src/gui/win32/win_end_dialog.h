@@ -1,7 +1,7 @@
 #pragma once
 // The end message of a run on Win32: the icon, how the run ended, its run
 // log with Open Run Log, and Details... with the list of its warnings.
-#include <windows.h>
+#include "win_system.h"
 
 #include <functional>
 #include <string>
@@ -10,10 +10,10 @@
 
 namespace kvt::win32 {
 
-class EndDialog {
+class EndMessageDialog {
  public:
   using OpenLog = std::function<void(const std::string& path)>;
-  EndDialog(HINSTANCE instance, const desktop::EndMessage& message, OpenLog open_log)
+  EndMessageDialog(HINSTANCE instance, const desktop::EndMessage& message, OpenLog open_log)
       : instance_(instance), message_(message), open_log_(std::move(open_log)) {}
   void Show(HWND owner);
 

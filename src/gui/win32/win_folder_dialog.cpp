@@ -13,8 +13,8 @@ FolderDialog::~FolderDialog() {
 }
 
 bool FolderDialog::Show(HWND owner) {
-  const INT_PTR result = DialogBoxParamW(instance_, MAKEINTRESOURCEW(IDD_GETPATH), owner, Proc,
-                                         reinterpret_cast<LPARAM>(this));
+  const INT_PTR result =
+      DialogBoxParamW(instance_, MAKEINTRESOURCEW(IDD_GETPATH), owner, Proc, reinterpret_cast<LPARAM>(this));
   model_.Attach(nullptr);
   return result == IDOK;
 }

@@ -38,8 +38,8 @@ void LayOut(HWND hwnd) {
   const int top = folder ? DialogUnitsY(hwnd, 27) : m;
   SetWindowPos(GetDlgItem(hwnd, IDC_PROGRAMFOLDER), nullptr, m, m, client.right - 2 * m, DialogUnitsY(hwnd, 18),
                SWP_NOZORDER);
-  SetWindowPos(GetDlgItem(hwnd, IDC_HELPTEXT), nullptr, m, top, client.right - 2 * m,
-               client.bottom - top - bh - 2 * m, SWP_NOZORDER);
+  SetWindowPos(GetDlgItem(hwnd, IDC_HELPTEXT), nullptr, m, top, client.right - 2 * m, client.bottom - top - bh - 2 * m,
+               SWP_NOZORDER);
   SetWindowPos(GetDlgItem(hwnd, IDCANCEL), nullptr, client.right - m - bw, client.bottom - m - bh, bw, bh,
                SWP_NOZORDER);
 }

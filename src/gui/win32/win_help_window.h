@@ -1,7 +1,7 @@
 #pragma once
 // Help on Win32: a window beside the main one with the page as text, and the
 // read-only text window that shows a run log where the desktop has no viewer.
-#include <windows.h>
+#include "win_system.h"
 
 #include <string>
 

@@ -89,8 +89,8 @@ void RegisterMainClass(HINSTANCE instance) {
   c.lpfnWndProc = DefDlgProcW;
   c.cbWndExtra = DLGWINDOWEXTRA;
   c.hInstance = instance;
-  c.hIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_KVTDBMANAGER), IMAGE_ICON, 0, 0,
-                                          LR_DEFAULTSIZE | LR_SHARED));
+  c.hIcon = static_cast<HICON>(
+      LoadImageW(instance, MAKEINTRESOURCEW(IDI_KVTDBMANAGER), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
   c.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_KVTDBMANAGER), IMAGE_ICON,
                                             GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), LR_SHARED));
   c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -149,7 +149,6 @@ void MainWindow::SetUpControls() {
   SendMessageW(Control(IDC_SHOWBAR), PBM_SETRANGE32, 0, 100);
   ShowWindow(Control(IDC_SHOWBAR), SW_HIDE);
   MakeFonts();
-  SetFocus(Control(IDC_CMDUSERWP));
 }
 
 void MainWindow::MakeFonts() {
@@ -165,15 +164,14 @@ void MainWindow::MakeFonts() {
   if (old) DeleteObject(old);
 }
 
-INT_PTR MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+INT_PTR MainWindow::Handle(UINT message, WPARAM wparam, LPARAM) {
   switch (message) {
     case WM_COMMAND: {
       const int id = LOWORD(wparam);
       if (HIWORD(wparam) != BN_CLICKED || !model_) return FALSE;
       for (const auto& c : kCommands)
         if (c.id == id) {
-          // A disabled button's mnemonic still reaches here.
-          if (IsWindowEnabled(Control(id))) model_->Click(c.command);
+          model_->Click(c.command);
           return TRUE;
         }
       return TRUE;  // IDOK, IDCANCEL: Enter off a button and Escape do nothing here
@@ -220,7 +218,7 @@ void MainWindow::SetCaption(desktop::Caption label, const std::string& text) {
   UpdateWindow(Control(IdOf(label)));
 }
 
-void MainWindow::SetEnabled(desktop::Command button, bool enabled) {
+void MainWindow::SetButtonEnabled(desktop::Command button, bool enabled) {
   const HWND control = Control(IdOf(button));
   if (!enabled && GetFocus() == control) SendMessageW(hwnd_, WM_NEXTDLGCTL, 0, FALSE);
   EnableWindow(control, enabled);
@@ -228,18 +226,23 @@ void MainWindow::SetEnabled(desktop::Command button, bool enabled) {
   if (!enabled) SendMessageW(control, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
 }
 
-void MainWindow::SetBarVisible(bool visible) { ShowWindow(Control(IDC_SHOWBAR), visible ? SW_SHOWNA : SW_HIDE); }
+void MainWindow::SetBarShown(bool shown) { ShowWindow(Control(IDC_SHOWBAR), shown ? SW_SHOWNA : SW_HIDE); }
 
-void MainWindow::SetBar(int percent) {
+void MainWindow::SetBarValue(int percent) {
   SendMessageW(Control(IDC_SHOWBAR), PBM_SETPOS, static_cast<WPARAM>(std::clamp(percent, 0, 100)), 0);
 }
 
 void MainWindow::ShowCentred() {
+  // The focus on the first button that takes it, as the Tab order goes.
+  if (const HWND first = GetNextDlgTabItem(hwnd_, nullptr, FALSE))
+    SendMessageW(hwnd_, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
   // The template centres the window on its screen.
   ShowWindow(hwnd_, SW_SHOWNORMAL);
   UpdateWindow(hwnd_);
   SetForegroundWindow(hwnd_);
 }
+
+void MainWindow::Close() { SendMessageW(hwnd_, WM_CLOSE, 0, 0); }
 
 void MainWindow::CloseLater() { PostMessageW(hwnd_, WM_CLOSE, 0, 0); }
 
@@ -259,7 +262,7 @@ bool MainWindow::ShowFolderDialog(desktop::FolderDialogModel& dialog) {
 }
 
 void MainWindow::ShowEndMessage(const desktop::EndMessage& message) {
-  EndDialog view(instance_, message, [this](const std::string& path) {
+  EndMessageDialog view(instance_, message, [this](const std::string& path) {
     if (model_) model_->OpenRunLog(path);
   });
   view.Show(MessageOwner(hwnd_));
@@ -276,8 +279,8 @@ void MainWindow::ShowText(const std::string& title, const std::string& text) {
 
 bool MainWindow::OpenInDesktop(const std::string& path) {
   const std::wstring file = platform::PathFromUtf8(path).wstring();
-  const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(hwnd_, L"open", file.c_str(), nullptr, nullptr,
-                                                              SW_SHOWNORMAL));
+  const auto result =
+      reinterpret_cast<INT_PTR>(ShellExecuteW(hwnd_, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
   return result > 32;
 }
 
@@ -288,8 +291,7 @@ desktop::DriveList MainWindow::Drives() {
   for (const wchar_t* d = buffer.data(); d < buffer.data() + n && *d; d += wcslen(d) + 1)
     if (GetDriveTypeW(d) != DRIVE_NO_ROOT_DIR) list.roots.push_back(Utf8(d));
   PWSTR profile = nullptr;
-  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Profile, 0, nullptr, &profile)) && profile)
-    list.home = Utf8(profile);
+  if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Profile, 0, nullptr, &profile)) && profile) list.home = Utf8(profile);
   CoTaskMemFree(profile);
   return list;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // frmMain on Win32: a dialog from the resource template, its controls set
 // as the window model says and every click and close handed to the model.
-#include <windows.h>
+#include "win_system.h"
 
 #include <deque>
 #include <functional>
@@ -41,10 +41,11 @@ class MainWindow : public desktop::WindowView {
 
   // WindowView
   void SetCaption(desktop::Caption label, const std::string& text) override;
-  void SetEnabled(desktop::Command button, bool enabled) override;
-  void SetBarVisible(bool visible) override;
-  void SetBar(int percent) override;
+  void SetButtonEnabled(desktop::Command button, bool enabled) override;
+  void SetBarShown(bool shown) override;
+  void SetBarValue(int percent) override;
   void ShowCentred() override;
+  void Close() override;
   void CloseLater() override;
   bool ShowMessage(const desktop::MessageBox& box) override;
   bool ShowFolderDialog(desktop::FolderDialogModel& dialog) override;

@@ -64,7 +64,8 @@ void PaintScene(Gdiplus::Graphics& g, const desktop::MapScene& scene) {
         g.FillPath(&fill, &path);
       }
       if (item.closed && s.hatch) {
-        Gdiplus::HatchBrush hatch(Gdiplus::HatchStyleBackwardDiagonal, ToGdi(*s.hatch, 0.6), Gdiplus::Color(0, 0, 0, 0));
+        Gdiplus::HatchBrush hatch(Gdiplus::HatchStyleBackwardDiagonal, ToGdi(*s.hatch, 0.6),
+                                  Gdiplus::Color(0, 0, 0, 0));
         g.FillPath(&hatch, &path);
       }
       if (s.width > 0) {
@@ -144,7 +145,7 @@ INT_PTR CALLBACK MapWindow::Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM 
 void MapWindow::Init() {
   SetWindowTextW(hwnd_, Wide(desktop::kMapTitle).c_str());
   SetDlgItemTextW(hwnd_, IDC_SHOWALL, Wide(desktop::kShowAllText).c_str());
-  const auto font = reinterpret_cast<WPARAM>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
+  const auto font = static_cast<WPARAM>(SendMessageW(hwnd_, WM_GETFONT, 0, 0));
   const auto& layers = model_.Layers();
   // The switches come first in the Tab order, then Show all, then the map.
   HWND after = HWND_TOP;
@@ -180,10 +181,9 @@ void MapWindow::LayOut() {
   for (std::size_t i = 0; i < model_.Layers().size(); ++i, y += row)
     SetWindowPos(GetDlgItem(hwnd_, static_cast<int>(IDC_LAYER0 + i)), nullptr, m, y, column, row, SWP_NOZORDER);
   SetWindowPos(GetDlgItem(hwnd_, IDC_SHOWALL), nullptr, m, y + row / 2, column, button, SWP_NOZORDER);
-  SetWindowPos(GetDlgItem(hwnd_, IDC_MAP), nullptr, 2 * m + column, m, std::max(1, client.right - 3 * m - column),
-               std::max(1, bottom - m), SWP_NOZORDER);
-  SetWindowPos(GetDlgItem(hwnd_, IDC_MAPNOTE), nullptr, m, bottom + m / 2, client.right - 2 * m, note_h,
-               SWP_NOZORDER);
+  SetWindowPos(GetDlgItem(hwnd_, IDC_MAP), nullptr, 2 * m + column, m, std::max<int>(1, client.right - 3 * m - column),
+               std::max<int>(1, bottom - m), SWP_NOZORDER);
+  SetWindowPos(GetDlgItem(hwnd_, IDC_MAPNOTE), nullptr, m, bottom + m / 2, client.right - 2 * m, note_h, SWP_NOZORDER);
 }
 
 INT_PTR MapWindow::Handle(UINT message, WPARAM wparam, LPARAM) {

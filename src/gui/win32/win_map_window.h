@@ -2,7 +2,7 @@
 // frmMapView on Win32: the layer switches and Show all on the left, the map
 // (painted with GDI+) on the right, the note below. Wheel, drag and keys go
 // to the model, which says what to paint.
-#include <windows.h>
+#include "win_system.h"
 
 #include <functional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // frmUserWP on Win32: the message line, the list of files and OK (the
 // default button) / Cancel; the model decides what they show.
-#include <windows.h>
+#include "win_system.h"
 
 #include <string>
 #include <vector>

@@ -35,8 +35,7 @@ void MessageOk(HWND owner, std::wstring_view text, std::wstring_view title, BoxI
 }
 
 bool AskYesNo(HWND owner, std::wstring_view text, std::wstring_view title, BoxIcon icon, bool default_yes) {
-  return Show(owner, text, title, MB_YESNO | IconStyle(icon) | (default_yes ? MB_DEFBUTTON1 : MB_DEFBUTTON2)) ==
-         IDYES;
+  return Show(owner, text, title, MB_YESNO | IconStyle(icon) | (default_yes ? MB_DEFBUTTON1 : MB_DEFBUTTON2)) == IDYES;
 }
 
 HWND MessageOwner(HWND main) {

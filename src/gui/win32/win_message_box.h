@@ -1,7 +1,7 @@
 #pragma once
 // The message boxes of the window: OK with an icon, Yes and No with the
 // critical-error or the question icon, centred over their owner.
-#include <windows.h>
+#include "win_system.h"
 
 #include <string_view>
 

@@ -1,6 +1,7 @@
 #include "win_placement.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace kvt::win32 {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Dialogs and message boxes open centred over the window they belong to,
 // kept within the work area of that window's monitor.
-#include <windows.h>
+#include "win_system.h"
 
 namespace kvt::win32 {
 

@@ -3,7 +3,6 @@
 // controls. The window's tests drive the controls by these numbers.
 
 #define IDI_KVTDBMANAGER 1
-#define IDR_HELP_PAGE 2
 
 // frmMain
 #define IDD_MAIN 100

@@ -1,7 +1,7 @@
 #pragma once
 // The window as the screen shows it, frame and caption included, saved as
 // PNG (kvtdbmanager --screenshot, for the README).
-#include <windows.h>
+#include "win_system.h"
 
 #include <string>
 

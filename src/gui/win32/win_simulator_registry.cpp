@@ -1,6 +1,6 @@
 #include "win_simulator_registry.h"
 
-#include <windows.h>
+#include "win_system.h"
 
 #include "app/app_state.h"
 #include "win_text.h"

@@ -1,0 +1,222 @@
+// Drives kvtdbmanager.exe from outside, as a user would: it starts the
+// program in its program folder, finds its windows, presses their buttons
+// and keys and answers the message boxes, and reports what they said.
+//   kvtdbmanager_drive fixture DATABASE_FOLDER   writes the merge fixture
+//   kvtdbmanager_drive run KVTDBMANAGER_EXE      the sample's session
+// The session: Enter accepts the simulator folder dialog, Alt+A runs the
+// airport update, the DAFIF button the DAFIF update, the merge dialog merges
+// Friends.udb, Alt+E ends the program. Each end message's text is printed
+// as "END <text>", the status line after it as "STATUS <text>".
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "support/udb_builder.h"
+#include "win_resource.h"
+
+namespace {
+
+struct Session {
+  PROCESS_INFORMATION process{};
+  HWND main = nullptr;
+};
+
+// Ends the session: the program too, which would otherwise hold the test's
+// output open.
+[[noreturn]] void Fail(const Session& s, const char* what) {
+  std::fprintf(stderr, "FAILED: %s\n", what);
+  std::fflush(stderr);
+  if (s.process.hProcess) TerminateProcess(s.process.hProcess, 3);
+  std::exit(1);
+}
+
+std::string Narrow(const std::wstring& w) {
+  const int n = WideCharToMultiByte(CP_UTF8, 0, w.c_str(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
+  std::string s(static_cast<std::size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, w.c_str(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
+  return s;
+}
+
+// A control's text, asked of its own process.
+std::wstring TextOf(HWND window) {
+  const auto n = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<std::size_t>(n) + 1, L'\0');
+  SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(n));
+  return text;
+}
+
+// Lines joined by one blank.
+std::string OneLine(const std::wstring& text) {
+  std::wstring line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') continue;
+    line += text[i] == L'\r' || text[i] == L'\n' ? L' ' : text[i];
+  }
+  return Narrow(line);
+}
+
+// The visible top-level window of the program with this class and title
+// (null: any), other than `except`.
+HWND FindWindowOf(const Session& s, const wchar_t* cls, const wchar_t* title, HWND except = nullptr) {
+  struct Search {
+    DWORD pid;
+    const wchar_t* cls;
+    const wchar_t* title;
+    HWND except;
+    HWND found;
+  } search{s.process.dwProcessId, cls, title, except, nullptr};
+  EnumWindows(
+      [](HWND w, LPARAM p) -> BOOL {
+        auto& q = *reinterpret_cast<Search*>(p);
+        DWORD pid = 0;
+        GetWindowThreadProcessId(w, &pid);
+        if (pid != q.pid || w == q.except || !IsWindowVisible(w)) return TRUE;
+        wchar_t name[64] = {};
+        GetClassNameW(w, name, 64);
+        if (q.cls && std::wcscmp(name, q.cls) != 0) return TRUE;
+        if (q.title && TextOf(w) != q.title) return TRUE;
+        q.found = w;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Waits until `ready` holds. The program's window events wake the wait; it
+// looks again at least every tenth of a second, for the events Wine does not
+// send. A program that ends or never gets there fails the session.
+void WaitFor(const Session& s, const char* what, const std::function<bool()>& ready) {
+  const ULONGLONG give_up = GetTickCount64() + 120000;
+  while (!ready()) {
+    if (GetTickCount64() > give_up) Fail(s, what);
+    const DWORD r = MsgWaitForMultipleObjects(1, &s.process.hProcess, FALSE, 100, QS_ALLINPUT);
+    if (r == WAIT_OBJECT_0) {
+      if (ready()) return;
+      std::fprintf(stderr, "the program ended while waiting for: %s\n", what);
+      Fail(s, what);
+    }
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  }
+}
+
+HWND WaitForWindow(const Session& s, const wchar_t* cls, const wchar_t* title, const char* what) {
+  HWND found = nullptr;
+  WaitFor(s, what, [&] { return (found = FindWindowOf(s, cls, title, s.main)) != nullptr; });
+  return found;
+}
+
+// The main window takes input again: no dialog of the program over it.
+void WaitUntilIdle(const Session& s, const char* what) {
+  WaitFor(s, what, [&] { return IsWindowEnabled(s.main) && !FindWindowOf(s, L"#32770", nullptr, s.main); });
+}
+
+// Keys as the keyboard gives them, to the window in front.
+void Keys(HWND front, std::initializer_list<WORD> down_then_up) {
+  SetForegroundWindow(front);
+  std::vector<INPUT> in;
+  for (WORD k : down_then_up) {
+    INPUT i{};
+    i.type = INPUT_KEYBOARD;
+    i.ki.wVk = k;
+    in.push_back(i);
+  }
+  for (auto it = down_then_up.end(); it != down_then_up.begin();) {
+    INPUT i{};
+    i.type = INPUT_KEYBOARD;
+    i.ki.wVk = *--it;
+    i.ki.dwFlags = KEYEVENTF_KEYUP;
+    in.push_back(i);
+  }
+  SendInput(static_cast<UINT>(in.size()), in.data(), sizeof(INPUT));
+}
+
+// A button pressed as a click does; posted, as the click may open a modal
+// dialog that would hold a sent message.
+void Click(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }
+
+// The end message of a run: printed, then closed with Enter.
+void AnswerEndMessage(const Session& s, const char* what) {
+  HWND end = nullptr;
+  WaitFor(s, what, [&] {
+    end = FindWindowOf(s, L"#32770", nullptr, s.main);
+    return end && GetDlgItem(end, IDC_ENDTEXT);
+  });
+  std::printf("END %s\n", OneLine(TextOf(GetDlgItem(end, IDC_ENDTEXT))).c_str());
+  std::printf("LOG %s\n", OneLine(TextOf(GetDlgItem(end, IDC_RUNLOG))).c_str());
+  Keys(end, {VK_RETURN});
+  WaitUntilIdle(s, "the end message to close");
+  std::printf("STATUS %s\n", OneLine(TextOf(GetDlgItem(s.main, IDC_LBLEXPLAIN))).c_str());
+  std::fflush(stdout);
+}
+
+int RunSession(const wchar_t* exe) {
+  Session s;
+  std::wstring command = L"\"" + std::wstring(exe) + L"\"";
+  std::wstring folder(exe);
+  folder.resize(folder.find_last_of(L"\\/"));
+  STARTUPINFOW start{};
+  start.cb = sizeof start;
+  if (!CreateProcessW(exe, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &start, &s.process))
+    Fail(s, "kvtdbmanager.exe does not start");
+
+  WaitFor(s, "the main window", [&] { return (s.main = FindWindowOf(s, KVT_MAIN_CLASS, nullptr)) != nullptr; });
+  std::printf("TITLE %s\n", OneLine(TextOf(s.main)).c_str());
+
+  // The stored folder holds scenery.cfg: the folder dialog opens set to it.
+  const HWND path = WaitForWindow(s, L"#32770", L"Database Manager - Flight Simulator Path", "the folder dialog");
+  std::printf("FOLDER %s\n", OneLine(TextOf(GetDlgItem(path, IDC_LBLFSPATH))).c_str());
+  if (IsWindowVisible(GetDlgItem(path, IDC_LBLINVALIDPATH))) Fail(s, "the stored folder is shown as invalid");
+  Keys(path, {VK_RETURN});
+  WaitUntilIdle(s, "the folder dialog to close");
+  WaitFor(s, "OK to enable the airport update", [&] { return IsWindowEnabled(GetDlgItem(s.main, IDC_CMDWORLD)); });
+
+  Keys(s.main, {VK_MENU, 'A'});
+  AnswerEndMessage(s, "the airport update's end message");
+  if (IsWindowEnabled(GetDlgItem(s.main, IDC_CMDWORLD))) Fail(s, "the airport button is enabled after its run");
+
+  if (!IsWindowEnabled(GetDlgItem(s.main, IDC_CMDALLDAFIF))) Fail(s, "the DAFIF update is not available");
+  Click(GetDlgItem(s.main, IDC_CMDALLDAFIF));
+  AnswerEndMessage(s, "the DAFIF update's end message");
+
+  // The merge: Friends.udb is the third file listed (Broken, Club, Friends).
+  Click(GetDlgItem(s.main, IDC_CMDUSERWP));
+  const HWND merge = WaitForWindow(s, L"#32770", L"Korvanta - User Waypoints", "the merge dialog");
+  std::printf("MERGE %s\n", OneLine(TextOf(GetDlgItem(merge, IDC_LBLMESSAGE))).c_str());
+  Keys(merge, {VK_DOWN});
+  Keys(merge, {VK_DOWN});
+  Keys(merge, {VK_DOWN});
+  Keys(merge, {VK_RETURN});
+  const HWND merged = WaitForWindow(s, L"#32770", L"Database Manager", "the merge's message");
+  for (HWND c = GetWindow(merged, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+    if (GetDlgCtrlID(c) == 0xFFFF) std::printf("MERGED %s\n", OneLine(TextOf(c)).c_str());
+  Keys(merged, {VK_RETURN});
+  WaitFor(s, "the merge's message to close", [&] { return !IsWindow(merged) || !IsWindowVisible(merged); });
+  // Escape closes the dialog.
+  Keys(merge, {VK_ESCAPE});
+  WaitUntilIdle(s, "the merge dialog to close");
+
+  Keys(s.main, {VK_MENU, 'E'});
+  WaitForSingleObject(s.process.hProcess, 60000);
+  DWORD code = 1;
+  GetExitCodeProcess(s.process.hProcess, &code);
+  std::printf("EXIT %lu\n", code);
+  return code == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc == 3 && std::wstring(argv[1]) == L"fixture") {
+    kvt::test::WriteUdbFixture(argv[2]);
+    return 0;
+  }
+  if (argc == 3 && std::wstring(argv[1]) == L"run") return RunSession(argv[2]);
+  std::fprintf(stderr, "usage: kvtdbmanager_drive fixture DATABASE_FOLDER | run KVTDBMANAGER_EXE\n");
+  return 2;
+}
