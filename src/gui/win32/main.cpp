@@ -1,15 +1,8 @@
 // kvtdbmanager.exe: the desktop window of the database manager on Windows.
-#include <commctrl.h>
+#include "win_system.h"
+// The rest of the system's headers after it.
 #include <objbase.h>
 #include <ole2.h>
-#include "win_system.h"
-
-#include <algorithm>
-namespace Gdiplus {
-using std::max;
-using std::min;
-}  // namespace Gdiplus
-#include <gdiplus.h>
 
 #include <string>
 #include <vector>
@@ -23,6 +16,7 @@ using std::min;
 #include "io/platform/memory.h"
 #include "io/platform/program_location.h"
 #include "kvt_version.h"
+#include "win_gdiplus.h"
 #include "win_main_window.h"
 #include "win_message_box.h"
 #include "win_simulator_registry.h"

@@ -1,7 +1,5 @@
 #include "win_end_dialog.h"
 
-#include <commctrl.h>
-
 #include "win_placement.h"
 #include "win_resource.h"
 #include "win_text.h"

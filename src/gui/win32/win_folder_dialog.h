@@ -1,7 +1,6 @@
 #pragma once
 // GetPath on Win32: the drive list (a combo box) and the folder tree (a
 // tree view) inside the panel; the model decides what they show.
-#include <commctrl.h>
 #include "win_system.h"
 
 #include <string>

@@ -1,6 +1,5 @@
 #include "win_main_window.h"
 
-#include <commctrl.h>
 #include <shellapi.h>
 #include <shlobj.h>
 

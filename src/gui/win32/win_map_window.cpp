@@ -1,17 +1,12 @@
 #include "win_map_window.h"
 
 #include <windowsx.h>
-// GDI+ needs the min and max of windows.h, which NOMINMAX leaves out.
-#include <algorithm>
-namespace Gdiplus {
-using std::max;
-using std::min;
-}  // namespace Gdiplus
-#include <gdiplus.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "map_model.h"
+#include "win_gdiplus.h"
 #include "win_placement.h"
 #include "win_resource.h"
 #include "win_text.h"

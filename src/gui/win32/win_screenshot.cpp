@@ -1,11 +1,6 @@
 #include "win_screenshot.h"
 
-#include <algorithm>
-namespace Gdiplus {
-using std::max;
-using std::min;
-}  // namespace Gdiplus
-#include <gdiplus.h>
+#include "win_gdiplus.h"
 
 namespace kvt::win32 {
 
