@@ -8,7 +8,6 @@
 #include "app/app_state.h"
 #include "io/path_layer.h"
 #include "io/platform/file_ops.h"
-#include "support/silent_ui.h"
 #include "support/temp_folder.h"
 #include "support/udb_builder.h"
 #include "userwp/userwp_merge.h"
@@ -43,16 +42,14 @@ const test::TempFolder& Home() {
 
 void BM_UserWpMerge(benchmark::State& st) {
   const fs::path db = Home() / "Database";
-  test::SilentUi ui;
   for (auto _ : st) {
     st.PauseTiming();
     fs::copy_file(Home() / "Own.udb", db / "UserWP.udb", fs::copy_options::overwrite_existing);
     AppState state;
     state.ProgramFolder = Home().str();
     st.ResumeTiming();
-    userwp::LoadUserWaypoints(state.userwp, state.Files(), ui);
-    if (userwp::MergeUserFile(state.userwp, state.Files(), ui, "Big.udb") != userwp::MergeResult::Merged)
-      st.SkipWithError("the merge failed");
+    userwp::ReadUserWaypointDatabase(state.userwp, state.Files());
+    if (!userwp::MergeUserFile(state.userwp, state.Files(), "Big.udb").Merged()) st.SkipWithError("the merge failed");
   }
   st.SetBytesProcessed(st.iterations() * static_cast<std::int64_t>(fs::file_size(db / "Big.udb")));
 }

@@ -1,4 +1,5 @@
-# kvt_version.h: the version and the data folder as the programs see them.
+# kvt_version.h: the version as the programs show it; the install layout
+# the core looks for its data in (src/core/CMakeLists.txt).
 # The Debian packages install below this prefix (Package.cmake).
 set(KVT_PACKAGE_PREFIX /usr)
 file(RELATIVE_PATH KVT_SHARE_FROM_BIN "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/kvtdb")

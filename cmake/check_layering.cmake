@@ -1,10 +1,11 @@
 # Fails when a folder of the core includes a folder above it, a format
-# includes another format or the window port (io/ui.h: the conversions see
-# io/progress.h), or an include climbs with "..".
+# includes another format or the window port (io/ui.h: the formats see
+# io/progress.h), the window model (src/desktop) includes a toolkit, a
+# system's own headers or a view, or an include climbs with "..".
 # Run as: cmake -DSOURCE_DIR=<repository> -P check_layering.cmake
 cmake_policy(SET CMP0057 NEW)
 set(_ranks io 0 geo 1 scenery 2 dafif 2 userwp 2 readback 3 xplane 3 app 4)
-set(_conversions scenery dafif xplane)
+set(_formats scenery dafif userwp xplane)
 function(_kvt_rank folder out)
   list(FIND _ranks "${folder}" _at)
   if(_at EQUAL -1)
@@ -34,13 +35,36 @@ foreach(_file IN LISTS _core)
       continue()
     endif()
     _kvt_rank("${_top}" _rank)
-    if(_inc STREQUAL "io/ui.h" AND _own IN_LIST _conversions)
+    if(_inc STREQUAL "io/ui.h" AND _own IN_LIST _formats)
       list(APPEND _faults "src/core/${_file}: ${_own}/ sees progress only (\"io/progress.h\"), not the window port")
     endif()
     if(_rank EQUAL -1)
       list(APPEND _faults "src/core/${_file}: \"${_inc}\" is not rooted at src/core")
     elseif(NOT _top STREQUAL _own AND _rank GREATER_EQUAL _own_rank)
       list(APPEND _faults "src/core/${_file}: ${_own}/ may not include ${_top}/ (\"${_inc}\")")
+    endif()
+  endforeach()
+endforeach()
+
+# The window model: the core and itself, no toolkit, no system's own
+# headers (both views link it, on Linux and on Windows).
+file(GLOB_RECURSE _desktop RELATIVE "${SOURCE_DIR}/src/desktop" "${SOURCE_DIR}/src/desktop/*.h"
+     "${SOURCE_DIR}/src/desktop/*.cpp")
+foreach(_file IN LISTS _desktop)
+  file(STRINGS "${SOURCE_DIR}/src/desktop/${_file}" _includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(_line IN LISTS _includes)
+    string(REGEX REPLACE "^[^<\"]*[<\"]([^>\"]*)[>\"].*$" "\\1" _inc "${_line}")
+    string(REGEX MATCH "^[^/]+" _top "${_inc}")
+    if(_inc MATCHES "^Q" OR _inc MATCHES "^(windows|winuser|commctrl|unistd|pthread|dirent|fcntl)\\.h$"
+       OR _inc MATCHES "^sys/")
+      list(APPEND _faults "src/desktop/${_file}: the window model includes <${_inc}>: toolkits and systems are the views'")
+    elseif(_line MATCHES "\"")
+      _kvt_rank("${_top}" _rank)
+      if(_inc STREQUAL _top AND NOT EXISTS "${SOURCE_DIR}/src/desktop/${_inc}")
+        list(APPEND _faults "src/desktop/${_file}: \"${_inc}\" is neither the model's nor rooted at src/core")
+      elseif(NOT _inc STREQUAL _top AND _rank EQUAL -1)
+        list(APPEND _faults "src/desktop/${_file}: \"${_inc}\" is neither the model's nor rooted at src/core")
+      endif()
     endif()
   endforeach()
 endforeach()

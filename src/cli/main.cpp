@@ -12,6 +12,7 @@
 #include "app/app_state.h"
 #include "app/cancel.h"
 #include "app/program_folder_rule.h"
+#include "app/program_folder_start.h"
 #include "app/run_driver.h"
 #include "app/settings.h"
 #include "command_docs.h"
@@ -39,7 +40,6 @@ int main(int argc, char** argv) {
   app.fallthrough();
   std::string home;
   bool quiet = false;
-  const std::string exe_folder = kvt::platform::ExecutableFolder();
   app.add_option("--home", home,
                  "Program folder (holds Database, Dafif, magvar.swf, the settings and the logs); default: the "
                  "program's own folder when it holds kvtdbmanager.ini or Database, else the per-user data folder")
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     return "Exit status: 0 done (diff: no difference), 1 refused or failed (diff: differences found), 2 the command "
            "line cannot be followed (diff: an error), 130 stopped by Ctrl-C.\nAn --out of - is standard output.\n"
            "Program folder: " +
-           kvt::DescribeProgramFolder(kvt::ChooseProgramFolder(kvt::ProcessProgramFolderInputs(home, exe_folder)));
+           kvt::DescribeProgramFolder(kvt::ChooseProcessStartFolder(home).choice);
   });
 
   std::string fs_path;
@@ -149,7 +149,8 @@ int main(int argc, char** argv) {
   if (magvar->parsed() && (!magvar_options.out.empty() || !magvar_options.info_file.empty()))
     return kvt::cli::RunMagVar(state, magvar_options, quiet);
 
-  const kvt::ProgramFolderChoice choice = kvt::ChooseProgramFolder(kvt::ProcessProgramFolderInputs(home, exe_folder));
+  const kvt::ProgramFolderStart start = kvt::ChooseProcessStartFolder(home);
+  const kvt::ProgramFolderChoice& choice = start.choice;
   // A command refused for what it was given creates nothing, not even the
   // per-user folder: what can be checked before is checked first.
   if (airports->parsed() && airports->count("--fs-path") > 0)
@@ -179,13 +180,10 @@ int main(int argc, char** argv) {
       return diff->parsed() ? kvt::cli::kExitUsage : kvt::cli::kExitFailed;
     }
   }
-  const std::string share_folder =
-      kvt::InstalledDataFolder(exe_folder, KVT_SHARE_FROM_BIN, {KVT_INSTALLED_DATA, KVT_PACKAGED_DATA});
-  if (std::string error = kvt::PrepareProgramFolder(choice, share_folder); !error.empty()) {
+  if (std::string error = kvt::EnterProgramFolder(state, start); !error.empty()) {
     fmt::print(stderr, "kvtdb: {}\n", error);
     return 1;
   }
-  state.ProgramFolder = choice.folder;
   // A set of databases an earlier run left half in place is completed first.
   kvt::RecoverAtStart(state);
 

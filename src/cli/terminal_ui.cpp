@@ -69,7 +69,6 @@ void TerminalUi::SetBar(int percent) {
 }
 
 void TerminalUi::MessageOk(std::string_view text, std::string_view) {
-  if (quiet_ && !success_message_.empty() && text == success_message_) return;
   if (line_open_) std::fputc('\n', stderr), line_open_ = false;
   std::fprintf(stderr, "%s\n", OneLine(text).c_str());
 }

@@ -30,8 +30,6 @@ class TerminalUi : public Ui {
   bool InterruptSeen() const;
   std::size_t warning_count() const { return warnings_.size(); }
   bool quiet() const { return quiet_; }
-  // A message that only says all went well, left out when quiet.
-  void SetSuccessMessage(std::string text) { success_message_ = std::move(text); }
   // Prints the last status text that the throttle held back, ends the bar
   // line, then `end_line` (what the run came to) and the warnings. Once:
   // later calls print nothing.
@@ -53,7 +51,6 @@ class TerminalUi : public Ui {
   std::function<void()> on_interrupt_;
   bool interrupt_handled_ = false;
   bool finished_ = false;
-  std::string success_message_;
 };
 
 }  // namespace kvt::cli

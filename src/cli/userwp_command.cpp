@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "app/app_state.h"
+#include "app/run_driver.h"
 #include "app/userwp_merge_run.h"
+#include "app/userwp_messages.h"
 #include "commands.h"
 #include "io/text.h"
 #include "terminal_ui.h"
@@ -13,10 +15,10 @@
 namespace kvt::cli {
 
 int ListUserFilesCommand(AppState& state, TerminalUi& ui) {
-  RemoveInterruptedMergeFiles(state);
+  RecoverAtStart(state);
   auto names = userwp::ListUserFiles(state.Files());
   // Quiet, an empty list is said by the empty output alone.
-  if (names.empty() && !ui.quiet()) ui.MessageOk("No mergeable files found!", {});
+  if (names.empty() && !ui.quiet()) ui.MessageOk(kNoMergeableFiles, {});
   for (const auto& n : names) std::printf("%s\n", n.c_str());
   std::fflush(stdout);
   return kExitOk;
@@ -47,10 +49,17 @@ int MergeUserFileCommand(AppState& state, TerminalUi& ui, const std::string& nam
                  state.DatabaseFolder().c_str());
     return kExitFailed;
   }
-  ui.SetSuccessMessage(userwp::kMergedMessage);
   // As the dialog opens: what is wrong with the database is said first; the merge then refuses it.
-  if (userwp::LoadUserWaypoints(state.userwp, state.Files(), ui) == userwp::LoadResult::Unreadable) return kExitFailed;
-  return RunUserWaypointMerge(state, ui, *it) == userwp::MergeResult::Merged ? kExitOk : kExitFailed;
+  const userwp::LoadResult loaded = userwp::ReadUserWaypointDatabase(state.userwp, state.Files());
+  if (auto message = LoadMessage(loaded)) ui.MessageOk(message->text, message->title);
+  if (loaded == userwp::LoadResult::Unreadable) return kExitFailed;
+  const UserWpMergeRun run = RunUserWaypointMerge(state, *it);
+  // Quiet, a merge that went well says nothing.
+  if (!run.Merged() || !ui.quiet()) {
+    const UserWpMessage message = MergeMessage(run);
+    ui.MessageOk(message.text, message.title);
+  }
+  return run.Merged() ? kExitOk : kExitFailed;
 }
 
 }  // namespace kvt::cli

@@ -136,7 +136,7 @@ void MapModel::LoadEnded(readback::MapDrawing drawing) {
   if (window_) {
     window_->SetNote(note_);
     window_->SetBusy(false);
-    window_->Loaded();
+    window_->ReadingEnded();
   }
 }
 

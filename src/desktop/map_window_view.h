@@ -16,7 +16,7 @@ class MapWindowView {
   // A busy pointer over the window while the databases are read.
   virtual void SetBusy(bool busy) = 0;
   // A reading ended and its drawing is in place.
-  virtual void Loaded() {}
+  virtual void ReadingEnded() {}
 };
 
 }  // namespace kvt::desktop

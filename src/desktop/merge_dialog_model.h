@@ -36,6 +36,7 @@ class MergeDialogModel {
   Ui& ui_;
   MergeDialogView* view_ = nullptr;
   int selected_file_ = -1;
+  bool opened_ = false;
   std::vector<std::string> names_;  // as listed, byte for byte
 };
 

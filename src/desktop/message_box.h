@@ -8,7 +8,8 @@ namespace kvt::desktop {
 enum class MessageIcon { Information, Warning, Critical, Question };
 enum class MessageButtons { Ok, YesNo };
 
-struct MessageBox {
+// Not "MessageBox": <windows.h> takes that name for a macro.
+struct MessageRequest {
   std::string text;   // bytes (UTF-8 where valid); lines end in '\n'
   std::string title;  // never empty: the model fills in the default
   MessageIcon icon = MessageIcon::Information;

@@ -7,6 +7,7 @@
 #include "app/cancel.h"
 #include "app/magvar_update.h"
 #include "app/settings.h"
+#include "app/userwp_messages.h"
 #include "end_outcome.h"
 #include "folder_dialog_model.h"
 #include "geo/calendar_date.h"
@@ -15,7 +16,6 @@
 #include "io/run_log.h"
 #include "io/text.h"
 #include "merge_dialog_model.h"
-#include "userwp/userwp_merge.h"
 #include "window_texts.h"
 #include "xplane/xplane_update.h"
 
@@ -129,8 +129,6 @@ void WindowModel::ShowFolderDialog(const std::string& start_folder) {
 }
 
 void WindowModel::Click(Command button) {
-  // A disabled button does nothing, whatever the toolkit let through.
-  if (!Enabled(button)) return;
   switch (button) {
     case Command::cmdWorld:
       return cmdWorldClick();
@@ -415,7 +413,7 @@ void WindowModel::MessageOk(std::string_view text, std::string_view title) {
   PaintFrame();
   std::string t = WithLineBreaks(text);
   // The core's messages tell of something that went wrong, but for a merge's success.
-  const MessageIcon icon = t.rfind(userwp::kMergedMessage, 0) == 0 ? MessageIcon::Information : MessageIcon::Warning;
+  const MessageIcon icon = t.rfind(kMergedMessage, 0) == 0 ? MessageIcon::Information : MessageIcon::Warning;
   Message(t, icon, std::string(title));
 }
 

@@ -46,9 +46,8 @@ inline const char* const kNoRunLog = "This run wrote no run log.";
 // The run log in a text window.
 inline const char* const kLogViewTitle = "Run log - ";
 
-// --- frmUserWP
+// --- frmUserWP (the merge's own words are app/userwp_messages.h's)
 inline const char* const kMergeDialogTitle = "Korvanta - User Waypoints";
-inline const char* const kNoMergeableFiles = "No mergeable files found!";
 inline const char* const kSelectFileToMerge = "Select file to be merged with User Waypoint Database!";
 inline const char* const kPleaseSelectFile = "Please select file to be merged";
 inline const char* const kMergeOkText = "&OK";

@@ -52,12 +52,14 @@ class WindowView {
 
   // --- modal, over whatever is in front of the window
   // True for Yes (and for OK).
-  virtual bool ShowMessage(const MessageBox& box) = 0;
-  // GetPath, bound to the model until it closes; true when accepted.
+  virtual bool ShowMessage(const MessageRequest& box) = 0;
+  // GetPath: the view attaches itself to the dialog's model
+  // (FolderDialogModel::Attach) while it is shown, forwards the user's
+  // choices to it and detaches before it returns; true when accepted.
   virtual bool ShowFolderDialog(FolderDialogModel& dialog) = 0;
   // The end message of a run; its cmdOpenLog calls WindowModel::OpenRunLog.
   virtual void ShowEndMessage(const EndMessage& message) = 0;
-  // frmUserWP, bound to the model until it closes.
+  // frmUserWP, attached to its model (MergeDialogModel::Attach) while shown.
   virtual void ShowMergeDialog(MergeDialogModel& dialog) = 0;
   // A read-only text window (the run log where the desktop has no viewer).
   virtual void ShowText(const std::string& title, const std::string& text) = 0;
@@ -71,8 +73,9 @@ class WindowView {
   // --- modeless windows: created on the first call, brought forward after
   virtual void ShowHelp(const HelpContent& help) = 0;
   virtual void CloseHelp() = 0;
-  // frmMapView, bound to the model; the view tells MapModel::Closed() when
-  // the user closes it.
+  // frmMapView, attached to the model (MapModel::Attach) while open; when
+  // the user closes it the view detaches and calls WindowModel::MapClosed,
+  // which ends the model.
   virtual void ShowMap(MapModel& map) = 0;
 
   // --- threads and time

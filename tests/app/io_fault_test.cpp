@@ -16,6 +16,7 @@
 #include "app/airport_update_run.h"
 #include "app/app_state.h"
 #include "app/dafif_update_run.h"
+#include "app/magvar_update.h"
 #include "app/run_driver.h"
 #include "app/settings.h"
 #include "app/xplane_run.h"
@@ -97,6 +98,7 @@ struct Home {
     AcceptSimulatorFolder(state, in.sim.string());
   }
   fs::path Database() const { return t / "home/Database"; }
+  fs::path Folder(const std::string& sub) const { return t / "home" / sub; }
 };
 
 struct Outcome {
@@ -126,11 +128,20 @@ Outcome Merged(Home& h) {
   return o;
 }
 
+// The program folder's grid, for a day other than the sample's.
+Outcome GridWritten(Home& h) {
+  const MagVarUpdateResult r = UpdateProgramMagVarGrid(h.state, {2027, 6, 1});
+  Outcome o{!r.ok, {}};
+  if (!r.ok) o.messages.push_back(r.message);
+  return o;
+}
+
 struct RunUnderTest {
   const char* what;
   std::vector<std::string> databases;
   std::vector<std::vector<std::string>> sets;  // databases replaced together
   std::function<Outcome(Home&)> run;
+  std::string folder = "Database";  // below the program folder; "" for the program folder itself
 };
 
 // The generations a database is of: former, new, both where they are
@@ -170,13 +181,15 @@ void ExpectWholeGenerations(const RunUnderTest& r, const fs::path& folder, const
 
 // A message names what failed: the file of the failing call (a temporary
 // "Taxi.kvt.partial" or backup "Taxikvt.old.partial" by its database), or
-// the set, folder, log or database it belongs to.
+// the set, folder, log or database it belongs to (the grid, for the sync of
+// the program folder, whose name the call does not carry on every system).
 bool NamesWhatFailed(const std::vector<std::string>& messages, const std::string& file) {
   std::string base = file.substr(0, file.find('.'));
   if (file.find(".old") != std::string::npos && base.size() > 3) base.resize(base.size() - 3);
   for (const auto& m : messages)
-    for (const std::string& named : {base, std::string("airport databases"), std::string("Database folder"),
-                                     std::string("run log"), std::string("User Waypoint Database")})
+    for (const std::string& named :
+         {base, std::string("airport databases"), std::string("Database folder"), std::string("run log"),
+          std::string("User Waypoint Database"), std::string("magvar.swf")})
       if (!named.empty() && m.find(named) != std::string::npos) return true;
   return false;
 }
@@ -187,13 +200,13 @@ void RunWithEveryCallFailing(const RunUnderTest& r) {
   std::vector<IoCallSeen> calls;
   {
     Home h;
-    former = ReadDatabases(h.Database(), r.databases);
+    former = ReadDatabases(h.Folder(r.folder), r.databases);
     IoFaults counter;
     h.state.paths.SetFaults(&counter);
     const Outcome clean = r.run(h);
     h.state.paths.SetFaults(nullptr);
     ASSERT_FALSE(clean.failed) << (clean.messages.empty() ? "" : clean.messages.front());
-    fresh = ReadDatabases(h.Database(), r.databases);
+    fresh = ReadDatabases(h.Folder(r.folder), r.databases);
     ASSERT_EQ(fresh.size(), r.databases.size());
     EXPECT_NE(former, fresh) << "the inputs should differ";
     calls = counter.seen();
@@ -215,9 +228,9 @@ void RunWithEveryCallFailing(const RunUnderTest& r) {
       EXPECT_TRUE(NamesWhatFailed(o.messages, call.file)) << ::testing::PrintToString(o.messages);
       // A lasting fault may leave a set half in place, its journal kept:
       // the next start ends it.
-      if (!lasting) ExpectWholeGenerations(r, h.Database(), former, fresh);
+      if (!lasting) ExpectWholeGenerations(r, h.Folder(r.folder), former, fresh);
       ASSERT_TRUE(RecoverAtStart(h.state));
-      ExpectWholeGenerations(r, h.Database(), former, fresh);
+      ExpectWholeGenerations(r, h.Folder(r.folder), former, fresh);
     }
   }
 }
@@ -245,6 +258,10 @@ TEST(IoFaults, XPlaneUpdateFailsWholeAtEveryCall) {
 
 TEST(IoFaults, UserWaypointMergeFailsWholeAtEveryCall) {
   RunWithEveryCallFailing({"user waypoint merge", kUserWpDb, {}, Merged});
+}
+
+TEST(IoFaults, VariationGridFailsWholeAtEveryCall) {
+  RunWithEveryCallFailing({"variation grid", {kGridName}, {}, GridWritten, ""});
 }
 
 }  // namespace

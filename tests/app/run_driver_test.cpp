@@ -280,6 +280,64 @@ TEST(RunDriver, StartCompletesEachJournalledSetAndUndoesEachOther) {
   }
 }
 
+// The merge and the grid write the program folder as the updates do: the
+// lock first, then the same recovery, which also removes what an earlier
+// merge or grid left; a set that cannot be completed does not stop them.
+TEST(RunDriver, FolderWritesRecoverFirstUnderTheLock) {
+  Home h(false);
+  h.WriteFormer(kAirportDbs);
+  std::string journal;
+  for (const auto& n : kAirportDbs) {
+    WriteFile(h.Database() / (n + ".partial"), "new " + n);
+    journal += n + "\n";
+  }
+  WriteFile(h.Database() / "airport.journal", journal);
+  WriteFile(h.Database() / "UserWP.udb", "KVTUSERDB");
+  WriteFile(h.Database() / "TMPUserWP.udb", "KVTUSERDB");
+  WriteFile(h.Database() / "UserWP.udb.0123456789abcdef.partial", "KVTUSERDB");
+  WriteFile(h.t / "home/magvar.swf.0123456789abcdef.partial", "half a grid");
+  WriteFile(h.t / "home/magvarswf.old.partial", "the former grid");
+  // The settings file is written without the lock: its temporary file is another writer's.
+  WriteFile(h.t / "home/kvtdbmanager.ini.0123456789abcdef.partial", "URL=");
+
+  Files seen;
+  EXPECT_EQ(DriveFolderWrite(h.state, [&] { seen = FolderFiles(h.Database()); }), "");
+  for (const auto& n : kAirportDbs) EXPECT_EQ(seen.at(n), "new " + n);
+  for (const auto& [name, bytes] : seen) {
+    EXPECT_EQ(name.find(".partial"), std::string::npos) << name;
+    EXPECT_NE(name, "TMPUserWP.udb");
+  }
+  EXPECT_FALSE(fs::exists(h.t / "home/magvar.swf.0123456789abcdef.partial"));
+  EXPECT_FALSE(fs::exists(h.t / "home/magvarswf.old.partial"));
+  EXPECT_TRUE(fs::exists(h.t / "home/kvtdbmanager.ini.0123456789abcdef.partial"));
+
+  // An airport set that cannot be completed now keeps its files, and the write still runs.
+  for (const auto& n : kAirportDbs) WriteFile(h.Database() / (n + ".partial"), "newer " + n);
+  WriteFile(h.Database() / "airport.journal", journal);
+  IoFaults faults({IoCall::Rename, 1, EIO, true, {}});
+  h.state.paths.SetFaults(&faults);
+  bool ran = false;
+  EXPECT_EQ(DriveFolderWrite(h.state, [&] { ran = true; }), "");
+  h.state.paths.SetFaults(nullptr);
+  EXPECT_TRUE(ran);
+  EXPECT_TRUE(fs::exists(h.Database() / "airport.journal"));
+}
+
+TEST(RunDriver, HeldFolderRefusesAFolderWriteAndItsRecovery) {
+  Home h(false);
+  WriteFile(h.Database() / "TMPUserWP.udb", "another merge's");
+  WriteFile(h.Database() / "UserWP.udb", "KVTUSERDB");
+  WriteFile(h.t / "home/magvar.swf.0123456789abcdef.partial", "another grid's");
+  const Files before = FolderFiles(h.Database());
+  platform::FolderLock other;
+  ASSERT_TRUE(other.TryAcquire(h.t / "home"));
+  bool ran = false;
+  EXPECT_EQ(DriveFolderWrite(h.state, [&] { ran = true; }), kFolderBusy);
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(FolderFiles(h.Database()), before);
+  EXPECT_TRUE(fs::exists(h.t / "home/magvar.swf.0123456789abcdef.partial"));
+}
+
 // One BGL file that cannot be read refuses the run: nothing is changed, and
 // the report's one line names the file; no database failed.
 TEST(RunDriver, UnreadableSceneryFileRefusesTheRunAndNamesIt) {

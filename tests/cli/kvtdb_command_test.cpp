@@ -82,6 +82,44 @@ TEST(KvtdbCommand, FolderHeldByAnotherProcessRefusesWithItsReasonFirst) {
     EXPECT_EQ(ReadFile(t / "home/Database" / n.file), std::string("former ") + n.file);
 }
 
+// The merge and the grid are writers of the program folder as the updates
+// are: refused by the same lock, with its reason, nothing changed.
+TEST(KvtdbCommand, MergeAndGridAreRefusedWhileAnotherProcessHoldsTheFolder) {
+  const struct {
+    std::vector<std::string> args;
+    std::string says;
+  } cases[] = {
+      {{"userwp", "merge", "Club.udb"}, std::string("Nothing was merged: ") + kFolderBusy + "."},
+      {{"magvar", "--date", "2026-03-09"}, std::string("kvtdb: ") + kFolderBusy + "; the variation grid is unchanged"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0]);
+    TempFolder t;
+    WriteUdbFixture(t / "home/Database");
+    WriteFile(t / "home/magvar.swf", "the former grid");
+    WriteFile(t / "home/Database/TMPUserWP.udb", "an interrupted merge's, which the holder may be writing");
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(t / "home/Database")) names.push_back(e.path().filename().string());
+    const std::string db = ReadFile(t / "home/Database/userwp.udb");
+    platform::FolderLock other;
+    ASSERT_TRUE(other.TryAcquire(t / "home"));
+    std::vector<std::string> args{"--home", (t / "home").string()};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    ProcessResult r = RunKvtdb(args);
+    EXPECT_EQ(r.status, 1);
+    std::erase(r.err, '\r');
+    EXPECT_EQ(r.err, c.says + "\n");
+    std::vector<std::string> after;
+    for (const auto& e : fs::directory_iterator(t / "home/Database")) after.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::sort(after.begin(), after.end());
+    EXPECT_EQ(after, names);
+    EXPECT_EQ(ReadFile(t / "home/Database/userwp.udb"), db);
+    EXPECT_EQ(ReadFile(t / "home/magvar.swf"), "the former grid");
+    EXPECT_FALSE(fs::exists(t / "home/magvarswf.old"));
+  }
+}
+
 TEST(KvtdbCommand, CtrlCCancelsAtTheNextCheckPointAndRestoresTheDatabases) {
   TempFolder t;
   fs::create_directories(t / "home/Database");

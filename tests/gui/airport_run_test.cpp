@@ -129,7 +129,7 @@ class AirportRunTest : public QObject {
     QCOMPARE(f.dialogs.ends.size(), std::size_t(1));
     const auto& end = f.dialogs.ends[0];
     QVERIFY2(!end.text.contains("completed"), qPrintable(end.text));
-    QCOMPARE(end.icon, gui::EndIcon::Critical);
+    QCOMPARE(end.icon, desktop::EndIcon::Critical);
     for (const auto& n : kAirportDbNames) QCOMPARE(f.Db(n.file), std::string("former ") + n.file);
     QCOMPARE(f.Status(), end.text.section('\n', 0, 0));
     QVERIFY(f.Control<QProgressBar>("ShowBar")->isHidden());
@@ -144,7 +144,7 @@ class AirportRunTest : public QObject {
     f.WaitForRunEnd();
     QCOMPARE(f.dialogs.ends.size(), std::size_t(2));
     QCOMPARE(f.dialogs.ends[1].text, QString("The airport update completed."));
-    QCOMPARE(f.dialogs.ends[1].icon, gui::EndIcon::Information);
+    QCOMPARE(f.dialogs.ends[1].icon, desktop::EndIcon::Information);
   }
 
   void ClosedDuringTheRun() {

@@ -13,9 +13,9 @@
 
 #include "app/run_driver.h"
 #include "end_dialog.h"
-#include "end_message.h"
+#include "end_outcome.h"
 #include "folder_dialog.h"
-#include "scripted_run.h"
+#include "support/scripted_run.h"
 #include "support/udb_builder.h"
 #include "userwp_dialog.h"
 #include "window_fixture.h"
@@ -45,154 +45,6 @@ class EndMessageTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void EndTextsAndIcons() {
-    using gui::EndIcon;
-    struct Case {
-      const char* name;
-      RunReport report;
-      std::vector<std::string> warnings;
-      bool late;
-      QString expected;
-      EndIcon icon;
-    };
-    auto report = [](RunEnd end, std::optional<std::string> error = {}, int io_failures = 0, std::string refusal = {}) {
-      RunReport r;
-      r.end = end;
-      r.error = std::move(error);
-      r.io_failures = io_failures;
-      r.refusal = std::move(refusal);
-      return r;
-    };
-    const std::vector<std::string> one_warning = {"/fs/a.bgl: 2 records passed over"};
-    const Case cases[] = {
-        {"completed", report(RunEnd::Completed), {}, false, "The airport update completed.", EndIcon::Information},
-        {"one warning", report(RunEnd::Completed), one_warning, false, "The airport update completed with 1 warning.",
-         EndIcon::Warning},
-        {"warnings", report(RunEnd::Completed), std::vector<std::string>(12, "x"), false,
-         "The airport update completed with 12 warnings.", EndIcon::Warning},
-        {"late cancel",
-         report(RunEnd::Completed),
-         {},
-         true,
-         "The airport update completed.\nThe cancel came after the run's last check point and changed nothing: the "
-         "new databases are in place.",
-         EndIcon::Warning},
-        {"cancelled", report(RunEnd::Cancelled), one_warning, false,
-         "The airport update was cancelled.\nThe former databases have been restored.", EndIcon::Warning},
-        {"threw",
-         report(RunEnd::Cancelled, std::string("disk full")),
-         {},
-         false,
-         "The airport update stopped on an error: disk full\nIt was cancelled and the former databases have been "
-         "restored.",
-         EndIcon::Critical},
-        {"refused with its reason",
-         report(RunEnd::Refused, {}, 1, "1 scenery file could not be read: /fs/Scenery/World/scenery/a.bgl"),
-         {"1 scenery file could not be read: /fs/Scenery/World/scenery/a.bgl: the airport databases are left as they "
-          "were"},
-         false,
-         "The airport update was refused: 1 scenery file could not be read: /fs/Scenery/World/scenery/a.bgl\nNothing "
-         "was changed.",
-         EndIcon::Critical},
-        {"refused without a reason", report(RunEnd::Refused, {}, 1), one_warning, false,
-         "The airport update was refused: nothing was changed.", EndIcon::Critical},
-        {"folder busy",
-         report(RunEnd::Cancelled, std::string(kFolderBusy)),
-         {},
-         false,
-         QString("The airport update was refused: ") + kFolderBusy + "\nNothing was changed.",
-         EndIcon::Critical},
-        {"set unfinished",
-         report(RunEnd::Cancelled, std::string(kSetUnfinished)),
-         {},
-         false,
-         QString("The airport update was refused: ") + kSetUnfinished + "\nNothing was changed.",
-         EndIcon::Critical},
-        {"one database not written",
-         report(RunEnd::Completed, {}, 1),
-         {"Could not write /home/Database/Airport.kvt", "The former airport databases are kept"},
-         false,
-         "The airport update failed: Airport.kvt was not written.\nThe former database is kept.",
-         EndIcon::Critical},
-        {"databases not written",
-         report(RunEnd::Completed, {}, 2),
-         {"vor.kvt and ndb.kvt could not be written: disk full", "Cannot create /home/Database/NDB.KVT"},
-         false,
-         "The airport update failed: vor.kvt and ndb.kvt were not written.\nThe former databases are kept.",
-         EndIcon::Critical},
-        {"only the run log not written",
-         report(RunEnd::Completed, {}, 1),
-         {"The run log /home/KVTDBMGR_Airport.LOG could not be written completely"},
-         false,
-         "The airport update failed: not every file could be written.\nA database that could not be written keeps "
-         "its former version.",
-         EndIcon::Critical},
-    };
-    for (const auto& c : cases) {
-      const gui::RunOutcome outcome = gui::OutcomeOf("airport update", c.report, c.warnings, c.late);
-      QVERIFY2(gui::EndText(outcome) == c.expected, qPrintable(QString(c.name) + ": " + gui::EndText(outcome)));
-      QVERIFY2(gui::IconOf(gui::KindOf(outcome)) == c.icon, c.name);
-    }
-  }
-
-  void UnwrittenDatabasesAndShownNames() {
-    QCOMPARE(gui::UnwrittenDatabases({"Cannot create /db/Taxi.kvt", "/db/Poly.kvt could not be written completely",
-                                      "Could not write C:\\KV\\Database\\City.kvt", "Could not write /db/taxi.KVT",
-                                      "/fs/a.bgl: 2 records passed over", "Could not keep /db/Airportkvt.old",
-                                      "a.kvtx could not be written"}),
-             (QStringList{"Taxi.kvt", "Poly.kvt", "City.kvt"}));
-
-    struct Case {
-      QString file;
-      QString shown;
-    };
-    // Folders under the machine's temporary folder, as a run's would be.
-    const QString root = QDir(QDir::tempPath()).absolutePath();
-    const QString sim = root + "/drive/FS9/", dafif = root + "/program/Dafif";
-    const QStringList folders = {sim, dafif, "C:\\FS9"};
-    const Case cases[] = {
-        {sim + "Scenery/World/scenery/a.bgl", "Scenery/World/scenery/a.bgl"},
-        {root + "/drive/fs9/Addon/b.bgl", "Addon/b.bgl"},  // names without regard to case
-        {dafif + "/airway.dat", "airway.dat"},
-        {"C:\\FS9\\scenery.cfg", "scenery.cfg"},
-        {root + "/drive/FS9x/c.bgl", root + "/drive/FS9x/c.bgl"},  // a neighbour, not below
-        {sim, sim},
-        {dafif + "//msa.dat", "msa.dat"},
-        {"airway.dat", "airway.dat"},
-        {"", ""},
-    };
-    for (const auto& c : cases) QCOMPARE(gui::ShownFileName(c.file, folders), c.shown);
-    QCOMPARE(gui::ShownFileName("/a/b.bgl", {"", "/"}), QString("/a/b.bgl"));
-  }
-
-  void WarningsSplitIntoFileAndWhatHappened() {
-    struct Case {
-      const char* warning;
-      QString file;
-      QString what;
-    };
-    const Case cases[] = {
-        {"/fs/Scenery/a.bgl: reading ended early: name list at 0x40: 8 bytes wanted, 2 left", "/fs/Scenery/a.bgl",
-         "reading ended early: name list at 0x40: 8 bytes wanted, 2 left"},
-        {"Cannot read /fs/Scenery/b.bgl", "/fs/Scenery/b.bgl", "Cannot read"},
-        {"Scenery area folder not found: /fs/My Scenery/x/", "/fs/My Scenery/x/", "Scenery area folder not found"},
-        {"Cannot read the scenery library /fs/scenery.cfg: no scenery area is read.", "/fs/scenery.cfg",
-         "Cannot read the scenery library: no scenery area is read."},
-        {"C:\\FS9\\scenery.cfg: unreadable", "C:\\FS9\\scenery.cfg", "unreadable"},
-        {"airway.dat: 3 records passed over", "airway.dat", "3 records passed over"},
-        {"airway.dat ends inside a record; its last 4 bytes are passed over", "airway.dat",
-         "airway.dat ends inside a record; its last 4 bytes are passed over"},
-        {"airway point ABC DE has more than 4 links", "", "airway point ABC DE has more than 4 links"},
-        {"", "", ""},
-        {"/", "/", ""},
-    };
-    for (const auto& c : cases) {
-      gui::WarningRow row = gui::SplitWarning(c.warning);
-      QCOMPARE(row.file, c.file);
-      QCOMPARE(row.what, c.what);
-    }
-  }
-
   void TheEndMessageNamesTheRunLogAndOpensIt() {
     WindowFixture f;
     StartWithAirportUpdate(f);
@@ -213,7 +65,7 @@ class EndMessageTest : public QObject {
     QCOMPARE(f.dialogs.ends.size(), std::size_t(1));
     const auto& end = f.dialogs.ends[0];
     QCOMPARE(end.text, QString("The airport update completed with 1 warning."));
-    QCOMPARE(end.icon, gui::EndIcon::Warning);
+    QCOMPARE(end.icon, desktop::EndIcon::Warning);
     QCOMPARE(end.log, "Run log: " + log);
     QVERIFY(end.open_log);
     QCOMPARE(end.default_button, QString("cmdOK"));
@@ -351,9 +203,9 @@ class EndMessageTest : public QObject {
     QVERIFY(CentredOver(folder, *f.window));
     folder.close();
 
-    gui::RunOutcome outcome;
+    desktop::RunOutcome outcome;
     outcome.run_name = "airport update";
-    gui::EndDialog end(outcome, {}, QString(), {}, {}, f.window.get());
+    gui::EndDialog end(desktop::MakeEndMessage(outcome, {}, {}, false, {}), {}, f.window.get());
     end.show();
     QVERIFY(QTest::qWaitForWindowExposed(&end));
     QVERIFY(CentredOver(end, *f.window));

@@ -63,7 +63,7 @@ class HeldLoad {
  public:
   ~HeldLoad() { Release(); }  // a failed check leaves no reading waiting for ever
 
-  gui::MapLoad Load() const {
+  desktop::MapLoad Load() const {
     return [s = s_](const std::string& folder) {
       {
         std::unique_lock lock(s->m);
@@ -71,7 +71,7 @@ class HeldLoad {
         s->thread = std::this_thread::get_id();
         s->changed.wait(lock, [&] { return s->released; });
       }
-      return gui::LoadMapDrawing(folder);
+      return desktop::LoadMapDrawing(folder);
     };
   }
   void Release() {

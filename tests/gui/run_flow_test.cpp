@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "app/cancel.h"
-#include "scripted_run.h"
+#include "support/scripted_run.h"
 #include "window_fixture.h"
 
 namespace kvt::test {
@@ -150,7 +150,7 @@ class RunFlowTest : public QObject {
     QVERIFY(f.Enabled("cmdAllDafif"));  // former state
     QVERIFY(f.Control<QProgressBar>("ShowBar")->isHidden());
     QCOMPARE(f.dialogs.ends.size(), std::size_t(1));
-    QCOMPARE(f.dialogs.ends[0].icon, gui::EndIcon::Warning);
+    QCOMPARE(f.dialogs.ends[0].icon, desktop::EndIcon::Warning);
 
     // The same run again, to its end.
     ScriptedRun again;
@@ -187,7 +187,7 @@ class RunFlowTest : public QObject {
     const auto& end = f.dialogs.ends[0];
     QVERIFY2(end.text.startsWith("The airport update was refused: "), qPrintable(end.text));
     QVERIFY(!end.text.contains("completed"));
-    QCOMPARE(end.icon, gui::EndIcon::Critical);
+    QCOMPARE(end.icon, desktop::EndIcon::Critical);
     QVERIFY(end.details);
     QCOMPARE(f.Status(), end.text.section('\n', 0, 0));
     QVERIFY(f.Control<QProgressBar>("ShowBar")->isHidden());
@@ -226,7 +226,7 @@ class RunFlowTest : public QObject {
     const auto& end = f.dialogs.ends[0];
     QCOMPARE(end.text, QString("The DAFIF update failed: vor.kvt, ndb.kvt and fixes.kvt were not written.\nThe former "
                                "databases are kept."));
-    QCOMPARE(end.icon, gui::EndIcon::Critical);
+    QCOMPARE(end.icon, desktop::EndIcon::Critical);
     QCOMPARE(end.rows,
              (std::vector<QString>{"vor.kvt | vor.kvt and ndb.kvt could not be written: No space left on device",
                                    "fixes.kvt | Could not write"}));

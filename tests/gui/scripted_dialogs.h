@@ -70,7 +70,7 @@ class ScriptedDialogs : public gui::Dialogs {
     bool details = false;       // the Details... button can be pressed
     bool open_log = false;      // the run log button can be pressed
     QString default_button;
-    gui::EndIcon icon = gui::EndIcon::Information;
+    desktop::EndIcon icon = desktop::EndIcon::Information;
   };
   int RecordEnd(QDialog& dialog) {
     End e;
@@ -84,7 +84,7 @@ class ScriptedDialogs : public gui::Dialogs {
     e.open_log = dialog.findChild<QPushButton*>("cmdOpenLog")->isEnabled();
     for (auto* b : dialog.findChildren<QPushButton*>())
       if (b->isDefault()) e.default_button = b->objectName();
-    e.icon = static_cast<gui::EndIcon>(dialog.findChild<QLabel*>("lblIcon")->property("endIcon").toInt());
+    e.icon = static_cast<desktop::EndIcon>(dialog.findChild<QLabel*>("lblIcon")->property("endIcon").toInt());
     ends.push_back(e);
     dialog.setResult(QDialog::Rejected);
     dialog.show();

@@ -3,7 +3,9 @@
 // database is the former one or the complete new one, byte for byte, and the
 // airport set is of one generation. The moments are the program's own I/O
 // calls: it stops at the n-th one and is killed there, at every call of a
-// small run and at calls spread over a run of world size.
+// small run and at calls spread over a run of world size. The merge and the
+// variation grid likewise, and each is refused while an update holds the
+// program folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,12 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "app/run_driver.h"
 #include "support/child_process.h"
 #include "support/dafif_builder.h"
 #include "support/database_names.h"
 #include "support/sample_dafif.h"
 #include "support/sample_scenery.h"
 #include "support/temp_folder.h"
+#include "support/udb_builder.h"
 #include "support/world_dafif.h"
 #include "support/world_scenery.h"
 
@@ -202,6 +206,103 @@ TEST_F(KilledRun, AirportUpdateAtCallsSpreadOverAWorldSizeRun) { KillAtCallsSpre
 TEST_F(KilledRun, DafifUpdateAtEveryCallOfASmallRun) { KillAtEveryCall(kDafifUpdate); }
 
 TEST_F(KilledRun, DafifUpdateAtCallsSpreadOverAWorldSizeRun) { KillAtCallsSpreadOverTheRun(kDafifUpdate); }
+
+// The program folder's other writers: one file each, replaced whole, its
+// former version kept as a backup.
+struct FolderWrite {
+  const char* what;
+  std::vector<std::string> args;
+  std::string folder;  // below the program folder; "" for the folder itself
+  std::string file;
+  std::string backup;
+};
+
+const FolderWrite kFolderWrites[] = {
+    {"user waypoint merge", {"userwp", "merge", "Club.udb"}, "Database", "UserWP.udb", "UserWPudb.old"},
+    {"variation grid", {"magvar", "--date", "2027-06-01"}, "", "magvar.swf", "magvarswf.old"},
+};
+
+// A program folder with the user waypoint files and the sample's grid; the
+// database spelt as the merge writes it.
+fs::path FolderWriteHome(const TempFolder& t, const std::string& grid) {
+  const fs::path home = t / "home";
+  WriteUdbFixture(home / "Database");
+  fs::rename(home / "Database/userwp.udb", home / "Database/UserWP.udb");
+  WriteFile(home / "magvar.swf", grid);
+  return home;
+}
+
+// Killed at each of its calls, then the next start: the file is the former
+// or the new one, whole; a backup, where there is one, is the former; no
+// temporary file is left in the program folder or its Database folder.
+TEST(KilledFolderWrite, MergeAndGridAtEveryCall) {
+  const std::string grid = MagVarGridFile();
+  for (const FolderWrite& w : kFolderWrites) {
+    SCOPED_TRACE(w.what);
+    std::string former, fresh;
+    long calls = 0;
+    {
+      TempFolder t;
+      const fs::path home = FolderWriteHome(t, grid);
+      former = ReadFile(home / w.folder / w.file);
+      const KillResult r = Kvtdb(home, w.args, 0);
+      ASSERT_EQ(r.status, 0) << r.err;
+      fresh = ReadFile(home / w.folder / w.file);
+      ASSERT_NE(former, fresh);
+      calls = IoCalls(r.err);
+      ASSERT_GT(calls, 0) << r.err;
+    }
+    for (long n = 1; n <= calls; ++n) {
+      SCOPED_TRACE("killed at I/O call " + std::to_string(n) + " of " + std::to_string(calls));
+      TempFolder t;
+      const fs::path home = FolderWriteHome(t, grid);
+      const KillResult r = Kvtdb(home, w.args, n);
+      ASSERT_TRUE(r.killed) << r.err;
+      ASSERT_TRUE(Kvtdb(home, {"userwp", "list"}));
+      const std::string now = ReadFile(home / w.folder / w.file);
+      EXPECT_TRUE(now == former || now == fresh) << StoppedAt(r.err);
+      if (fs::exists(home / w.folder / w.backup)) {
+        EXPECT_EQ(ReadFile(home / w.folder / w.backup), former) << StoppedAt(r.err);
+      }
+      for (const fs::path& folder : {home, home / "Database"})
+        for (const auto& e : fs::directory_iterator(folder))
+          EXPECT_NE(e.path().extension(), ".partial") << e.path().filename() << " is left over; " << StoppedAt(r.err);
+    }
+    std::cout << w.what << ": killed at each of its " << calls << " I/O calls\n";
+  }
+}
+
+// A merge or a grid while an update runs in another process: refused with
+// the lock's reason, its file untouched, as the update goes on.
+TEST(KilledFolderWrite, RefusedWhileAnUpdateRuns) {
+  Inputs in(kAirportUpdate, Size::Small);
+  TempFolder t;
+  const fs::path home = in.Home(t);
+  WriteUdbFixture(home / "Database");
+  const std::string db = ReadFile(home / "Database/userwp.udb");
+  std::vector<ProcessResult> refused;
+  // Stopped at its tenth call, well inside the run and its lock.
+  const KillResult update =
+      RunProcessKilledAtLine(KVTDB_EXE, {"--home", home.string(), "-q", "airports", "--fs-path", in.sim.string()},
+                             {{kStopAtIo, "10"}}, kStoppedLine, [&] {
+                               for (const FolderWrite& w : kFolderWrites) {
+                                 std::vector<std::string> args{"--home", home.string()};
+                                 args.insert(args.end(), w.args.begin(), w.args.end());
+                                 refused.push_back(RunProcess(KVTDB_EXE, args));
+                               }
+                             });
+  ASSERT_TRUE(update.killed) << update.err;
+  ASSERT_EQ(refused.size(), 2u);
+  for (ProcessResult& r : refused) std::erase(r.err, '\r');
+  EXPECT_EQ(refused[0].status, 1);
+  EXPECT_EQ(refused[0].err, std::string("Nothing was merged: ") + kFolderBusy + ".\n");
+  EXPECT_EQ(refused[1].status, 1);
+  EXPECT_EQ(refused[1].err, std::string("kvtdb: ") + kFolderBusy + "; the variation grid is unchanged\n");
+  EXPECT_EQ(ReadFile(home / "Database/userwp.udb"), db);
+  EXPECT_FALSE(fs::exists(home / "Database/UserWP.udb.old"));
+  EXPECT_EQ(ReadFile(home / "magvar.swf"), in.magvar);
+  EXPECT_FALSE(fs::exists(home / "magvarswf.old"));
+}
 
 }  // namespace
 }  // namespace kvt::test

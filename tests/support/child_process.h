@@ -30,13 +30,14 @@ using Environment = std::vector<std::pair<std::string, std::string>>;
 // Starts the program with `env` added and its stdout dropped, and kills it
 // outright (SIGKILL; TerminateProcess on Windows: no chance to clean up) at
 // the first line of its stderr that starts with `kill_at`, unless it ends
-// before.
+// before. `at_line`, when given, runs at that line before the kill,
+// while the program waits there (to see what another process meets then).
 struct KillResult {
   bool killed = false;  // false: it ended on its own, with `status`
   int status = -1;
   std::string err;  // up to the kill
 };
 KillResult RunProcessKilledAtLine(const std::string& exe, const std::vector<std::string>& args, const Environment& env,
-                                  const std::string& kill_at);
+                                  const std::string& kill_at, const std::function<void()>& at_line = {});
 
 }  // namespace kvt::test

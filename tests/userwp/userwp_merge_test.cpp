@@ -5,7 +5,6 @@
 
 #include "app/app_state.h"
 #include "support/held_files.h"
-#include "support/recording_ui.h"
 #include "support/temp_folder.h"
 #include "support/udb_builder.h"
 
@@ -16,7 +15,6 @@ namespace fs = std::filesystem;
 using test::HeldFile;
 using test::ModesCanHideFiles;
 using test::ReadFile;
-using test::RecordingUi;
 using test::TempFolder;
 using test::UdbClubRecords;
 using test::UdbFriendsRecords;
@@ -27,7 +25,6 @@ using test::WriteFile;
 struct Home {
   TempFolder t;
   AppState state;
-  RecordingUi ui;
   explicit Home(bool fixture = true) {
     state.ProgramFolder = t.str();
     fs::create_directories(t / "Database");
@@ -43,20 +40,19 @@ struct Home {
   }
 };
 
-const std::string kMerged = "File successfully merged!";
-
 TEST(UserWpMerge, AppendsTheNonEmptyRecordsAfterTheOldOnes) {
   Home h;
-  EXPECT_EQ(LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui), LoadResult::Loaded);
+  EXPECT_EQ(ReadUserWaypointDatabase(h.state.userwp, h.state.Files()), LoadResult::Loaded);
   EXPECT_EQ(h.state.userwp.UserWaypointTable.size(), 2u);
   std::string friends_before = ReadFile(h.Db("Friends.udb"));
 
-  EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Friends.udb"), MergeResult::Merged);
+  const MergeResult merged = MergeUserFile(h.state.userwp, h.state.Files(), "Friends.udb");
+  EXPECT_EQ(merged.end, MergeEnd::Merged);
+  EXPECT_EQ(merged.file, "Friends.udb");
+  EXPECT_EQ(merged.merged, 2u);  // of three records, one an empty slot
   std::string db = ReadFile(h.Db("UserWP.udb"));
   EXPECT_EQ(db.size(), 9u + 4 * 62);  // 257
   EXPECT_EQ(db, "KVTUSERDB" + UdbOwnRecords() + UdbFriendsRecords());
-  EXPECT_EQ(h.ui.messages, (std::vector<std::string>{kMerged}));
-  EXPECT_EQ(h.ui.message_titles, (std::vector<std::string>{"Database Manager"}));
   // The merged file stays; the former database is the backup, as the
   // databases keep theirs; no temporary file and no second database remain.
   EXPECT_EQ(ReadFile(h.Db("Friends.udb")), friends_before);
@@ -67,12 +63,12 @@ TEST(UserWpMerge, AppendsTheNonEmptyRecordsAfterTheOldOnes) {
 
 TEST(UserWpMerge, MergesFromOneLoadAccumulate) {
   Home h;
-  LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui);
-  ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Friends.udb"), MergeResult::Merged);
-  ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Club.udb"), MergeResult::Merged);
+  ReadUserWaypointDatabase(h.state.userwp, h.state.Files());
+  ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), "Friends.udb").end, MergeEnd::Merged);
+  ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), "Club.udb").end, MergeEnd::Merged);
   EXPECT_EQ(ReadFile(h.Db("UserWP.udb")), "KVTUSERDB" + UdbOwnRecords() + UdbFriendsRecords() + UdbClubRecords());
   // No comparison with what is there: the same file twice is appended twice.
-  ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Club.udb"), MergeResult::Merged);
+  ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), "Club.udb").end, MergeEnd::Merged);
   EXPECT_EQ(ReadFile(h.Db("UserWP.udb")),
             "KVTUSERDB" + UdbOwnRecords() + UdbFriendsRecords() + UdbClubRecords() + UdbClubRecords());
 }
@@ -98,19 +94,19 @@ TEST(UserWpMerge, ListsOtherUdbFilesButNeverTheDatabaseInAnyCase) {
 TEST(UserWpMerge, MissingDatabaseIsEmptyAndTheMergeCreatesIt) {
   Home h;
   fs::remove(h.Db("userwp.udb"));
-  EXPECT_EQ(LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui), LoadResult::Missing);
-  EXPECT_TRUE(h.ui.messages.empty());
-  ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Club.udb"), MergeResult::Merged);
+  EXPECT_EQ(ReadUserWaypointDatabase(h.state.userwp, h.state.Files()), LoadResult::Missing);
+  ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), "Club.udb").end, MergeEnd::Merged);
   EXPECT_EQ(ReadFile(h.Db("UserWP.udb")), "KVTUSERDB" + UdbClubRecords());
 }
 
 TEST(UserWpMerge, FileWithoutMagicLeavesTheDatabaseAlone) {
   Home h;
   std::string before = ReadFile(h.Db("userwp.udb"));
-  LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui);
-  EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Broken.udb"), MergeResult::NotValid);
-  EXPECT_EQ(h.ui.messages, (std::vector<std::string>{"The file Broken.udb is not a valid user waypoint file!"}));
-  EXPECT_EQ(h.ui.message_titles, (std::vector<std::string>{""}));  // the default title
+  ReadUserWaypointDatabase(h.state.userwp, h.state.Files());
+  const MergeResult refused = MergeUserFile(h.state.userwp, h.state.Files(), "Broken.udb");
+  EXPECT_EQ(refused.end, MergeEnd::NotValid);
+  EXPECT_EQ(refused.file, "Broken.udb");
+  EXPECT_EQ(refused.merged, 0u);
   EXPECT_EQ(ReadFile(h.Db("userwp.udb")), before);
   EXPECT_EQ(h.Files(), (std::vector<std::string>{"Broken.udb", "Club.udb", "Friends.udb", "userwp.udb"}));
 }
@@ -124,8 +120,8 @@ TEST(UserWpMerge, DatabaseEndsAsUserWPWhateverCaseItHad) {
     Home h(false);
     for (const auto& n : c.present) WriteFile(h.Db(n), "KVTUSERDB" + UdbOwnRecords());
     WriteFile(h.Db("Club.udb"), "KVTUSERDB" + UdbClubRecords());
-    LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui);
-    ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Club.udb"), MergeResult::Merged) << c.present[0];
+    ReadUserWaypointDatabase(h.state.userwp, h.state.Files());
+    ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), "Club.udb").end, MergeEnd::Merged) << c.present[0];
     EXPECT_EQ(h.Files(), (std::vector<std::string>{"Club.udb", "UserWP.udb", "UserWPudb.old"})) << c.present[0];
     EXPECT_EQ(ReadFile(h.Db("UserWP.udb")), "KVTUSERDB" + UdbOwnRecords() + UdbClubRecords()) << c.present[0];
   }
@@ -143,19 +139,17 @@ TEST(UserWpMerge, FailedWritesLeaveTheDatabaseWholeAndNoTemporaryFile) {
   Home h;
   std::string before = ReadFile(h.Db("userwp.udb"));
   WriteFile(h.Db("UserWPudb.old/inside"), "x");
-  LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui);
-  EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Friends.udb"), MergeResult::Failed);
+  ReadUserWaypointDatabase(h.state.userwp, h.state.Files());
+  EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), "Friends.udb").end, MergeEnd::NotWritten);
   EXPECT_EQ(ReadFile(h.Db("userwp.udb")), before);
-  ASSERT_EQ(h.ui.messages.size(), 1u);
-  EXPECT_NE(h.ui.messages[0], kMerged);
   EXPECT_TRUE(NoTemporaryFile(h));
 
   // The database cannot be replaced: its name is held by a folder.
   Home d(false);
   WriteFile(d.Db("Club.udb"), "KVTUSERDB" + UdbClubRecords());
   WriteFile(d.Db("UserWP.udb/inside"), "x");
-  EXPECT_EQ(LoadUserWaypoints(d.state.userwp, d.state.Files(), d.ui), LoadResult::Missing);
-  EXPECT_EQ(MergeUserFile(d.state.userwp, d.state.Files(), d.ui, "Club.udb"), MergeResult::Failed);
+  EXPECT_EQ(ReadUserWaypointDatabase(d.state.userwp, d.state.Files()), LoadResult::Missing);
+  EXPECT_EQ(MergeUserFile(d.state.userwp, d.state.Files(), "Club.udb").end, MergeEnd::NotWritten);
   EXPECT_TRUE(NoTemporaryFile(d));
   EXPECT_TRUE(fs::is_directory(d.Db("UserWP.udb")));
 }
@@ -163,9 +157,9 @@ TEST(UserWpMerge, FailedWritesLeaveTheDatabaseWholeAndNoTemporaryFile) {
 TEST(UserWpMerge, MergesIntoTheDatabaseAsItIsNow) {
   // Another merge changed the database after this one loaded it: both are kept.
   Home h;
-  LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui);
+  ReadUserWaypointDatabase(h.state.userwp, h.state.Files());
   WriteFile(h.Db("userwp.udb"), "KVTUSERDB" + UdbOwnRecords() + UdbClubRecords());
-  ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Friends.udb"), MergeResult::Merged);
+  ASSERT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), "Friends.udb").end, MergeEnd::Merged);
   EXPECT_EQ(ReadFile(h.Db("UserWP.udb")), "KVTUSERDB" + UdbOwnRecords() + UdbClubRecords() + UdbFriendsRecords());
 }
 
@@ -173,10 +167,10 @@ TEST(UserWpMerge, RefusesNamesOutsideTheListing) {
   Home h;
   std::string before = ReadFile(h.Db("userwp.udb"));
   WriteFile(h.Db("TMPUserWP.udb"), "KVTUSERDB" + UdbClubRecords());
-  LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui);
+  ReadUserWaypointDatabase(h.state.userwp, h.state.Files());
   for (const char* name : {"USERWP.UDB", "userwp.udb", "../Database/Club.udb", "Missing.udb", "friends.udb",
                            "TMPUserWP.udb", "tmpuserwp.UDB"})
-    EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, name), MergeResult::Failed) << name;
+    EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), name).end, MergeEnd::NotListed) << name;
   EXPECT_EQ(ReadFile(h.Db("userwp.udb")), before);
 }
 
@@ -185,28 +179,26 @@ TEST(UserWpMerge, UnreadableDatabaseIsNotReplaced) {
   Home h;
   std::string before = ReadFile(h.Db("userwp.udb"));
   fs::permissions(h.Db("userwp.udb"), fs::perms::none);
-  EXPECT_EQ(LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui), LoadResult::Unreadable);
-  EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Friends.udb"), MergeResult::Failed);
+  EXPECT_EQ(ReadUserWaypointDatabase(h.state.userwp, h.state.Files()), LoadResult::Unreadable);
+  EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), "Friends.udb").end, MergeEnd::DatabaseUnreadable);
   fs::permissions(h.Db("userwp.udb"), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(ReadFile(h.Db("userwp.udb")), before);
 }
 
 // The moving map holds the database open while it runs.
-TEST(UserWpMerge, DatabaseHeldOpenIsNotReplacedAndTheMessageSaysWhy) {
+TEST(UserWpMerge, DatabaseHeldOpenIsNotReplacedAndTheResultSaysWhy) {
   Home h;
   std::string before = ReadFile(h.Db("userwp.udb"));
-  ASSERT_EQ(LoadUserWaypoints(h.state.userwp, h.state.Files(), h.ui), LoadResult::Loaded);
+  ASSERT_EQ(ReadUserWaypointDatabase(h.state.userwp, h.state.Files()), LoadResult::Loaded);
   {
     HeldFile map(h.Db("userwp.udb"));
     if (!map.blocks_others()) GTEST_SKIP() << "an open file stops no one from replacing it on POSIX";
-    EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Friends.udb"), MergeResult::Failed);
+    EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), "Friends.udb").end, MergeEnd::HeldOpen);
   }
-  ASSERT_FALSE(h.ui.messages.empty());
-  EXPECT_NE(h.ui.messages.back().find("open in another program"), std::string::npos) << h.ui.messages.back();
   EXPECT_EQ(ReadFile(h.Db("userwp.udb")), before);
   EXPECT_TRUE(NoTemporaryFile(h));
   // Once the map lets go, the merge goes through.
-  EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), h.ui, "Friends.udb"), MergeResult::Merged);
+  EXPECT_EQ(MergeUserFile(h.state.userwp, h.state.Files(), "Friends.udb").end, MergeEnd::Merged);
 }
 
 // TMPUserWP.udb is what a merge killed before its rename left: never offered,

@@ -8,7 +8,6 @@
 #include "geo/wmm_coefficients.h"
 #include "io/database_swap.h"
 #include "io/path_layer.h"
-#include "io/platform/folder_lock.h"
 
 namespace fs = std::filesystem;
 
@@ -53,11 +52,19 @@ MagVarUpdateResult WriteMagVarGrid(const PathLayer& paths, const std::string& ta
 }
 
 MagVarUpdateResult UpdateProgramMagVarGrid(const AppState& state, const geo::CalendarDate& date) {
-  // One writer of the program folder at a time: the updates hold this lock too.
-  platform::FolderLock lock;
-  if (!lock.TryAcquire(state.paths.Native(state.ProgramFolder)))
-    return {false, std::string(kFolderBusy) + "; the variation grid is unchanged"};
-  return WriteMagVarGrid(state.paths, state.ProgramFile("magvar.swf"), date, "magvarswf.old");
+  MagVarUpdateResult result;
+  const std::string refusal = DriveFolderWrite(
+      state, [&] { result = WriteMagVarGrid(state.paths, state.ProgramFile(kGridName), date, kGridBackupName); });
+  if (!refusal.empty()) return {false, refusal + "; the variation grid is unchanged"};
+  return result;
+}
+
+void RemoveInterruptedGridFiles(const AppState& state) {
+  // The replacement's own temporary file and the backup it stages; the
+  // settings file's, beside them, are another writer's.
+  const std::string folder = state.ProgramFile("");
+  for (const std::string& pattern : {std::string(kGridName) + ".*.partial", TemporaryName(kGridBackupName)})
+    for (const std::string& name : state.paths.ListFiles(folder, pattern)) state.paths.Remove(folder + name);
 }
 
 MagVarUpdateResult DescribeMagVarGrid(const PathLayer& paths, const std::string& file) {

@@ -10,6 +10,10 @@ namespace kvt {
 class PathLayer;
 struct AppState;
 
+// The program folder's grid and the backup of the former one.
+inline constexpr const char* kGridName = "magvar.swf";
+inline constexpr const char* kGridBackupName = "magvarswf.old";
+
 struct MagVarUpdateResult {
   bool ok = false;
   // What was done, or why nothing was written; one sentence for the user.
@@ -24,9 +28,14 @@ struct MagVarUpdateResult {
 MagVarUpdateResult WriteMagVarGrid(const PathLayer& paths, const std::string& target, const geo::CalendarDate& date,
                                    const std::string& backup_name = {});
 
-// The program folder's magvar.swf, the former one kept as magvarswf.old;
-// refused while another process holds the program folder's lock.
+// The program folder's magvar.swf, the former one kept as magvarswf.old,
+// written through the run driver: refused while another process holds the
+// program folder's lock.
 MagVarUpdateResult UpdateProgramMagVarGrid(const AppState& state, const geo::CalendarDate& date);
+
+// Removes what a grid replacement killed before its end left in the
+// program folder. Under the program folder's lock only.
+void RemoveInterruptedGridFiles(const AppState& state);
 
 // One line about a grid file: the day it is for, or that its age is unknown.
 MagVarUpdateResult DescribeMagVarGrid(const PathLayer& paths, const std::string& file);

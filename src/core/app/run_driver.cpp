@@ -4,11 +4,13 @@
 
 #include "app/app_state.h"
 #include "app/cancel.h"
+#include "app/magvar_update.h"
 #include "dafif/kvt/database_groups.h"
 #include "io/database_swap.h"
 #include "io/platform/folder_lock.h"
 #include "io/ui.h"
 #include "scenery/kvt/airport_databases.h"
+#include "userwp/userwp_merge.h"
 
 namespace kvt {
 
@@ -27,9 +29,12 @@ void UndoFailedRun(AppState& state, Ui& ui) {
 
 // Under the lock only: another process may be writing these files. A set
 // that cannot be completed now keeps its new files for the next start, and
-// false is returned.
-bool Recover(AppState& state) {
+// false is returned. What a killed merge or grid left goes either way: no
+// set holds it.
+bool Recover(const AppState& state) {
+  RemoveInterruptedGridFiles(state);
   if (!state.paths.FolderExists(state.DatabaseFolder())) return true;
+  userwp::RemoveLeftoverTempFile(state.Files());
   // Each set on its own: one that cannot be completed does not hold back the others.
   const bool airports = RecoverAirportDatabases(state.paths, state.Folder());
   const bool dafif = dafif::RecoverDafifDatabaseSets(state.paths, state.DatabaseFolder());
@@ -38,19 +43,31 @@ bool Recover(AppState& state) {
   return true;
 }
 
+bool TakeFolder(platform::FolderLock& lock, const AppState& state) {
+  return lock.TryAcquire(state.paths.Native(state.ProgramFolder));
+}
+
 }  // namespace
 
-bool RecoverAtStart(AppState& state) {
+bool RecoverAtStart(const AppState& state) {
   platform::FolderLock lock;
-  if (!lock.TryAcquire(state.paths.Native(state.ProgramFolder))) return false;
+  if (!TakeFolder(lock, state)) return false;
   Recover(state);
   return true;
+}
+
+std::string DriveFolderWrite(const AppState& state, const std::function<void()>& write) {
+  platform::FolderLock lock;
+  if (!TakeFolder(lock, state)) return kFolderBusy;
+  Recover(state);
+  write();
+  return {};
 }
 
 RunReport DriveRun(AppState& state, Ui& ui, const UpdateRun& run) {
   RunReport report;
   platform::FolderLock lock;
-  if (!lock.TryAcquire(state.paths.Native(state.ProgramFolder))) {
+  if (!TakeFolder(lock, state)) {
     report.end = RunEnd::Refused;
     report.refusal = kFolderBusy;
     return report;

@@ -51,8 +51,17 @@ inline constexpr const char* kSetUnfinished =
 // is closed and the stage flags cleared.
 RunReport DriveRun(AppState& state, Ui& ui, const UpdateRun& run);
 
-// At start (each command, the window): the same recovery, unless another
-// process holds the folder; then nothing is touched and false returned.
-bool RecoverAtStart(AppState& state);
+// At start (each command, the window, the merge's opening): the same
+// recovery, unless another process holds the folder; then nothing is
+// touched and false returned. What a killed merge or variation grid left
+// is removed with the rest.
+bool RecoverAtStart(const AppState& state);
+
+// Every other write of the program folder (the user waypoint merge, the
+// variation grid) runs as the updates do: holding the program folder's
+// lock, after the same recovery, which an unfinished set does not stop, as
+// `write` writes none of the sets' databases. Returns why it did not run
+// (kFolderBusy), with nothing touched; empty when `write` ran.
+std::string DriveFolderWrite(const AppState& state, const std::function<void()>& write);
 
 }  // namespace kvt

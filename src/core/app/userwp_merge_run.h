@@ -8,16 +8,21 @@
 namespace kvt {
 
 struct AppState;
-class Ui;
 
-// Merges under the program folder's lock, after removing what an
-// interrupted merge left; refused, with nothing changed, while another
-// process holds the lock (an update, another merge).
-userwp::MergeResult RunUserWaypointMerge(AppState& state, Ui& ui, const std::string& name);
+struct UserWpMergeRun {
+  // Why the merge did not start, with nothing changed (another process holds
+  // the program folder); empty when it ran.
+  std::string refusal;
+  userwp::MergeResult result;
 
-// What opening the merge does first (the dialog, the listing): the files an
-// interrupted merge left are removed, unless another process holds the
-// program folder, whose files they may be.
-void RemoveInterruptedMergeFiles(AppState& state);
+  bool Merged() const { return refusal.empty() && result.Merged(); }
+};
+
+// Merges through the run driver: under the program folder's lock, after the
+// recovery that removes what an interrupted merge left; refused, with
+// nothing changed, while another process holds the lock (an update,
+// another merge). Opening the merge (the dialog, the listing) recovers as
+// every start does (RecoverAtStart).
+UserWpMergeRun RunUserWaypointMerge(AppState& state, const std::string& name);
 
 }  // namespace kvt

@@ -10,7 +10,6 @@
 #include "io/platform/file_ops.h"
 #include "io/platform/native_text.h"
 #include "io/text.h"
-#include "io/ui.h"
 #include "userwp/user_waypoint.h"
 #include "userwp/userwp_tables.h"
 
@@ -19,10 +18,6 @@ namespace fs = std::filesystem;
 namespace kvt::userwp {
 
 namespace {
-
-constexpr const char* kDamaged =
-    "The User Waypoint Database is damaged: nothing was merged, and it is left as it is. Repair it or move it "
-    "aside, then merge again.";
 
 // Puts the records in place of the database as the update databases are
 // replaced, then gives it the name UserWP.udb and removes any copy in
@@ -73,15 +68,6 @@ LoadResult ReadUserWaypointDatabase(UserWpTables& t, const ProgramFiles& files) 
   return LoadResult::Loaded;
 }
 
-LoadResult LoadUserWaypoints(UserWpTables& t, const ProgramFiles& files, Ui& ui) {
-  const LoadResult r = ReadUserWaypointDatabase(t, files);
-  if (r == LoadResult::Unreadable) ui.MessageOk("The User Waypoint Database could not be read!", kUserWpMessageTitle);
-  // A database cut inside a record is corrupted as much as one without the magic.
-  if (r == LoadResult::Corrupted || r == LoadResult::PartialRecord)
-    ui.MessageOk("Corrupted User Waypoint File!", kUserWpMessageTitle);
-  return r;
-}
-
 std::vector<std::string> ListUserFiles(const ProgramFiles& files) {
   std::vector<std::string> names = files.paths.ListFiles(files.folder.DatabaseFolder(), "*.udb");
   std::erase_if(names, [](const std::string& n) {
@@ -96,12 +82,14 @@ void RemoveLeftoverTempFile(const ProgramFiles& files) {
     files.paths.Remove(leftover);
 }
 
-MergeResult MergeUserFile(UserWpTables& t, const ProgramFiles& files, Ui& ui, const std::string& name) {
+MergeResult MergeUserFile(UserWpTables& t, const ProgramFiles& files, const std::string& name) {
+  MergeResult result{MergeEnd::Merged, name, 0};
+  auto end = [&](MergeEnd e) {
+    result.end = e;
+    return result;
+  };
   auto listed = ListUserFiles(files);
-  if (std::find(listed.begin(), listed.end(), name) == listed.end()) {
-    ui.MessageOk("The file " + name + " is not a mergeable file!", kUserWpMessageTitle);
-    return MergeResult::Failed;
-  }
+  if (std::find(listed.begin(), listed.end(), name) == listed.end()) return end(MergeEnd::NotListed);
   // The database as it is now, not as the dialog found it: another merge
   // may have been made since, and replacing it would lose that one.
   switch (ReadUserWaypointDatabase(t, files)) {
@@ -109,49 +97,33 @@ MergeResult MergeUserFile(UserWpTables& t, const ProgramFiles& files, Ui& ui, co
     case LoadResult::Missing:
       break;
     case LoadResult::Unreadable:
-      ui.MessageOk("The User Waypoint Database could not be read: nothing was merged.", kUserWpMessageTitle);
-      return MergeResult::Failed;
+      return end(MergeEnd::DatabaseUnreadable);
     case LoadResult::Corrupted:
     case LoadResult::PartialRecord:
-      ui.MessageOk(kDamaged, kUserWpMessageTitle);
-      return MergeResult::Failed;
+      return end(MergeEnd::DatabaseDamaged);
   }
   // The file is read onto the end of the table and becomes its records
   // there: one copy of a large file, no second buffer. A merge that fails
   // takes them off again.
   UserWaypointRecords& table = t.UserWaypointTable;
   const std::size_t before = table.bytes.size();
-  if (!files.paths.AppendAll(files.folder.DatabaseFile(name), table.bytes)) {
-    ui.MessageOk("The file " + name + " could not be read!", kUserWpMessageTitle);
-    return MergeResult::Failed;
-  }
-  if (!KeepRecordsOfImage(table, before)) {
-    ui.MessageOk("The file " + name + " is not a valid user waypoint file!");
-    return MergeResult::NotValid;
-  }
+  if (!files.paths.AppendAll(files.folder.DatabaseFile(name), table.bytes)) return end(MergeEnd::FileUnreadable);
+  if (!KeepRecordsOfImage(table, before)) return end(MergeEnd::NotValid);
   const ReplaceOutcome replaced = ReplaceDatabase(files, table);
   if (replaced == ReplaceOutcome::HeldOpen || replaced == ReplaceOutcome::Failed) table.bytes.resize(before);
   switch (replaced) {
     case ReplaceOutcome::Done:
-      break;
+      result.merged = (table.bytes.size() - before) / kUserWaypointSize;
+      return end(MergeEnd::Merged);
     case ReplaceOutcome::NotSynced:
-      ui.MessageOk(
-          "The file was merged, but the Database folder could not be forced to the disk: the merge may be lost "
-          "if the system stops now.",
-          kUserWpMessageTitle);
-      return MergeResult::Failed;
+      result.merged = (table.bytes.size() - before) / kUserWaypointSize;
+      return end(MergeEnd::NotSynced);
     case ReplaceOutcome::HeldOpen:
-      ui.MessageOk(
-          "The User Waypoint Database is open in another program (the moving map?); close it and merge again. "
-          "The database is unchanged.",
-          kUserWpMessageTitle);
-      return MergeResult::Failed;
+      return end(MergeEnd::HeldOpen);
     case ReplaceOutcome::Failed:
-      ui.MessageOk("The User Waypoint Database could not be written; it is unchanged.", kUserWpMessageTitle);
-      return MergeResult::Failed;
+      break;
   }
-  ui.MessageOk(kMergedMessage, kUserWpMessageTitle);
-  return MergeResult::Merged;
+  return end(MergeEnd::NotWritten);
 }
 
 }  // namespace kvt::userwp

@@ -1,14 +1,11 @@
 #pragma once
 // The user waypoint merge: the database UserWP.udb in the Database folder
 // and the other *.udb files beside it whose records can be appended to it.
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "io/program_files.h"
-
-namespace kvt {
-class Ui;
-}
 
 namespace kvt::userwp {
 
@@ -18,9 +15,6 @@ struct UserWpTables;
 inline constexpr const char* kUserWpDatabaseName = "UserWP.udb";
 // The fixed temporary name of earlier merges, which a killed one left behind.
 inline constexpr const char* kLeftoverTempName = "TMPUserWP.udb";
-inline constexpr const char* kUserWpMessageTitle = "Database Manager";
-// What a completed merge says.
-inline constexpr const char* kMergedMessage = "File successfully merged!";
 
 enum class LoadResult {
   Loaded,
@@ -29,13 +23,34 @@ enum class LoadResult {
   PartialRecord,  // the magic, then bytes that are not whole records: cut off or damaged
   Unreadable,
 };
-enum class MergeResult { Merged, NotValid, Failed };
 
-// Fills the table with the database's non-empty records; empty unless Loaded.
+// How a merge ended. Only Merged and NotSynced changed the database.
+enum class MergeEnd {
+  Merged,
+  NotListed,           // the name is not one of ListUserFiles
+  DatabaseUnreadable,  // nothing merged
+  DatabaseDamaged,     // corrupted or partial: refused, left as it is
+  FileUnreadable,
+  NotValid,    // the file lacks the magic
+  NotSynced,   // merged, but the folder may not be on the disk yet
+  HeldOpen,    // another program holds the database open: unchanged
+  NotWritten,  // unchanged
+};
+
+struct MergeResult {
+  MergeEnd end = MergeEnd::Merged;
+  // The file named for the merge.
+  std::string file;
+  // The waypoints appended (Merged, NotSynced).
+  std::size_t merged = 0;
+
+  bool Merged() const { return end == MergeEnd::Merged; }
+};
+
+// Fills the table with the database's non-empty records; empty unless
+// Loaded. A corrupted or partial database is to be reported when the merge
+// opens; a merge refuses it.
 LoadResult ReadUserWaypointDatabase(UserWpTables& tables, const ProgramFiles& files);
-// ReadUserWaypointDatabase, saying what is wrong with the database: a
-// corrupted or partial one is reported, and a merge refuses it.
-LoadResult LoadUserWaypoints(UserWpTables& tables, const ProgramFiles& files, Ui& ui);
 
 // The *.udb files of the Database folder other than the database itself and
 // a leftover temporary file of an earlier merge, in listing order.
@@ -51,7 +66,8 @@ void RemoveLeftoverTempFile(const ProgramFiles& files);
 // The database is replaced as the update databases are (a temporary file,
 // synced, renamed over it), the former one kept as UserWPudb.old, so the
 // old or the new database exists whole at every moment. The caller holds
-// the program folder's lock.
-MergeResult MergeUserFile(UserWpTables& tables, const ProgramFiles& files, Ui& ui, const std::string& name);
+// the program folder's lock. Says nothing itself: the front ends word the
+// result.
+MergeResult MergeUserFile(UserWpTables& tables, const ProgramFiles& files, const std::string& name);
 
 }  // namespace kvt::userwp

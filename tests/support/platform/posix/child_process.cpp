@@ -62,7 +62,7 @@ ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>&
 }
 
 KillResult RunProcessKilledAtLine(const std::string& exe, const std::vector<std::string>& args, const Environment& env,
-                                  const std::string& kill_at) {
+                                  const std::string& kill_at, const std::function<void()>& at_line) {
   int pipefd[2];
   if (pipe(pipefd) != 0) return {};
   pid_t pid = fork();
@@ -87,7 +87,10 @@ KillResult RunProcessKilledAtLine(const std::string& exe, const std::vector<std:
   char buf[4096];
   while (fgets(buf, sizeof buf, in)) {
     r.err += buf;
-    if (!sent && std::string_view(buf).starts_with(kill_at)) sent = kill(pid, SIGKILL) == 0;
+    if (!sent && std::string_view(buf).starts_with(kill_at)) {
+      if (at_line) at_line();
+      sent = kill(pid, SIGKILL) == 0;
+    }
   }
   fclose(in);
   int status = 0;

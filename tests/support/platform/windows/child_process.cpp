@@ -130,7 +130,7 @@ ProcessResult RunProcess(const std::string& exe, const std::vector<std::string>&
 // TerminateProcess ends the program at once, as kill -9 does: no handler,
 // no destructor, no flush runs.
 KillResult RunProcessKilledAtLine(const std::string& exe, const std::vector<std::string>& args, const Environment& env,
-                                  const std::string& kill_at) {
+                                  const std::string& kill_at, const std::function<void()>& at_line) {
   SECURITY_ATTRIBUTES inherit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
   HANDLE nul = CreateFileW(L"NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -155,7 +155,10 @@ KillResult RunProcessKilledAtLine(const std::string& exe, const std::vector<std:
   char buf[4096];
   while (fgets(buf, sizeof buf, in)) {
     r.err += buf;
-    if (!r.killed && std::string_view(buf).starts_with(kill_at)) r.killed = TerminateProcess(pi.hProcess, 137) != 0;
+    if (!r.killed && std::string_view(buf).starts_with(kill_at)) {
+      if (at_line) at_line();
+      r.killed = TerminateProcess(pi.hProcess, 137) != 0;
+    }
   }
   fclose(in);
   r.status = Ended(pi);

@@ -20,12 +20,10 @@ class EndDialog : public QDialog {
   Q_OBJECT
 
  public:
-  using OpenLog = std::function<void(const QString& path)>;
+  using OpenLog = std::function<void(const std::string& path)>;
 
-  // log_path empty or missing on disk: the run wrote no log. The details
-  // list shows files relative to the first of `folders` that holds them.
-  EndDialog(const RunOutcome& outcome, const std::vector<std::string>& warnings, const QString& log_path,
-            OpenLog open_log, const QStringList& folders = {}, QWidget* parent = nullptr);
+  // As the window model words it; open_log for cmdOpenLog.
+  EndDialog(const desktop::EndMessage& message, OpenLog open_log, QWidget* parent = nullptr);
 
  private:
   void cmdDetailsClick();

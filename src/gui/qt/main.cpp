@@ -12,6 +12,7 @@
 #include "app/dafif_start.h"
 #include "app/dafif_update_run.h"
 #include "app/program_folder_rule.h"
+#include "app/program_folder_start.h"
 #include "app/xplane_run.h"
 #include "dialogs.h"
 #include "io/platform/memory.h"
@@ -68,21 +69,16 @@ int main(int argc, char** argv) {
 
   // The program folder is absolute from the start: nothing depends on the
   // working directory afterwards.
-  const std::string exe_folder = kvt::gui::PathText(QCoreApplication::applicationDirPath());
-  const kvt::ProgramFolderChoice choice = kvt::ChooseProgramFolder(
-      kvt::ProcessProgramFolderInputs(parser.isSet(home) ? kvt::gui::PathText(parser.value(home)) : "", exe_folder));
-  const std::string share_folder =
-      kvt::InstalledDataFolder(exe_folder, KVT_SHARE_FROM_BIN, {KVT_INSTALLED_DATA, KVT_PACKAGED_DATA});
-  if (std::string error = kvt::PrepareProgramFolder(choice, share_folder); !error.empty()) {
+  const kvt::ProgramFolderStart start =
+      kvt::ChooseProcessStartFolder(parser.isSet(home) ? kvt::gui::PathText(parser.value(home)) : "");
+  kvt::AppState state;
+  if (std::string error = kvt::EnterProgramFolder(state, start); !error.empty()) {
     std::fprintf(stderr, "kvtdbmanager: %s\n", error.c_str());
     return 1;
   }
-
-  kvt::AppState state;
-  state.ProgramFolder = choice.folder;
   kvt::gui::Dialogs dialogs;
   kvt::gui::MainWindow window(state, dialogs);
-  window.SetProgramFolderNote(kvt::DescribeProgramFolder(choice));
+  window.SetProgramFolderNote(kvt::DescribeProgramFolder(start.choice));
   window.SetAirportRun(kvt::RunAirportUpdate);
   window.SetDafifCheck(kvt::CheckDafifFiles);
   window.SetDafifRun(kvt::RunDafifWithStartChecks);

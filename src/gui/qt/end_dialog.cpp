@@ -1,6 +1,5 @@
 #include "end_dialog.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,11 +12,14 @@
 
 #include <algorithm>
 
-#include "dialogs.h"
+#include "texts.h"
+#include "window_texts.h"
 
 namespace kvt::gui {
 
 namespace {
+
+using desktop::EndIcon;
 
 QStyle::StandardPixmap PixmapOf(EndIcon icon) {
   switch (icon) {
@@ -61,37 +63,31 @@ class FileDelegate : public QStyledItemDelegate {
   }
 };
 
-const char* const kShowDetails = "&Details...";
-const char* const kHideDetails = "Hide &Details";
-
 }  // namespace
 
-EndDialog::EndDialog(const RunOutcome& outcome, const std::vector<std::string>& warnings, const QString& log_path,
-                     OpenLog open_log, const QStringList& folders, QWidget* parent)
-    : QDialog(parent) {
+EndDialog::EndDialog(const desktop::EndMessage& message, OpenLog open_log, QWidget* parent) : QDialog(parent) {
   setObjectName("EndMessage");
-  setWindowTitle(kDefaultTitle);
+  setWindowTitle(FromBytes(message.title));
 
   lblIcon = new QLabel(this);
   lblIcon->setObjectName("lblIcon");
   const int icon_size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-  const EndIcon icon = IconOf(KindOf(outcome));
+  const EndIcon icon = message.icon;
   lblIcon->setProperty("endIcon", static_cast<int>(icon));
   lblIcon->setPixmap(style()->standardIcon(PixmapOf(icon), nullptr, this).pixmap(icon_size, icon_size));
   lblIcon->setAlignment(Qt::AlignTop);
-  lblEndText = new QLabel(EndText(outcome), this);
+  lblEndText = new QLabel(FromBytes(message.text), this);
   lblEndText->setObjectName("lblEndText");
   lblEndText->setWordWrap(true);
 
-  const bool has_log = !log_path.isEmpty() && QFileInfo::exists(log_path);
-  lblRunLog = new QLabel(has_log ? "Run log: " + log_path : QString("This run wrote no run log."), this);
+  lblRunLog = new QLabel(FromBytes(message.log_line), this);
   lblRunLog->setObjectName("lblRunLog");
   lblRunLog->setWordWrap(true);
   lblRunLog->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   lstWarnings = new QTreeWidget(this);
   lstWarnings->setObjectName("lstWarnings");
-  lstWarnings->setHeaderLabels({"File", "What happened"});
+  lstWarnings->setHeaderLabels({desktop::kFileColumn, desktop::kWhatColumn});
   lstWarnings->setRootIsDecorated(false);
   lstWarnings->setAlternatingRowColors(true);
   lstWarnings->header()->setStretchLastSection(true);
@@ -101,11 +97,11 @@ EndDialog::EndDialog(const RunOutcome& outcome, const std::vector<std::string>& 
   lstWarnings->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   lstWarnings->setItemDelegateForColumn(0, new FileDelegate(lstWarnings));
   lstWarnings->setItemDelegateForColumn(1, new WrappingDelegate(lstWarnings));
-  for (const auto& w : warnings) {
-    WarningRow row = SplitWarning(w);
-    auto* item = new QTreeWidgetItem(lstWarnings, {ShownFileName(row.file, folders), row.what});
-    item->setToolTip(0, row.file);
-    item->setToolTip(1, row.what);
+  for (const auto& row : message.rows) {
+    const QString what = FromBytes(row.what);
+    auto* item = new QTreeWidgetItem(lstWarnings, {FromBytes(row.file), what});
+    item->setToolTip(0, FromBytes(row.file_whole));
+    item->setToolTip(1, what);
   }
   lstWarnings->resizeColumnToContents(0);
   // A long name is shortened rather than crowding out the messages; its tooltip has it whole.
@@ -114,14 +110,15 @@ EndDialog::EndDialog(const RunOutcome& outcome, const std::vector<std::string>& 
   lstWarnings->setMinimumHeight(180);
   lstWarnings->setVisible(false);
 
-  cmdDetails = new QPushButton(kShowDetails, this);
+  const bool details = !message.rows.empty();
+  cmdDetails = new QPushButton(desktop::kShowDetails, this);
   cmdDetails->setObjectName("cmdDetails");
-  cmdDetails->setEnabled(!warnings.empty());
-  cmdDetails->setVisible(!warnings.empty());
-  cmdOpenLog = new QPushButton("Open Run &Log", this);
+  cmdDetails->setEnabled(details);
+  cmdDetails->setVisible(details);
+  cmdOpenLog = new QPushButton(desktop::kOpenLogText, this);
   cmdOpenLog->setObjectName("cmdOpenLog");
-  cmdOpenLog->setEnabled(has_log);
-  cmdOK = new QPushButton("OK", this);
+  cmdOpenLog->setEnabled(!message.log_path.empty());
+  cmdOK = new QPushButton(desktop::kEndOkText, this);
   cmdOK->setObjectName("cmdOK");
   for (QPushButton* b : {cmdDetails, cmdOpenLog, cmdOK}) b->setAutoDefault(true);
   cmdOK->setDefault(true);
@@ -144,8 +141,8 @@ EndDialog::EndDialog(const RunOutcome& outcome, const std::vector<std::string>& 
   setMinimumWidth(460);
 
   connect(cmdDetails, &QPushButton::clicked, this, &EndDialog::cmdDetailsClick);
-  connect(cmdOpenLog, &QPushButton::clicked, this, [open_log = std::move(open_log), log_path] {
-    if (open_log) open_log(log_path);
+  connect(cmdOpenLog, &QPushButton::clicked, this, [open_log = std::move(open_log), path = message.log_path] {
+    if (open_log) open_log(path);
   });
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
   cmdOK->setFocus();
@@ -154,7 +151,7 @@ EndDialog::EndDialog(const RunOutcome& outcome, const std::vector<std::string>& 
 void EndDialog::cmdDetailsClick() {
   const bool show = lstWarnings->isHidden();
   lstWarnings->setVisible(show);
-  cmdDetails->setText(show ? kHideDetails : kShowDetails);
+  cmdDetails->setText(show ? desktop::kHideDetails : desktop::kShowDetails);
   if (!show) {
     adjustSize();
     return;

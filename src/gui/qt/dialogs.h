@@ -9,9 +9,6 @@ class QWidget;
 
 namespace kvt::gui {
 
-// Title of the message boxes that set none.
-inline const char* const kDefaultTitle = "Korvanta Database Manager";
-
 class Dialogs {
  public:
   virtual ~Dialogs() = default;

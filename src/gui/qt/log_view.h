@@ -11,7 +11,7 @@ class LogViewDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit LogViewDialog(const QString& path, QWidget* parent = nullptr);
+  LogViewDialog(const QString& title, const QString& text, QWidget* parent = nullptr);
 
  private:
   QPlainTextEdit* txtLog;

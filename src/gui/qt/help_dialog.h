@@ -3,18 +3,15 @@
 // window of its own beside the main window.
 #include <QDialog>
 
-#include <string>
+#include "help_content.h"
 
 namespace kvt::gui {
-
-inline const char* const kHelpPage = "qrc:/help/kvtdbmanager.html";
 
 class HelpDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // `program_folder` says which folder is in use and why; empty shows no line.
-  explicit HelpDialog(const std::string& program_folder = {}, QWidget* parent = nullptr);
+  explicit HelpDialog(const desktop::HelpContent& help, QWidget* parent = nullptr);
 };
 
 }  // namespace kvt::gui

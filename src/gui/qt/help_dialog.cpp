@@ -3,26 +3,25 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QTextBrowser>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "texts.h"
 
 namespace kvt::gui {
 
-HelpDialog::HelpDialog(const std::string& program_folder, QWidget* parent) : QDialog(parent) {
+HelpDialog::HelpDialog(const desktop::HelpContent& help, QWidget* parent) : QDialog(parent) {
   setObjectName("HelpBox");
-  setWindowTitle("Korvanta Database Manager - Help");
+  setWindowTitle(FromBytes(help.title));
   setModal(false);
   auto* browser = new QTextBrowser(this);
   browser->setObjectName("helpText");
   browser->setOpenExternalLinks(false);
-  browser->setSource(QUrl(kHelpPage));
+  browser->setHtml(QString::fromUtf8(help.html.data(), static_cast<qsizetype>(help.html.size())));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
   auto* layout = new QVBoxLayout(this);
-  if (!program_folder.empty()) {
-    auto* folder = new QLabel(FromPathText("Program folder: " + program_folder), this);
+  if (!help.program_folder_line.empty()) {
+    auto* folder = new QLabel(FromPathText(help.program_folder_line), this);
     folder->setObjectName("programFolder");
     folder->setWordWrap(true);
     folder->setTextInteractionFlags(Qt::TextSelectableByMouse);

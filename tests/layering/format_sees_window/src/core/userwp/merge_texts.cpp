@@ -1,0 +1,3 @@
+// A format that words its own messages through the window port: the
+// layering check must refuse it.
+#include "io/ui.h"
