@@ -12,10 +12,10 @@
 #include "app/dafif_start.h"
 #include "app/dafif_update_run.h"
 #include "app/program_folder_rule.h"
+#include "app/program_folder_start.h"
 #include "app/xplane_run.h"
 #include "io/platform/memory.h"
 #include "io/platform/program_location.h"
-#include "kvt_version.h"
 #include "win_gdiplus.h"
 #include "win_main_window.h"
 #include "win_message_box.h"
@@ -87,23 +87,20 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
 
   int result = 1;
   const Options options = ReadOptions(kvt::platform::Utf8Arguments(0, nullptr));
-  const std::string exe_folder = kvt::platform::ExecutableFolder();
-  const kvt::ProgramFolderChoice choice =
-      kvt::ChooseProgramFolder(kvt::ProcessProgramFolderInputs(options.home, exe_folder));
-  const std::string share_folder =
-      kvt::InstalledDataFolder(exe_folder, KVT_SHARE_FROM_BIN, {KVT_INSTALLED_DATA, KVT_PACKAGED_DATA});
+  // The program folder is absolute from the start: nothing depends on the
+  // working directory afterwards.
+  const kvt::ProgramFolderStart start = kvt::ChooseProcessStartFolder(options.home);
+  kvt::AppState state;
   if (!options.error.empty()) {
     Fail(options.error);
-  } else if (std::string error = kvt::PrepareProgramFolder(choice, share_folder); !error.empty()) {
+  } else if (std::string error = kvt::EnterProgramFolder(state, start); !error.empty()) {
     Fail(error);
   } else {
-    kvt::AppState state;
-    state.ProgramFolder = choice.folder;
     kvt::win32::MainWindow window(instance);
     {
       kvt::desktop::WindowModel model(state, window);
       window.Bind(&model);
-      model.SetProgramFolderNote(kvt::DescribeProgramFolder(choice));
+      model.SetProgramFolderNote(kvt::DescribeProgramFolder(start.choice));
       model.SetAirportRun(kvt::RunAirportUpdate);
       model.SetDafifCheck(kvt::CheckDafifFiles);
       model.SetDafifRun(kvt::RunDafifWithStartChecks);

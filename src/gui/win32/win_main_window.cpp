@@ -245,7 +245,7 @@ void MainWindow::Close() { SendMessageW(hwnd_, WM_CLOSE, 0, 0); }
 
 void MainWindow::CloseLater() { PostMessageW(hwnd_, WM_CLOSE, 0, 0); }
 
-bool MainWindow::ShowMessage(const desktop::MessageBox& box) {
+bool MainWindow::ShowMessage(const desktop::MessageRequest& box) {
   const HWND owner = MessageOwner(hwnd_);
   const std::wstring text = ShownText(box.text), title = Wide(box.title);
   if (box.buttons == desktop::MessageButtons::Ok) {

@@ -47,7 +47,7 @@ class MainWindow : public desktop::WindowView {
   void ShowCentred() override;
   void Close() override;
   void CloseLater() override;
-  bool ShowMessage(const desktop::MessageBox& box) override;
+  bool ShowMessage(const desktop::MessageRequest& box) override;
   bool ShowFolderDialog(desktop::FolderDialogModel& dialog) override;
   void ShowEndMessage(const desktop::EndMessage& message) override;
   void ShowMergeDialog(desktop::MergeDialogModel& dialog) override;
