@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "map_model.h"
 #include "win_gdiplus.h"
@@ -40,10 +41,19 @@ void RegisterMapClass(HINSTANCE instance, WNDPROC proc) {
   RegisterClassExW(&c);
 }
 
+// The map's face: the system's, else one that Wine brings.
+std::unique_ptr<Gdiplus::FontFamily> MapFace() {
+  for (const wchar_t* name : {L"Segoe UI", L"Tahoma", L"Arial", L"DejaVu Sans"}) {
+    auto face = std::make_unique<Gdiplus::FontFamily>(name);
+    if (face->IsAvailable()) return face;
+  }
+  return nullptr;
+}
+
 void PaintScene(Gdiplus::Graphics& g, const desktop::MapScene& scene) {
   using desktop::SceneItem;
-  Gdiplus::FontFamily family(L"Segoe UI");
-  const Gdiplus::FontFamily* face = family.IsAvailable() ? &family : Gdiplus::FontFamily::GenericSansSerif();
+  const std::unique_ptr<Gdiplus::FontFamily> family = MapFace();
+  const Gdiplus::FontFamily* face = family.get();
   for (const SceneItem& item : scene) {
     if (item.kind == SceneItem::Kind::Path) {
       if (item.points.empty()) continue;
@@ -75,25 +85,30 @@ void PaintScene(Gdiplus::Graphics& g, const desktop::MapScene& scene) {
       }
       continue;
     }
+    if (!face) continue;  // no face to write with
     const std::wstring text = Wide(item.utf8);
     const auto em = static_cast<Gdiplus::REAL>(item.size + 1);
     // The scene gives the baseline; GDI+ places a text by its top.
     const double ascent = em * face->GetCellAscent(Gdiplus::FontStyleRegular) /
                           std::max<double>(1, face->GetEmHeight(Gdiplus::FontStyleRegular));
     const Gdiplus::PointF top(static_cast<float>(item.at.x), static_cast<float>(item.at.y - ascent));
-    if (item.kind == SceneItem::Kind::Text) {
-      Gdiplus::Font font(face, em, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
-      Gdiplus::SolidBrush brush(ToGdi(item.colour));
-      g.DrawString(text.c_str(), static_cast<INT>(text.size()), &font, top, &brush);
-    } else {
-      Gdiplus::GraphicsPath path;
-      path.AddString(text.c_str(), static_cast<INT>(text.size()), face, Gdiplus::FontStyleRegular, em, top, nullptr);
-      Gdiplus::Pen edge(Gdiplus::Color(215, 255, 255, 255), 2.5f);
-      edge.SetLineJoin(Gdiplus::LineJoinRound);
-      g.DrawPath(&edge, &path);
-      Gdiplus::SolidBrush brush(ToGdi(item.colour));
-      g.FillPath(&brush, &path);
+    Gdiplus::Font font(face, em, Gdiplus::FontStyleRegular, Gdiplus::UnitPixel);
+    if (item.kind == SceneItem::Kind::Label) {
+      // The light edge: the text in white a pixel around it.
+      Gdiplus::SolidBrush edge(Gdiplus::Color(215, 255, 255, 255));
+      for (const auto& [dx, dy] : {std::pair{-1.2f, 0.f},
+                                   {1.2f, 0.f},
+                                   {0.f, -1.2f},
+                                   {0.f, 1.2f},
+                                   {-0.9f, -0.9f},
+                                   {0.9f, -0.9f},
+                                   {-0.9f, 0.9f},
+                                   {0.9f, 0.9f}})
+        g.DrawString(text.c_str(), static_cast<INT>(text.size()), &font, Gdiplus::PointF(top.X + dx, top.Y + dy),
+                     &edge);
     }
+    Gdiplus::SolidBrush brush(ToGdi(item.colour));
+    g.DrawString(text.c_str(), static_cast<INT>(text.size()), &font, top, &brush);
   }
 }
 
@@ -304,9 +319,11 @@ void MapWindow::PaintMap(HWND map, HDC dc) {
   GetClientRect(map, &client);
   const int w = std::max<LONG>(1, client.right), h = std::max<LONG>(1, client.bottom);
   // Drawn off the screen first: no flicker while dragging.
-  Gdiplus::Bitmap buffer(w, h, PixelFormat32bppPARGB);
+  HDC memory = CreateCompatibleDC(dc);
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, w, h);
+  HGDIOBJ old = SelectObject(memory, bitmap);
   {
-    Gdiplus::Graphics g(&buffer);
+    Gdiplus::Graphics g(memory);
     g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
     g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
     g.Clear(Gdiplus::Color(255, 255, 255, 255));
@@ -316,8 +333,10 @@ void MapWindow::PaintMap(HWND map, HDC dc) {
       g.DrawRectangle(&focus, 0, 0, w - 1, h - 1);
     }
   }
-  Gdiplus::Graphics screen(dc);
-  screen.DrawImage(&buffer, 0, 0, w, h);
+  BitBlt(dc, 0, 0, w, h, memory, 0, 0, SRCCOPY);
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
 }
 
 void MapWindow::Repaint() {
