@@ -29,12 +29,15 @@ void FillPage(HWND hwnd, const TextPage& page) {
   SetFocus(GetDlgItem(hwnd, IDC_HELPTEXT));
 }
 
+// Shown by its own style: the window itself may not show yet.
+bool Shown(HWND control) { return (GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE) != 0; }
+
 // The page and its Close button follow the window's size.
 void LayOut(HWND hwnd) {
   RECT client{};
   GetClientRect(hwnd, &client);
   const int m = DialogUnitsX(hwnd, 7), bw = DialogUnitsX(hwnd, 50), bh = DialogUnitsY(hwnd, 15);
-  const bool folder = IsWindowVisible(GetDlgItem(hwnd, IDC_PROGRAMFOLDER));
+  const bool folder = Shown(GetDlgItem(hwnd, IDC_PROGRAMFOLDER));
   const int top = folder ? DialogUnitsY(hwnd, 27) : m;
   SetWindowPos(GetDlgItem(hwnd, IDC_PROGRAMFOLDER), nullptr, m, m, client.right - 2 * m, DialogUnitsY(hwnd, 18),
                SWP_NOZORDER);
@@ -55,6 +58,9 @@ INT_PTR CALLBACK TextProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam)
       return TRUE;
     case WM_COMMAND:
       if (LOWORD(wparam) == IDCANCEL) EndDialog(hwnd, IDCANCEL);
+      return TRUE;
+    case WM_CLOSE:
+      EndDialog(hwnd, IDCANCEL);
       return TRUE;
     default:
       return FALSE;
@@ -77,7 +83,15 @@ void HelpWindow::BringForward() {
   SetForegroundWindow(hwnd_);
 }
 
-bool HelpWindow::TranslateDialogMessage(MSG& msg) { return hwnd_ && IsDialogMessageW(hwnd_, &msg); }
+bool HelpWindow::TranslateDialogMessage(MSG& msg) {
+  if (!hwnd_) return false;
+  // Escape closes the window also from the page, which takes every key.
+  if (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE && (msg.hwnd == hwnd_ || IsChild(hwnd_, msg.hwnd))) {
+    DestroyWindow(hwnd_);
+    return true;
+  }
+  return IsDialogMessageW(hwnd_, &msg);
+}
 
 INT_PTR CALLBACK HelpWindow::Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_INITDIALOG) {
@@ -95,6 +109,9 @@ INT_PTR CALLBACK HelpWindow::Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM
       return TRUE;
     case WM_COMMAND:
       if (LOWORD(wparam) == IDCANCEL) DestroyWindow(hwnd);  // Close, Escape, the close box
+      return TRUE;
+    case WM_CLOSE:
+      DestroyWindow(hwnd);
       return TRUE;
     case WM_DESTROY:
       if (self) self->hwnd_ = nullptr;

@@ -184,7 +184,8 @@ void MapWindow::LayOut() {
   GetClientRect(hwnd_, &client);
   const int m = DialogUnitsX(hwnd_, kMargin), column = DialogUnitsX(hwnd_, kColumn);
   const int row = DialogUnitsY(hwnd_, kRow), button = DialogUnitsY(hwnd_, kButton);
-  const bool note = IsWindowVisible(GetDlgItem(hwnd_, IDC_MAPNOTE));
+  // By its own style: the window itself may not show yet.
+  const bool note = (GetWindowLongPtrW(GetDlgItem(hwnd_, IDC_MAPNOTE), GWL_STYLE) & WS_VISIBLE) != 0;
   const int note_h = note ? DialogUnitsY(hwnd_, kNote) : 0;
   const int bottom = client.bottom - m - note_h;
   int y = m;
