@@ -44,4 +44,20 @@ cp README.md "$stage/README.md"
 [ -f LICENSE ] && cp LICENSE "$stage/"
 cp -r examples/fs9 "$stage/fs9"
 (cd build/windows/package && zip -qr -X "../../$name.zip" "$name")
+
+# The zip as a user unpacks it: the window starts in that folder, its settings
+# naming the sample simulator folder beside it; Enter accepts the folder
+# dialog, Alt+A runs the airport update, and the nine databases are the
+# Linux kvtdb's.
+unzipped="build/windows/unzipped"
+rm -rf "$unzipped" && mkdir -p "$unzipped/linux" && (cd "$unzipped" && unzip -q "../../$name.zip")
+folder="Z:$(cd "$unzipped/$name" && pwd -P | tr / '\\')"
+printf 'URL=https://www.nga.mil/products/digitalaero/index.cfm\r\nFSPATH=%s\\fs9\\\r\n' "$folder" \
+  >"$unzipped/$name/kvtdbmanager.ini"
+wine build/windows/tests/kvtdbmanager_drive.exe airports "$folder\\kvtdbmanager.exe"
+build/default/src/cli/kvtdb --home "$unzipped/linux" --quiet airports --fs-path examples/fs9
+for db in Taxi Poly Marker Ils Airport Region State Country City; do
+  cmp "$unzipped/linux/Database/$db.kvt" "$unzipped/$name/Database/$db.kvt"
+done
+rm -rf "$unzipped"
 echo "build/$name.zip"

@@ -3,6 +3,7 @@
 // and keys and answers the message boxes, and reports what they said.
 //   kvtdbmanager_drive fixture DATABASE_FOLDER   writes the merge fixture
 //   kvtdbmanager_drive run KVTDBMANAGER_EXE      the sample's session
+//   kvtdbmanager_drive airports KVTDBMANAGER_EXE the airport update alone
 // The session: Enter accepts the simulator folder dialog, Alt+A runs the
 // airport update, the DAFIF button the DAFIF update, the merge dialog merges
 // Friends.udb, Alt+E ends the program. Each end message's text is printed
@@ -155,7 +156,32 @@ void AnswerEndMessage(const Session& s, const char* what) {
   std::fflush(stdout);
 }
 
-int RunSession(const wchar_t* exe) {
+// The DAFIF update by its button, then the merge of Friends.udb by the
+// keyboard.
+void DafifAndMerge(const Session& s) {
+  if (!IsWindowEnabled(GetDlgItem(s.main, IDC_CMDALLDAFIF))) Fail(s, "the DAFIF update is not available");
+  Click(GetDlgItem(s.main, IDC_CMDALLDAFIF));
+  AnswerEndMessage(s, "the DAFIF update's end message");
+
+  // The merge: Friends.udb is the third file listed (Broken, Club, Friends).
+  Click(GetDlgItem(s.main, IDC_CMDUSERWP));
+  const HWND merge = WaitForWindow(s, L"#32770", L"Korvanta - User Waypoints", "the merge dialog");
+  std::printf("MERGE %s\n", OneLine(TextOf(GetDlgItem(merge, IDC_LBLMESSAGE))).c_str());
+  Keys(merge, {VK_DOWN});
+  Keys(merge, {VK_DOWN});
+  Keys(merge, {VK_DOWN});
+  Keys(merge, {VK_RETURN});
+  const HWND merged = WaitForWindow(s, L"#32770", L"Database Manager", "the merge's message");
+  for (HWND c = GetWindow(merged, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+    if (GetDlgCtrlID(c) == 0xFFFF) std::printf("MERGED %s\n", OneLine(TextOf(c)).c_str());
+  Keys(merged, {VK_RETURN});
+  WaitFor(s, "the merge's message to close", [&] { return !IsWindow(merged) || !IsWindowVisible(merged); });
+  // Escape closes the dialog.
+  Keys(merge, {VK_ESCAPE});
+  WaitUntilIdle(s, "the merge dialog to close");
+}
+
+int RunSession(const wchar_t* exe, bool airports_only) {
   Session s;
   std::wstring command = L"\"" + std::wstring(exe) + L"\"";
   std::wstring folder(exe);
@@ -179,28 +205,7 @@ int RunSession(const wchar_t* exe) {
   Keys(s.main, {VK_MENU, 'A'});
   AnswerEndMessage(s, "the airport update's end message");
   if (IsWindowEnabled(GetDlgItem(s.main, IDC_CMDWORLD))) Fail(s, "the airport button is enabled after its run");
-
-  if (!IsWindowEnabled(GetDlgItem(s.main, IDC_CMDALLDAFIF))) Fail(s, "the DAFIF update is not available");
-  Click(GetDlgItem(s.main, IDC_CMDALLDAFIF));
-  AnswerEndMessage(s, "the DAFIF update's end message");
-
-  // The merge: Friends.udb is the third file listed (Broken, Club, Friends).
-  Click(GetDlgItem(s.main, IDC_CMDUSERWP));
-  const HWND merge = WaitForWindow(s, L"#32770", L"Korvanta - User Waypoints", "the merge dialog");
-  std::printf("MERGE %s\n", OneLine(TextOf(GetDlgItem(merge, IDC_LBLMESSAGE))).c_str());
-  Keys(merge, {VK_DOWN});
-  Keys(merge, {VK_DOWN});
-  Keys(merge, {VK_DOWN});
-  Keys(merge, {VK_RETURN});
-  const HWND merged = WaitForWindow(s, L"#32770", L"Database Manager", "the merge's message");
-  for (HWND c = GetWindow(merged, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
-    if (GetDlgCtrlID(c) == 0xFFFF) std::printf("MERGED %s\n", OneLine(TextOf(c)).c_str());
-  Keys(merged, {VK_RETURN});
-  WaitFor(s, "the merge's message to close", [&] { return !IsWindow(merged) || !IsWindowVisible(merged); });
-  // Escape closes the dialog.
-  Keys(merge, {VK_ESCAPE});
-  WaitUntilIdle(s, "the merge dialog to close");
-
+  if (!airports_only) DafifAndMerge(s);
   Keys(s.main, {VK_MENU, 'E'});
   WaitForSingleObject(s.process.hProcess, 60000);
   DWORD code = 1;
@@ -216,7 +221,9 @@ int wmain(int argc, wchar_t** argv) {
     kvt::test::WriteUdbFixture(argv[2]);
     return 0;
   }
-  if (argc == 3 && std::wstring(argv[1]) == L"run") return RunSession(argv[2]);
-  std::fprintf(stderr, "usage: kvtdbmanager_drive fixture DATABASE_FOLDER | run KVTDBMANAGER_EXE\n");
+  if (argc == 3 && std::wstring(argv[1]) == L"run") return RunSession(argv[2], false);
+  if (argc == 3 && std::wstring(argv[1]) == L"airports") return RunSession(argv[2], true);
+  std::fprintf(
+      stderr, "usage: kvtdbmanager_drive fixture DATABASE_FOLDER | run KVTDBMANAGER_EXE | airports KVTDBMANAGER_EXE\n");
   return 2;
 }
