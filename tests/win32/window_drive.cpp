@@ -88,21 +88,20 @@ HWND FindWindowOf(const Session& s, const wchar_t* cls, const wchar_t* title, HW
   return search.found;
 }
 
-// Waits until `ready` holds. The program's window events wake the wait; it
-// looks again at least every tenth of a second, for the events Wine does not
-// send. A program that ends or never gets there fails the session.
+// Waits until `ready` holds: it looks again every tenth of a second, and at
+// once when the program ends. (Wine tells another process of a window's
+// creation and focus only, not of its showing, closing or new state, so no
+// event can say when to look.) A program that ends or never gets there fails
+// the session.
 void WaitFor(const Session& s, const char* what, const std::function<bool()>& ready) {
   const ULONGLONG give_up = GetTickCount64() + 120000;
   while (!ready()) {
     if (GetTickCount64() > give_up) Fail(s, what);
-    const DWORD r = MsgWaitForMultipleObjects(1, &s.process.hProcess, FALSE, 100, QS_ALLINPUT);
-    if (r == WAIT_OBJECT_0) {
+    if (WaitForSingleObject(s.process.hProcess, 100) == WAIT_OBJECT_0) {
       if (ready()) return;
       std::fprintf(stderr, "the program ended while waiting for: %s\n", what);
       Fail(s, what);
     }
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
   }
 }
 
