@@ -4,6 +4,7 @@
 //   kvtdbmanager_drive fixture DATABASE_FOLDER   writes the merge fixture
 //   kvtdbmanager_drive run KVTDBMANAGER_EXE      the sample's session
 //   kvtdbmanager_drive airports KVTDBMANAGER_EXE the airport update alone
+//   kvtdbmanager_drive program KVTDBMANAGER_EXE VERSION  what the file holds
 // The session: Enter accepts the simulator folder dialog, Alt+A runs the
 // airport update, the DAFIF button the DAFIF update, the merge dialog merges
 // Friends.udb, Alt+E ends the program. Each end message's text is printed
@@ -213,6 +214,89 @@ int RunSession(const wchar_t* exe, bool airports_only) {
   return code == 0 ? 0 : 1;
 }
 
+// The bytes of a file; empty when it cannot be read.
+std::string FileBytes(const wchar_t* path) {
+  std::string bytes;
+  if (FILE* f = _wfopen(path, L"rb")) {
+    char buffer[65536];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
+    std::fclose(f);
+  }
+  return bytes;
+}
+
+template <typename T>
+const T* At(const std::string& bytes, std::size_t offset) {
+  return offset + sizeof(T) <= bytes.size() ? reinterpret_cast<const T*>(bytes.data() + offset) : nullptr;
+}
+
+// The DLLs the executable imports, from its import table.
+std::vector<std::string> ImportedDlls(const std::string& pe) {
+  std::vector<std::string> dlls;
+  const auto* dos = At<IMAGE_DOS_HEADER>(pe, 0);
+  const auto* nt = dos ? At<IMAGE_NT_HEADERS64>(pe, static_cast<std::size_t>(dos->e_lfanew)) : nullptr;
+  if (!nt) return dlls;
+  const auto* sections = reinterpret_cast<const IMAGE_SECTION_HEADER*>(
+      reinterpret_cast<const char*>(&nt->OptionalHeader) + nt->FileHeader.SizeOfOptionalHeader);
+  const auto offset_of = [&](DWORD rva) -> std::size_t {
+    for (WORD i = 0; i < nt->FileHeader.NumberOfSections; ++i)
+      if (rva >= sections[i].VirtualAddress && rva < sections[i].VirtualAddress + sections[i].SizeOfRawData)
+        return rva - sections[i].VirtualAddress + sections[i].PointerToRawData;
+    return pe.size();
+  };
+  const DWORD table = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
+  for (std::size_t at = offset_of(table);; at += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+    const auto* d = At<IMAGE_IMPORT_DESCRIPTOR>(pe, at);
+    if (!d || d->Name == 0) break;
+    const std::size_t name = offset_of(d->Name);
+    if (name < pe.size()) dlls.emplace_back(pe.c_str() + name);
+  }
+  return dlls;
+}
+
+// One window program that needs nothing beside it: a window program (no
+// console at start), every DLL it imports one of the system's, its manifest
+// (common controls 6, DPI per monitor), its icon and its version.
+int CheckProgram(const wchar_t* exe, const wchar_t* version) {
+  const Session none;
+  const std::string pe = FileBytes(exe);
+  const auto* dos = At<IMAGE_DOS_HEADER>(pe, 0);
+  const auto* nt = dos ? At<IMAGE_NT_HEADERS64>(pe, static_cast<std::size_t>(dos->e_lfanew)) : nullptr;
+  if (!nt || nt->Signature != IMAGE_NT_SIGNATURE) Fail(none, "not a Windows program");
+  if (nt->OptionalHeader.Subsystem != IMAGE_SUBSYSTEM_WINDOWS_GUI) Fail(none, "a console program");
+  wchar_t system[MAX_PATH];
+  GetSystemDirectoryW(system, MAX_PATH);
+  for (const std::string& dll : ImportedDlls(pe)) {
+    const std::wstring path = std::wstring(system) + L"\\" + std::wstring(dll.begin(), dll.end());
+    std::printf("IMPORTS %s\n", dll.c_str());
+    if (GetFileAttributesW(path.c_str()) == INVALID_FILE_ATTRIBUTES) Fail(none, "a DLL that is not the system's");
+  }
+
+  const HMODULE image = LoadLibraryExW(exe, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  if (!image) Fail(none, "the resources cannot be read");
+  const HRSRC manifest = FindResourceW(image, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));  // RT_MANIFEST
+  if (!manifest) Fail(none, "no manifest");
+  const std::string text(static_cast<const char*>(LockResource(LoadResource(image, manifest))),
+                         SizeofResource(image, manifest));
+  for (const char* part : {"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0", "PerMonitorV2"})
+    if (text.find(part) == std::string::npos) Fail(none, "the manifest asks for less");
+  if (!FindResourceW(image, MAKEINTRESOURCEW(IDI_KVTDBMANAGER), MAKEINTRESOURCEW(14)))  // RT_GROUP_ICON
+    Fail(none, "no icon");
+  FreeLibrary(image);
+
+  const DWORD size = GetFileVersionInfoSizeW(exe, nullptr);
+  std::string info(size, '\0');
+  if (!size || !GetFileVersionInfoW(exe, 0, size, info.data())) Fail(none, "no version resource");
+  wchar_t* product = nullptr;
+  UINT length = 0;
+  if (!VerQueryValueW(info.data(), L"\\StringFileInfo\\040904B0\\ProductVersion", reinterpret_cast<void**>(&product),
+                      &length) ||
+      std::wstring(product) != version)
+    Fail(none, "the version resource is not this version");
+  std::printf("VERSION %s\n", Narrow(product).c_str());
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -222,7 +306,9 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (argc == 3 && std::wstring(argv[1]) == L"run") return RunSession(argv[2], false);
   if (argc == 3 && std::wstring(argv[1]) == L"airports") return RunSession(argv[2], true);
-  std::fprintf(
-      stderr, "usage: kvtdbmanager_drive fixture DATABASE_FOLDER | run KVTDBMANAGER_EXE | airports KVTDBMANAGER_EXE\n");
+  if (argc == 4 && std::wstring(argv[1]) == L"program") return CheckProgram(argv[2], argv[3]);
+  std::fprintf(stderr,
+               "usage: kvtdbmanager_drive fixture DATABASE_FOLDER | run KVTDBMANAGER_EXE | airports KVTDBMANAGER_EXE | "
+               "program KVTDBMANAGER_EXE VERSION\n");
   return 2;
 }
