@@ -16,6 +16,7 @@
 #include "app/xplane_run.h"
 #include "io/platform/memory.h"
 #include "io/platform/program_location.h"
+#include "kvt_version.h"
 #include "win_gdiplus.h"
 #include "win_main_window.h"
 #include "win_message_box.h"
@@ -29,8 +30,14 @@ namespace {
 struct Options {
   std::string home;        // --home DIR
   std::string screenshot;  // --screenshot FILE
+  std::string note;        // --help, --version: said, then the program ends
   std::string error;
 };
+
+constexpr const char* kUsage =
+    "kvtdbmanager [--home DIR] [--screenshot FILE] [--help] [--version]\n"
+    "--home DIR: the program folder (default: the program's own folder)\n"
+    "--screenshot FILE: the main window as it first shows, as a PNG file";
 
 Options ReadOptions(const std::vector<std::string>& args) {
   Options o;
@@ -47,9 +54,15 @@ Options ReadOptions(const std::vector<std::string>& args) {
       return true;
     };
     if (take("--home", o.home) || take("--screenshot", o.screenshot)) continue;
-    o.error = "Unknown option: " + a +
-              "\nkvtdbmanager [--home DIR] [--screenshot FILE]\n--home DIR: the program folder (default: the "
-              "program's own folder)\n--screenshot FILE: the main window as it first shows, as a PNG file";
+    if (a == "--help" || a == "-h") {
+      o.note = std::string("Korvanta Database Manager: the airport, DAFIF and user waypoint databases.\n") + kUsage;
+      break;
+    }
+    if (a == "--version") {
+      o.note = std::string("kvtdbmanager ") + KVT_VERSION;
+      break;
+    }
+    o.error = "Unknown option: " + a + "\n" + kUsage;
     break;
   }
   return o;
@@ -91,7 +104,11 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   // working directory afterwards.
   const kvt::ProgramFolderStart start = kvt::ChooseProcessStartFolder(options.home);
   kvt::AppState state;
-  if (!options.error.empty()) {
+  if (!options.note.empty()) {
+    kvt::win32::MessageOk(nullptr, kvt::win32::ShownText(options.note), kvt::win32::Wide(kvt::desktop::kDefaultTitle),
+                          kvt::win32::BoxIcon::Information);
+    result = 0;
+  } else if (!options.error.empty()) {
     Fail(options.error);
   } else if (std::string error = kvt::EnterProgramFolder(state, start); !error.empty()) {
     Fail(error);
