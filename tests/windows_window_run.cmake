@@ -53,20 +53,24 @@ foreach(expected "TITLE Korvanta Database Manager\n" "FOLDER ${win_dir}\\fs9\n" 
   endif()
 endforeach()
 
-file(GLOB linux_files RELATIVE "${WORK_DIR}/linux/home/Database" "${WORK_DIR}/linux/home/Database/*")
-file(GLOB windows_files RELATIVE "${WORK_DIR}/windows/home/Database" "${WORK_DIR}/windows/home/Database/*")
-list(SORT linux_files)
-list(SORT windows_files)
-if(NOT linux_files STREQUAL windows_files)
-  message(FATAL_ERROR "Database folders differ:\nLinux:   ${linux_files}\nWindows: ${windows_files}")
-endif()
-foreach(f IN LISTS linux_files)
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK_DIR}/linux/home/Database/${f}"
-                          "${WORK_DIR}/windows/home/Database/${f}" RESULT_VARIABLE differ)
-  if(NOT differ EQUAL 0)
-    message(FATAL_ERROR "${f} differs between the Linux run and the window's")
+function(compare_databases when)
+  file(GLOB linux_files RELATIVE "${WORK_DIR}/linux/home/Database" "${WORK_DIR}/linux/home/Database/*")
+  file(GLOB windows_files RELATIVE "${WORK_DIR}/windows/home/Database" "${WORK_DIR}/windows/home/Database/*")
+  list(SORT linux_files)
+  list(SORT windows_files)
+  if(NOT linux_files STREQUAL windows_files)
+    message(FATAL_ERROR "Database folders differ ${when}:\nLinux:   ${linux_files}\nWindows: ${windows_files}")
   endif()
-endforeach()
+  foreach(f IN LISTS linux_files)
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${WORK_DIR}/linux/home/Database/${f}"
+                            "${WORK_DIR}/windows/home/Database/${f}" RESULT_VARIABLE differ)
+    if(NOT differ EQUAL 0)
+      message(FATAL_ERROR "${f} differs between the Linux run and the window's ${when}")
+    endif()
+  endforeach()
+  set(linux_files "${linux_files}" PARENT_SCOPE)
+endfunction()
+compare_databases("after the session")
 
 # The run logs but for their first line (the date and time), with the
 # simulator folder named as each system names it.
@@ -90,4 +94,21 @@ foreach(log KVTDBMGR_Airport.LOG KVTDBMGR_Dafif.LOG)
 endforeach()
 list(LENGTH linux_files count)
 message("${count} files of the Database folder identical: ${linux_files}")
+
+# A cancelled airport update over a world's scenery puts the former
+# databases back: the folder is again the Linux run's.
+run("${WINE}" "${DRIVE}" world "${win_dir}\\world")
+file(WRITE "${WORK_DIR}/windows/home/kvtdbmanager.ini"
+     "URL=https://www.nga.mil/products/digitalaero/index.cfm\r\nFSPATH=${win_dir}\\world\\\r\n")
+run("${WINE}" "${DRIVE}" cancel "${win_dir}\\home\\kvtdbmanager.exe")
+message("${output}")
+foreach(expected
+        "QUESTION WARNING! Cancelling this process will restore the old database files! Do you wish to cancel this process?\n"
+        "DEFAULT No\n" "END The airport update was cancelled. The former databases have been restored.\n" "EXIT 0\n")
+  string(FIND "${output}" "${expected}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the cancelled run did not show: ${expected}")
+  endif()
+endforeach()
+compare_databases("after the cancelled run")
 file(REMOVE_RECURSE "${WORK_DIR}")

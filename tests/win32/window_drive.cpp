@@ -4,6 +4,8 @@
 //   kvtdbmanager_drive fixture DATABASE_FOLDER   writes the merge fixture
 //   kvtdbmanager_drive run KVTDBMANAGER_EXE      the sample's session
 //   kvtdbmanager_drive airports KVTDBMANAGER_EXE the airport update alone
+//   kvtdbmanager_drive cancel KVTDBMANAGER_EXE   an airport update cancelled
+//   kvtdbmanager_drive world SIMULATOR_FOLDER    writes a world-size scenery
 //   kvtdbmanager_drive program KVTDBMANAGER_EXE VERSION  what the file holds
 // The session: Enter accepts the simulator folder dialog, Alt+A runs the
 // airport update, the DAFIF button the DAFIF update, the merge dialog merges
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "support/udb_builder.h"
+#include "support/world_scenery.h"
 #include "win_resource.h"
 
 namespace {
@@ -181,7 +184,8 @@ void DafifAndMerge(const Session& s) {
   WaitUntilIdle(s, "the merge dialog to close");
 }
 
-int RunSession(const wchar_t* exe, bool airports_only) {
+// Starts the program and accepts the simulator folder dialog with Enter.
+Session Start(const wchar_t* exe) {
   Session s;
   std::wstring command = L"\"" + std::wstring(exe) + L"\"";
   std::wstring folder(exe);
@@ -201,17 +205,48 @@ int RunSession(const wchar_t* exe, bool airports_only) {
   Keys(path, {VK_RETURN});
   WaitUntilIdle(s, "the folder dialog to close");
   WaitFor(s, "OK to enable the airport update", [&] { return IsWindowEnabled(GetDlgItem(s.main, IDC_CMDWORLD)); });
+  return s;
+}
 
-  Keys(s.main, {VK_MENU, 'A'});
-  AnswerEndMessage(s, "the airport update's end message");
-  if (IsWindowEnabled(GetDlgItem(s.main, IDC_CMDWORLD))) Fail(s, "the airport button is enabled after its run");
-  if (!airports_only) DafifAndMerge(s);
+int End(const Session& s) {
   Keys(s.main, {VK_MENU, 'E'});
   WaitForSingleObject(s.process.hProcess, 60000);
   DWORD code = 1;
   GetExitCodeProcess(s.process.hProcess, &code);
   std::printf("EXIT %lu\n", code);
   return code == 0 ? 0 : 1;
+}
+
+int RunSession(const wchar_t* exe, bool airports_only) {
+  const Session s = Start(exe);
+  Keys(s.main, {VK_MENU, 'A'});
+  AnswerEndMessage(s, "the airport update's end message");
+  if (IsWindowEnabled(GetDlgItem(s.main, IDC_CMDWORLD))) Fail(s, "the airport button is enabled after its run");
+  if (!airports_only) DafifAndMerge(s);
+  return End(s);
+}
+
+// Cancel while the airport update reads a world's scenery: the question with
+// No as its default, Yes, and the end message of a cancelled run.
+int CancelSession(const wchar_t* exe) {
+  const Session s = Start(exe);
+  Keys(s.main, {VK_MENU, 'A'});
+  const HWND cancel = GetDlgItem(s.main, IDC_CMDCANCEL);
+  WaitFor(s, "the run to enable Cancel", [&] { return IsWindowEnabled(cancel) != FALSE; });
+  Click(cancel);
+  // The run waits at its next check point while the question is open.
+  HWND question = nullptr, text = nullptr;
+  WaitFor(s, "the cancel question", [&] {
+    question = FindWindowOf(s, L"#32770", L"Korvanta Database Manager", s.main);
+    text = question ? GetDlgItem(question, 0xFFFF) : nullptr;
+    return text != nullptr;
+  });
+  std::printf("QUESTION %s\n", OneLine(TextOf(text)).c_str());
+  const bool no_default = (GetWindowLongW(GetDlgItem(question, IDNO), GWL_STYLE) & 0xF) == BS_DEFPUSHBUTTON;
+  std::printf("DEFAULT %s\n", no_default ? "No" : "Yes");
+  Click(GetDlgItem(question, IDYES));
+  AnswerEndMessage(s, "the cancelled run's end message");
+  return End(s);
 }
 
 // The bytes of a file; empty when it cannot be read.
@@ -307,6 +342,11 @@ int wmain(int argc, wchar_t** argv) {
   if (argc == 3 && std::wstring(argv[1]) == L"run") return RunSession(argv[2], false);
   if (argc == 3 && std::wstring(argv[1]) == L"airports") return RunSession(argv[2], true);
   if (argc == 4 && std::wstring(argv[1]) == L"program") return CheckProgram(argv[2], argv[3]);
+  if (argc == 3 && std::wstring(argv[1]) == L"cancel") return CancelSession(argv[2]);
+  if (argc == 3 && std::wstring(argv[1]) == L"world") {
+    kvt::test::WriteWorldSimFolder(argv[2]);
+    return 0;
+  }
   std::fprintf(stderr,
                "usage: kvtdbmanager_drive fixture DATABASE_FOLDER | run KVTDBMANAGER_EXE | airports KVTDBMANAGER_EXE | "
                "program KVTDBMANAGER_EXE VERSION\n");
