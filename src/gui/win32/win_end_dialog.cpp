@@ -87,6 +87,8 @@ void EndMessageDialog::Layout() {
   if (details_) {
     SetWindowPos(GetDlgItem(hwnd_, IDC_LSTWARNINGS), nullptr, DialogUnitsX(hwnd_, kMargin), y,
                  client.right - 2 * DialogUnitsX(hwnd_, kMargin), DialogUnitsY(hwnd_, kListHeight), SWP_NOZORDER);
+    // What happened takes the rest of the list's width.
+    ListView_SetColumnWidth(GetDlgItem(hwnd_, IDC_LSTWARNINGS), 1, LVSCW_AUTOSIZE_USEHEADER);
     y += DialogUnitsY(hwnd_, kListHeight + 4);
   }
   for (int id : {IDC_CMDDETAILS, IDC_CMDOPENLOG, IDOK}) {
