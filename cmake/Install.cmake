@@ -62,7 +62,8 @@ function(kvt_install_debian_docs component)
 endfunction()
 kvt_install_debian_docs(kvtdb)
 
-if(TARGET kvtdbmanager)
+# The Debian layout of the window; Windows ships it in the zip (scripts/windows.sh).
+if(TARGET kvtdbmanager AND NOT WIN32)
   install(TARGETS kvtdbmanager RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT kvtdbmanager)
   install(FILES ${KVT_PACKAGING_OUT}/man/kvtdbmanager.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
           COMPONENT kvtdbmanager)
