@@ -94,8 +94,8 @@ endfunction()
 # A database's name is written in its format ("Airport.kvt" in
 # scenery/kvt/airport_databases.h, "vor.kvt" in dafif/kvt/dafif_database_names.h,
 # "UserWP.udb" in userwp/userwp_merge.h); the rest of the program takes the
-# format's constant, so that no name is spelt twice. The names are the
-# formats' own literals of a database file.
+# format's constant. The names are the formats' own literals of a database
+# file.
 set(_format_dirs "")
 foreach(_format IN LISTS _formats)
   list(APPEND _format_dirs "${SOURCE_DIR}/src/core/${_format}/*.h" "${SOURCE_DIR}/src/core/${_format}/*.cpp")
