@@ -32,7 +32,7 @@ void BM_AirportUpdateWorld(benchmark::State& bench) {
     bench.PauseTiming();
     TempFolder home;
     auto state = std::make_unique<kvt::AppState>();
-    state->ProgramFolder = home.str();
+    state->program_folder = home.str();
     kvt::EnsureDatabaseFolder(*state);
     kvt::AcceptSimulatorFolder(*state, (sim / "FS9").string());
     RecordingUi ui;

@@ -33,7 +33,7 @@ void BM_ReadWorldScenery(benchmark::State& bench) {
     bench.PauseTiming();
     TempFolder tmp;
     auto state = std::make_unique<kvt::AppState>();
-    state->ProgramFolder = tmp.str();
+    state->program_folder = tmp.str();
     kvt::EnsureDatabaseFolder(*state);
     kvt::OpenLogFile(state->log, state->paths, state->ProgramFile(kvt::kAirportLogName));
     state->scenery.ResetForRun();

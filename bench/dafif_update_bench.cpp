@@ -42,7 +42,7 @@ const test::TempFolder& WorldHome() {
 
 AppState WorldState() {
   AppState s;
-  s.ProgramFolder = WorldHome().str();
+  s.program_folder = WorldHome().str();
   return s;
 }
 

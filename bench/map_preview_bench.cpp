@@ -32,7 +32,7 @@ const test::TempFolder& WorldDatabases() {
     test::WriteFile(home / "magvar.swf", test::MagVarGridFile());
     test::WriteWorldSimFolder(home / "FS9");
     auto state = std::make_unique<AppState>();
-    state->ProgramFolder = home.str();
+    state->program_folder = home.str();
     EnsureDatabaseFolder(*state);
     AcceptSimulatorFolder(*state, (home / "FS9").string());
     test::RecordingUi ui;

@@ -46,7 +46,7 @@ void BM_UserWpMerge(benchmark::State& st) {
     st.PauseTiming();
     fs::copy_file(Home() / "Own.udb", db / "UserWP.udb", fs::copy_options::overwrite_existing);
     AppState state;
-    state.ProgramFolder = Home().str();
+    state.program_folder = Home().str();
     st.ResumeTiming();
     userwp::ReadUserWaypointDatabase(state.userwp, state.Files());
     if (!userwp::MergeUserFile(state.userwp, state.Files(), "Big.udb").Merged()) st.SkipWithError("the merge failed");

@@ -25,7 +25,7 @@ const fs::path& SampleDatabaseFolder() {
     fs::create_directories(home);
     test::WriteSampleProgramFiles(home.string());
     AppState state;
-    state.ProgramFolder = home.string();
+    state.program_folder = home.string();
     AcceptSimulatorFolder(state, (folder / "fs9").string());
     test::SilentUi ui;
     if (!EnsureDatabaseFolder(state) || DriveRun(state, ui, RunAirportUpdate).end != RunEnd::Completed ||

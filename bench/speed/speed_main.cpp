@@ -72,7 +72,7 @@ struct AirportTiming {
 AirportTiming TimeAirportUpdate(const fs::path& sim, const fs::path& home) {
   fs::create_directories(home);
   auto state = std::make_unique<AppState>();
-  state->ProgramFolder = home.string();
+  state->program_folder = home.string();
   EnsureDatabaseFolder(*state);
   AcceptSimulatorFolder(*state, sim.string());
   QuietUi ui;
@@ -84,7 +84,7 @@ AirportTiming TimeAirportUpdate(const fs::path& sim, const fs::path& home) {
 
 double TimeDafifUpdate(const fs::path& home) {
   auto state = std::make_unique<AppState>();
-  state->ProgramFolder = home.string();
+  state->program_folder = home.string();
   QuietUi ui;
   const auto start = std::chrono::steady_clock::now();
   RunDafifUpdate(*state, ui);

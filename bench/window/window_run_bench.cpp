@@ -68,7 +68,7 @@ class ClosingDialogs : public kvt::gui::Dialogs {
 
 std::unique_ptr<kvt::AppState> FreshState(const TempFolder& home, const TempFolder& sim) {
   auto state = std::make_unique<kvt::AppState>();
-  state->ProgramFolder = home.str();
+  state->program_folder = home.str();
   kvt::EnsureDatabaseFolder(*state);
   kvt::AcceptSimulatorFolder(*state, (sim / "FS9").string());
   return state;

@@ -87,7 +87,7 @@ int ChildMain(const std::string& mode, int argc, char** argv) {
   } else if (mode == "run" && argc == 4) {
     platform::KeepFreedMemoryForReuse();  // as kvtdb sets its process up
     auto state = std::make_unique<AppState>();
-    state->ProgramFolder = argv[3];
+    state->program_folder = argv[3];
     QuietUi ui;
     const auto start = std::chrono::steady_clock::now();
     if (RunXPlaneUpdate(*state, ui, argv[2]) != RunEnd::Completed) return 1;

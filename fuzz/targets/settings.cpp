@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const fuzz::ScratchFolder program_folder("settings");
   fuzz::WriteInput(program_folder / kSettingsFileName, std::span<const std::uint8_t>(data, size));
   AppState state;
-  state.ProgramFolder = program_folder.str();
+  state.program_folder = program_folder.str();
   ReadSettings(state);
   return 0;
 }

@@ -14,7 +14,7 @@ namespace kvt::cli {
 
 int RunDafif(AppState& state, TerminalUi& ui) {
   if (!state.paths.FolderExists(state.DafifFolder())) {
-    fmt::print(stderr, "kvtdb: no Dafif folder in {}: put the DAFIF files there\n", state.ProgramFolder);
+    fmt::print(stderr, "kvtdb: no Dafif folder in {}: put the DAFIF files there\n", state.program_folder);
     return kExitFailed;
   }
   if (!dafif::CheckDafifFiles(state.Files())) {

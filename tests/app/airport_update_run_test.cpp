@@ -43,7 +43,7 @@ struct Sim {
   AppState state;
   RecordingUi ui;
   Sim() {
-    state.ProgramFolder = (t / "home").string();
+    state.program_folder = (t / "home").string();
     fs::create_directories(t / "home/Database");
     WriteFile(t / "FS9/scenery.cfg",
               "[Area.001]\r\nTitle=Default Terrain\r\nLocal=Scenery\\World\r\nLayer=1\r\nActive=TRUE\r\n\r\n"
@@ -254,8 +254,8 @@ TEST(AirportUpdate, MissingLibraryWritesNoDatabase) {
   ASSERT_FALSE(s.ui.warnings.empty());
   EXPECT_EQ(s.ui.warnings.back(),
             "No scenery file could be read from the scenery library: the airport databases are left as they were");
-  EXPECT_EQ(s.state.RunRefusal, "No scenery file could be read from the scenery library");
-  EXPECT_EQ(s.state.IoFailures, 0) << "no database failed: none was begun";
+  EXPECT_EQ(s.state.run_refusal, "No scenery file could be read from the scenery library");
+  EXPECT_EQ(s.state.io_failures, 0) << "no database failed: none was begun";
   EXPECT_TRUE(fs::is_empty(s.t / "home/Database")) << "nothing written";
 }
 

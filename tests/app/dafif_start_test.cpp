@@ -25,8 +25,8 @@ std::vector<std::string> LogWithoutFirstLine(const DafifHome& h) {
 
 TEST(DafifStart, MissingMagVarIsAWarningAndNotALogLine) {
   DafifHome with, without;
-  WriteSampleProgramFiles(with.state.ProgramFolder);
-  WriteSampleProgramFiles(without.state.ProgramFolder);
+  WriteSampleProgramFiles(with.state.program_folder);
+  WriteSampleProgramFiles(without.state.program_folder);
   fs::remove(without.folder / "magvar.swf");
 
   EXPECT_EQ(MissingMagVarWarning(with.state), "");

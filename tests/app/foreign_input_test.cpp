@@ -37,7 +37,7 @@ struct DafifProgram {
   TempFolder t;
   AppState state;
   DafifProgram() {
-    state.ProgramFolder = (t / "home").string();
+    state.program_folder = (t / "home").string();
     fs::copy(SampleProgramFiles(), t / "home", fs::copy_options::recursive);
     fs::create_directories(t / "home/Database");
     for (const auto& n : kDafifDbs) WriteFile(t / "home/Database" / n, "former " + n);
@@ -140,7 +140,7 @@ TEST(ForeignInput, LibraryWithoutAirportsChangesNothing) {
     SCOPED_TRACE(c.what);
     TempFolder t;
     AppState state;
-    state.ProgramFolder = (t / "home").string();
+    state.program_folder = (t / "home").string();
     fs::create_directories(t / "home/Database");
     WriteSampleSimFolder(t / "fs9");
     for (const auto& e : fs::recursive_directory_iterator(t / "fs9"))

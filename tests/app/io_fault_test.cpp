@@ -63,7 +63,7 @@ struct Inputs {
     other.airways.pop_back();
     other.legs.pop_back();
     AppState state;
-    state.ProgramFolder = (t / "other").string();
+    state.program_folder = (t / "other").string();
     fs::copy(program, t / "other", fs::copy_options::recursive);
     WriteDafifFolder((t / "other/Dafif").string(), other);
     fs::create_directories(t / "other/Database");
@@ -92,7 +92,7 @@ struct Home {
   AppState state;
   Home() {
     const Inputs& in = TheInputs();
-    state.ProgramFolder = (t / "home").string();
+    state.program_folder = (t / "home").string();
     fs::copy(in.program, t / "home", fs::copy_options::recursive);
     fs::copy(in.former, t / "home/Database", fs::copy_options::recursive);
     AcceptSimulatorFolder(state, in.sim.string());

@@ -73,7 +73,7 @@ TEST(NothingRead, AirportRunThatReadNoSceneryLeavesTheFormerDatabases) {
     SCOPED_TRACE(c.what);
     TempFolder t;
     AppState state;
-    state.ProgramFolder = (t / "home").string();
+    state.program_folder = (t / "home").string();
     fs::create_directories(t / "home/Database");
     WriteSampleSimFolder(t / "fs9");
     AcceptSimulatorFolder(state, (t / "fs9").string());
@@ -159,7 +159,7 @@ TEST(NothingRead, EveryInputThatCannotBeReadIsAWarningOrARefusal) {
     SCOPED_TRACE(std::string(c.file) + (c.spoil == Spoil::Folder ? " is a folder" : " fails to be read"));
     TempFolder t;
     AppState state;
-    state.ProgramFolder = (t / "home").string();
+    state.program_folder = (t / "home").string();
     fs::copy(SampleProgramFiles(), t / "home", fs::copy_options::recursive);
     fs::create_directories(t / "home/Database");
     WriteSampleSimFolder(t / "fs9");
@@ -220,7 +220,7 @@ TEST(NothingRead, AFolderWhereAFileShouldBeIsUnreadable) {
 TEST(NothingRead, SettingsFileThatCannotBeReadIsARefusal) {
   TempFolder t;
   AppState state;
-  state.ProgramFolder = t.str();
+  state.program_folder = t.str();
   MakeFolderOf(t / kSettingsFileName);
   EXPECT_FALSE(ReadSettings(state));
   EXPECT_TRUE(fs::is_directory(t / kSettingsFileName));

@@ -49,7 +49,7 @@ TEST(ProgramFolderStart, UnknownExecutableFolderUsesTheUserFolderAndTheSystemsGr
 
   AppState state;
   ASSERT_EQ(EnterProgramFolder(state, start), "");
-  EXPECT_EQ(state.ProgramFolder, start.choice.folder);
+  EXPECT_EQ(state.program_folder, start.choice.folder);
   EXPECT_TRUE(fs::is_directory(install.t / "data/kvtdb/Database"));
   EXPECT_TRUE(fs::is_directory(install.t / "data/kvtdb/Dafif"));
   EXPECT_EQ(ReadFile(install.t / "data/kvtdb/magvar.swf"), "grid of the system");
@@ -70,7 +70,7 @@ TEST(ProgramFolderStart, KnownExecutableFolderSeedsFromBesideTheProgram) {
   const ProgramFolderStart portable = ChooseStartFolder(install.Inputs(bin), install.layout);
   EXPECT_EQ(portable.choice.source, ProgramFolderSource::Portable);
   ASSERT_EQ(EnterProgramFolder(state, portable), "");
-  EXPECT_EQ(fs::path(state.ProgramFolder), fs::path(bin));
+  EXPECT_EQ(fs::path(state.program_folder), fs::path(bin));
   EXPECT_FALSE(fs::exists(install.t / "bin/magvar.swf"));
 }
 
@@ -79,10 +79,10 @@ TEST(ProgramFolderStart, AFolderThatCannotBeEnteredLeavesTheStateAsItWas) {
   ProgramFolderInputs in = install.Inputs("");
   in.home_option = (install.t / "missing").string();
   AppState state;
-  state.ProgramFolder = "before";
+  state.program_folder = "before";
   EXPECT_EQ(EnterProgramFolder(state, ChooseStartFolder(in, install.layout)),
             "program folder not found: " + fs::path(in.home_option).lexically_normal().string());
-  EXPECT_EQ(state.ProgramFolder, "before");
+  EXPECT_EQ(state.program_folder, "before");
   EXPECT_FALSE(fs::exists(install.t / "missing"));
 }
 

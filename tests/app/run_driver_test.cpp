@@ -63,7 +63,7 @@ struct Home {
   TempFolder t;
   AppState state;
   explicit Home(bool with_sim) {
-    state.ProgramFolder = (t / "home").string();
+    state.program_folder = (t / "home").string();
     fs::copy(SampleProgramFiles(), t / "home", fs::copy_options::recursive);
     fs::create_directories(t / "home/Database");
     if (with_sim) {

@@ -23,7 +23,7 @@ struct Home {
   TempFolder t;
   AppState state;
   Home() {
-    state.ProgramFolder = t.str();
+    state.program_folder = t.str();
     std::filesystem::create_directories(t / "Database");
   }
   std::filesystem::path Db(std::string_view name) const { return t / "Database" / name; }

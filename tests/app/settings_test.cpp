@@ -15,7 +15,7 @@ using test::WriteFile;
 struct Home {
   TempFolder t;
   AppState state;
-  Home() { state.ProgramFolder = t.str(); }
+  Home() { state.program_folder = t.str(); }
 };
 
 TEST(Settings, MissingFileIsCreatedWithDefaults) {

@@ -24,7 +24,7 @@ struct Home {
   AppState state;
   TerminalUi ui{false, false};
   Home() {
-    state.ProgramFolder = t.str();
+    state.program_folder = t.str();
     test::WriteUdbFixture(t / "Database");
   }
   fs::path Db(std::string_view name) const { return t / "Database" / name; }
@@ -52,7 +52,7 @@ TEST(UserWpCommand, ListPrintsTheMergeableFilesOnePerLine) {
 
   TempFolder empty;
   AppState bare;
-  bare.ProgramFolder = empty.str();
+  bare.program_folder = empty.str();
   r = Capture([&] { return ListUserFilesCommand(bare, h.ui); });
   EXPECT_EQ(r.code, kExitOk);
   EXPECT_EQ(r.out, "");
@@ -102,7 +102,7 @@ TEST(UserWpCommand, MergeRefusesNamesOutsideTheListing) {
 TEST(UserWpCommand, MergeCreatesTheDatabaseFolderWhenMissing) {
   TempFolder t;
   AppState state;
-  state.ProgramFolder = t.str();
+  state.program_folder = t.str();
   TerminalUi ui{true, false};
   auto r = Capture([&] { return MergeUserFileCommand(state, ui, "Club.udb"); });
   EXPECT_EQ(r.code, kExitFailed);

@@ -270,7 +270,7 @@ TEST(MakeFixFile, BackupThatCannotBeReplacedEndsTheWriterWithAWarning) {
   MakeFixFile(h.state.dafif, h.state.Databases(), h.ui);
   EXPECT_EQ(h.ReadDb("fixes.kvt"), "previous fixes");
   EXPECT_EQ(h.ui.warnings.size(), 1u);
-  EXPECT_EQ(h.state.IoFailures, 1);
+  EXPECT_EQ(h.state.io_failures, 1);
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST(WriteSidStarFiles, WritesBothFilesAfterTheirBackups) {
   // One warning per capped route.
   ASSERT_EQ(h.ui.warnings.size(), 2u);
   EXPECT_EQ(h.ui.warnings[0], "sid.kvt: route EDDF LONG RW09 has 101 legs; only its first 100 are written");
-  EXPECT_EQ(h.state.IoFailures, 0);
+  EXPECT_EQ(h.state.io_failures, 0);
 }
 
 TEST(WriteSidStarFiles, EmptyTablesGiveEmptyFiles) {
@@ -202,7 +202,7 @@ TEST(WriteSidStarFiles, ABackupThatCannotBeMadeStopsTheWriter) {
   WriteSidStarFiles(h.state.dafif, h.state.Databases(), h.ui);
   EXPECT_EQ(h.ReadDb("star.kvt"), "previous star");
   EXPECT_FALSE(h.DbExists("sid.kvt"));
-  EXPECT_EQ(h.state.IoFailures, 1);
+  EXPECT_EQ(h.state.io_failures, 1);
   ASSERT_EQ(h.ui.warnings.size(), 1u);
 }
 

@@ -137,7 +137,7 @@ TEST(WriteVorNdbFiles, BackupThatCannotBeReplacedEndsTheWriterWithAWarning) {
   EXPECT_EQ(h.ReadDb("vor.kvt"), "previous vor");
   EXPECT_FALSE(h.DbExists("ndb.kvt"));
   ASSERT_EQ(h.ui.warnings.size(), 1u);
-  EXPECT_EQ(h.state.IoFailures, 1);
+  EXPECT_EQ(h.state.io_failures, 1);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct DialogFixture {
   FakeFolderDialog view;
   desktop::FolderDialogModel dialog;
   DialogFixture() : dialog(state, {c.str(), d.str()}, d.str()) {
-    state.ProgramFolder = home.str();
+    state.program_folder = home.str();
     WriteFile(c / "Games/FS9/SCENERY.CFG", "[General]\r\n");
     fs::create_directories(c / ".wine");
     fs::create_directories(d / "Data");

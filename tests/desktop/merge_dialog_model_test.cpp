@@ -22,7 +22,7 @@ struct MergeFixture {
   FakeView view;
   desktop::WindowModel model{state, view};
   explicit MergeFixture(bool files = true) {
-    state.ProgramFolder = home.str();
+    state.program_folder = home.str();
     fs::create_directories(home / "Database");
     if (files) WriteUdbFixture(home / "Database");
   }

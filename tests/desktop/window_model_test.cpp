@@ -33,7 +33,7 @@ struct WindowFixture {
   std::unique_ptr<desktop::WindowModel> model;
 
   WindowFixture() {
-    state.ProgramFolder = home.str();
+    state.program_folder = home.str();
     view.drives = {{drive.str()}, drive.str()};
     model = std::make_unique<desktop::WindowModel>(state, view);
   }

@@ -26,7 +26,7 @@ struct DialogFixture {
   AppState state;
   std::unique_ptr<gui::FolderDialog> dialog;
   DialogFixture() {
-    state.ProgramFolder = home.str();
+    state.program_folder = home.str();
     WriteFile(c / "Games/FS9/SCENERY.CFG", "[General]\r\n");
     fs::create_directories(c / ".wine");
     fs::create_directories(d / "Data");

@@ -118,7 +118,7 @@ class MapViewTest : public QObject {
     TempFolder t;
     WriteDatabases(t / "Database");
     AppState state;
-    state.ProgramFolder = t.str();
+    state.program_folder = t.str();
     gui::MapViewDialog dialog(state);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -170,7 +170,7 @@ class MapViewTest : public QObject {
       dafif::WriteAirspacePoint(as, {lat, lon});
     WriteFile(t / "Database/airspace.kvt", as.bytes());
     AppState state;
-    state.ProgramFolder = t.str();
+    state.program_folder = t.str();
     gui::MapViewDialog dialog(state);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -200,7 +200,7 @@ class MapViewTest : public QObject {
     WriteDatabases(t / "Database");
     WriteFile(t / "Database/vor.kvt", std::string(70, 'x'));
     AppState state;
-    state.ProgramFolder = t.str();
+    state.program_folder = t.str();
     gui::MapViewDialog dialog(state);
     WaitLoaded(dialog);
     auto* label = dialog.findChild<QLabel*>("lblMapNote");
@@ -214,7 +214,7 @@ class MapViewTest : public QObject {
     TempFolder t;
     WriteDatabases(t / "Database");
     AppState state;
-    state.ProgramFolder = t.str();
+    state.program_folder = t.str();
     gui::MapViewDialog dialog(state);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -284,7 +284,7 @@ class MapViewTest : public QObject {
     TempFolder t;
     WriteDatabases(t / "Database");
     AppState state;
-    state.ProgramFolder = t.str();
+    state.program_folder = t.str();
     HeldLoad held;
     gui::MapViewDialog dialog(state, nullptr, held.Load());
     QSignalSpy loaded(&dialog, &gui::MapViewDialog::Loaded);
@@ -317,7 +317,7 @@ class MapViewTest : public QObject {
     TempFolder t;
     WriteDatabases(t / "Database");
     AppState state;
-    state.ProgramFolder = t.str();
+    state.program_folder = t.str();
     HeldLoad held;
     {
       gui::MapViewDialog dialog(state, nullptr, held.Load());

@@ -214,7 +214,7 @@ class RunFlowTest : public QObject {
     f.window->SetDafifRun([&](AppState& s, Ui& ui) {
       ui.SetEnabled(Button::Cancel, true);
       ui.SetBarVisible(true);
-      s.IoFailures += 2;
+      s.io_failures += 2;
       ui.Warn("vor.kvt and ndb.kvt could not be written: No space left on device");
       ui.Warn("Could not write " + db + "/fixes.kvt");
       ui.SetStatus("Finished!");

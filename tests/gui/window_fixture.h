@@ -25,7 +25,7 @@ struct WindowFixture {
   std::unique_ptr<gui::MainWindow> window;
 
   WindowFixture() {
-    state.ProgramFolder = home.str();
+    state.program_folder = home.str();
     window = std::make_unique<gui::MainWindow>(state, dialogs);
     window->SetDrives({QString::fromStdString(drive.str())});
   }

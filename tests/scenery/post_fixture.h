@@ -110,7 +110,7 @@ struct PostFixture {
   kvt::test::RecordingUi ui;
 
   PostFixture() {
-    state.ProgramFolder = folder.str();
+    state.program_folder = folder.str();
     for (int db = 0; db < kAirportDbCount; ++db)
       state.airport_run.dbs.files[static_cast<std::size_t>(db)].Create(
           state.paths, (folder / kAirportDbNames[static_cast<std::size_t>(db)].file).string());

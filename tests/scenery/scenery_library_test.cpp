@@ -21,7 +21,7 @@ struct Fixture {
   RecordingUi ui;
   std::string fs_path = (t / "FS9").string() + "/";
   Fixture() {
-    state.ProgramFolder = (t / "home").string();
+    state.program_folder = (t / "home").string();
     std::filesystem::create_directories(t / "home");
     std::filesystem::create_directories(t / "FS9");
   }

@@ -20,7 +20,7 @@ namespace kvt::test {
 class SceneryReaderTest : public ::testing::Test {
  protected:
   SceneryReaderTest() {
-    state.ProgramFolder = tmp.str();
+    state.program_folder = tmp.str();
     std::filesystem::create_directories(tmp / "Database");
     OpenLogFile(state.log, state.paths, state.ProgramFile(kAirportLogName));
     state.scenery.ResetForRun();

@@ -19,7 +19,7 @@ struct DafifHomeOf {
   RecordingUi ui;
 
   DafifHomeOf() {
-    state.ProgramFolder = folder.str();
+    state.program_folder = folder.str();
     std::filesystem::create_directories(folder / "Dafif");
     std::filesystem::create_directories(folder / "Database");
   }

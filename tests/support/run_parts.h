@@ -19,21 +19,21 @@ namespace kvt::test {
 
 // The parts the folder gives every run: where it is, its paths, its log.
 struct FolderParts {
-  std::string ProgramFolder;  // absolute, without a trailing separator
+  std::string program_folder;  // absolute, without a trailing separator
   PathLayer paths;
   RunLog log;
-  int IoFailures = 0;  // databases that could not be created or written
+  int io_failures = 0;  // databases that could not be created or written
 
-  kvt::ProgramFolder Folder() const { return {ProgramFolder}; }
+  kvt::ProgramFolder Folder() const { return {program_folder}; }
   ProgramFiles Files() const { return {paths, Folder()}; }
-  DatabaseOutput Databases() { return {paths, Folder().DatabaseFolder(), IoFailures, nullptr}; }
+  DatabaseOutput Databases() { return {paths, Folder().DatabaseFolder(), io_failures, nullptr}; }
   std::string ProgramFile(std::string_view name) const { return Folder().File(name); }
 };
 
 struct AirportRunParts : FolderParts {
   scenery::SceneryTables scenery;
   scenery::AirportRunState airport_run;
-  std::string RunRefusal;
+  std::string run_refusal;
 
   // A confirmed cancel, as the application runs it.
   void Cancel() {
@@ -44,7 +44,7 @@ struct AirportRunParts : FolderParts {
 struct DafifRunParts : FolderParts {
   dafif::DafifTables dafif;
   dafif::DafifRunState dafif_run;
-  std::string RunRefusal;  // why a refused run changed nothing
+  std::string run_refusal;  // why a refused run changed nothing
 
   dafif::DafifRun Run(Progress& ui) {
     return {

@@ -26,7 +26,7 @@ struct Home {
   TempFolder t;
   AppState state;
   explicit Home(bool fixture = true) {
-    state.ProgramFolder = t.str();
+    state.program_folder = t.str();
     fs::create_directories(t / "Database");
     if (fixture) test::WriteUdbFixture(t / "Database");
   }

@@ -31,7 +31,7 @@ struct XpHome : DafifHome {
   fs::path Xp() const { return folder / "xp"; }
   RunEnd Run() {
     return UpdateFromXPlane({state.Files(), Xp().string(), state.Databases(), state.dafif, state.log, ui,
-                             state.dafif_run.flags, state.RunRefusal});
+                             state.dafif_run.flags, state.run_refusal});
   }
 };
 
@@ -184,7 +184,7 @@ TEST(XplaneUpdate, RefusalsChangeNothing) {
     c.spoil(h.Xp());
     WriteFile(h.Db("vor.kvt"), "former");
     EXPECT_EQ(h.Run(), RunEnd::Refused) << c.name;
-    EXPECT_NE(h.state.RunRefusal.find(c.refusal), std::string::npos) << c.name << ": " << h.state.RunRefusal;
+    EXPECT_NE(h.state.run_refusal.find(c.refusal), std::string::npos) << c.name << ": " << h.state.run_refusal;
     EXPECT_EQ(h.ReadDb("vor.kvt"), "former") << c.name;
     for (const char* n : kWritten) {
       if (std::string(n) != "vor.kvt") {

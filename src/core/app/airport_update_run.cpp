@@ -8,8 +8,8 @@ namespace kvt {
 
 scenery::AirportRun AirportRunOf(AppState& state) {
   return {state.paths,       state.Folder(), state.settings.FSPath, state.settings.StockScenery,
-          state.airport_run, state.log,      state.scenery,         state.IoFailures,
-          state.RunRefusal};
+          state.airport_run, state.log,      state.scenery,         state.io_failures,
+          state.run_refusal};
 }
 
 RunEnd RunAirportUpdate(AppState& state, Ui& ui) {

@@ -22,7 +22,7 @@ namespace kvt {
 
 struct AppState {
   // Absolute path text of the program folder, without a trailing separator.
-  std::string ProgramFolder;
+  std::string program_folder;
   PathLayer paths;
   Settings settings;
   RunLog log;  // LogFile
@@ -33,15 +33,15 @@ struct AppState {
   dafif::DafifTables dafif;
   userwp::UserWpTables userwp;
   // Database files of this process that could not be created or written.
-  int IoFailures = 0;
+  int io_failures = 0;
   // Why the current run refused and changed nothing, in one line; the run
   // driver hands it on in its report.
-  std::string RunRefusal;
+  std::string run_refusal;
 
   bool RunInProgress() const { return airport_run.AirportInProgress || dafif_run.flags.Any(); }
-  kvt::ProgramFolder Folder() const { return {ProgramFolder}; }
+  kvt::ProgramFolder Folder() const { return {program_folder}; }
   ProgramFiles Files() const { return {paths, Folder()}; }
-  DatabaseOutput Databases() { return {paths, DatabaseFolder(), IoFailures, nullptr}; }
+  DatabaseOutput Databases() { return {paths, DatabaseFolder(), io_failures, nullptr}; }
   std::string ProgramFile(std::string_view name) const { return Folder().File(name); }
   std::string DatabaseFolder() const { return Folder().DatabaseFolder(); }
   std::string DatabaseFile(std::string_view name) const { return Folder().DatabaseFile(name); }

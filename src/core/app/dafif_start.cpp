@@ -40,8 +40,8 @@ RunEnd RunDafifWithStartChecks(AppState& state, Ui& ui) {
   const std::vector<std::string> refusals = CheckDafifInputs(state, ui);
   if (refusals.empty()) return RunDafifUpdate(state, ui);
   for (const std::string& why : refusals) ui.Warn(why + ": the DAFIF databases are left as they were");
-  state.RunRefusal = refusals.front();
-  if (refusals.size() > 1) state.RunRefusal += " (and " + std::to_string(refusals.size() - 1) + " more)";
+  state.run_refusal = refusals.front();
+  if (refusals.size() > 1) state.run_refusal += " (and " + std::to_string(refusals.size() - 1) + " more)";
   return RunEnd::Refused;
 }
 

@@ -19,7 +19,7 @@ ProgramFolderStart ChooseProcessStartFolder(const std::string& home_option) {
 
 std::string EnterProgramFolder(AppState& state, const ProgramFolderStart& start) {
   if (std::string error = PrepareProgramFolder(start.choice, start.share_folder); !error.empty()) return error;
-  state.ProgramFolder = start.choice.folder;
+  state.program_folder = start.choice.folder;
   return {};
 }
 

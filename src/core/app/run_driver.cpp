@@ -44,7 +44,7 @@ bool Recover(const AppState& state) {
 }
 
 bool TakeFolder(platform::FolderLock& lock, const AppState& state) {
-  return lock.TryAcquire(state.paths.Native(state.ProgramFolder));
+  return lock.TryAcquire(state.paths.Native(state.program_folder));
 }
 
 }  // namespace
@@ -78,9 +78,9 @@ RunReport DriveRun(AppState& state, Ui& ui, const UpdateRun& run) {
     report.refusal = kSetUnfinished;
     return report;
   }
-  const int failures_before = state.IoFailures;
+  const int failures_before = state.io_failures;
   state.log.failed = false;
-  state.RunRefusal.clear();
+  state.run_refusal.clear();
   try {
     report.end = run(state, ui);
   } catch (const std::exception& e) {
@@ -102,8 +102,8 @@ RunReport DriveRun(AppState& state, Ui& ui, const UpdateRun& run) {
   } catch (...) {
   }
   if (report.end == RunEnd::Refused) {
-    report.refusal = state.RunRefusal.empty() ? std::string("the run changed nothing") : state.RunRefusal;
-    state.RunRefusal.clear();
+    report.refusal = state.run_refusal.empty() ? std::string("the run changed nothing") : state.run_refusal;
+    state.run_refusal.clear();
   }
   // The databases do not depend on the log: a run whose log alone failed
   // completed, with this warning.
@@ -111,7 +111,7 @@ RunReport DriveRun(AppState& state, Ui& ui, const UpdateRun& run) {
     ui.Warn("The run log " + state.log.path + " could not be written");
     report.log_not_written = state.log.path;
   }
-  report.io_failures = state.IoFailures - failures_before;
+  report.io_failures = state.io_failures - failures_before;
   return report;
 }
 

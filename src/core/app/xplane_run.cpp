@@ -12,7 +12,7 @@ RunEnd RunXPlaneUpdate(AppState& state, Ui& ui, const std::string& folder) {
   ui.SetEnabled(Button::Cancel, true);
   ui.SetEnabled(Button::Exit, false);
   const RunEnd end = xplane::UpdateFromXPlane(
-      {state.Files(), folder, state.Databases(), state.dafif, state.log, ui, state.dafif_run.flags, state.RunRefusal});
+      {state.Files(), folder, state.Databases(), state.dafif, state.log, ui, state.dafif_run.flags, state.run_refusal});
   if (end != RunEnd::Cancelled) ui.SetEnabled(Button::Cancel, false);
   ui.SetEnabled(Button::Exit, true);
   return end;

@@ -1,12 +1,9 @@
 #include "dafif/dafif_run.h"
 
+#include "dafif/kvt/dafif_database_names.h"
 #include "io/run_log.h"
 
 namespace kvt::dafif {
-
-namespace {
-constexpr const char* kAirspaceDatabase = "airspace.kvt";
-}  // namespace
 
 void DafifRunState::Undo(const PathLayer& paths, const std::string& database_folder, RunLog& log) {
   if (flags.AirspaceInProgress) {

@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "dafif/kvt/dafif_database_names.h"
+#include "scenery/kvt/airport_databases.h"
+
 namespace kvt::readback {
 
 enum class DatabaseKind {
@@ -38,26 +41,33 @@ struct DatabaseName {
 
 // The nineteen databases of the Database folder, in the order the commands list them.
 inline constexpr std::array<DatabaseName, 19> kDatabases{{
-    {DatabaseKind::Airport, "Airport.kvt"},
-    {DatabaseKind::Ils, "Ils.kvt"},
-    {DatabaseKind::Marker, "Marker.kvt"},
-    {DatabaseKind::Taxi, "Taxi.kvt"},
-    {DatabaseKind::Poly, "Poly.kvt"},
-    {DatabaseKind::Region, "Region.kvt"},
-    {DatabaseKind::Country, "Country.kvt"},
-    {DatabaseKind::State, "State.kvt"},
-    {DatabaseKind::City, "City.kvt"},
-    {DatabaseKind::Airspace, "airspace.kvt"},
-    {DatabaseKind::Msa, "msa.kvt"},
-    {DatabaseKind::Vor, "vor.kvt"},
-    {DatabaseKind::Ndb, "ndb.kvt"},
-    {DatabaseKind::Fixes, "fixes.kvt"},
-    {DatabaseKind::RouteGraph, "dijinter.kvt"},
-    {DatabaseKind::VictorAirways, "vicways.kvt"},
-    {DatabaseKind::JetAirways, "jetways.kvt"},
-    {DatabaseKind::Sid, "sid.kvt"},
-    {DatabaseKind::Star, "star.kvt"},
+    {DatabaseKind::Airport, kAirportDbNames[AirportDb::kAirport].file},
+    {DatabaseKind::Ils, kAirportDbNames[AirportDb::kIls].file},
+    {DatabaseKind::Marker, kAirportDbNames[AirportDb::kMarker].file},
+    {DatabaseKind::Taxi, kAirportDbNames[AirportDb::kTaxi].file},
+    {DatabaseKind::Poly, kAirportDbNames[AirportDb::kPoly].file},
+    {DatabaseKind::Region, kAirportDbNames[AirportDb::kRegion].file},
+    {DatabaseKind::Country, kAirportDbNames[AirportDb::kCountry].file},
+    {DatabaseKind::State, kAirportDbNames[AirportDb::kState].file},
+    {DatabaseKind::City, kAirportDbNames[AirportDb::kCity].file},
+    {DatabaseKind::Airspace, dafif::kAirspaceDatabase},
+    {DatabaseKind::Msa, dafif::kMsaDatabase},
+    {DatabaseKind::Vor, dafif::kVorDatabase},
+    {DatabaseKind::Ndb, dafif::kNdbDatabase},
+    {DatabaseKind::Fixes, dafif::kFixesDatabase},
+    {DatabaseKind::RouteGraph, dafif::kRouteGraphDatabase},
+    {DatabaseKind::VictorAirways, dafif::kVictorAirwaysDatabase},
+    {DatabaseKind::JetAirways, dafif::kJetAirwaysDatabase},
+    {DatabaseKind::Sid, dafif::kSidDatabase},
+    {DatabaseKind::Star, dafif::kStarDatabase},
 }};
+
+// The file name of a kind of the Database folder (not UserWaypoints).
+constexpr const char* DatabaseFileName(DatabaseKind kind) {
+  for (const DatabaseName& d : kDatabases)
+    if (d.kind == kind) return d.file;
+  return nullptr;
+}
 
 struct RecognisedName {
   DatabaseKind kind;

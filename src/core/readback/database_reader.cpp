@@ -19,6 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kRouteGraph = DatabaseFileName(DatabaseKind::RouteGraph);
+
 void MakeKeysUnique(DecodedFile& f) {
   std::unordered_map<std::string, int> seen;
   for (Record& r : f.records) {
@@ -127,7 +129,7 @@ std::optional<DecodedFile> RouteNodesFor(const std::string& path) {
   auto name = RecogniseDatabase(path);
   if (!name || (name->kind != DatabaseKind::VictorAirways && name->kind != DatabaseKind::JetAirways))
     return std::nullopt;
-  std::string graph_name = name->backup ? BackupFileName("dijinter.kvt") : "dijinter.kvt";
+  std::string graph_name = name->backup ? BackupFileName(kRouteGraph) : kRouteGraph;
   auto g = FindBeside(fs::path(path).parent_path(), graph_name);
   if (!g) return std::nullopt;
   // The drawings need the route graph's nodes only: their keys (numbered
@@ -149,7 +151,7 @@ std::optional<DecodedFile> RouteNodesFor(const std::string& path) {
   DecodeInto(DatabaseKind::RouteGraph, gb, nullptr, all);
   HandOver(all);
   DecodedFile graph;
-  graph.database = "dijinter.kvt";
+  graph.database = kRouteGraph;
   graph.records = std::move(kept);
   MakeKeysUnique(graph);
   return graph;
@@ -180,10 +182,10 @@ DecodedFile ReadDatabase(const std::string& path) {
   std::vector<std::uint8_t> bytes = Load(p);
   std::optional<DecodedFile> graph;
   if (name->kind == DatabaseKind::VictorAirways || name->kind == DatabaseKind::JetAirways) {
-    std::string graph_name = name->backup ? BackupFileName("dijinter.kvt") : "dijinter.kvt";
+    std::string graph_name = name->backup ? BackupFileName(kRouteGraph) : kRouteGraph;
     if (auto g = FindBeside(p.parent_path(), graph_name)) {
       std::vector<std::uint8_t> gb = Load(*g);
-      graph = DecodeDatabase(DatabaseKind::RouteGraph, "dijinter.kvt", gb);
+      graph = DecodeDatabase(DatabaseKind::RouteGraph, kRouteGraph, gb);
     }
   }
   return DecodeDatabase(name->kind, name->database, bytes, graph ? &*graph : nullptr);

@@ -72,9 +72,11 @@ constexpr std::string_view kMapFields[] = {"TextB", "TextE",    "LabelLat", "Lab
 
 // The records of the kinds the map draws, kept as they are read: no other
 // record (an outline's vertices, a route's legs) is held.
-std::optional<DecodedFile> ReadIfThere(const fs::path& folder, const char* name, std::vector<std::string>& problems,
+std::optional<DecodedFile> ReadIfThere(const fs::path& folder, DatabaseKind database,
+                                       std::vector<std::string>& problems,
                                        std::initializer_list<std::string_view> kinds,
                                        const DecodedFile* route_nodes = nullptr) {
+  const char* name = DatabaseFileName(database);
   std::optional<fs::path> path = FindIn(folder, name);
   if (!path) return std::nullopt;
   try {
@@ -120,27 +122,27 @@ const char* LayerId(MapLayer layer) {
 MapSources ReadMapSources(const std::string& database_folder, std::vector<std::string>& problems) {
   fs::path f(database_folder);
   MapSources s;
-  s.airspaces = ReadIfThere(f, "airspace.kvt", problems, {"airspace"});
+  s.airspaces = ReadIfThere(f, DatabaseKind::Airspace, problems, {"airspace"});
   // Both airway drawings take their ends from one reading of the route graph.
   std::optional<DecodedFile> nodes;
-  for (const char* drawing : {"vicways.kvt", "jetways.kvt"}) {
-    if (std::optional<fs::path> path = FindIn(f, drawing)) {
+  for (DatabaseKind drawing : {DatabaseKind::VictorAirways, DatabaseKind::JetAirways}) {
+    if (std::optional<fs::path> path = FindIn(f, DatabaseFileName(drawing))) {
       try {
         nodes = RouteNodesFor(path->string());
       } catch (const DecodeError& err) {
-        problems.push_back(std::string("dijinter.kvt: ") + err.what());
+        problems.push_back(std::string(DatabaseFileName(DatabaseKind::RouteGraph)) + ": " + err.what());
       }
       break;
     }
   }
-  s.victor = ReadIfThere(f, "vicways.kvt", problems, {"segment"}, nodes ? &*nodes : nullptr);
-  s.jet = ReadIfThere(f, "jetways.kvt", problems, {"segment"}, nodes ? &*nodes : nullptr);
-  s.sids = ReadIfThere(f, "sid.kvt", problems, {"route"});
-  s.stars = ReadIfThere(f, "star.kvt", problems, {"route"});
-  s.airports = ReadIfThere(f, "Airport.kvt", problems, {"airport", "runway"});
-  s.vors = ReadIfThere(f, "vor.kvt", problems, {"vor"});
-  s.ndbs = ReadIfThere(f, "ndb.kvt", problems, {"ndb"});
-  s.fixes = ReadIfThere(f, "fixes.kvt", problems, {"fix"});
+  s.victor = ReadIfThere(f, DatabaseKind::VictorAirways, problems, {"segment"}, nodes ? &*nodes : nullptr);
+  s.jet = ReadIfThere(f, DatabaseKind::JetAirways, problems, {"segment"}, nodes ? &*nodes : nullptr);
+  s.sids = ReadIfThere(f, DatabaseKind::Sid, problems, {"route"});
+  s.stars = ReadIfThere(f, DatabaseKind::Star, problems, {"route"});
+  s.airports = ReadIfThere(f, DatabaseKind::Airport, problems, {"airport", "runway"});
+  s.vors = ReadIfThere(f, DatabaseKind::Vor, problems, {"vor"});
+  s.ndbs = ReadIfThere(f, DatabaseKind::Ndb, problems, {"ndb"});
+  s.fixes = ReadIfThere(f, DatabaseKind::Fixes, problems, {"fix"});
   return s;
 }
 
