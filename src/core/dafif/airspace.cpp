@@ -11,6 +11,7 @@
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/dafif_input.h"
 #include "dafif/dat/dafif_record.h"
+#include "dafif/kvt/dafif_database_names.h"
 #include "geo/dafif_fields.h"
 #include "geo/numeric.h"
 #include "io/block_input.h"
@@ -189,7 +190,7 @@ void CreateAirspaceFile(const DafifRun& run) {
     return;
   }
   // Writing goes on when the file cannot be created: the records are read all the same.
-  const bool opened = OpenStageDatabase(run.databases, ui, "airspace.kvt", run.airspace_file);
+  const bool opened = OpenStageDatabase(run.databases, ui, kAirspaceDatabase, run.airspace_file);
   run.airspace_untouched = !opened;
 
   const bool& in_progress = run.flags.AirspaceInProgress;
@@ -211,13 +212,13 @@ void CreateAirspaceFile(const DafifRun& run) {
   if (ReadBrokenOff(run.files, ui, "airspace.dat", kLeft, in)) {
     // The former airspace.kvt stays.
     run.airspace_file.Close();
-    if (opened) RemoveTemporaryFiles(run.databases.paths, run.databases.folder, {"airspace.kvt"});
+    if (opened) RemoveTemporaryFiles(run.databases.paths, run.databases.folder, {kAirspaceDatabase});
     run.airspace_untouched = true;
     ++run.databases.failures;
     return;
   }
   reader.Finish();
-  if (opened && !FinishStageDatabase(run.databases, ui, "airspace.kvt", run.airspace_file))
+  if (opened && !FinishStageDatabase(run.databases, ui, kAirspaceDatabase, run.airspace_file))
     run.airspace_untouched = true;
   ui.SetStatus("Airspaces Finished!");
 }

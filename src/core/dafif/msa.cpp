@@ -5,6 +5,7 @@
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/dafif_input.h"
 #include "dafif/dat/dafif_record.h"
+#include "dafif/kvt/dafif_database_names.h"
 #include "geo/dafif_fields.h"
 #include "geo/numeric.h"
 #include "io/block_input.h"
@@ -30,7 +31,7 @@ MsaEntry ParseMsaRecord(std::string_view rec) {
 }
 
 void WriteMsaFile(const std::vector<MsaEntry>& table, const DatabaseOutput& databases, Progress& ui) {
-  DatabaseReplacement db(databases, ui, {"msa.kvt"});
+  DatabaseReplacement db(databases, ui, {kMsaDatabase});
   if (!db.Open()) return;
   ui.SetStatus("Writing MSA File....");
   RecordWriter w;

@@ -8,6 +8,7 @@
 #include "dafif/dat/airway.h"
 #include "dafif/dat/dafif_input.h"
 #include "dafif/dat/intersection.h"
+#include "dafif/kvt/dafif_database_names.h"
 #include "dafif/kvt/database_groups.h"
 #include "dafif/kvt/draw_airways.h"
 #include "dafif/kvt/fix_file.h"
@@ -190,7 +191,7 @@ class Run {
 
   void WriteMsa(const DatabaseOutput& out) {
     FillMsaTable(data_, t_, t_.MsaTable, ui_);
-    DatabaseReplacement db(out, ui_, {"msa.kvt"});
+    DatabaseReplacement db(out, ui_, {dafif::kMsaDatabase});
     if (!db.Open()) return;
     ui_.SetStatus("Writing MSA File....");
     RecordWriter w;

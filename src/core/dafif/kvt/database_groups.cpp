@@ -1,12 +1,14 @@
 #include "dafif/kvt/database_groups.h"
 
+#include "dafif/kvt/dafif_database_names.h"
+
 namespace kvt::dafif {
 
 DatabaseSet AirwayDatabaseSet() {
-  return {{"dijinter.kvt", "fixes.kvt", "vicways.kvt", "jetways.kvt"}, "airway.journal"};
+  return {{kRouteGraphDatabase, kFixesDatabase, kVictorAirwaysDatabase, kJetAirwaysDatabase}, "airway.journal"};
 }
-DatabaseSet VorNdbDatabaseSet() { return {{"vor.kvt", "ndb.kvt"}, "vorndb.journal"}; }
-DatabaseSet SidStarDatabaseSet() { return {{"star.kvt", "sid.kvt"}, "sidstar.journal"}; }
+DatabaseSet VorNdbDatabaseSet() { return {{kVorDatabase, kNdbDatabase}, "vorndb.journal"}; }
+DatabaseSet SidStarDatabaseSet() { return {{kStarDatabase, kSidDatabase}, "sidstar.journal"}; }
 
 bool RecoverDafifDatabaseSets(const PathLayer& paths, const std::string& database_folder) {
   // Each on its own: one that cannot be completed does not hold back the others.

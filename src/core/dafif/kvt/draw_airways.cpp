@@ -2,6 +2,7 @@
 
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/airway.h"
+#include "dafif/kvt/dafif_database_names.h"
 #include "dafif/point_index.h"
 #include "io/database_file.h"
 #include "io/progress.h"
@@ -26,7 +27,7 @@ void GetDrawAirways(const DafifTables& t, const DatabaseOutput& databases, Progr
   }
 
   enum { kVic, kJet };
-  DatabaseReplacement db(databases, ui, {"vicways.kvt", "jetways.kvt"});
+  DatabaseReplacement db(databases, ui, {kVictorAirwaysDatabase, kJetAirwaysDatabase});
   if (!db.Open()) return;
 
   RecordWriter vic_rec, jet_rec;

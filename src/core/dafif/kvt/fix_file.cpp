@@ -3,6 +3,7 @@
 #include <string>
 
 #include "dafif/dafif_tables.h"
+#include "dafif/kvt/dafif_database_names.h"
 #include "io/database_file.h"
 #include "io/progress.h"
 #include "io/record_writer.h"
@@ -19,7 +20,7 @@ void MakeFixFile(const DafifTables& t, const DatabaseOutput& databases, Progress
     return;
   }
 
-  DatabaseReplacement db(databases, ui, {"fixes.kvt"});
+  DatabaseReplacement db(databases, ui, {kFixesDatabase});
   if (!db.Open()) return;
   RecordWriter w;
   w.Reserve(t.FixTable.size() * kFixRecordSize);  // the largest table: no copy of it while it grows

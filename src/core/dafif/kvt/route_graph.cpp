@@ -1,6 +1,7 @@
 #include "dafif/kvt/route_graph.h"
 
 #include "dafif/dafif_tables.h"
+#include "dafif/kvt/dafif_database_names.h"
 #include "io/database_file.h"
 #include "io/progress.h"
 #include "io/record_writer.h"
@@ -44,7 +45,7 @@ void MakeDijkstraFile(const DafifTables& t, const DatabaseOutput& databases, Pro
     return;
   }
 
-  DatabaseReplacement db(databases, ui, {"dijinter.kvt"});
+  DatabaseReplacement db(databases, ui, {kRouteGraphDatabase});
   if (!db.Open()) return;
   RecordWriter w;
   std::size_t size = t.AirwayPointTable.size() * kRouteNodeRecordSize;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dafif/dafif_tables.h"
+#include "dafif/kvt/dafif_database_names.h"
 #include "io/database_file.h"
 #include "io/progress.h"
 #include "io/record_writer.h"
@@ -80,7 +81,7 @@ void WriteSidStarFiles(const DafifTables& t, const DatabaseOutput& databases, Pr
   }
 
   enum { kStar, kSid };
-  DatabaseReplacement db(databases, ui, {"star.kvt", "sid.kvt"});
+  DatabaseReplacement db(databases, ui, {kStarDatabase, kSidDatabase});
   if (!db.Open()) return;
 
   auto write = [&](std::size_t index, const char* name, const std::vector<ProcedureLeg>& routes,
@@ -96,8 +97,8 @@ void WriteSidStarFiles(const DafifTables& t, const DatabaseOutput& databases, Pr
               std::to_string(c.Legs) + " legs; only its first " + std::to_string(kMaxRouteLegs) + " are written");
     }
   };
-  write(kStar, "star.kvt", t.StarRoutes, t.StarRouteStarts);
-  write(kSid, "sid.kvt", t.SidRoutes, t.SidRouteStarts);
+  write(kStar, kStarDatabase, t.StarRoutes, t.StarRouteStarts);
+  write(kSid, kSidDatabase, t.SidRoutes, t.SidRouteStarts);
   if (!db.Finish()) return;
   ui.SetStatus("SID's and STAR's done!");
 }

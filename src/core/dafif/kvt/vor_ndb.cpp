@@ -2,6 +2,7 @@
 
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/dafif_record.h"
+#include "dafif/kvt/dafif_database_names.h"
 #include "geo/numeric.h"
 #include "io/database_file.h"
 #include "io/progress.h"
@@ -60,7 +61,7 @@ void WriteVorNdbFiles(const DafifTables& t, const DatabaseOutput& databases, Pro
   }
 
   enum { kVor, kNdb };
-  DatabaseReplacement db(databases, ui, {"vor.kvt", "ndb.kvt"});
+  DatabaseReplacement db(databases, ui, {kVorDatabase, kNdbDatabase});
   if (!db.Open()) return;
 
   RecordWriter vor_rec, ndb_rec;
