@@ -72,7 +72,8 @@ std::optional<std::vector<std::string>> ReadTaxiNames(BglReadContext& ctx, ByteC
 void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body) {
   SceneryTables& t = ctx.tables;
   std::int32_t n = ReadCount16(ctx, body, "taxiway paths count");
-  std::vector<TaxiPathEntry> paths(static_cast<std::size_t>(n));
+  std::vector<TaxiPathEntry>& paths = ctx.taxi_paths;
+  paths.assign(static_cast<std::size_t>(n), TaxiPathEntry{});
   for (auto& path : paths) {
     std::int16_t start = 0;
     std::uint8_t end_low = 0, end_high = 0;
