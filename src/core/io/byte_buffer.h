@@ -40,22 +40,4 @@ struct UninitialisedAllocator {
 
 using ByteBuffer = std::vector<std::uint8_t, UninitialisedAllocator<std::uint8_t>>;
 
-// Large blocks as a ByteBuffer has them, elements constructed as usual: for
-// a table of millions of bytes that grows while it is filled, where each
-// fresh block would otherwise be faulted in 4 KiB at a time.
-template <class T>
-struct LargeBlockAllocator {
-  using value_type = T;
-  LargeBlockAllocator() = default;
-  template <class U>
-  LargeBlockAllocator(const LargeBlockAllocator<U>&) noexcept {}
-
-  T* allocate(std::size_t n) { return static_cast<T*>(AllocateBufferBytes(n * sizeof(T))); }
-  void deallocate(T* p, std::size_t n) noexcept { FreeBufferBytes(p, n * sizeof(T)); }
-  template <class U>
-  bool operator==(const LargeBlockAllocator<U>&) const noexcept {
-    return true;
-  }
-};
-
 }  // namespace kvt

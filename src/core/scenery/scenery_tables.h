@@ -9,7 +9,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "io/byte_buffer.h"
 #include "scenery/short_text.h"
 
 namespace kvt::scenery {
@@ -85,9 +84,6 @@ struct AirportEntry {
   std::vector<ParkingEntry> Parkings;
 };
 
-// The airport table is the largest of a run (hundreds of bytes an airport).
-using AirportList = std::vector<AirportEntry, LargeBlockAllocator<AirportEntry>>;
-
 struct NameListEntry {
   std::string Region, Country, State, City, Name, Icao;
 };
@@ -98,7 +94,7 @@ struct TaxiPoint {
 
 struct SceneryTables {
   // Airport table: AirportLast = size - 1.
-  AirportList AirportTable;
+  std::vector<AirportEntry> AirportTable;
   std::int32_t AirportLast() const { return static_cast<std::int32_t>(AirportTable.size()) - 1; }
   std::vector<IlsEntry> IlsTable;  // IlsTableCount = size
 
