@@ -63,10 +63,10 @@ std::string AirportLogLine(const AirportEntry& e, std::int32_t area) {
   return line;
 }
 
-AirportEntry NewAirportEntry(const BglReadContext& ctx, std::int32_t index, const NameListEntry& names,
-                             std::int32_t altitude) {
+// Filled where it stands in the table, not built aside and moved in.
+void FillAirportEntry(AirportEntry& e, const BglReadContext& ctx, std::int32_t index, const NameListEntry& names,
+                      std::int32_t altitude) {
   const SceneryTables& t = ctx.tables;
-  AirportEntry e;
   e.Index = index;
   e.Icao = FieldText(Trim(t.CurrentIcao), 5);
   e.Name = FieldText(Trim(names.Name), 40);
@@ -77,7 +77,6 @@ AirportEntry NewAirportEntry(const BglReadContext& ctx, std::int32_t index, cons
   e.Lon = ctx.ref_lon;
   e.Elevation = FeetRounded(altitude);
   e.FileName = FieldText(ctx.info.BglFileName, 15);
-  return e;
 }
 
 // Subrecords while the read position is more than one byte before the
@@ -149,7 +148,7 @@ void ReadAirportRecords(BglReadContext& ctx, std::size_t offset, std::uint32_t c
     if (t.AcceptAirport) {
       auto named = t.NameListIndex.find(UpperCase(Trim(t.CurrentIcao)));
       if (named != t.NameListIndex.end()) {
-        t.AirportTable.push_back(NewAirportEntry(ctx, index, t.NameList[named->second], altitude));
+        FillAirportEntry(t.AirportTable.emplace_back(), ctx, index, t.NameList[named->second], altitude);
         ctx.entry = index;
         WriteLog(ctx.log, AirportLogLine(t.AirportTable.back(), ctx.info.AreaNumber));
       }
