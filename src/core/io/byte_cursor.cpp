@@ -18,16 +18,6 @@ ReadError::ReadError(std::size_t offset, std::string what_was_read, std::size_t 
 
 void ByteCursor::Fail(std::size_t n, const char* what) const { throw ReadError(pos_, what, n, left()); }
 
-void ByteCursor::Seek(std::size_t offset, const char* what) {
-  if (offset > bytes_.size()) throw ReadError(offset, what, 0, 0);
-  pos_ = offset;
-}
-
-std::span<const std::uint8_t> ByteCursor::Bytes(std::size_t n, const char* what) {
-  Need(n, what);
-  auto s = bytes_.subspan(pos_, n);
-  pos_ += n;
-  return s;
-}
+void ByteCursor::FailSeek(std::size_t offset, const char* what) { throw ReadError(offset, what, 0, 0); }
 
 }  // namespace kvt

@@ -16,6 +16,13 @@ class ReadError : public InputFault {
   ReadError(std::size_t offset, std::string what_was_read, std::size_t wanted, std::size_t left);
 };
 
+// A little-endian value at `p`, for a fixed part whose bounds were checked at once.
+inline std::uint16_t LoadU16(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | (p[1] << 8)); }
+inline std::uint32_t LoadU32(const std::uint8_t* p) {
+  return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
+         (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+
 class ByteCursor {
  public:
   ByteCursor() = default;
@@ -27,7 +34,10 @@ class ByteCursor {
   std::span<const std::uint8_t> bytes() const { return bytes_; }
 
   // Moving to the very end is allowed; beyond it throws.
-  void Seek(std::size_t offset, const char* what = "seek");
+  void Seek(std::size_t offset, const char* what = "seek") {
+    if (offset > bytes_.size()) FailSeek(offset, what);
+    pos_ = offset;
+  }
   // The small reads are inline: a file's records are read through them
   // millions of times a run.
   void Skip(std::size_t n, const char* what = "skip") {
@@ -56,13 +66,19 @@ class ByteCursor {
     return v;
   }
   float F32(const char* what = "32-bit float") { return std::bit_cast<float>(U32(what)); }
-  std::span<const std::uint8_t> Bytes(std::size_t n, const char* what = "bytes");
+  std::span<const std::uint8_t> Bytes(std::size_t n, const char* what = "bytes") {
+    Need(n, what);
+    auto s = bytes_.subspan(pos_, n);
+    pos_ += n;
+    return s;
+  }
 
  private:
   void Need(std::size_t n, const char* what) const {
     if (pos_ > bytes_.size() || n > bytes_.size() - pos_) Fail(n, what);
   }
   [[noreturn]] void Fail(std::size_t n, const char* what) const;
+  [[noreturn]] static void FailSeek(std::size_t offset, const char* what);
   std::span<const std::uint8_t> bytes_;
   std::size_t pos_ = 0;
 };

@@ -6,7 +6,14 @@
 
 namespace kvt {
 
-OutFile::OutFile(OutFile&& o) noexcept : f_(o.f_), failed_(o.failed_), faults_(o.faults_), path_(std::move(o.path_)) {
+namespace {
+// The databases are written in records of a few dozen bytes; a stream of
+// the default size hands them to the system 4 KiB at a time.
+constexpr std::size_t kBufferSize = 64 * 1024;
+}  // namespace
+
+OutFile::OutFile(OutFile&& o) noexcept
+    : f_(o.f_), buffer_(std::move(o.buffer_)), failed_(o.failed_), faults_(o.faults_), path_(std::move(o.path_)) {
   o.f_ = nullptr;
 }
 
@@ -14,6 +21,7 @@ OutFile& OutFile::operator=(OutFile&& o) noexcept {
   if (this != &o) {
     Close();
     f_ = o.f_;
+    buffer_ = std::move(o.buffer_);
     failed_ = o.failed_;
     faults_ = o.faults_;
     path_ = std::move(o.path_);
@@ -28,7 +36,10 @@ bool OutFile::Open(const PathLayer& paths, std::string_view text, const char* mo
   faults_ = paths.faults();
   path_ = paths.Native(text);
   f_ = platform::OpenFile(path_, mode, faults_);
-  return f_ != nullptr;
+  if (f_ == nullptr) return false;
+  if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
+  std::setvbuf(f_, buffer_.get(), _IOFBF, kBufferSize);
+  return true;
 }
 
 bool OutFile::Create(const PathLayer& paths, std::string_view text) { return Open(paths, text, "wb"); }

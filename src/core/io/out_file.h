@@ -3,6 +3,7 @@
 // thrown: the runs ignore file errors in their own steps.
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -38,6 +39,7 @@ class OutFile {
   bool Open(const PathLayer& paths, std::string_view text, const char* mode);
 
   std::FILE* f_ = nullptr;
+  std::unique_ptr<char[]> buffer_;  // the stream's, larger than its default
   bool failed_ = false;
   IoFaults* faults_ = nullptr;
   std::filesystem::path path_;  // what the fault object is told

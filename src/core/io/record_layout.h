@@ -9,6 +9,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string>
@@ -110,8 +111,8 @@ inline void Put(std::uint8_t*& p, const T& v) {
       static_assert(std::is_convertible_v<const T&, std::string_view>, "a text field takes a text");
       const std::string_view s = v;
       const std::size_t n = s.size() < Width ? s.size() : Width;
-      for (std::size_t i = 0; i < n; ++i) p[i] = static_cast<std::uint8_t>(s[i]);
-      for (std::size_t i = n; i < Width; ++i) p[i] = ' ';
+      if (n > 0) std::memcpy(p, s.data(), n);
+      std::memset(p + n, ' ', Width - n);
       p += Width;
     }
   } else if constexpr (Kind == FieldKind::Bytes) {

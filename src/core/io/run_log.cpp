@@ -25,8 +25,11 @@ void OpenLogFile(RunLog& log, const PathLayer& paths, const std::string& path) {
 }
 
 void WriteLog(RunLog& log, std::string_view text) {
-  log.file.Write(text);
-  log.file.Write("\r\n");
+  if (!log.file.IsOpen()) return;
+  // A line and its end in one write: a run writes a line per airport.
+  log.line.assign(text);
+  log.line += "\r\n";
+  log.file.Write(log.line);
 }
 
 void CloseLog(RunLog& log) {

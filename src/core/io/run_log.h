@@ -16,6 +16,7 @@ struct RunLog {
   OutFile file;
   std::string path;     // of the log this run writes
   bool failed = false;  // it could not be created or not every line could be written
+  std::string line;     // the line being written, kept for its room
   bool IsOpen() const { return file.IsOpen(); }
 };
 

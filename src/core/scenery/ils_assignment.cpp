@@ -30,11 +30,21 @@ constexpr float kClaimRadiusNm = 20.0f;
 // (20 nm is a third of a degree; the rest is room for rounding).
 constexpr float kLatitudeReachDeg = 1.0f;
 
-// FieldKey(text, kIlsIdentWidth) of a short field, made from its bytes.
-std::string IdentKey(const ShortText<5>& text) {
-  if (!text) return FieldKey(std::nullopt, kIlsIdentWidth);
-  return UpperCase(Trim(text.view()));
+// FieldKey(text, kIlsIdentWidth) of a short field, made from its bytes and
+// packed in a number: its length in the low byte, its bytes above. A key has
+// at most five bytes, so equal numbers are equal keys; the maps of the runway
+// ends and the ILS by identifier so hash no strings.
+std::uint64_t IdentKey(const ShortText<5>& text) {
+  static_assert(kIlsIdentWidth < 8);
+  if (!text) return kIlsIdentWidth;  // as many NUL bytes
+  const std::string_view key = Trim(text.view());
+  std::uint64_t packed = key.size();
+  for (std::size_t i = 0; i < key.size(); ++i)
+    packed |= std::uint64_t{static_cast<std::uint8_t>(AsciiUpper(key[i]))} << (8 * (i + 1));
+  return packed;
 }
+
+std::size_t KeyLength(std::uint64_t key) { return static_cast<std::size_t>(key & 0xFF); }
 
 // A runway end that names an ILS.
 struct RunwayIlsEnd {
@@ -47,13 +57,12 @@ struct RunwayIlsEnd {
 // (trimmed, upper case) the positions of the ends that name it, in that order.
 struct RunwayIlsEnds {
   std::vector<RunwayIlsEnd> ends;
-  std::unordered_map<std::string, std::vector<std::size_t>> by_ident;
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> by_ident;
 
   void Add(std::int32_t airport, const ShortText<5>& ils, const ShortText<5>& end, const RunwayEntry& runway) {
     // A single character names no ILS (most ends name none at all).
-    if (ils && Trim(ils.view()).size() < 2) return;
-    std::string key = IdentKey(ils);
-    if (key.size() < 2) return;
+    const std::uint64_t key = IdentKey(ils);
+    if (KeyLength(key) < 2) return;
     by_ident[key].push_back(ends.size());
     ends.push_back({airport, end, runway.Lat, runway.Lon});
   }
@@ -249,10 +258,10 @@ void AssignIls2Airport(SceneryTables& t, OutFile& ils_db, Progress& ui) {
   ui.SetBarVisible(true);
 
   const std::size_t ils_count = t.IlsTable.size();
-  std::unordered_map<std::string, std::vector<std::size_t>> ils_by_ident;
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> ils_by_ident;
   for (std::size_t i = 0; i < ils_count; ++i) {
-    std::string key = IdentKey(t.IlsTable[i].Ident);
-    if (list.by_ident.contains(key)) ils_by_ident[std::move(key)].push_back(i);
+    const std::uint64_t key = IdentKey(t.IlsTable[i].Ident);
+    if (list.by_ident.contains(key)) ils_by_ident[key].push_back(i);
   }
   std::vector<std::int32_t> last_claim(ils_count, -1);
   std::vector<Claim> claims;

@@ -1,6 +1,8 @@
 #include "scenery/bgl/airport_record.h"
 
+#include <charconv>
 #include <cstdio>
+#include <string_view>
 
 #include "io/run_log.h"
 #include "io/text.h"
@@ -29,17 +31,42 @@ enum : std::uint16_t {
   kPolygon = 0x37,
 };
 
-// "00042 , 0012 , KSEA  - SEATTLE-TACOMA INTL"
-std::string AirportLogLine(const AirportEntry& e, std::int32_t area) {
-  char head[48];
-  std::snprintf(head, sizeof head, "%05d , %04d , ", e.Index, area);
-  return head + PadRight(*e.Icao, 5) + " - " + std::string(Trim(*e.Name));
+// As "%0*d" prints it; the digits by hand, a line is written per airport.
+void AppendZeroPadded(std::string& out, std::int32_t v, int width) {
+  if (v < 0) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%0*d", width, v);
+    out += buf;
+    return;
+  }
+  char digits[16];
+  auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
+  const auto n = static_cast<int>(end - digits);
+  if (n < width) out.append(static_cast<std::size_t>(width - n), '0');
+  out.append(digits, end);
 }
 
-AirportEntry NewAirportEntry(const BglReadContext& ctx, std::int32_t index, const NameListEntry& names,
-                             std::int32_t altitude) {
+// "00042 , 0012 , KSEA  - SEATTLE-TACOMA INTL"
+std::string AirportLogLine(const AirportEntry& e, std::int32_t area) {
+  const std::string_view icao = std::string_view(*e.Icao).substr(0, 5);
+  const std::string_view name = Trim(*e.Name);
+  std::string line;
+  line.reserve(24 + icao.size() + name.size());
+  AppendZeroPadded(line, e.Index, 5);
+  line += " , ";
+  AppendZeroPadded(line, area, 4);
+  line += " , ";
+  line += icao;
+  if (icao.size() < 5) line.append(5 - icao.size(), ' ');
+  line += " - ";
+  line += name;
+  return line;
+}
+
+// Filled where it stands in the table, not built aside and moved in.
+void FillAirportEntry(AirportEntry& e, const BglReadContext& ctx, std::int32_t index, const NameListEntry& names,
+                      std::int32_t altitude) {
   const SceneryTables& t = ctx.tables;
-  AirportEntry e;
   e.Index = index;
   e.Icao = FieldText(Trim(t.CurrentIcao), 5);
   e.Name = FieldText(Trim(names.Name), 40);
@@ -50,7 +77,6 @@ AirportEntry NewAirportEntry(const BglReadContext& ctx, std::int32_t index, cons
   e.Lon = ctx.ref_lon;
   e.Elevation = FeetRounded(altitude);
   e.FileName = FieldText(ctx.info.BglFileName, 15);
-  return e;
 }
 
 // Subrecords while the read position is more than one byte before the
@@ -122,7 +148,7 @@ void ReadAirportRecords(BglReadContext& ctx, std::size_t offset, std::uint32_t c
     if (t.AcceptAirport) {
       auto named = t.NameListIndex.find(UpperCase(Trim(t.CurrentIcao)));
       if (named != t.NameListIndex.end()) {
-        t.AirportTable.push_back(NewAirportEntry(ctx, index, t.NameList[named->second], altitude));
+        FillAirportEntry(t.AirportTable.emplace_back(), ctx, index, t.NameList[named->second], altitude);
         ctx.entry = index;
         WriteLog(ctx.log, AirportLogLine(t.AirportTable.back(), ctx.info.AreaNumber));
       }

@@ -4,10 +4,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "io/read_check_points.h"
 #include "io/record_writer.h"
 #include "scenery/bgl/bgl_reader.h"
+#include "scenery/kvt/marker_taxi_poly_records.h"
 
 namespace kvt {
 struct AirportDatabases;
@@ -35,6 +37,7 @@ struct BglReadContext {
   RecordWriter record;  // reused for every database record written
   ReadCheckPoints& check_points;
   BglReadWork& work;
+  std::vector<TaxiPathEntry> taxi_paths;  // of the list being read, kept for its room
 };
 
 // Thrown at a check point once the run was cancelled: the file's reading

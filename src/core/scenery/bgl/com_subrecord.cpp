@@ -1,5 +1,8 @@
 #include "scenery/bgl/com_subrecord.h"
 
+#include <string>
+#include <string_view>
+
 #include "io/byte_cursor.h"
 #include "io/text.h"
 #include "scenery/bgl/bgl_encodings.h"
@@ -17,7 +20,8 @@ void ReadCom(BglReadContext& ctx, ByteCursor& body) {
   float freq = FrequencyMHz(body.I32("frequency subrecord"));
   AirportEntry* airport = ctx.entry < 0 ? nullptr : &ctx.tables.AirportTable[static_cast<std::size_t>(ctx.entry)];
   if (airport != nullptr && type == kAtis) airport->AtisFreq = freq;
-  std::string name(Trim(SubrecordText(body.Bytes(body.left(), "frequency name"))));
+  const std::string text = SubrecordText(body.Bytes(body.left(), "frequency name"));
+  const std::string_view name = Trim(text);
   if (airport == nullptr) return;
 
   ComEntry com;

@@ -27,8 +27,16 @@ void ReadPolygon(BglReadContext& ctx, ByteCursor& body, const RecordHeader& sub,
   PolyRecord r{"M", t.PolygonCount, 0, 0};
   try {
     for (std::int32_t k = 0; k < vertices; ++k) {
-      std::int32_t lon = body.I32("polygon vertex");
-      std::int32_t lat = body.I32("polygon vertex");
+      std::int32_t lon = 0, lat = 0;
+      if (body.left() >= 8) {
+        // One bounds check per vertex; a fault, below, names its field.
+        const std::uint8_t* b = body.Bytes(8, "polygon vertex").data();
+        lon = static_cast<std::int32_t>(LoadU32(b));
+        lat = static_cast<std::int32_t>(LoadU32(b + 4));
+      } else {
+        lon = body.I32("polygon vertex");
+        lat = body.I32("polygon vertex");
+      }
       if (!t.AcceptAirport) continue;
       if (k == 1) r.Kind = "L";
       r.Lat = static_cast<float>(DecodeLat(lat));

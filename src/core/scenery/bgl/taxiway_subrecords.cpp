@@ -14,6 +14,8 @@ namespace kvt::scenery {
 namespace {
 
 constexpr std::uint16_t kTaxiNamesId = 0x1D;
+constexpr std::size_t kPointSize = 12;  // flags, longitude, latitude
+constexpr std::size_t kPathSize = 20;
 constexpr std::uint8_t kPathTypeNotWritten1 = 3;
 constexpr std::uint8_t kPathTypeNotWritten2 = 0x63;
 
@@ -30,9 +32,17 @@ void ReadTaxiPoints(BglReadContext& ctx, ByteCursor& body) {
   std::int32_t n = ReadCount16(ctx, body, "taxiway points count");
   points.assign(static_cast<std::size_t>(n), TaxiPoint{});
   for (auto& p : points) {
-    body.Skip(4, "taxiway point");
-    std::int32_t lon = body.I32("taxiway point");
-    std::int32_t lat = body.I32("taxiway point");
+    std::int32_t lon = 0, lat = 0;
+    if (body.left() >= kPointSize) {
+      // One bounds check per point; a fault, below, names its field.
+      const std::uint8_t* b = body.Bytes(kPointSize, "taxiway point").data();
+      lon = static_cast<std::int32_t>(LoadU32(b + 4));
+      lat = static_cast<std::int32_t>(LoadU32(b + 8));
+    } else {
+      body.Skip(4, "taxiway point");
+      lon = body.I32("taxiway point");
+      lat = body.I32("taxiway point");
+    }
     p.Lon = static_cast<float>(DecodeLon(lon));
     p.Lat = static_cast<float>(DecodeLat(lat));
   }
@@ -62,14 +72,26 @@ std::optional<std::vector<std::string>> ReadTaxiNames(BglReadContext& ctx, ByteC
 void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body) {
   SceneryTables& t = ctx.tables;
   std::int32_t n = ReadCount16(ctx, body, "taxiway paths count");
-  std::vector<TaxiPathEntry> paths(static_cast<std::size_t>(n));
+  std::vector<TaxiPathEntry>& paths = ctx.taxi_paths;
+  paths.assign(static_cast<std::size_t>(n), TaxiPathEntry{});
   for (auto& path : paths) {
-    std::int16_t start = body.I16("taxiway path");
-    std::uint8_t end_low = body.U8("taxiway path");
-    std::uint8_t end_high = body.U8("taxiway path");
-    path.PathType = body.U8("taxiway path");
-    path.NameIndex = body.U8("taxiway path");
-    body.Skip(14, "taxiway path");
+    std::int16_t start = 0;
+    std::uint8_t end_low = 0, end_high = 0;
+    if (body.left() >= kPathSize) {
+      const std::uint8_t* b = body.Bytes(kPathSize, "taxiway path").data();
+      start = static_cast<std::int16_t>(LoadU16(b));
+      end_low = b[2];
+      end_high = b[3];
+      path.PathType = b[4];
+      path.NameIndex = b[5];
+    } else {
+      start = body.I16("taxiway path");
+      end_low = body.U8("taxiway path");
+      end_high = body.U8("taxiway path");
+      path.PathType = body.U8("taxiway path");
+      path.NameIndex = body.U8("taxiway path");
+      body.Skip(14, "taxiway path");
+    }
     std::int32_t end = end_low + 256 * (end_high & 0x0F);
     // An end outside the points keeps its coordinates at 0.
     if (const TaxiPoint* p = PointAt(t.TaxiPoints, start)) {

@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::size_t kFlushSize = 1 << 20;
 
-bool IsMerged(const AirportEntry& a) { return FieldImage(a.Icao, kIcaoWidth)[0] == '#'; }
+// The first byte of FieldImage(a.Icao, kIcaoWidth), read where it stands.
+bool IsMerged(const AirportEntry& a) { return a.Icao && !a.Icao->empty() && a.Icao->front() == '#'; }
 
 // The counts in the record always match the records that follow it.
 void ClampCounts(AirportEntry& a) {
