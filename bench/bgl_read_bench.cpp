@@ -49,7 +49,7 @@ void BM_ReadWorldScenery(benchmark::State& bench) {
     kvt::CloseLog(state->log);
     bench.counters["airports"] = static_cast<double>(state->scenery.AirportTable.size());
     bench.counters["ils"] = static_cast<double>(state->scenery.IlsTable.size());
-    bench.counters["taxi_paths"] = static_cast<double>(state->airport_run.dbs.TaxiCount);
+    bench.counters["taxi_paths"] = static_cast<double>(state->airport_run.dbs.taxi_count);
     bench.PauseTiming();
     state.reset();
     bench.ResumeTiming();

@@ -77,7 +77,7 @@ TEST_F(BglOddFiles, AFaultEndsTheFileAndKeepsWhatWasRead) {
   ASSERT_EQ(tables().AirportTable.size(), 1u);
   EXPECT_EQ(tables().AirportTable[0].ComCount, 1);
   EXPECT_TRUE(tables().IlsTable.empty());
-  EXPECT_EQ(state.airport_run.dbs.MarkerCount, 1);
+  EXPECT_EQ(state.airport_run.dbs.marker_count, 1);
   EXPECT_EQ(Database(kMarker).size(), 14u);
   ASSERT_EQ(ui.warnings.size(), 1u);
   EXPECT_NE(ui.warnings[0].find("/scenery/ODD.BGL"), std::string::npos) << ui.warnings[0];

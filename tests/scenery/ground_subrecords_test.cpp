@@ -100,7 +100,7 @@ TEST_F(GroundSubrecords, TaxiwayPathsWithNamesAndTypes) {
   };
   Read(BglFileDesc().NameList(Names()).Airports({AirportAt(
       "KSEA", 1, 1, {TaxiPoints(points), TaxiPaths(paths), TaxiNames({"A", std::string("B1\0\0X", 5), "  C  "})})}));
-  EXPECT_EQ(state.airport_run.dbs.TaxiCount, 4);
+  EXPECT_EQ(state.airport_run.dbs.taxi_count, 4);
   auto rows = TaxiRows(Database(kTaxi));
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_NEAR(rows[0].start_lat, 47.0, 1e-5);
@@ -321,7 +321,7 @@ TEST_F(GroundSubrecords, PolygonsAreNumberedAcrossTheRunAndWrittenWhenAccepted) 
             AirportAt("KXXX", 1, 1, {Polygon({{3, 3}})})}),  // a blind airport's polygon is written too
        "B.BGL", 4);
   EXPECT_EQ(tables().PolygonCount, 3);
-  EXPECT_EQ(state.airport_run.dbs.PolyCount, 5);
+  EXPECT_EQ(state.airport_run.dbs.poly_count, 5);
   auto rows = PolyRows(Database(kPoly));
   ASSERT_EQ(rows.size(), 5u);
   const char* kinds[] = {"M", "L", "L", "L", "M"};

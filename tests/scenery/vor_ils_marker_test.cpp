@@ -120,7 +120,7 @@ TEST_F(VorIlsRecords, AHeaderReachingPastTheRecordsEndIsReadAndTheNextRecordStar
     EXPECT_EQ(tables().AirportTable.size(), 1u);
     EXPECT_TRUE(ui.warnings.empty()) << ui.warnings[0];
   }
-  EXPECT_EQ(state.airport_run.dbs.MarkerCount, 2);
+  EXPECT_EQ(state.airport_run.dbs.marker_count, 2);
 }
 
 TEST_F(VorIlsRecords, AHeaderReachingPastTheFilesEndEndsTheFile) {
@@ -184,7 +184,7 @@ TEST_F(MarkerRecords, WrittenOnlyWhileTheLastAirportWasAccepted) {
   Read(BglFileDesc().NameList(names).Airports({AirportAt("KSEA", 1, 1)}).Markers(markers(4)), "D.BGL", 3);
   // After a blind airport (accepted, not in the name list): written.
   Read(BglFileDesc().NameList(names).Airports({AirportAt("KXXX", 1, 1)}).Markers(markers(5)), "E.BGL", 3);
-  EXPECT_EQ(state.airport_run.dbs.MarkerCount, 3);
+  EXPECT_EQ(state.airport_run.dbs.marker_count, 3);
   auto written = Markers(Database(kMarker));
   ASSERT_EQ(written.size(), 3u);
   EXPECT_NEAR(written[0].lat, 2, 1e-5);

@@ -48,7 +48,7 @@ struct DafifRunParts : FolderParts {
 
   dafif::DafifRun Run(Progress& ui) {
     return {
-        Files(), Databases(), dafif, log, ui, dafif_run.flags, dafif_run.AirspaceOutFile, dafif_run.AirspaceUntouched};
+        Files(), Databases(), dafif, log, ui, dafif_run.flags, dafif_run.AirspaceOutFile, dafif_run.airspace_untouched};
   }
   // A confirmed cancel, as the application runs it.
   void Cancel() {

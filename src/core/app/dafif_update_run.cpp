@@ -9,8 +9,8 @@ namespace kvt {
 
 dafif::DafifRun DafifRunOf(AppState& state, Ui& ui) {
   dafif::DafifRunState& r = state.dafif_run;
-  return {state.Files(), state.Databases(), state.dafif,        state.log, ui,
-          r.flags,       r.AirspaceOutFile, r.AirspaceUntouched};
+  return {state.Files(), state.Databases(), state.dafif,         state.log, ui,
+          r.flags,       r.AirspaceOutFile, r.airspace_untouched};
 }
 
 RunEnd RunDafifUpdate(AppState& state, Ui& ui) {

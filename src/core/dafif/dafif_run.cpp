@@ -7,7 +7,7 @@ namespace kvt::dafif {
 
 void DafifRunState::Undo(const PathLayer& paths, const std::string& database_folder, RunLog& log) {
   if (flags.AirspaceInProgress) {
-    if (AirspaceUntouched)
+    if (airspace_untouched)
       AirspaceOutFile.Close();
     else
       UndoStageDatabase(paths, database_folder, kAirspaceDatabase, AirspaceOutFile);

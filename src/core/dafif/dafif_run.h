@@ -38,7 +38,7 @@ struct DafifRunState {
   OutFile AirspaceOutFile;  // the new airspace.kvt while its stage runs
   // The airspace stage of this run could not read its input and left
   // airspace.kvt as it was: a cancel has nothing to put back.
-  bool AirspaceUntouched = false;
+  bool airspace_untouched = false;
 
   // A confirmed cancel. In the airspace stage the former airspace.kvt stays;
   // in a later one the files of the update are closed (the log too), and its

@@ -224,7 +224,7 @@ RunEnd UpdateAirports(AirportRun& run, Progress& ui) {
   }
   CloseLog(run.log);
   run.state.AirportInProgress = false;
-  dbs.BackedUp = false;
+  dbs.backed_up = false;
   ui.SetStatus("Finished!");
   return RunEnd::Completed;
 }

@@ -86,7 +86,7 @@ RunwayIlsEnds CollectRunwayIlsEnds(const SceneryTables& t) {
 // place: the distance between two places is computed once for all of them.
 // The same file read many times gives many entries at few places.
 struct Place {
-  float Lat = 0, Lon = 0;
+  float lat = 0, lon = 0;
   std::vector<std::size_t> items;  // ascending
 };
 
@@ -115,8 +115,8 @@ bool OnEarth(float lat) { return std::fabs(lat) <= 90.0f; }  // false for NaN
 bool Claims(const Place& ils, const Place& end) {
   // Latitudes further apart cannot be within reach; the distance is only
   // computed for the others.
-  if (OnEarth(ils.Lat) && OnEarth(end.Lat) && std::fabs(ils.Lat - end.Lat) > kLatitudeReachDeg) return false;
-  auto d = static_cast<float>(geo::GetRhumbDistance(ils.Lat, ils.Lon, end.Lat, end.Lon));
+  if (OnEarth(ils.lat) && OnEarth(end.lat) && std::fabs(ils.lat - end.lat) > kLatitudeReachDeg) return false;
+  auto d = static_cast<float>(geo::GetRhumbDistance(ils.lat, ils.lon, end.lat, end.lon));
   return d < kClaimRadiusNm;
 }
 

@@ -22,7 +22,7 @@ void ReadPolygon(BglReadContext& ctx, ByteCursor& body, const RecordHeader& sub,
   auto write_out = [&] {
     if (written == 0) return;
     ctx.dbs[kPoly].Write(ctx.record);
-    ctx.dbs.PolyCount += written;
+    ctx.dbs.poly_count += written;
   };
   PolyRecord r{"M", t.PolygonCount, 0, 0};
   try {

@@ -121,7 +121,7 @@ void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body) {
   }
   if (written == 0) return;
   ctx.dbs[kTaxi].Write(ctx.record);
-  ctx.dbs.TaxiCount += written;
+  ctx.dbs.taxi_count += written;
 }
 
 }  // namespace kvt::scenery

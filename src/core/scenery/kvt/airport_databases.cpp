@@ -24,25 +24,25 @@ void AirportDatabases::CloseAll() {
 }
 
 void BackupAndOpenAirportDatabases(AirportDatabases& dbs, const PathLayer& paths, const ProgramFolder& folder) {
-  dbs.BackedUp = true;
+  dbs.backed_up = true;
   for (int i = 0; i < kAirportDbCount; ++i) {
     dbs.files[i].Create(paths, folder.DatabaseFile(TemporaryName(kAirportDbNames[i].file)));
-    if (i == kTaxi) dbs.TaxiCount = 0;
-    if (i == kPoly) dbs.PolyCount = 0;
-    if (i == kMarker) dbs.MarkerCount = 0;
+    if (i == kTaxi) dbs.taxi_count = 0;
+    if (i == kPoly) dbs.poly_count = 0;
+    if (i == kMarker) dbs.marker_count = 0;
   }
 }
 
 void RestoreAirportDatabases(AirportDatabases& dbs, const PathLayer& paths, const ProgramFolder& folder) {
   dbs.CloseAll();
-  if (!dbs.BackedUp) return;
-  dbs.BackedUp = false;
+  if (!dbs.backed_up) return;
+  dbs.backed_up = false;
   RemoveTemporaryFiles(paths, folder.DatabaseFolder(), AirportDbFiles());
 }
 
 SetOutcome ReplaceAirportDatabases(AirportDatabases& dbs, const PathLayer& paths, const ProgramFolder& folder) {
   dbs.CloseAll();
-  dbs.BackedUp = false;
+  dbs.backed_up = false;
   return ReplaceDatabaseSet(paths, folder.DatabaseFolder(), AirportDbFiles(), kAirportJournal);
 }
 

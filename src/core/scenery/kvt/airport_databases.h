@@ -33,12 +33,12 @@ inline constexpr std::array<AirportDbName, kAirportDbCount> kAirportDbNames{{
 struct AirportDatabases {
   std::array<OutFile, kAirportDbCount> files;
   // Records written while the scenery is read.
-  long TaxiCount = 0;
-  long PolyCount = 0;
-  long MarkerCount = 0;
+  long taxi_count = 0;
+  long poly_count = 0;
+  long marker_count = 0;
   // This run has created new databases under their temporary names; only
   // then is there anything to remove.
-  bool BackedUp = false;
+  bool backed_up = false;
 
   OutFile& operator[](AirportDb db) { return files[db]; }
   void CloseAll();

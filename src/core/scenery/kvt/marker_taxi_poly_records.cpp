@@ -20,21 +20,21 @@ void AppendMarker(AirportDatabases& dbs, RecordWriter& w, const MarkerRecord& r)
   w.clear();
   WriteMarkerRecord(w, r);
   dbs[kMarker].Write(w);
-  ++dbs.MarkerCount;
+  ++dbs.marker_count;
 }
 
 void AppendTaxiPath(AirportDatabases& dbs, RecordWriter& w, const TaxiPathEntry& r) {
   w.clear();
   WriteTaxiRecord(w, r);
   dbs[kTaxi].Write(w);
-  ++dbs.TaxiCount;
+  ++dbs.taxi_count;
 }
 
 void AppendPolyVertex(AirportDatabases& dbs, RecordWriter& w, const PolyRecord& r) {
   w.clear();
   WritePolyRecord(w, r);
   dbs[kPoly].Write(w);
-  ++dbs.PolyCount;
+  ++dbs.poly_count;
 }
 
 }  // namespace kvt::scenery
