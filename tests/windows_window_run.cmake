@@ -1,4 +1,4 @@
-# Runs the sample's session in the Windows window under Wine, driven through
+# Runs the sample in the Windows window under Wine, driven through
 # its own window messages (kvtdbmanager_drive), and the same updates and
 # merge with the Linux kvtdb, each on its own copy of the sample; the
 # databases and the run logs of the two must be the same.
@@ -49,7 +49,7 @@ foreach(expected "TITLE Korvanta Database Manager\n" "FOLDER ${win_dir}\\fs9\n" 
                  "EXIT 0\n")
   string(FIND "${output}" "${expected}" at)
   if(at EQUAL -1)
-    message(FATAL_ERROR "the session did not show: ${expected}")
+    message(FATAL_ERROR "the window's run did not show: ${expected}")
   endif()
 endforeach()
 
@@ -70,7 +70,7 @@ function(compare_databases when)
   endforeach()
   set(linux_files "${linux_files}" PARENT_SCOPE)
 endfunction()
-compare_databases("after the session")
+compare_databases("after the window's run")
 
 # The run logs but for their first line (the date and time), with the
 # simulator folder named as each system names it.

@@ -2,12 +2,12 @@
 // program in its program folder, finds its windows, presses their buttons
 // and keys and answers the message boxes, and reports what they said.
 //   kvtdbmanager_drive fixture DATABASE_FOLDER   writes the merge fixture
-//   kvtdbmanager_drive run KVTDBMANAGER_EXE      the sample's session
+//   kvtdbmanager_drive run KVTDBMANAGER_EXE      the sample driven through the window
 //   kvtdbmanager_drive airports KVTDBMANAGER_EXE the airport update alone
 //   kvtdbmanager_drive cancel KVTDBMANAGER_EXE   an airport update cancelled
 //   kvtdbmanager_drive world SIMULATOR_FOLDER    writes a world-size scenery
 //   kvtdbmanager_drive program KVTDBMANAGER_EXE VERSION  what the file holds
-// The session: Enter accepts the simulator folder dialog, Alt+A runs the
+// The drive: Enter accepts the simulator folder dialog, Alt+A runs the
 // airport update, the DAFIF button the DAFIF update, the merge dialog merges
 // Friends.udb, Alt+E ends the program. Each end message's text is printed
 // as "END <text>", the status line after it as "STATUS <text>".
@@ -25,14 +25,14 @@
 
 namespace {
 
-struct Session {
+struct Driven {
   PROCESS_INFORMATION process{};
   HWND main = nullptr;
 };
 
-// Ends the session: the program too, which would otherwise hold the test's
+// Ends the drive: the program too, which would otherwise hold the test's
 // output open.
-[[noreturn]] void Fail(const Session& s, const char* what) {
+[[noreturn]] void Fail(const Driven& s, const char* what) {
   std::fprintf(stderr, "FAILED: %s\n", what);
   std::fflush(stderr);
   if (s.process.hProcess) TerminateProcess(s.process.hProcess, 3);
@@ -67,7 +67,7 @@ std::string OneLine(const std::wstring& text) {
 
 // The visible top-level window of the program with this class and title
 // (null: any), other than `except`.
-HWND FindWindowOf(const Session& s, const wchar_t* cls, const wchar_t* title, HWND except = nullptr) {
+HWND FindWindowOf(const Driven& s, const wchar_t* cls, const wchar_t* title, HWND except = nullptr) {
   struct Search {
     DWORD pid;
     const wchar_t* cls;
@@ -96,8 +96,8 @@ HWND FindWindowOf(const Session& s, const wchar_t* cls, const wchar_t* title, HW
 // once when the program ends. (Wine tells another process of a window's
 // creation and focus only, not of its showing, closing or new state, so no
 // event can say when to look.) A program that ends or never gets there fails
-// the session.
-void WaitFor(const Session& s, const char* what, const std::function<bool()>& ready) {
+// the drive.
+void WaitFor(const Driven& s, const char* what, const std::function<bool()>& ready) {
   const ULONGLONG give_up = GetTickCount64() + 120000;
   while (!ready()) {
     if (GetTickCount64() > give_up) Fail(s, what);
@@ -109,14 +109,14 @@ void WaitFor(const Session& s, const char* what, const std::function<bool()>& re
   }
 }
 
-HWND WaitForWindow(const Session& s, const wchar_t* cls, const wchar_t* title, const char* what) {
+HWND WaitForWindow(const Driven& s, const wchar_t* cls, const wchar_t* title, const char* what) {
   HWND found = nullptr;
   WaitFor(s, what, [&] { return (found = FindWindowOf(s, cls, title, s.main)) != nullptr; });
   return found;
 }
 
 // The main window takes input again: no dialog of the program over it.
-void WaitUntilIdle(const Session& s, const char* what) {
+void WaitUntilIdle(const Driven& s, const char* what) {
   WaitFor(s, what, [&] { return IsWindowEnabled(s.main) && !FindWindowOf(s, L"#32770", nullptr, s.main); });
 }
 
@@ -145,7 +145,7 @@ void Keys(HWND front, std::initializer_list<WORD> down_then_up) {
 void Click(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }
 
 // The end message of a run: printed, then closed with Enter.
-void AnswerEndMessage(const Session& s, const char* what) {
+void AnswerEndMessage(const Driven& s, const char* what) {
   HWND end = nullptr;
   WaitFor(s, what, [&] {
     end = FindWindowOf(s, L"#32770", nullptr, s.main);
@@ -161,7 +161,7 @@ void AnswerEndMessage(const Session& s, const char* what) {
 
 // The DAFIF update by its button, then the merge of Friends.udb by the
 // keyboard.
-void DafifAndMerge(const Session& s) {
+void DafifAndMerge(const Driven& s) {
   if (!IsWindowEnabled(GetDlgItem(s.main, IDC_CMDALLDAFIF))) Fail(s, "the DAFIF update is not available");
   Click(GetDlgItem(s.main, IDC_CMDALLDAFIF));
   AnswerEndMessage(s, "the DAFIF update's end message");
@@ -185,8 +185,8 @@ void DafifAndMerge(const Session& s) {
 }
 
 // Starts the program and accepts the simulator folder dialog with Enter.
-Session Start(const wchar_t* exe) {
-  Session s;
+Driven Start(const wchar_t* exe) {
+  Driven s;
   std::wstring command = L"\"" + std::wstring(exe) + L"\"";
   std::wstring folder(exe);
   folder.resize(folder.find_last_of(L"\\/"));
@@ -208,7 +208,7 @@ Session Start(const wchar_t* exe) {
   return s;
 }
 
-int End(const Session& s) {
+int End(const Driven& s) {
   Keys(s.main, {VK_MENU, 'E'});
   WaitForSingleObject(s.process.hProcess, 60000);
   DWORD code = 1;
@@ -217,8 +217,8 @@ int End(const Session& s) {
   return code == 0 ? 0 : 1;
 }
 
-int RunSession(const wchar_t* exe, bool airports_only) {
-  const Session s = Start(exe);
+int DriveSample(const wchar_t* exe, bool airports_only) {
+  const Driven s = Start(exe);
   Keys(s.main, {VK_MENU, 'A'});
   AnswerEndMessage(s, "the airport update's end message");
   if (IsWindowEnabled(GetDlgItem(s.main, IDC_CMDWORLD))) Fail(s, "the airport button is enabled after its run");
@@ -228,8 +228,8 @@ int RunSession(const wchar_t* exe, bool airports_only) {
 
 // Cancel while the airport update reads a world's scenery: the question with
 // No as its default, Yes, and the end message of a cancelled run.
-int CancelSession(const wchar_t* exe) {
-  const Session s = Start(exe);
+int DriveCancel(const wchar_t* exe) {
+  const Driven s = Start(exe);
   Keys(s.main, {VK_MENU, 'A'});
   const HWND cancel = GetDlgItem(s.main, IDC_CMDCANCEL);
   WaitFor(s, "the run to enable Cancel", [&] { return IsWindowEnabled(cancel) != FALSE; });
@@ -293,7 +293,7 @@ std::vector<std::string> ImportedDlls(const std::string& pe) {
 // console at start), every DLL it imports one of the system's, its manifest
 // (common controls 6, DPI per monitor), its icon and its version.
 int CheckProgram(const wchar_t* exe, const wchar_t* version) {
-  const Session none;
+  const Driven none;
   const std::string pe = FileBytes(exe);
   const auto* dos = At<IMAGE_DOS_HEADER>(pe, 0);
   const auto* nt = dos ? At<IMAGE_NT_HEADERS64>(pe, static_cast<std::size_t>(dos->e_lfanew)) : nullptr;
@@ -339,10 +339,10 @@ int wmain(int argc, wchar_t** argv) {
     kvt::test::WriteUdbFixture(argv[2]);
     return 0;
   }
-  if (argc == 3 && std::wstring(argv[1]) == L"run") return RunSession(argv[2], false);
-  if (argc == 3 && std::wstring(argv[1]) == L"airports") return RunSession(argv[2], true);
+  if (argc == 3 && std::wstring(argv[1]) == L"run") return DriveSample(argv[2], false);
+  if (argc == 3 && std::wstring(argv[1]) == L"airports") return DriveSample(argv[2], true);
   if (argc == 4 && std::wstring(argv[1]) == L"program") return CheckProgram(argv[2], argv[3]);
-  if (argc == 3 && std::wstring(argv[1]) == L"cancel") return CancelSession(argv[2]);
+  if (argc == 3 && std::wstring(argv[1]) == L"cancel") return DriveCancel(argv[2]);
   if (argc == 3 && std::wstring(argv[1]) == L"world") {
     kvt::test::WriteWorldSimFolder(argv[2]);
     return 0;

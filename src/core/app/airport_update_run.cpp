@@ -17,7 +17,7 @@ RunEnd RunAirportUpdate(AppState& state, Ui& ui) {
   ui.SetEnabled(Button::Exit, false);
   scenery::AirportRun run = AirportRunOf(state);
   const RunEnd end = scenery::UpdateAirports(run, ui);
-  // A completed update is not run twice in one session; a refused one can be
+  // A completed update is not run twice in one start of the program; a refused one can be
   // retried at once.
   if (end != RunEnd::Cancelled) ui.SetEnabled(Button::Cancel, false);
   ui.SetEnabled(Button::Exit, true);

@@ -30,19 +30,22 @@ OutFile& OutFile::operator=(OutFile&& o) noexcept {
   return *this;
 }
 
-bool OutFile::Open(const PathLayer& paths, std::string_view text, const char* mode) {
+bool OutFile::Open(const PathLayer& paths, std::string_view text, const char* mode, bool large_buffer) {
   Close();
   failed_ = false;
   faults_ = paths.faults();
   path_ = paths.Native(text);
   f_ = platform::OpenFile(path_, mode, faults_);
   if (f_ == nullptr) return false;
+  if (!large_buffer) return true;
   if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
   std::setvbuf(f_, buffer_.get(), _IOFBF, kBufferSize);
   return true;
 }
 
 bool OutFile::Create(const PathLayer& paths, std::string_view text) { return Open(paths, text, "wb"); }
+
+bool OutFile::CreateLog(const PathLayer& paths, std::string_view text) { return Open(paths, text, "wb", false); }
 
 bool OutFile::Append(const PathLayer& paths, std::string_view text) { return Open(paths, text, "ab"); }
 

@@ -25,6 +25,9 @@ class OutFile {
 
   // Creates (truncates) the file of that path text. False when it cannot be created.
   bool Create(const PathLayer& paths, std::string_view text);
+  // As Create, with the system's small stream buffer: a run log, whose
+  // lines should reach the file soon enough to tell where a killed run stopped.
+  bool CreateLog(const PathLayer& paths, std::string_view text);
   // Opens for appending at the end, creating it if missing.
   bool Append(const PathLayer& paths, std::string_view text);
   bool IsOpen() const { return f_ != nullptr; }
@@ -36,7 +39,7 @@ class OutFile {
   bool failed() const { return failed_; }
 
  private:
-  bool Open(const PathLayer& paths, std::string_view text, const char* mode);
+  bool Open(const PathLayer& paths, std::string_view text, const char* mode, bool large_buffer = true);
 
   std::FILE* f_ = nullptr;
   std::unique_ptr<char[]> buffer_;  // the stream's, larger than its default

@@ -20,7 +20,7 @@ std::string LogFirstLine() {
 void OpenLogFile(RunLog& log, const PathLayer& paths, const std::string& path) {
   paths.Remove(path);
   log.path = path;
-  log.failed = !log.file.Create(paths, path);
+  log.failed = !log.file.CreateLog(paths, path);
   if (!log.failed) WriteLog(log, LogFirstLine());
 }
 

@@ -17,7 +17,7 @@
 namespace kvt::userwp {
 
 inline constexpr std::string_view kUserWpMagic = "KVTUSERDB";
-// One record: identifier, text, further data. The tool never interprets
+// One record: identifier, text, further data. The program never interprets
 // them: they are copied as read.
 inline constexpr auto kUserWaypointLayout =
     MakeLayout(field::Text("Identifier", 10), field::Text("Text", 40), field::Bytes("Data", 12));

@@ -18,6 +18,7 @@ class HelpWindow {
 
   // False once the user has closed it.
   bool Open() const { return hwnd_ != nullptr; }
+  HWND Handle() const { return hwnd_; }
   void BringForward();
   bool TranslateDialogMessage(MSG& msg);
 

@@ -241,12 +241,16 @@ void MainWindow::ShowCentred() {
   SetForegroundWindow(hwnd_);
 }
 
+HWND MainWindow::DialogOwner() const {
+  return MessageOwner(hwnd_, {help_ ? help_->Handle() : nullptr, map_ ? map_->Handle() : nullptr});
+}
+
 void MainWindow::Close() { SendMessageW(hwnd_, WM_CLOSE, 0, 0); }
 
 void MainWindow::CloseLater() { PostMessageW(hwnd_, WM_CLOSE, 0, 0); }
 
 bool MainWindow::ShowMessage(const desktop::MessageRequest& box) {
-  const HWND owner = MessageOwner(hwnd_);
+  const HWND owner = DialogOwner();
   const std::wstring text = ShownText(box.text), title = Wide(box.title);
   if (box.buttons == desktop::MessageButtons::Ok) {
     MessageOk(owner, text, title, IconOf(box.icon));
@@ -257,23 +261,23 @@ bool MainWindow::ShowMessage(const desktop::MessageRequest& box) {
 
 bool MainWindow::ShowFolderDialog(desktop::FolderDialogModel& dialog) {
   FolderDialog view(instance_, dialog);
-  return view.Show(MessageOwner(hwnd_));
+  return view.Show(DialogOwner());
 }
 
 void MainWindow::ShowEndMessage(const desktop::EndMessage& message) {
   EndMessageDialog view(instance_, message, [this](const std::string& path) {
     if (model_) model_->OpenRunLog(path);
   });
-  view.Show(MessageOwner(hwnd_));
+  view.Show(DialogOwner());
 }
 
 void MainWindow::ShowMergeDialog(desktop::MergeDialogModel& dialog) {
   MergeDialog view(instance_, dialog);
-  view.Show(MessageOwner(hwnd_));
+  view.Show(DialogOwner());
 }
 
 void MainWindow::ShowText(const std::string& title, const std::string& text) {
-  ShowTextWindow(instance_, MessageOwner(hwnd_), title, text);
+  ShowTextWindow(instance_, DialogOwner(), title, text);
 }
 
 bool MainWindow::OpenInDesktop(const std::string& path) {
@@ -298,7 +302,7 @@ desktop::DriveList MainWindow::Drives() {
 std::string MainWindow::ChooseFolder(const std::string& title) {
   const std::wstring caption = Wide(title);
   BROWSEINFOW info{};
-  info.hwndOwner = MessageOwner(hwnd_);
+  info.hwndOwner = DialogOwner();
   info.lpszTitle = caption.c_str();
   info.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE;
   PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&info);

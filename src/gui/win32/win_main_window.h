@@ -64,6 +64,8 @@ class MainWindow : public desktop::WindowView {
   void ProcessEvents() override;
 
  private:
+  // What a box or dialog opened now belongs over (win_message_box.h).
+  HWND DialogOwner() const;
   static INT_PTR CALLBACK Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   INT_PTR Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void SetUpControls();

@@ -23,6 +23,7 @@ class MapWindow : public desktop::MapWindowView {
   MapWindow& operator=(const MapWindow&) = delete;
 
   bool Open() const { return hwnd_ != nullptr; }
+  HWND Handle() const { return hwnd_; }
   void BringForward();
   bool TranslateDialogMessage(MSG& msg);
 

@@ -38,9 +38,45 @@ bool AskYesNo(HWND owner, std::wstring_view text, std::wstring_view title, BoxIc
   return Show(owner, text, title, MB_YESNO | IconStyle(icon) | (default_yes ? MB_DEFBUTTON1 : MB_DEFBUTTON2)) == IDYES;
 }
 
-HWND MessageOwner(HWND main) {
+namespace {
+
+struct ModalSearch {
+  HWND main;
+  std::initializer_list<HWND> modeless;
+  HWND found = nullptr;
+};
+
+bool IsModeless(HWND window, std::initializer_list<HWND> modeless) {
+  for (HWND m : modeless)
+    if (m && (window == m || IsChild(m, window))) return true;
+  return false;
+}
+
+bool OwnedBy(HWND window, HWND main) {
+  for (HWND w = GetWindow(window, GW_OWNER); w; w = GetWindow(w, GW_OWNER))
+    if (w == main) return true;
+  return false;
+}
+
+}  // namespace
+
+HWND MessageOwner(HWND main, std::initializer_list<HWND> modeless) {
   const HWND active = GetActiveWindow();
-  return active ? active : main;
+  if (active && !IsModeless(active, modeless)) return active;
+  if (IsWindowEnabled(main)) return main;
+  // A modal dialog disabled the main window while a modeless one is in
+  // front: the topmost enabled window owned by the main window is that dialog.
+  ModalSearch search{main, modeless};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND w, LPARAM p) -> BOOL {
+        auto& s = *reinterpret_cast<ModalSearch*>(p);
+        if (!IsWindowVisible(w) || !IsWindowEnabled(w) || IsModeless(w, s.modeless) || !OwnedBy(w, s.main)) return TRUE;
+        s.found = w;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found ? search.found : main;
 }
 
 }  // namespace kvt::win32

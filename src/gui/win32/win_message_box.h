@@ -3,6 +3,7 @@
 // critical-error or the question icon, centred over their owner.
 #include "win_system.h"
 
+#include <initializer_list>
 #include <string_view>
 
 namespace kvt::win32 {
@@ -13,8 +14,10 @@ void MessageOk(HWND owner, std::wstring_view text, std::wstring_view title, BoxI
 // True for Yes. default_yes: Enter answers Yes, else No.
 bool AskYesNo(HWND owner, std::wstring_view text, std::wstring_view title, BoxIcon icon, bool default_yes);
 
-// The window a message box of this thread belongs over: the active one of
-// the thread (a dialog open over the main window), else `main`.
-HWND MessageOwner(HWND main);
+// The window a message box or dialog of this thread belongs over: the
+// modal dialog open over the main window, else `main`. The modeless
+// windows (the map, Help) own none: a box over them would leave the main
+// window's buttons live behind it.
+HWND MessageOwner(HWND main, std::initializer_list<HWND> modeless);
 
 }  // namespace kvt::win32

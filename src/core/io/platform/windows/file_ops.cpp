@@ -101,9 +101,11 @@ bool WriteNewFileDurably(const std::filesystem::path& path, std::initializer_lis
   return WriteNew(path, pieces, faults, true);
 }
 
+// Windows has no folder sync to make a new name durable after the fact
+// (FAT and exFAT drives order nothing), so a new file is flushed itself.
 bool WriteNewFile(const std::filesystem::path& path, std::initializer_list<std::span<const std::uint8_t>> pieces,
                   IoFaults* faults) {
-  return WriteNew(path, pieces, faults, false);
+  return WriteNew(path, pieces, faults, true);
 }
 
 // MOVEFILE_WRITE_THROUGH already waits until the rename is on the disk.
