@@ -1,7 +1,6 @@
 #include "folder_dialog_model.h"
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -9,6 +8,7 @@
 #include "app/settings.h"
 #include "folder_dialog_view.h"
 #include "io/platform/native_text.h"
+#include "io/text.h"
 #include "window_texts.h"
 
 namespace kvt::desktop {
@@ -29,14 +29,11 @@ std::string Clean(const std::string& text) {
   return platform::Utf8FromPath(p);
 }
 
+// Names as the simulator's platform takes them, without regard to case: a
+// folder stored as "c:\program files\..." is inside the drive "C:\".
 bool IsInside(const std::string& folder, const std::string& root) {
-  if (root.empty() || folder.compare(0, root.size(), root) != 0) return false;
+  if (root.empty() || !StartsWithIgnoreCase(folder, root)) return false;
   return folder.size() == root.size() || IsSeparator(root.back()) || IsSeparator(folder[root.size()]);
-}
-
-std::string LowerCase(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
 }
 
 }  // namespace
@@ -95,6 +92,9 @@ void FolderDialogModel::ShowFolder(std::size_t drive, const std::string& folder)
     const std::string name = folder.substr(at, end - at);
     const std::vector<FolderEntry> children = Children(chain_.back());
     auto next = std::find_if(children.begin(), children.end(), [&](const FolderEntry& e) { return e.name == name; });
+    if (next == children.end())
+      next = std::find_if(children.begin(), children.end(),
+                          [&](const FolderEntry& e) { return EqualsIgnoreCase(e.name, name); });
     if (next == children.end()) break;
     chain_.push_back(next->path);
     at = end;

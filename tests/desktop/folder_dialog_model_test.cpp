@@ -73,6 +73,13 @@ TEST(FolderDialogModel, FoldersListedAndTheDeepestThatExistsOpened) {
   // A folder outside every drive opens the first.
   f.dialog.SetFolder(f.home.str());
   EXPECT_EQ(f.view.chain, std::vector<std::string>{f.c.str()});
+  // A folder stored in another letter case (a registry's "c:\program files\...")
+  // opens where it is on the disk, spelt as the disk spells it.
+  std::string shouted = f.C("Games/FS9");
+  for (char& ch : shouted) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  f.dialog.SetFolder(shouted);
+  EXPECT_EQ(f.view.chain, (std::vector<std::string>{f.c.str(), f.C("Games"), f.C("Games/FS9")}));
+  EXPECT_TRUE(f.view.valid);
 }
 
 TEST(FolderDialogModel, OkStoresTheFolderCancelNothing) {
