@@ -15,14 +15,11 @@ void WriteFixRecord(RecordWriter& w, const FixEntry& e) {
   WriteRecord<kFixLayout>(w, e.Country, e.Ident, e.Name, e.NavFreq, e.Lat, e.Lon, e.MagVar);
 }
 
-void MakeFixFile(const DafifTables& t, const DatabaseOutput& databases, Progress& ui) {
-  std::size_t next = 0;
-  MakeFixFile(
-      t, t.FixTable.size(), [&]() -> const FixEntry& { return t.FixTable[next++]; }, databases, ui);
-}
+namespace {
 
-void MakeFixFile(const DafifTables& t, std::size_t count, const std::function<const FixEntry&()>& next,
-                 const DatabaseOutput& databases, Progress& ui) {
+template <class Next>
+void WriteFixFile(const DafifTables& t, std::size_t count, const Next& next, const DatabaseOutput& databases,
+                  Progress& ui) {
   if (!t.NavaidFileRead || !t.IntersectionFileRead || !t.AirwayFileRead) {
     ++databases.failures;
     return;
@@ -45,6 +42,19 @@ void MakeFixFile(const DafifTables& t, std::size_t count, const std::function<co
   }
   db.Write(0, w);
   db.Finish();
+}
+
+}  // namespace
+
+void MakeFixFile(const DafifTables& t, const DatabaseOutput& databases, Progress& ui) {
+  std::size_t next = 0;
+  WriteFixFile(
+      t, t.FixTable.size(), [&]() -> const FixEntry& { return t.FixTable[next++]; }, databases, ui);
+}
+
+void MakeFixFile(const DafifTables& t, std::size_t count, const std::function<const FixEntry&()>& next,
+                 const DatabaseOutput& databases, Progress& ui) {
+  WriteFixFile(t, count, next, databases, ui);
 }
 
 }  // namespace kvt::dafif
