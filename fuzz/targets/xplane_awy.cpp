@@ -6,7 +6,6 @@
 
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/airway.h"
-#include "dafif/dat/intersection.h"
 #include "fuzz_target.h"
 #include "io/read_check_points.h"
 #include "support/silent_ui.h"
@@ -38,10 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   dafif::DafifTables t;
   std::vector<std::size_t> kept;
   xplane::FillNavaidTable(d.navaids, t, kept);
-  xplane::SharedKeyFixes shared;
-  xplane::FillPointTables(d, kept, t, shared, ui);
-  dafif::SeparateIntersectionFromFixes(t, ui);
-  xplane::AddSharedKeyFixes(shared, t);
+  xplane::XpPoints points;
+  xplane::FillPointTables(d, kept, t, points, ui);
+  xplane::SeparateXpPoints(points, t, ui);
   dafif::AssignAirways2Intersections(t, ui);
   for (const dafif::AirwayPointEntry& p : t.AirwayPointTable) {
     for (const auto* links : {&p.LowLinks, &p.HighLinks}) {

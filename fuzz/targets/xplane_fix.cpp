@@ -1,5 +1,6 @@
 // An X-Plane fix file through its reader, then with the sample airways into
 // the point tables: one route graph point per key, in ascending key order.
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -28,13 +29,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   dafif::DafifTables t;
   std::vector<std::size_t> kept;
   xplane::FillNavaidTable(d.navaids, t, kept);
-  xplane::SharedKeyFixes shared;
-  xplane::FillPointTables(d, kept, t, shared, ui);
-  for (std::size_t i = 1; i < t.IntersectionTable.size(); ++i) {
-    const auto& a = t.IntersectionTable[i - 1];
-    const auto& b = t.IntersectionTable[i];
+  xplane::XpPoints points;
+  xplane::FillPointTables(d, kept, t, points, ui);
+  xplane::SeparateXpPoints(points, t, ui);
+  // Each table in key order: the route graph's points one per key.
+  for (std::size_t i = 1; i < t.AirwayPointTable.size(); ++i) {
+    const auto& a = t.AirwayPointTable[i - 1];
+    const auto& b = t.AirwayPointTable[i];
     if (!(dafif::PackPointKey(a.Ident, a.Country) < dafif::PackPointKey(b.Ident, b.Country))) __builtin_trap();
   }
-  if (t.IntersectionTable.size() + shared.entries.size() != fixes) __builtin_trap();
+  std::uint64_t last = 0;
+  for (std::uint32_t tag : points.fix_tags) {
+    const dafif::FixEntry e = xplane::XpPointEntry(points, t, tag);
+    const std::uint64_t key = dafif::PackPointKey(e.Ident, e.Country);
+    if (key < last) __builtin_trap();
+    last = key;
+  }
+  if (t.AirwayPointTable.size() + points.fix_tags.size() != fixes) __builtin_trap();
   return 0;
 }

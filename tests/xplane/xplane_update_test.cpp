@@ -67,12 +67,17 @@ TEST(XplaneUpdate, TablesAndDatabasesOfTheSample) {
   EXPECT_EQ(nodes, (std::vector<std::string>{"ANEKIED", "BOMBIED", "CHA  ED", "FFM  ED", "FW   ED", "RID  ED"}));
   EXPECT_FLOAT_EQ(t.AirwayPointTable[3].NavFreq, 114.2f);
   EXPECT_EQ(t.AirwayPointTable[3].Level, "B");
-  // Fixes no airway touches, the terminal ANEKI of the same key among them.
+  // Fixes no airway touches, the terminal ANEKI of the same key among them:
+  // written as the points are walked, so read from fixes.kvt (country 2,
+  // ident 5, name 25).
+  const std::string fix_file = h.ReadDb("fixes.kvt");
+  ASSERT_EQ(fix_file.size(), 4 * 48u);
   std::vector<std::string> fixes;
-  for (const auto& f : t.FixTable) fixes.push_back(f.Ident.str() + f.Country.str());
+  for (std::size_t at = 0; at < fix_file.size(); at += 48)
+    fixes.push_back(fix_file.substr(at + 2, 5) + fix_file.substr(at, 2));
   EXPECT_EQ(fixes, (std::vector<std::string>{"ANEKIED", "ANEKILS", "DF410ED", "VFR1 ED"}));
-  EXPECT_EQ(t.FixTable[3].Name, "STUTTGART NORTH VFR      ");
-  EXPECT_EQ(h.ReadDb("fixes.kvt").size(), 4 * 48u);
+  EXPECT_EQ(fix_file.substr(3 * 48 + 7, 25), "STUTTGART NORTH VFR      ");
+  EXPECT_TRUE(t.FixTable.empty());
 
   // Both-way segments twice (the way back not drawn), one-way ones once.
   ASSERT_EQ(t.AirwaySegmentTable.size(), 12u);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "io/read_check_points.h"
 #include "xplane/xp_readers.h"
 #include "xplane/xp_text.h"
@@ -94,7 +96,8 @@ XpReadEnd ReadXpAirways(std::span<const std::uint8_t> text, std::vector<XpAirway
   XpBody body(text, {640, 1100, 1101});
   if (!body.refusal().empty()) return {body.refusal()};
   const bool by_position = body.version() == 640;
-  out.reserve(body.size() / 48);
+  // One segment a line: no growth of the table beside its own copy.
+  out.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), std::uint8_t{'\n'})));
   XpLine line;
   std::string why;
   while (body.Next(line)) {

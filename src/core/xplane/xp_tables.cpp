@@ -25,6 +25,9 @@ namespace {
 // one place: a DME with its VOR, an airway end of version 640 with its point.
 constexpr double kSamePlace = 0.01;
 
+// A point slot's tag: its rank among equal keys above its index.
+constexpr std::uint32_t kIndexBits = 30, kIndexMask = (1u << kIndexBits) - 1;
+
 bool EndsWith(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && EqualsIgnoreCase(s.substr(s.size() - suffix.size()), suffix);
 }
@@ -141,19 +144,15 @@ void FillNavaidTable(const std::vector<XpNavaid>& navaids, DafifTables& t, std::
   t.NavaidFileRead = true;
 }
 
-void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTables& t, SharedKeyFixes& shared,
+void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTables& t, XpPoints& points,
                      Progress& ui) {
   const XpFixList& fixes = data.fixes;
   // Every point as its key and, below it, its rank among equal keys and its
   // index: navaid points (rank 0), then enroute fixes (1), then terminal
   // fixes (2), each in file order. Sorting these gives the table's order.
-  struct Slot {
-    std::uint64_t key;
-    std::uint32_t tag;  // rank << 30 | index
-    bool operator<(const Slot& o) const { return key != o.key ? key < o.key : tag < o.tag; }
-  };
-  constexpr std::uint32_t kIndexBits = 30, kIndexMask = (1u << kIndexBits) - 1;
-  std::vector<Slot> slots;
+  using Slot = XpPoints::Slot;
+  std::vector<Slot>& slots = points.slots;
+  slots.clear();
   slots.reserve(fixes.size() + t.Navaids.size());  // the navaid points join later
   for (std::size_t i = 0; i < fixes.size() && i <= kIndexMask; ++i) {
     const XpFix& x = fixes[i];
@@ -179,6 +178,7 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
     for (std::size_t i = 0; i < t.Navaids.size(); ++i) navaids_by_ident[data.navaids[kept[i]].ident].push_back(i);
     break;
   }
+  std::vector<XpNavaid>().swap(data.navaids);  // nothing reads them after these maps
 
   // An end found: the key of its point, and the navaid when it is one.
   struct End {
@@ -241,55 +241,28 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   std::sort(slots.begin() + static_cast<std::ptrdiff_t>(fix_slots), slots.end());
   std::inplace_merge(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(fix_slots), slots.end());
 
-  auto entry_of = [&](const Slot& a) {
-    IntersectionEntry e;
-    const std::size_t i = a.tag & kIndexMask;
-    if ((a.tag >> kIndexBits) == 0) {
-      const dafif::NavaidEntry& n = t.Navaids[i];
-      e.Ident = Trim(n.Ident);
-      e.Country = Trim(t.NavaidRegions[i]);
-      e.Name = n.Name;
-      e.NavFreq = n.Freq;
-      e.Lat = n.Lat;
-      e.Lon = n.Lon;
-      e.MagVar = n.MagVar;
-      e.PointType = "N";
-      return e;
-    }
-    const XpFix& x = fixes[i];
-    e.Ident = x.ident;
-    e.Country = x.region;
-    e.Name = x.name_size > 0 ? Trim(fixes.Name(x)) : x.ident.view();
-    e.Lat = x.lat;
-    e.Lon = x.lon;
-    e.MagVar = MagVarAt(t.MagVar, e.Lat, e.Lon);
-    return e;
+  // The segments, each end found by its key as the DAFIF readers find
+  // them: a key's first slot is its point.
+  struct Point {
+    dafif::PaddedText<5> Ident;
+    dafif::PaddedText<2> Country;
+    float Lat = 0, Lon = 0;
   };
-  t.IntersectionTable.clear();
-  shared.entries.clear();
-  t.IntersectionTable.reserve(slots.size());
-  for (std::size_t i = 0; i < slots.size(); ++i) {
-    if (i > 0 && slots[i].key == slots[i - 1].key)
-      shared.entries.push_back(entry_of(slots[i]));
-    else
-      t.IntersectionTable.push_back(entry_of(slots[i]));
-  }
-  std::vector<Slot>().swap(slots);
-  data.fixes = XpFixList();  // taken over
-  t.IntersectionFileRead = true;
-
-  // The segments, each end found by its key as the DAFIF readers find them.
-  // The table is in key order with each key once, so a search of its keys
-  // finds what their index would, in a quarter of the index's memory.
-  std::vector<std::uint64_t> keys;
-  keys.reserve(t.IntersectionTable.size());
-  for (const IntersectionEntry& p : t.IntersectionTable) keys.push_back(dafif::PackPointKey(p.Ident, p.Country));
+  auto point_at = [&](std::int32_t at) {
+    const Slot& a = slots[static_cast<std::size_t>(at)];
+    const std::size_t i = a.tag & kIndexMask;
+    if ((a.tag >> kIndexBits) == 0)
+      return Point{Trim(t.Navaids[i].Ident), Trim(t.NavaidRegions[i]), t.Navaids[i].Lat, t.Navaids[i].Lon};
+    return Point{fixes[i].ident, fixes[i].region, fixes[i].lat, fixes[i].lon};
+  };
   auto point_of = [&](const std::optional<End>& e) -> std::int32_t {
     if (!e) return -1;
     const std::uint64_t key = dafif::PackPointKey(e->ident, e->region);
-    const auto it = std::lower_bound(keys.begin(), keys.end(), key);
-    return it != keys.end() && *it == key ? static_cast<std::int32_t>(it - keys.begin()) : -1;
+    const auto it = first_at_or_after(key);
+    return it != slots.end() && it->key == key ? static_cast<std::int32_t>(it - slots.begin()) : -1;
   };
+  std::vector<bool>& on_airway = points.on_airway;
+  on_airway.assign(slots.size(), false);
   t.AirwaySegmentTable.clear();
   t.AirwaySegmentTable.reserve(data.segments.size() * 2);
   std::unordered_map<std::string, int> sequence;  // segments so far per airway
@@ -299,15 +272,15 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
     const XpAirwaySegment& s = data.segments[i];
     const std::int32_t a = point_of(from[i]);
     const std::int32_t b = point_of(to[i]);
-    if (a >= 0) t.IntersectionTable[static_cast<std::size_t>(a)].OnAirway = true;
-    if (b >= 0) t.IntersectionTable[static_cast<std::size_t>(b)].OnAirway = true;
+    if (a >= 0) on_airway[static_cast<std::size_t>(a)] = true;
+    if (b >= 0) on_airway[static_cast<std::size_t>(b)] = true;
     if (a < 0 || b < 0) {
       if (example.empty()) example = std::string(Trim((a < 0 ? s.from.ident : s.to.ident).view())) + " of " + s.names;
       ++passed_over;
       continue;
     }
-    const IntersectionEntry& pa = t.IntersectionTable[static_cast<std::size_t>(a)];
-    const IntersectionEntry& pb = t.IntersectionTable[static_cast<std::size_t>(b)];
+    const Point pa = point_at(a);
+    const Point pb = point_at(b);
     const auto distance = static_cast<float>(geo::GetGreatCircleDistance(pa.Lat, pa.Lon, pb.Lat, pb.Lon));
     for (const std::string& name : AirwayNames(s.names)) {
       const int n = ++sequence[name];
@@ -318,8 +291,8 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
       seg.SegText2 = FlightLevel(s.top);
       seg.Distance = distance;
       const bool backward = s.direction == 'B';
-      const IntersectionEntry& first = backward ? pb : pa;
-      const IntersectionEntry& second = backward ? pa : pb;
+      const Point& first = backward ? pb : pa;
+      const Point& second = backward ? pa : pb;
       seg.FromIdent = first.Ident;
       seg.FromCountry = first.Country;
       seg.ToIdent = second.Ident;
@@ -345,6 +318,9 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
       }
     }
   }
+  points.fixes = std::move(data.fixes);  // taken over
+  data.fixes = XpFixList();
+  t.IntersectionFileRead = true;
   t.AirwayFileRead = true;
   if (passed_over > 0) {
     ui.Warn(data.awy_name + ": " + std::to_string(passed_over) +
@@ -353,15 +329,69 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   }
 }
 
-void AddSharedKeyFixes(const SharedKeyFixes& shared, DafifTables& t) {
-  if (shared.entries.empty()) return;
-  t.FixTable.reserve(t.FixTable.size() + shared.entries.size());
-  for (const IntersectionEntry& e : shared.entries)
-    t.FixTable.push_back({e.Country, e.Ident, e.Name, e.NavFreq, e.Lat, e.Lon, e.MagVar});
-  // Both parts are in key order; among equal keys the table's own come first.
-  auto key_of = [](const dafif::FixEntry& e) { return dafif::PackPointKey(e.Ident, e.Country); };
-  std::stable_sort(t.FixTable.begin(), t.FixTable.end(),
-                   [&](const dafif::FixEntry& a, const dafif::FixEntry& b) { return key_of(a) < key_of(b); });
+bool IsXpAirwayPoint(const XpPoints& points, std::size_t slot) {
+  const std::vector<XpPoints::Slot>& slots = points.slots;
+  return points.on_airway[slot] && (slot == 0 || slots[slot].key != slots[slot - 1].key);
+}
+
+dafif::FixEntry XpPointEntry(const XpPoints& points, const DafifTables& t, std::uint32_t tag) {
+  const std::size_t i = tag & kIndexMask;
+  dafif::FixEntry e;
+  if ((tag >> kIndexBits) == 0) {
+    // A navaid point: its frequency tied to it, as DAFIF's points at navaids.
+    const dafif::NavaidEntry& n = t.Navaids[i];
+    e.Ident = Trim(n.Ident);
+    e.Country = Trim(t.NavaidRegions[i]);
+    e.Name = n.Name;
+    e.NavFreq = n.Freq;
+    e.Lat = n.Lat;
+    e.Lon = n.Lon;
+    e.MagVar = n.MagVar;
+    return e;
+  }
+  const XpFixList& fixes = points.fixes;
+  const XpFix& x = fixes[i];
+  e.Ident = x.ident;
+  e.Country = x.region;
+  e.Name = x.name_size > 0 ? Trim(fixes.Name(x)) : x.ident.view();
+  e.Lat = x.lat;
+  e.Lon = x.lon;
+  e.MagVar = MagVarAt(t.MagVar, e.Lat, e.Lon);
+  return e;
+}
+
+void SeparateXpPoints(XpPoints& points, DafifTables& t, Progress& ui) {
+  const std::size_t n = points.slots.size();
+  std::size_t on_airway = 0;
+  for (std::size_t i = 0; i < n; ++i) on_airway += IsXpAirwayPoint(points, i);
+  t.AirwayPointTable.clear();
+  t.FixTable.clear();
+  t.AirwayPointTable.reserve(on_airway);
+  points.fix_tags.clear();
+  points.fix_tags.reserve(n - on_airway);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i % 1000 == 0) ui.SetStatus("Reading intersections... \rRecord: " + std::to_string(i));
+    if (!IsXpAirwayPoint(points, i)) {
+      points.fix_tags.push_back(points.slots[i].tag);
+      continue;
+    }
+    const dafif::FixEntry e = XpPointEntry(points, t, points.slots[i].tag);
+    dafif::AirwayPointEntry p;
+    p.Number = static_cast<std::int32_t>(t.AirwayPointTable.size()) + 1;
+    p.Ident = e.Ident;
+    p.Country = e.Country;
+    p.Name = e.Name;
+    p.NavFreq = e.NavFreq;
+    p.MagVar = e.MagVar;
+    p.Lat = e.Lat;
+    p.Lon = e.Lon;
+    t.AirwayPointTable.push_back(std::move(p));
+  }
+  // From here on only the fixes' order is wanted, not the keys.
+  std::vector<XpPoints::Slot>().swap(points.slots);
+  std::vector<bool>().swap(points.on_airway);
+  ui.SetStatus("Intersections: " + std::to_string(t.AirwayPointLast()) +
+               "     Fixes: " + std::to_string(static_cast<std::int64_t>(points.fix_tags.size()) - 1));
 }
 
 void FillMsaTable(const XpData& data, const DafifTables& t, std::vector<dafif::MsaEntry>& out, Progress& ui) {

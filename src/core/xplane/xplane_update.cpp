@@ -7,7 +7,6 @@
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/airway.h"
 #include "dafif/dat/dafif_input.h"
-#include "dafif/dat/intersection.h"
 #include "dafif/kvt/dafif_database_names.h"
 #include "dafif/kvt/database_groups.h"
 #include "dafif/kvt/draw_airways.h"
@@ -103,31 +102,39 @@ class Run {
     ui_.SetBar(50);
 
     const bool& airways = f_.AirwayGroupInProgress;
-    SharedKeyFixes shared;
+    XpPoints points;
     if (!Stage(
             [&] {
-              FillPointTables(data_, kept, t_, shared, ui_);
-              std::vector<XpAirwaySegment>().swap(data_.segments);  // in the segment table now
+              FillPointTables(data_, kept, t_, points, ui_);
+              // In the tables now.
+              std::vector<XpAirwaySegment>().swap(data_.segments);
             },
             "AssignXPlaneAirways", airways))
       return Stopped();
-    if (!Stage(
-            [&] {
-              dafif::SeparateIntersectionFromFixes(t_, ui_);
-              AddSharedKeyFixes(shared, t_);
-              // Nothing of this update reads them again.
-              std::vector<dafif::IntersectionEntry>().swap(t_.IntersectionTable);
-              SharedKeyFixes().entries.swap(shared.entries);
-            },
-            "SeparateIntersectionFromFixes", airways))
-      return Stopped();
+    // The update's own separation: the points go to the airway point and
+    // fix tables directly, without the whole intersection table between.
+    if (!Stage([&] { SeparateXpPoints(points, t_, ui_); }, "SeparateIntersectionFromFixes", airways)) return Stopped();
     if (!Stage([&] { dafif::AssignAirways2Intersections(t_, ui_); }, "AssignAirways2Intersections", airways))
       return Stopped();
     {
       DatabaseGroup airway_set(out, ui_, "airway", dafif::AirwayDatabaseSet());
       if (!Stage([&] { dafif::MakeDijkstraFile(t_, airway_set.Output(), ui_); }, "MakeDijkstraFile", airways, false))
         return Stopped();
-      if (!Stage([&] { dafif::MakeFixFile(t_, airway_set.Output(), ui_); }, "MakeFixFile", airways, false))
+      if (!Stage(
+              [&] {
+                // fixes.kvt as the points are walked: no fix table beside them.
+                std::size_t next = 0;
+                dafif::FixEntry entry;
+                dafif::MakeFixFile(
+                    t_, points.fix_tags.size(),
+                    [&]() -> const dafif::FixEntry& {
+                      entry = XpPointEntry(points, t_, points.fix_tags[next++]);
+                      return entry;
+                    },
+                    airway_set.Output(), ui_);
+                points = XpPoints();  // its last reader
+              },
+              "MakeFixFile", airways, false))
         return Stopped();
       if (!Stage([&] { dafif::GetDrawAirways(t_, airway_set.Output(), ui_); }, "GetDrawAirways", airways, false))
         return Stopped();

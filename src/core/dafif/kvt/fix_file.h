@@ -1,6 +1,7 @@
 #pragma once
 // fixes.kvt: the points that no airway touches.
 #include <cstddef>
+#include <functional>
 
 #include "io/record_layout.h"
 
@@ -28,5 +29,10 @@ void WriteFixRecord(RecordWriter& w, const FixEntry& e);
 // fixes from airway points, and fixes.kvt is left as it is (a failure of
 // the run).
 void MakeFixFile(const DafifTables& tables, const DatabaseOutput& databases, Progress& ui);
+// The same for `count` fixes that `next` gives one after another, each
+// entry read before the next call: for an update that never holds its
+// fixes as one table.
+void MakeFixFile(const DafifTables& tables, std::size_t count, const std::function<const FixEntry&()>& next,
+                 const DatabaseOutput& databases, Progress& ui);
 
 }  // namespace kvt::dafif

@@ -47,17 +47,21 @@ void MakeDijkstraFile(const DafifTables& t, const DatabaseOutput& databases, Pro
 
   DatabaseReplacement db(databases, ui, {kRouteGraphDatabase});
   if (!db.Open()) return;
+  // Written in pieces of a bounded buffer, not as one image beside the
+  // tables it comes from.
+  constexpr std::size_t kPiece = 64 * 1024;
   RecordWriter w;
-  std::size_t size = t.AirwayPointTable.size() * kRouteNodeRecordSize;
-  for (const AirwayPointEntry& p : t.AirwayPointTable)
-    size += (p.LowLinks.size() + p.HighLinks.size()) * kRouteLinkRecordSize;
-  w.Reserve(size);
+  w.Reserve(kPiece + kRouteNodeRecordSize + 2 * kMaxLinksPerLevel * kRouteLinkRecordSize);
   for (const AirwayPointEntry& p : t.AirwayPointTable) {
     RouteNodeRecord node = MakeRouteNodeRecord(p);
     WriteRouteNodeRecord(w, node);
     // The counts were taken from these lists: the records that follow agree.
     for (std::size_t i = 0; i < node.LowCount; ++i) WriteRouteLinkRecord(w, p.LowLinks[i]);
     for (std::size_t i = 0; i < node.HighCount; ++i) WriteRouteLinkRecord(w, p.HighLinks[i]);
+    if (w.size() >= kPiece) {
+      db.Write(0, w);
+      w.clear();
+    }
   }
   db.Write(0, w);
   ui.SetStatus("Record: " + std::to_string(t.AirwayPointTable.size()) + "   Done!");
