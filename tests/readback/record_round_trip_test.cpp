@@ -33,7 +33,7 @@ namespace {
 
 struct ExpectedRecord {
   const char* kind;
-  std::span<const FieldSpec> layout;
+  std::span<const FieldDef> layout;
   std::vector<std::string> values;  // as dump shows them, in layout order
 };
 
@@ -355,7 +355,7 @@ TEST(RecordRoundTrip, DumpNamesTheFieldsAsTheLayoutDoes) {
   std::ostringstream csv;
   WriteDump(csv, DecodeDatabase(DatabaseKind::Airport, "Airport.kvt", w.bytes()), DumpFormat::Csv);
   std::string header = "record,key,parent";
-  for (const FieldSpec& field : scenery::kAirportLayout) header += std::string(",") + field.name;
+  for (const FieldDef& field : scenery::kAirportLayout) header += std::string(",") + field.name;
   EXPECT_EQ(csv.str().substr(0, csv.str().find_first_of("\r\n")), header);
 }
 

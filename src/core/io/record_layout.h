@@ -30,7 +30,7 @@ enum class FieldKind : std::uint8_t {
   Bytes,  // copied as they are, never interpreted
 };
 
-struct FieldSpec {
+struct FieldDef {
   const char* name;
   FieldKind kind;
   std::size_t width;
@@ -39,29 +39,29 @@ struct FieldSpec {
 };
 
 namespace field {
-constexpr FieldSpec Text(const char* name, std::size_t width) { return {name, FieldKind::Text, width}; }
-constexpr FieldSpec I32(const char* name) { return {name, FieldKind::I32, 4}; }
-constexpr FieldSpec Ordinal(const char* name) { return {name, FieldKind::I32, 4, true}; }
-constexpr FieldSpec I16(const char* name) { return {name, FieldKind::I16, 2}; }
-constexpr FieldSpec U8(const char* name) { return {name, FieldKind::U8, 1}; }
-constexpr FieldSpec F32(const char* name) { return {name, FieldKind::F32, 4}; }
-constexpr FieldSpec Bytes(const char* name, std::size_t width) { return {name, FieldKind::Bytes, width}; }
+constexpr FieldDef Text(const char* name, std::size_t width) { return {name, FieldKind::Text, width}; }
+constexpr FieldDef I32(const char* name) { return {name, FieldKind::I32, 4}; }
+constexpr FieldDef Ordinal(const char* name) { return {name, FieldKind::I32, 4, true}; }
+constexpr FieldDef I16(const char* name) { return {name, FieldKind::I16, 2}; }
+constexpr FieldDef U8(const char* name) { return {name, FieldKind::U8, 1}; }
+constexpr FieldDef F32(const char* name) { return {name, FieldKind::F32, 4}; }
+constexpr FieldDef Bytes(const char* name, std::size_t width) { return {name, FieldKind::Bytes, width}; }
 }  // namespace field
 
 template <std::size_t N>
-using RecordLayout = std::array<FieldSpec, N>;
+using RecordLayout = std::array<FieldDef, N>;
 
 // The layout of these fields, in this order.
 template <typename... Fields>
 constexpr RecordLayout<sizeof...(Fields)> MakeLayout(const Fields&... fields) {
-  static_assert((std::is_same_v<Fields, FieldSpec> && ...));
+  static_assert((std::is_same_v<Fields, FieldDef> && ...));
   return {{fields...}};
 }
 
 template <std::size_t N>
 constexpr std::size_t RecordSize(const RecordLayout<N>& layout) {
   std::size_t size = 0;
-  for (const FieldSpec& f : layout) size += f.width;
+  for (const FieldDef& f : layout) size += f.width;
   return size;
 }
 

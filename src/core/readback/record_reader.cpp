@@ -18,12 +18,12 @@ std::string HexText(std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-void ReadFields(ByteCursor& in, std::span<const FieldSpec> layout, const char* what, Record& out) {
+void ReadFields(ByteCursor& in, std::span<const FieldDef> layout, const char* what, Record& out) {
   std::size_t size = 0;
-  for (const FieldSpec& f : layout) size += f.width;
+  for (const FieldDef& f : layout) size += f.width;
   ByteCursor rec(in.Bytes(size, what));
   out.fields.reserve(out.fields.size() + layout.size());
-  for (const FieldSpec& f : layout) {
+  for (const FieldDef& f : layout) {
     switch (f.kind) {
       case FieldKind::Text:
         out.fields.push_back({f.name, FieldText(rec.Bytes(f.width, f.name))});

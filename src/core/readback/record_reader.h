@@ -14,7 +14,7 @@
 namespace kvt::readback {
 
 // Appends the fields of one record of `layout` to `out.fields`.
-void ReadFields(ByteCursor& in, std::span<const FieldSpec> layout, const char* what, Record& out);
+void ReadFields(ByteCursor& in, std::span<const FieldDef> layout, const char* what, Record& out);
 
 // A field read by ReadFields, by its position in the layout (FieldIndex).
 inline const std::string& TextAt(const Record& r, std::size_t i) { return std::get<std::string>(r.fields[i].value); }
