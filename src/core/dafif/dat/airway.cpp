@@ -35,6 +35,24 @@ AirwaySegment ParseAirwayRecord(std::string_view rec) {
   return s;
 }
 
+// An airway's segments follow each other, each starting where the one
+// before ended: the answer for the last point looked up is kept, and its
+// entry is still in the cache.
+struct LastPointFound {
+  const PointIndex& points;
+  std::uint64_t key = 0;  // no point's key: each holds a '_'
+  std::int32_t found = -1;
+  std::int32_t operator()(std::string_view ident, std::string_view country) {
+    if (ident.size() != 5 || country.size() != 2) return FindInPointIndex(points, ident, country);
+    const std::uint64_t k = PackPointKey(ident, country);
+    if (k != key) {
+      key = k;
+      found = FindInPointIndex(points, ident, country);
+    }
+    return found;
+  }
+};
+
 AirwayLink MakeLink(const AirwaySegment& s, std::int32_t to_number) {
   return {to_number, s.Airway, s.Distance, s.SegText2, s.SegText1};
 }
@@ -55,15 +73,16 @@ void ReadAirwayRecords(DafifTables& t, BlockInput& input, Progress& ui, const bo
   t.AirwaySegmentTable.reserve(input.left() / kRecordLength);
   std::size_t passed_over = 0;
   const PointIndex points = BuildPointIndex(t.IntersectionTable);
+  LastPointFound find{points};
   ForEachType1Record(
       input, "airway.dat", "Reading Airway File...", ui,
       [&](std::string_view rec) {
         AirwaySegment s = ParseAirwayRecord(rec);
         // Each end is marked on its own: a point that is found joins the route
         // graph even when the other end of its segment is missing.
-        std::int32_t a = FindInPointIndex(points, s.FromIdent, s.FromCountry);
+        std::int32_t a = find(s.FromIdent, s.FromCountry);
         if (a >= 0) t.IntersectionTable[static_cast<std::size_t>(a)].OnAirway = true;
-        std::int32_t b = FindInPointIndex(points, s.ToIdent, s.ToCountry);
+        std::int32_t b = find(s.ToIdent, s.ToCountry);
         if (b >= 0) t.IntersectionTable[static_cast<std::size_t>(b)].OnAirway = true;
         if (a < 0 || b < 0) {
           ++passed_over;
@@ -128,12 +147,13 @@ void AssignAirways2Intersections(DafifTables& t, Progress& ui) {
   std::vector<bool> capped(t.AirwayPointTable.size(), false);
   std::size_t passed_over = 0;
   const PointIndex points = BuildPointIndex(t.AirwayPointTable);
+  LastPointFound find{points};
   for (std::size_t i = 0; i < t.AirwaySegmentTable.size(); ++i) {
     if (i % 1000 == 0) ui.SetStatus("Assigning airways to intersections....\rRecord: " + std::to_string(i));
     AirwaySegment& s = t.AirwaySegmentTable[i];
     s.FromIdent = PadRight(Trim(s.FromIdent), 5);
-    std::int32_t a = FindInPointIndex(points, s.FromIdent, s.FromCountry);
-    std::int32_t b = FindInPointIndex(points, s.ToIdent, s.ToCountry);
+    std::int32_t a = find(s.FromIdent, s.FromCountry);
+    std::int32_t b = find(s.ToIdent, s.ToCountry);
     // Found in the intersection table but not here: the identifier lost its
     // leading blanks, or intersection.dat is out of order.
     if (a < 0 || b < 0) {
