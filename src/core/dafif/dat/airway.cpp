@@ -35,24 +35,6 @@ AirwaySegment ParseAirwayRecord(std::string_view rec) {
   return s;
 }
 
-// An airway's segments follow each other, each starting where the one
-// before ended: the answer for the last point looked up is kept, and its
-// entry is still in the cache.
-struct LastPointFound {
-  const PointIndex& points;
-  std::uint64_t key = 0;  // no point's key: each holds a '_'
-  std::int32_t found = -1;
-  std::int32_t operator()(std::string_view ident, std::string_view country) {
-    if (ident.size() != 5 || country.size() != 2) return FindInPointIndex(points, ident, country);
-    const std::uint64_t k = PackPointKey(ident, country);
-    if (k != key) {
-      key = k;
-      found = FindInPointIndex(points, ident, country);
-    }
-    return found;
-  }
-};
-
 AirwayLink MakeLink(const AirwaySegment& s, std::int32_t to_number) {
   return {to_number, s.Airway, s.Distance, s.SegText2, s.SegText1};
 }
@@ -73,7 +55,7 @@ void ReadAirwayRecords(DafifTables& t, BlockInput& input, Progress& ui, const bo
   t.AirwaySegmentTable.reserve(input.left() / kRecordLength);
   std::size_t passed_over = 0;
   const PointIndex points = BuildPointIndex(t.IntersectionTable);
-  LastPointFound find{points};
+  LastPointLookup find{points};
   ForEachType1Record(
       input, "airway.dat", "Reading Airway File...", ui,
       [&](std::string_view rec) {
@@ -147,7 +129,7 @@ void AssignAirways2Intersections(DafifTables& t, Progress& ui) {
   std::vector<bool> capped(t.AirwayPointTable.size(), false);
   std::size_t passed_over = 0;
   const PointIndex points = BuildPointIndex(t.AirwayPointTable);
-  LastPointFound find{points};
+  LastPointLookup find{points};
   for (std::size_t i = 0; i < t.AirwaySegmentTable.size(); ++i) {
     if (i % 1000 == 0) ui.SetStatus("Assigning airways to intersections....\rRecord: " + std::to_string(i));
     AirwaySegment& s = t.AirwaySegmentTable[i];
