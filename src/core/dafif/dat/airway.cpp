@@ -56,6 +56,13 @@ void ReadAirwayRecords(DafifTables& t, BlockInput& input, Progress& ui, const bo
   std::size_t passed_over = 0;
   const PointIndex points = BuildPointIndex(t.IntersectionTable);
   LastPointLookup find{points};
+  // The points' positions and marks beside each other: the segments reach
+  // the points in no order, and a whole entry in the cache for them is a
+  // miss. The marks go to the table once reading ends.
+  std::vector<LatLon> positions;
+  positions.reserve(t.IntersectionTable.size());
+  for (const IntersectionEntry& e : t.IntersectionTable) positions.push_back({e.Lat, e.Lon});
+  std::vector<std::uint8_t> on_airway(t.IntersectionTable.size(), 0);
   ForEachType1Record(
       input, "airway.dat", "Reading Airway File...", ui,
       [&](std::string_view rec) {
@@ -63,19 +70,21 @@ void ReadAirwayRecords(DafifTables& t, BlockInput& input, Progress& ui, const bo
         // Each end is marked on its own: a point that is found joins the route
         // graph even when the other end of its segment is missing.
         std::int32_t a = find(s.FromIdent, s.FromCountry);
-        if (a >= 0) t.IntersectionTable[static_cast<std::size_t>(a)].OnAirway = true;
+        if (a >= 0) on_airway[static_cast<std::size_t>(a)] = 1;
         std::int32_t b = find(s.ToIdent, s.ToCountry);
-        if (b >= 0) t.IntersectionTable[static_cast<std::size_t>(b)].OnAirway = true;
+        if (b >= 0) on_airway[static_cast<std::size_t>(b)] = 1;
         if (a < 0 || b < 0) {
           ++passed_over;
           return;
         }
-        const IntersectionEntry& pa = t.IntersectionTable[static_cast<std::size_t>(a)];
-        const IntersectionEntry& pb = t.IntersectionTable[static_cast<std::size_t>(b)];
+        const LatLon& pa = positions[static_cast<std::size_t>(a)];
+        const LatLon& pb = positions[static_cast<std::size_t>(b)];
         s.Distance = static_cast<float>(geo::GetGreatCircleDistance(pa.Lat, pa.Lon, pb.Lat, pb.Lon));
         t.AirwaySegmentTable.push_back(std::move(s));
       },
       run_flag);
+  for (std::size_t i = 0; i < on_airway.size(); ++i)
+    if (on_airway[i]) t.IntersectionTable[i].OnAirway = true;
   ui.SetStatus("Total Number of Records: " + std::to_string(t.AirwaySegmentLast()) + "\rDone!");
   // Without intersection.dat every segment is passed over; that file's own
   // warning says why.
