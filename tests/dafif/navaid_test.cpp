@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "dafif/dafif_tables.h"
 #include "io/text.h"
 #include "support/dafif_builder.h"
@@ -165,6 +169,42 @@ TEST(FindNavaid, FirstMatchInTheRunOfItsKey) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(at(FindNavaid(t, c.key, c.ident, c.region, c.check)), c.expected) << c.key << " " << c.ident;
+}
+
+// The search over the packed keys goes where the one over the texts goes,
+// in order or not: texts of other lengths, prefixes, bytes above 127.
+TEST(FindNavaid, PackedKeysAnswerAsTheTexts) {
+  DafifTables t;
+  const char* entries[][2] = {{"GM", "4"},  {"G", "M4"},     {"GM", "4"}, {"", "G"},   {"GM", "5"},
+                              {"GM", ""},   {"\xE9Z", "4"},  {"SZ", "4"}, {"AB", "4"}, {"GM", "4"},
+                              {"GMX", "4"}, {"", ""},        {"US", "4"}, {"US", "4"}, {"\xFF\xFF", "9"},
+                              {"ZZ", "1"},  {"ABCDEFG", ""}, {"US", "5"}};
+  for (const auto& e : entries) {
+    NavaidEntry n;
+    n.Country = e[0];
+    n.Type = e[1];
+    n.Ident = "DUP ";
+    t.Navaids.push_back(n);
+    t.NavaidRegions.push_back("ED  ");
+  }
+  const char* keys[] = {"GM4", "G",   "",    "GM",   "GM5", "\xE9Z4", "SZ4",
+                        "US4", "US5", "ZZ1", "GMX4", "AA4", "ZZZ9",   "ABCDEFG"};
+  for (int sorted = 0; sorted < 2; ++sorted) {
+    RebuildNavaidIndex(t);
+    ASSERT_EQ(t.NavaidLookup.EntryKeys.size(), t.Navaids.size());
+    std::vector<std::int32_t> packed;
+    for (const char* k : keys) packed.push_back(FindNavaid(t, k, "DUP", "", false));
+    t.NavaidLookup.EntryKeys.clear();
+    for (std::size_t i = 0; i < std::size(keys); ++i)
+      EXPECT_EQ(packed[i], FindNavaid(t, keys[i], "DUP", "", false)) << keys[i] << (sorted ? " sorted" : "");
+    std::stable_sort(t.Navaids.begin(), t.Navaids.end(), [](const NavaidEntry& a, const NavaidEntry& b) {
+      return a.Country + a.Type < b.Country + b.Type;
+    });
+  }
+  // A text longer than 7 bytes leaves the packed keys out.
+  t.Navaids[0].Country = "LONGCOUNTRY";
+  RebuildNavaidIndex(t);
+  EXPECT_TRUE(t.NavaidLookup.EntryKeys.empty());
 }
 
 }  // namespace

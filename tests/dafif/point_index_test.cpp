@@ -32,6 +32,20 @@ void ExpectSameAsSearch(const std::vector<Point>& table, const std::string& name
   const PointIndex index = BuildPointIndex(table);
   std::vector<std::string> keys{"AAAAA_AA", "ZZZZZ_ZZ", "MMMMM_MM", "", "ABC_GM", "ABC  -GM", "ABC  _GMX"};
   for (const Point& p : table) keys.push_back(PointKey(p.Ident, p.Country));
+  // Each key looked up twice in a row through the kept answer, then once
+  // after another: the kept answer is the index's.
+  LastPointLookup last{index};
+  std::string before;
+  for (const std::string& key : keys) {
+    if (key.size() != 8) continue;
+    for (const std::string& k : {key, key, before, key}) {
+      if (k.empty()) continue;
+      EXPECT_EQ(last(k.substr(0, 5), k.substr(6, 2)), FindInPointIndex(index, k.substr(0, 5), k.substr(6, 2)))
+          << name << " " << k;
+    }
+    before = key;
+  }
+  EXPECT_EQ(last("ABC", "GM"), FindInPointIndex(index, "ABC", "GM")) << name;
   for (const std::string& key : keys) {
     EXPECT_EQ(FindInPointIndex(index, key), FindPointByKey(table, key)) << name << " " << key;
     if (key.size() == 8) {

@@ -31,6 +31,10 @@ TEST(DafifFields, Coordinates) {
       {"  N47301520  ", false, n47},
       {"N4730", false, 47.5f},  // missing seconds count 0
       {"NAB301520", false, static_cast<float>(0 + 30 / 60.0 + 15 / 3600.0)},
+      {"N4 3 1520", false, static_cast<float>(4 + 3 / 60.0 + 15 / 3600.0)},  // blanks never end a part
+      {"N+7301520", false, static_cast<float>(7 + 30 / 60.0 + 15 / 3600.0)},
+      {"N-7301520", false, static_cast<float>(-7 + 30 / 60.0 + 15 / 3600.0)},
+      {"N4.5301520", false, static_cast<float>(4 + 53 / 60.0 + 1 / 3600.0)},  // 4. rounds to 4, "53", "01"
       {"", false, 0},
       {"         ", false, 0},
       {"0", false, 0},

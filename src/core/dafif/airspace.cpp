@@ -114,7 +114,7 @@ class AirspaceReader {
     std::string ident = Trimmed(segment_.Ident);
     bool first = first_segment_;
     first_segment_ = false;
-    if (dropped_.count(ident)) {
+    if (!dropped_.empty() && dropped_.count(ident)) {
       previous_ = ident;
       WritePending();
       return;

@@ -40,10 +40,15 @@ struct NavaidIndex {
   // Key and trimmed identifier packed in 8 bytes, with the entry's
   // position; ascending, so each pair's positions are in order.
   std::vector<std::pair<std::uint64_t, std::int32_t>> ByKeyIdent;
+  // Each entry's country and type packed in 8 bytes, ordered as the texts
+  // are, for the binary search: beside each other instead of one per entry.
+  // Empty when a text is too long to pack.
+  std::vector<std::uint64_t> EntryKeys;
   void clear() {
     RunFirst.clear();
     RunEnd.clear();
     ByKeyIdent.clear();
+    EntryKeys.clear();
   }
 };
 

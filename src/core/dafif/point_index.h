@@ -38,4 +38,22 @@ std::int32_t FindInPointIndex(const PointIndex& index, std::string_view key);
 // The same for PointKey(ident, country), without building the key.
 std::int32_t FindInPointIndex(const PointIndex& index, std::string_view ident, std::string_view country);
 
+// FindInPointIndex that keeps the answer for the last point looked up. An
+// airway's segments follow each other, each starting where the one before
+// ended: that point is looked up once, and its entry is still in the cache.
+struct LastPointLookup {
+  const PointIndex& points;
+  std::uint64_t key = 0;  // no point's key: each holds a '_'
+  std::int32_t found = -1;
+  std::int32_t operator()(std::string_view ident, std::string_view country) {
+    if (ident.size() != 5 || country.size() != 2) return FindInPointIndex(points, ident, country);
+    const std::uint64_t k = PackPointKey(ident, country);
+    if (k != key) {
+      key = k;
+      found = FindInPointIndex(points, ident, country);
+    }
+    return found;
+  }
+};
+
 }  // namespace kvt::dafif

@@ -45,9 +45,14 @@ LegChanges ContinuedDotted(std::string tail) {
   return {true, TransitionChange::Previous, {}, NameChange::Dotted, std::move(tail)};
 }
 
-// Every leg's dotted name is built from its own ProcName.
-std::string DottedName(const ProcedureLeg& leg, std::string_view tail) {
-  return PadRight(std::string(Trim(leg.ProcName)).append(tail), 28);
+// Every leg's dotted name is built from its own ProcName, in place: the
+// trimmed name and the tail, cut at the field's width.
+PaddedText<28> DottedName(const ProcedureLeg& leg, std::string_view tail) {
+  std::array<char, 28> name;
+  const std::string_view trimmed = Trim(leg.ProcName);
+  std::size_t n = trimmed.copy(name.data(), name.size());
+  n += tail.copy(name.data() + n, name.size() - n);
+  return std::string_view(name.data(), n);
 }
 
 class RouteBuilder {
@@ -165,15 +170,17 @@ class RouteBuilder {
     }
   }
 
-  void Append(ProcedureLeg leg, const LegChanges& c) {
+  void Append(const ProcedureLeg& from, const LegChanges& c) {
     // Rules that use the previous leg come only after a route's first piece.
-    const ProcedureLeg* prev = out_.empty() ? nullptr : &out_.back();
+    const bool after = !out_.empty();
+    out_.push_back(from);
+    ProcedureLeg& leg = out_.back();
+    const ProcedureLeg* prev = after ? &out_[out_.size() - 2] : nullptr;
     if (c.renumber && prev) leg.SeqNo = static_cast<std::int16_t>(prev->SeqNo + 10);
     if (c.transition == TransitionChange::Set) leg.Transition = c.transitionText;
     if (c.transition == TransitionChange::Previous && prev) leg.Transition = prev->Transition;
     if (c.name == NameChange::Dotted) leg.ProcName = DottedName(leg, c.dottedTail);
     if (c.name == NameChange::Previous && prev) leg.ProcName = prev->ProcName;
-    out_.push_back(std::move(leg));
   }
 
   ProcedureKind kind_;
@@ -188,7 +195,9 @@ class RouteBuilder {
 // and their airport: two airports' procedures of one name that meet in the
 // file stay apart.
 bool SameProcedure(const ProcedureLeg& a, const ProcedureLeg& b) {
-  return a.Airport == b.Airport && EqualsIgnoreCase(Trim(a.ProcName), Trim(b.ProcName));
+  if (!(a.Airport == b.Airport)) return false;
+  // Names of equal bytes, as a procedure's legs nearly always have them.
+  return a.ProcName == b.ProcName || EqualsIgnoreCase(Trim(a.ProcName), Trim(b.ProcName));
 }
 
 }  // namespace

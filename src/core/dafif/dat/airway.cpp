@@ -55,26 +55,36 @@ void ReadAirwayRecords(DafifTables& t, BlockInput& input, Progress& ui, const bo
   t.AirwaySegmentTable.reserve(input.left() / kRecordLength);
   std::size_t passed_over = 0;
   const PointIndex points = BuildPointIndex(t.IntersectionTable);
+  LastPointLookup find{points};
+  // The points' positions and marks beside each other: the segments reach
+  // the points in no order, and a whole entry in the cache for them is a
+  // miss. The marks go to the table once reading ends.
+  std::vector<LatLon> positions;
+  positions.reserve(t.IntersectionTable.size());
+  for (const IntersectionEntry& e : t.IntersectionTable) positions.push_back({e.Lat, e.Lon});
+  std::vector<std::uint8_t> on_airway(t.IntersectionTable.size(), 0);
   ForEachType1Record(
       input, "airway.dat", "Reading Airway File...", ui,
       [&](std::string_view rec) {
         AirwaySegment s = ParseAirwayRecord(rec);
         // Each end is marked on its own: a point that is found joins the route
         // graph even when the other end of its segment is missing.
-        std::int32_t a = FindInPointIndex(points, s.FromIdent, s.FromCountry);
-        if (a >= 0) t.IntersectionTable[static_cast<std::size_t>(a)].OnAirway = true;
-        std::int32_t b = FindInPointIndex(points, s.ToIdent, s.ToCountry);
-        if (b >= 0) t.IntersectionTable[static_cast<std::size_t>(b)].OnAirway = true;
+        std::int32_t a = find(s.FromIdent, s.FromCountry);
+        if (a >= 0) on_airway[static_cast<std::size_t>(a)] = 1;
+        std::int32_t b = find(s.ToIdent, s.ToCountry);
+        if (b >= 0) on_airway[static_cast<std::size_t>(b)] = 1;
         if (a < 0 || b < 0) {
           ++passed_over;
           return;
         }
-        const IntersectionEntry& pa = t.IntersectionTable[static_cast<std::size_t>(a)];
-        const IntersectionEntry& pb = t.IntersectionTable[static_cast<std::size_t>(b)];
+        const LatLon& pa = positions[static_cast<std::size_t>(a)];
+        const LatLon& pb = positions[static_cast<std::size_t>(b)];
         s.Distance = static_cast<float>(geo::GetGreatCircleDistance(pa.Lat, pa.Lon, pb.Lat, pb.Lon));
         t.AirwaySegmentTable.push_back(std::move(s));
       },
       run_flag);
+  for (std::size_t i = 0; i < on_airway.size(); ++i)
+    if (on_airway[i]) t.IntersectionTable[i].OnAirway = true;
   ui.SetStatus("Total Number of Records: " + std::to_string(t.AirwaySegmentLast()) + "\rDone!");
   // Without intersection.dat every segment is passed over; that file's own
   // warning says why.
@@ -128,12 +138,13 @@ void AssignAirways2Intersections(DafifTables& t, Progress& ui) {
   std::vector<bool> capped(t.AirwayPointTable.size(), false);
   std::size_t passed_over = 0;
   const PointIndex points = BuildPointIndex(t.AirwayPointTable);
+  LastPointLookup find{points};
   for (std::size_t i = 0; i < t.AirwaySegmentTable.size(); ++i) {
     if (i % 1000 == 0) ui.SetStatus("Assigning airways to intersections....\rRecord: " + std::to_string(i));
     AirwaySegment& s = t.AirwaySegmentTable[i];
     s.FromIdent = PadRight(Trim(s.FromIdent), 5);
-    std::int32_t a = FindInPointIndex(points, s.FromIdent, s.FromCountry);
-    std::int32_t b = FindInPointIndex(points, s.ToIdent, s.ToCountry);
+    std::int32_t a = find(s.FromIdent, s.FromCountry);
+    std::int32_t b = find(s.ToIdent, s.ToCountry);
     // Found in the intersection table but not here: the identifier lost its
     // leading blanks, or intersection.dat is out of order.
     if (a < 0 || b < 0) {

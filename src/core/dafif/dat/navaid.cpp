@@ -27,6 +27,17 @@ int CompareToEntryKey(std::string_view key, const NavaidEntry& e) {
   return key.substr(std::min(key.size(), country.size())).compare(e.Type);
 }
 
+// A text of at most 7 bytes in 8: its bytes from the highest down, then its
+// length. The numbers order as the texts do (a prefix first).
+std::optional<std::uint64_t> PackOrderedText(std::string_view a, std::string_view b = {}) {
+  const std::size_t n = a.size() + b.size();
+  if (n > 7) return std::nullopt;
+  std::uint64_t v = 0;
+  for (char c : a) v = (v << 8) | static_cast<unsigned char>(c);
+  for (char c : b) v = (v << 8) | static_cast<unsigned char>(c);
+  return n == 0 ? 0 : (v << (8 * (8 - n))) | n;
+}
+
 int FloorDegree(float value) {
   double f = std::floor(static_cast<double>(value));
   if (!std::isfinite(f) || f < -100000 || f > 100000) return 0;
@@ -59,6 +70,15 @@ void BuildIndex(DafifTables& t) {
       ix.RunEnd[k] = j;
     }
     i = j;
+  }
+  ix.EntryKeys.reserve(t.Navaids.size());
+  for (const NavaidEntry& e : t.Navaids) {
+    const std::optional<std::uint64_t> packed = PackOrderedText(e.Country, e.Type);
+    if (!packed) {
+      ix.EntryKeys.clear();
+      break;
+    }
+    ix.EntryKeys.push_back(*packed);
   }
   ix.ByKeyIdent.reserve(t.Navaids.size());
   for (std::int32_t i = 0; i < n; ++i) {
@@ -137,7 +157,14 @@ void ReadNavaid(DafifTables& t, const ProgramFiles& files, Progress& ui, const b
 std::int32_t FindNavaid(const DafifTables& t, std::string_view key, std::string_view ident, std::string_view region,
                         bool checkRegion) {
   const std::int32_t last = t.NavaidLast();
-  auto compare = [&](std::int32_t i) { return CompareToEntryKey(key, t.Navaids[i]); };
+  const std::vector<std::uint64_t>& keys = t.NavaidLookup.EntryKeys;
+  const std::optional<std::uint64_t> packed_key = PackOrderedText(key);
+  const bool by_packed = packed_key && !keys.empty() && keys.size() == t.Navaids.size();
+  auto compare = [&](std::int32_t i) {
+    if (!by_packed) return CompareToEntryKey(key, t.Navaids[i]);
+    const std::uint64_t other = keys[static_cast<std::size_t>(i)];
+    return *packed_key < other ? -1 : (*packed_key > other ? 1 : 0);
+  };
   std::int32_t lo = 0, hi = last;
   while (lo < hi) {
     std::int32_t mid = lo + (hi - lo) / 2;

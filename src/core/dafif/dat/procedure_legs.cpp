@@ -119,9 +119,10 @@ void ReadSidStarRecords(DafifTables& t, BlockInput& in, Progress& ui, const bool
     // Other records are passed over without being looked at.
     in.Skip(kRecordLength);
     if (type == kLegRecordType) {
-      double proc_type = geo::NumericValue(Column(rec, 15, 1));
-      if (proc_type == 1) append(t.StarLegs, ParseProcedureLeg(t, points, rec, true));
-      if (proc_type == 2) append(t.SidLegs, ParseProcedureLeg(t, points, rec, false));
+      // One character: 1 or 2 is the only text that reads as that number.
+      const char proc_type = rec[14];
+      if (proc_type == '1') append(t.StarLegs, ParseProcedureLeg(t, points, rec, true));
+      if (proc_type == '2') append(t.SidLegs, ParseProcedureLeg(t, points, rec, false));
     }
     if (type > kLegRecordType) break;
     ++n;

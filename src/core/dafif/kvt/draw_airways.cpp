@@ -1,5 +1,8 @@
 #include "dafif/kvt/draw_airways.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/airway.h"
 #include "dafif/kvt/dafif_database_names.h"
@@ -35,16 +38,22 @@ void GetDrawAirways(const DafifTables& t, const DatabaseOutput& databases, Progr
   vic_rec.Reserve(t.AirwaySegmentTable.size() * kDrawAirwayRecordSize);
   jet_rec.Reserve(t.AirwaySegmentTable.size() * kDrawAirwayRecordSize);
   const PointIndex points = BuildPointIndex(t.AirwayPointTable);
+  LastPointLookup find{points};
+  // The points' numbers beside each other: the segments reach the points
+  // in no order, and a whole entry in the cache for its number is a miss.
+  std::vector<std::int32_t> numbers;
+  numbers.reserve(t.AirwayPointTable.size());
+  for (const AirwayPointEntry& p : t.AirwayPointTable) numbers.push_back(p.Number);
   for (std::size_t i = 0; i < t.AirwaySegmentTable.size(); ++i) {
     if (i % 1000 == 0) ui.SetStatus("Writing files for drawing....\rRecord: " + std::to_string(i));
     const AirwaySegment& s = t.AirwaySegmentTable[i];
     if (s.ArrowFlag == "Y" && s.Sequence >= 5000) continue;
-    std::int32_t a = FindInPointIndex(points, s.FromIdent, s.FromCountry);
-    std::int32_t b = FindInPointIndex(points, s.ToIdent, s.ToCountry);
+    std::int32_t a = find(s.FromIdent, s.FromCountry);
+    std::int32_t b = find(s.ToIdent, s.ToCountry);
     if (a < 0 || b < 0) continue;  // linking took such segments out already
     DrawAirwayRecord r{DrawLabel(s),
-                       t.AirwayPointTable[static_cast<std::size_t>(a)].Number,
-                       t.AirwayPointTable[static_cast<std::size_t>(b)].Number,
+                       numbers[static_cast<std::size_t>(a)],
+                       numbers[static_cast<std::size_t>(b)],
                        s.Distance,
                        s.SegText1,
                        s.SegText2};
