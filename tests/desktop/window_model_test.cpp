@@ -365,12 +365,13 @@ TEST(WindowModel, TheRunLogOpensInTheDesktopOrInATextWindow) {
 
 TEST(WindowModel, HelpNamesTheProgramFolder) {
   WindowFixture f;
-  f.model->SetProgramFolderNote("/home/pilot/kvt (the per-user data folder)");
+  const std::string note = f.home.str() + " (the per-user data folder)";
+  f.model->SetProgramFolderNote(note);
   f.Click(Command::cmdHelp);
   ASSERT_EQ(f.view.helps.size(), 1u);
   const desktop::HelpContent& help = f.view.helps[0];
   EXPECT_EQ(help.title, "Korvanta Database Manager - Help");
-  EXPECT_EQ(help.program_folder_line, "Program folder: /home/pilot/kvt (the per-user data folder)");
+  EXPECT_EQ(help.program_folder_line, "Program folder: " + note);
   EXPECT_NE(help.html.find("<h3>At start</h3>"), std::string::npos);
   EXPECT_EQ(help.text.find('<'), std::string::npos);
   EXPECT_NE(help.text.find("\n\nAt start\n\n"), std::string::npos);
