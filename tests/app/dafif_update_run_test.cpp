@@ -8,6 +8,7 @@
 #include "io/run_log.h"
 #include "support/dafif_builder.h"
 #include "support/dafif_home.h"
+#include "support/dafif_run_log.h"
 
 namespace kvt::dafif {
 namespace {
@@ -117,15 +118,7 @@ struct RunHome : DafifHome {
 TEST(RunDafifUpdate, CompleteRunLogsEveryStageAndWritesTheDatabases) {
   RunHome h;
   EXPECT_EQ(kvt::RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
-  EXPECT_EQ(h.LogLines(),
-            (std::vector<std::string>{
-                "CreateAirspaceFile successfull", "MakeMSAFile successfull", "ReadNavaid successfull",
-                "ReadDafifInterFile successfull", "ReadDafifAwyFileWithOneWays successfull",
-                "SeparateIntersectionFromFixes successfull", "AssignAirways2Intersections successfull",
-                "MakeDijkstraFile successfull", "MakeFixFile successfull", "GetDrawAirways successfull",
-                "ReadNavaid successfull", "WriteVorNdbFiles successfull", "ReadDafifInterFile successfull",
-                "ReadSidStarFile successfull", "RearrangeStars successfull", "RearrangeSids successfull",
-                "WriteSidStarFiles successfull"}));
+  EXPECT_EQ(h.LogLines(), test::kDafifRunLogLines);
   EXPECT_EQ(h.ui.bar_values, (std::vector<int>{25, 50, 75, 100}));
   EXPECT_FALSE(h.ui.bar_visible);  // the rearrangements hide it when they end
   EXPECT_EQ(h.ui.status, "Update of Files from DAFIF done!");

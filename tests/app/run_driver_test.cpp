@@ -76,6 +76,16 @@ struct Home {
   void WriteFormer(const std::vector<std::string>& names) {
     for (const auto& n : names) WriteFile(Database() / n, "former " + n);
   }
+  // An airport set left half in place: every new file staged (its text
+  // `prefix` and the name) and the journal naming them.
+  void LeaveAirportSet(const std::string& prefix) {
+    std::string journal;
+    for (const auto& n : kAirportDbs) {
+      WriteFile(Database() / (n + ".partial"), prefix + n);
+      journal += n + "\n";
+    }
+    WriteFile(Database() / "airport.journal", journal);
+  }
 };
 
 TEST(RunDriver, CompletedRunIsReportedAsSuch) {
@@ -212,12 +222,7 @@ TEST(RunDriver, HeldFolderRefusesTheRunAndItsRecovery) {
 TEST(RunDriver, SetThatCannotBeCompletedRefusesTheRunAndKeepsItsNewFiles) {
   Home h(true);
   h.WriteFormer(kAirportDbs);
-  std::string journal;
-  for (const auto& n : kAirportDbs) {
-    WriteFile(h.Database() / (n + ".partial"), "new " + n);
-    journal += n + "\n";
-  }
-  WriteFile(h.Database() / "airport.journal", journal);
+  h.LeaveAirportSet("new ");
   const Files before = FolderFiles(h.Database());
   IoFaults faults({IoCall::Rename, 1, EIO, true, {}});
   h.state.paths.SetFaults(&faults);
@@ -286,12 +291,7 @@ TEST(RunDriver, StartCompletesEachJournalledSetAndUndoesEachOther) {
 TEST(RunDriver, FolderWritesRecoverFirstUnderTheLock) {
   Home h(false);
   h.WriteFormer(kAirportDbs);
-  std::string journal;
-  for (const auto& n : kAirportDbs) {
-    WriteFile(h.Database() / (n + ".partial"), "new " + n);
-    journal += n + "\n";
-  }
-  WriteFile(h.Database() / "airport.journal", journal);
+  h.LeaveAirportSet("new ");
   WriteFile(h.Database() / "UserWP.udb", "KVTUSERDB");
   WriteFile(h.Database() / "TMPUserWP.udb", "KVTUSERDB");
   WriteFile(h.Database() / "UserWP.udb.0123456789abcdef.partial", "KVTUSERDB");
@@ -312,8 +312,7 @@ TEST(RunDriver, FolderWritesRecoverFirstUnderTheLock) {
   EXPECT_TRUE(fs::exists(h.t / "home/kvtdbmanager.ini.0123456789abcdef.partial"));
 
   // An airport set that cannot be completed now keeps its files, and the write still runs.
-  for (const auto& n : kAirportDbs) WriteFile(h.Database() / (n + ".partial"), "newer " + n);
-  WriteFile(h.Database() / "airport.journal", journal);
+  h.LeaveAirportSet("newer ");
   IoFaults faults({IoCall::Rename, 1, EIO, true, {}});
   h.state.paths.SetFaults(&faults);
   bool ran = false;

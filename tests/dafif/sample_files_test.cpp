@@ -7,6 +7,7 @@
 #include "dafif/dat/dafif_files.h"
 #include "io/text.h"
 #include "support/dafif_home.h"
+#include "support/dafif_run_log.h"
 #include "support/sample_dafif.h"
 
 namespace kvt::dafif {
@@ -108,14 +109,7 @@ TEST(SampleDafif, UpdateConvertsTheSample) {
 
   auto log = test::ReadLines(h.folder / "KVTDBMGR_Dafif.LOG");
   log.erase(log.begin());
-  EXPECT_EQ(log, (std::vector<std::string>{
-                     "CreateAirspaceFile successfull", "MakeMSAFile successfull", "ReadNavaid successfull",
-                     "ReadDafifInterFile successfull", "ReadDafifAwyFileWithOneWays successfull",
-                     "SeparateIntersectionFromFixes successfull", "AssignAirways2Intersections successfull",
-                     "MakeDijkstraFile successfull", "MakeFixFile successfull", "GetDrawAirways successfull",
-                     "ReadNavaid successfull", "WriteVorNdbFiles successfull", "ReadDafifInterFile successfull",
-                     "ReadSidStarFile successfull", "RearrangeStars successfull", "RearrangeSids successfull",
-                     "WriteSidStarFiles successfull"}));
+  EXPECT_EQ(log, test::kDafifRunLogLines);
   // All ten databases.
   for (const char* db : {"airspace.kvt", "msa.kvt", "fixes.kvt", "dijinter.kvt", "vicways.kvt", "jetways.kvt",
                          "vor.kvt", "ndb.kvt", "sid.kvt", "star.kvt"})

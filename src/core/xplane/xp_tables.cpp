@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "dafif/dat/intersection.h"
 #include "dafif/dat/navaid.h"
 #include "dafif/point_index.h"
 #include "geo/angles.h"
@@ -375,17 +376,8 @@ void SeparateXpPoints(XpPoints& points, DafifTables& t, Progress& ui) {
       points.fix_tags.push_back(points.slots[i].tag);
       continue;
     }
-    const dafif::FixEntry e = XpPointEntry(points, t, points.slots[i].tag);
-    dafif::AirwayPointEntry p;
-    p.Number = static_cast<std::int32_t>(t.AirwayPointTable.size()) + 1;
-    p.Ident = e.Ident;
-    p.Country = e.Country;
-    p.Name = e.Name;
-    p.NavFreq = e.NavFreq;
-    p.MagVar = e.MagVar;
-    p.Lat = e.Lat;
-    p.Lon = e.Lon;
-    t.AirwayPointTable.push_back(std::move(p));
+    t.AirwayPointTable.push_back(dafif::AirwayPointOf(XpPointEntry(points, t, points.slots[i].tag),
+                                                      static_cast<std::int32_t>(t.AirwayPointTable.size()) + 1));
   }
   // From here on only the fixes' order is wanted, not the keys.
   std::vector<XpPoints::Slot>().swap(points.slots);

@@ -91,16 +91,7 @@ void SeparateIntersectionFromFixes(DafifTables& t, Progress& ui) {
     if (i % 1000 == 0) ui.SetStatus("Reading intersections... \rRecord: " + std::to_string(i));
     const IntersectionEntry& e = t.IntersectionTable[i];
     if (e.OnAirway) {
-      AirwayPointEntry p;
-      p.Number = static_cast<std::int32_t>(t.AirwayPointTable.size()) + 1;
-      p.Ident = e.Ident;
-      p.Country = e.Country;
-      p.Name = e.Name;
-      p.NavFreq = e.NavFreq;
-      p.MagVar = e.MagVar;
-      p.Lat = e.Lat;
-      p.Lon = e.Lon;
-      t.AirwayPointTable.push_back(std::move(p));
+      t.AirwayPointTable.push_back(AirwayPointOf(e, static_cast<std::int32_t>(t.AirwayPointTable.size()) + 1));
     } else {
       t.FixTable.push_back({e.Country, e.Ident, e.Name, e.NavFreq, e.Lat, e.Lon, e.MagVar});
     }

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "dafif/dafif_tables.h"
 #include "io/program_files.h"
 
 namespace kvt {
@@ -12,8 +13,6 @@ class Progress;
 }
 
 namespace kvt::dafif {
-
-struct DafifTables;
 
 // Rebuilds IntersectionTable from intersection.dat, tying points to their
 // navaids through FindNavaid (the navaid table must be read). A file that
@@ -30,6 +29,22 @@ void ReadIntersectionBytes(DafifTables& tables, std::span<const std::uint8_t> by
 // Index of the entry whose PointKey is `key`, or -1. A binary search that
 // relies on intersection.dat being in ascending key order.
 std::int32_t FindIntersection(const DafifTables& tables, std::string_view key);
+
+// The airway point numbered `number` for an intersection or fix entry (its
+// identifier, country, name, frequency, position and variation).
+template <typename Entry>
+AirwayPointEntry AirwayPointOf(const Entry& e, std::int32_t number) {
+  AirwayPointEntry p;
+  p.Number = number;
+  p.Ident = e.Ident;
+  p.Country = e.Country;
+  p.Name = e.Name;
+  p.NavFreq = e.NavFreq;
+  p.MagVar = e.MagVar;
+  p.Lat = e.Lat;
+  p.Lon = e.Lon;
+  return p;
+}
 
 // Splits the intersection table by OnAirway into AirwayPointTable (numbered
 // from 1, Level "X", no links yet) and FixTable, each in table order.
