@@ -1,6 +1,7 @@
 #include "win_folder_dialog.h"
 
 #include "folder_dialog_model.h"
+#include "win_dialog_object.h"
 #include "win_placement.h"
 #include "win_resource.h"
 #include "win_text.h"
@@ -20,15 +21,12 @@ bool FolderDialog::Show(HWND owner) {
 }
 
 INT_PTR CALLBACK FolderDialog::Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_INITDIALOG) {
-    auto* self = reinterpret_cast<FolderDialog*>(lparam);
-    SetWindowLongPtrW(hwnd, DWLP_USER, lparam);
-    self->hwnd_ = hwnd;
-    self->Init();
-    return FALSE;
-  }
-  auto* self = reinterpret_cast<FolderDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-  return self ? self->Handle(message, wparam, lparam) : FALSE;
+  auto* self = DialogObject<FolderDialog>(hwnd, message, lparam);
+  if (!self) return FALSE;
+  if (message != WM_INITDIALOG) return self->Handle(message, wparam, lparam);
+  self->hwnd_ = hwnd;
+  self->Init();
+  return FALSE;
 }
 
 void FolderDialog::Init() {
