@@ -222,16 +222,17 @@ void MapModel::SetLayerVisible(readback::MapLayer layer, bool visible) {
   Changed();
 }
 
-MapScene MapModel::Scene() const {
+const MapScene& MapModel::Scene() const {
+  if (scene_) return *scene_;
   readback::LayerSet shown{};
   for (const LayerSwitch& s : layers_) shown[static_cast<std::size_t>(s.layer)] = s.on;
-  MapScene scene;
-  SceneCanvas canvas(scene);
+  SceneCanvas canvas(scene_.emplace());
   readback::PaintMap(drawing_, view_, shown, canvas);
-  return scene;
+  return *scene_;
 }
 
 void MapModel::Changed() {
+  scene_.reset();
   if (window_) window_->Repaint();
 }
 

@@ -5,6 +5,7 @@
 // worker thread, so the window stays alive while a world's worth loads.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -61,8 +62,9 @@ class MapModel {
   const std::vector<LayerSwitch>& Layers() const { return layers_; }
   void SetLayerVisible(readback::MapLayer layer, bool visible);
 
-  // What to paint now, in the view's pixels.
-  MapScene Scene() const;
+  // What to paint now, in the view's pixels; built again only after a
+  // change, not for every paint (a focus change, a window uncovered).
+  const MapScene& Scene() const;
   const readback::MapView& view() const { return view_; }
   const readback::MapDrawing& drawing() const { return drawing_; }
   // lblMapNote's text: empty when there is nothing to say.
@@ -85,6 +87,7 @@ class MapModel {
   std::vector<LayerSwitch> layers_;
   readback::ScreenPoint drag_from_;
   std::string note_;
+  mutable std::optional<MapScene> scene_;
   bool sized_ = false;
   bool fitted_ = false;
   bool loading_ = false;

@@ -107,14 +107,7 @@ class FakeView : public desktop::WindowView {
   }
   bool ShowFolderDialog(desktop::FolderDialogModel& model) override {
     dialogs.push_back("GetPath");
-    FakeFolderDialog dialog;
-    model.Attach(&dialog);
-    if (!folder_scripts.empty()) {
-      auto script = std::move(folder_scripts.front());
-      folder_scripts.pop_front();
-      script(model, dialog);
-    }
-    model.Attach(nullptr);
+    const FakeFolderDialog dialog = RunDialog<FakeFolderDialog>(model, folder_scripts);
     return dialog.closed && dialog.accepted;
   }
   void ShowEndMessage(const desktop::EndMessage& message) override {
@@ -123,14 +116,7 @@ class FakeView : public desktop::WindowView {
   }
   void ShowMergeDialog(desktop::MergeDialogModel& model) override {
     dialogs.push_back("frmUserWP");
-    FakeMergeDialog dialog;
-    model.Attach(&dialog);
-    if (!merge_scripts.empty()) {
-      auto script = std::move(merge_scripts.front());
-      merge_scripts.pop_front();
-      script(model, dialog);
-    }
-    model.Attach(nullptr);
+    RunDialog<FakeMergeDialog>(model, merge_scripts);
   }
   void ShowText(const std::string& title, const std::string& text) override {
     dialogs.push_back("Text");
@@ -201,6 +187,21 @@ class FakeView : public desktop::WindowView {
   }
 
  private:
+  // The dialog "shown": attached to its model while the next script, if
+  // any, plays the user's part.
+  template <class Dialog, class Model, class Scripts>
+  static Dialog RunDialog(Model& model, Scripts& scripts) {
+    Dialog dialog;
+    model.Attach(&dialog);
+    if (!scripts.empty()) {
+      auto script = std::move(scripts.front());
+      scripts.pop_front();
+      script(model, dialog);
+    }
+    model.Attach(nullptr);
+    return dialog;
+  }
+
   std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<std::function<void()>> posted_;

@@ -1,5 +1,6 @@
 #include "win_end_dialog.h"
 
+#include "win_dialog_object.h"
 #include "win_placement.h"
 #include "win_resource.h"
 #include "win_text.h"
@@ -22,15 +23,12 @@ void EndMessageDialog::Show(HWND owner) {
 }
 
 INT_PTR CALLBACK EndMessageDialog::Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_INITDIALOG) {
-    auto* self = reinterpret_cast<EndMessageDialog*>(lparam);
-    SetWindowLongPtrW(hwnd, DWLP_USER, lparam);
-    self->hwnd_ = hwnd;
-    self->Init();
-    return FALSE;
-  }
-  auto* self = reinterpret_cast<EndMessageDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-  return self ? self->Handle(message, wparam, lparam) : FALSE;
+  auto* self = DialogObject<EndMessageDialog>(hwnd, message, lparam);
+  if (!self) return FALSE;
+  if (message != WM_INITDIALOG) return self->Handle(message, wparam, lparam);
+  self->hwnd_ = hwnd;
+  self->Init();
+  return FALSE;
 }
 
 void EndMessageDialog::Init() {

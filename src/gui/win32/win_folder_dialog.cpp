@@ -1,6 +1,9 @@
 #include "win_folder_dialog.h"
 
+#include <algorithm>
+
 #include "folder_dialog_model.h"
+#include "win_dialog_object.h"
 #include "win_placement.h"
 #include "win_resource.h"
 #include "win_text.h"
@@ -20,15 +23,12 @@ bool FolderDialog::Show(HWND owner) {
 }
 
 INT_PTR CALLBACK FolderDialog::Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_INITDIALOG) {
-    auto* self = reinterpret_cast<FolderDialog*>(lparam);
-    SetWindowLongPtrW(hwnd, DWLP_USER, lparam);
-    self->hwnd_ = hwnd;
-    self->Init();
-    return FALSE;
-  }
-  auto* self = reinterpret_cast<FolderDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-  return self ? self->Handle(message, wparam, lparam) : FALSE;
+  auto* self = DialogObject<FolderDialog>(hwnd, message, lparam);
+  if (!self) return FALSE;
+  if (message != WM_INITDIALOG) return self->Handle(message, wparam, lparam);
+  self->hwnd_ = hwnd;
+  self->Init();
+  return FALSE;
 }
 
 void FolderDialog::Init() {
@@ -65,28 +65,31 @@ HTREEITEM FolderDialog::AddItem(HTREEITEM parent, const std::string& name, const
       SendDlgItemMessageW(hwnd_, IDC_DIRFS, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
 }
 
-const std::string* FolderDialog::PathOf(HTREEITEM item) const {
+std::size_t FolderDialog::NodeOf(HTREEITEM item) const {
   TVITEMW tv{};
   tv.mask = TVIF_PARAM;
   tv.hItem = item;
-  if (!item || !SendDlgItemMessageW(hwnd_, IDC_DIRFS, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&tv))) return nullptr;
-  const auto index = static_cast<std::size_t>(tv.lParam);
+  if (!item || !SendDlgItemMessageW(hwnd_, IDC_DIRFS, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&tv)))
+    return nodes_.size();
+  return std::min(static_cast<std::size_t>(tv.lParam), nodes_.size());
+}
+
+const std::string* FolderDialog::PathOf(HTREEITEM item) const {
+  const std::size_t index = NodeOf(item);
   return index < nodes_.size() ? &nodes_[index].path : nullptr;
 }
 
 void FolderDialog::Populate(HTREEITEM item) {
-  TVITEMW tv{};
-  tv.mask = TVIF_PARAM;
-  tv.hItem = item;
-  if (!SendDlgItemMessageW(hwnd_, IDC_DIRFS, TVM_GETITEMW, 0, reinterpret_cast<LPARAM>(&tv))) return;
-  const auto index = static_cast<std::size_t>(tv.lParam);
+  const std::size_t index = NodeOf(item);
   if (index >= nodes_.size() || nodes_[index].populated) return;
   nodes_[index].populated = true;
   const std::string path = nodes_[index].path;  // nodes_ grows below
   const auto children = model_.Children(path);
   for (const auto& child : children) AddItem(item, child.name, child.path);
   if (children.empty()) {
+    TVITEMW tv{};
     tv.mask = TVIF_CHILDREN;
+    tv.hItem = item;
     tv.cChildren = 0;
     SendDlgItemMessageW(hwnd_, IDC_DIRFS, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&tv));
   }

@@ -34,6 +34,8 @@ class FolderDialog : public desktop::FolderDialogView {
   HTREEITEM AddItem(HTREEITEM parent, const std::string& name, const std::string& path);
   // Adds the children of an item once.
   void Populate(HTREEITEM item);
+  // The item's place in nodes_; nodes_.size() for none.
+  std::size_t NodeOf(HTREEITEM item) const;
   const std::string* PathOf(HTREEITEM item) const;
 
   HINSTANCE instance_;

@@ -1,5 +1,6 @@
 #include "win_help_window.h"
 
+#include "win_dialog_object.h"
 #include "win_placement.h"
 #include "win_resource.h"
 #include "win_text.h"
@@ -94,16 +95,14 @@ bool HelpWindow::TranslateDialogMessage(MSG& msg) {
 }
 
 INT_PTR CALLBACK HelpWindow::Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_INITDIALOG) {
-    auto* self = reinterpret_cast<HelpWindow*>(lparam);
-    SetWindowLongPtrW(hwnd, DWLP_USER, lparam);
-    const desktop::HelpContent& h = self->help_;
-    FillPage(hwnd, {Wide(h.title), ShownText(h.program_folder_line), ShownText(h.text)});
-    LayOut(hwnd);
-    return FALSE;
-  }
-  auto* self = reinterpret_cast<HelpWindow*>(GetWindowLongPtrW(hwnd, DWLP_USER));
+  auto* self = DialogObject<HelpWindow>(hwnd, message, lparam);
   switch (message) {
+    case WM_INITDIALOG: {
+      const desktop::HelpContent& h = self->help_;
+      FillPage(hwnd, {Wide(h.title), ShownText(h.program_folder_line), ShownText(h.text)});
+      LayOut(hwnd);
+      return FALSE;
+    }
     case WM_SIZE:
       LayOut(hwnd);
       return TRUE;

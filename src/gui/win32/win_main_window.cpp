@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "io/platform/native_text.h"
+#include "win_dialog_object.h"
 #include "win_end_dialog.h"
 #include "win_folder_dialog.h"
 #include "win_help_window.h"
@@ -124,19 +125,16 @@ void MainWindow::Unbind() {
 }
 
 INT_PTR CALLBACK MainWindow::Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_INITDIALOG) {
-    auto* self = reinterpret_cast<MainWindow*>(lparam);
-    SetWindowLongPtrW(hwnd, DWLP_USER, lparam);
-    self->hwnd_ = hwnd;
-    {
-      std::lock_guard lock(self->calls_->mutex);
-      self->calls_->target = hwnd;
-    }
-    self->SetUpControls();
-    return FALSE;  // the focus is set by SetUpControls
+  auto* self = DialogObject<MainWindow>(hwnd, message, lparam);
+  if (!self) return FALSE;
+  if (message != WM_INITDIALOG) return self->Handle(message, wparam, lparam);
+  self->hwnd_ = hwnd;
+  {
+    std::lock_guard lock(self->calls_->mutex);
+    self->calls_->target = hwnd;
   }
-  auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-  return self ? self->Handle(message, wparam, lparam) : FALSE;
+  self->SetUpControls();
+  return FALSE;  // the focus is set by SetUpControls
 }
 
 void MainWindow::SetUpControls() {

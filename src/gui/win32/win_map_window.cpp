@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "map_model.h"
+#include "win_dialog_object.h"
 #include "win_gdiplus.h"
 #include "win_placement.h"
 #include "win_resource.h"
@@ -139,17 +140,14 @@ void MapWindow::BringForward() {
 bool MapWindow::TranslateDialogMessage(MSG& msg) { return hwnd_ && IsDialogMessageW(hwnd_, &msg); }
 
 INT_PTR CALLBACK MapWindow::Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_INITDIALOG) {
-    auto* self = reinterpret_cast<MapWindow*>(lparam);
-    SetWindowLongPtrW(hwnd, DWLP_USER, lparam);
-    self->hwnd_ = hwnd;
-    // The map control finds its window through the dialog.
-    SetWindowLongPtrW(GetDlgItem(hwnd, IDC_MAP), GWLP_USERDATA, lparam);
-    self->Init();
-    return FALSE;
-  }
-  auto* self = reinterpret_cast<MapWindow*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-  return self ? self->Handle(message, wparam, lparam) : FALSE;
+  auto* self = DialogObject<MapWindow>(hwnd, message, lparam);
+  if (!self) return FALSE;
+  if (message != WM_INITDIALOG) return self->Handle(message, wparam, lparam);
+  self->hwnd_ = hwnd;
+  // The map control finds its window through the dialog.
+  SetWindowLongPtrW(GetDlgItem(hwnd, IDC_MAP), GWLP_USERDATA, lparam);
+  self->Init();
+  return FALSE;
 }
 
 void MapWindow::Init() {

@@ -1,6 +1,7 @@
 #include "win_merge_dialog.h"
 
 #include "merge_dialog_model.h"
+#include "win_dialog_object.h"
 #include "win_placement.h"
 #include "win_resource.h"
 #include "win_text.h"
@@ -14,15 +15,12 @@ void MergeDialog::Show(HWND owner) {
 }
 
 INT_PTR CALLBACK MergeDialog::Proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_INITDIALOG) {
-    auto* self = reinterpret_cast<MergeDialog*>(lparam);
-    SetWindowLongPtrW(hwnd, DWLP_USER, lparam);
-    self->hwnd_ = hwnd;
-    self->Init();
-    return FALSE;
-  }
-  auto* self = reinterpret_cast<MergeDialog*>(GetWindowLongPtrW(hwnd, DWLP_USER));
-  return self ? self->Handle(message, wparam, lparam) : FALSE;
+  auto* self = DialogObject<MergeDialog>(hwnd, message, lparam);
+  if (!self) return FALSE;
+  if (message != WM_INITDIALOG) return self->Handle(message, wparam, lparam);
+  self->hwnd_ = hwnd;
+  self->Init();
+  return FALSE;
 }
 
 void MergeDialog::Init() {
