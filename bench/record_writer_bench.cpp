@@ -17,17 +17,26 @@ using namespace kvt;
 
 constexpr int kRecords = 100000;
 
+// One image per iteration into a writer kept between them, so its buffer is
+// grown once; the bytes counted are one image's.
+template <class Write>
+void WriteImages(benchmark::State& bench, Write write) {
+  RecordWriter w;
+  for (auto _ : bench) {
+    w.clear();
+    write(w);
+    benchmark::DoNotOptimize(w.bytes().data());
+  }
+  bench.SetBytesProcessed(static_cast<std::int64_t>(bench.iterations()) * static_cast<std::int64_t>(w.size()));
+}
+
 void BM_WriteFixRecords(benchmark::State& bench) {
   std::vector<dafif::FixEntry> fixes(kRecords);
   for (int i = 0; i < kRecords; ++i)
     fixes[i] = {"ED", "ABCDE", "SOME FIX NAME", 0, 50.0f + static_cast<float>(i) * 1e-4f, 8.5f, 2.0f};
-  RecordWriter w;
-  for (auto _ : bench) {
-    w.clear();
+  WriteImages(bench, [&](RecordWriter& w) {
     for (const dafif::FixEntry& f : fixes) dafif::WriteFixRecord(w, f);
-    benchmark::DoNotOptimize(w.bytes().data());
-  }
-  bench.SetBytesProcessed(static_cast<std::int64_t>(bench.iterations()) * kRecords * dafif::kFixRecordSize);
+  });
 }
 BENCHMARK(BM_WriteFixRecords)->Unit(benchmark::kMillisecond);
 
@@ -47,10 +56,8 @@ void BM_WriteAirportBlocks(benchmark::State& bench) {
   for (auto& c : a.Coms) c.Icao = "EDDF", c.Name = "TOWER";
   for (auto& p : a.Parkings) p.Icao = "EDDF";
   for (auto& i : a.IlsList) i.Ident = "IFRA", i.Name = "FRANKFURT", i.FileName = "AP_EUROPE", i.Kind = "I";
-  RecordWriter w;
   constexpr int kAirports = kRecords / 10;
-  for (auto _ : bench) {
-    w.clear();
+  WriteImages(bench, [&](RecordWriter& w) {
     for (int n = 0; n < kAirports; ++n) {
       scenery::WriteAirportRecord(w, a);
       for (const auto& r : a.Runways) scenery::WriteRunwayRecord(w, r);
@@ -58,9 +65,7 @@ void BM_WriteAirportBlocks(benchmark::State& bench) {
       for (const auto& p : a.Parkings) scenery::WriteParkingRecord(w, p);
       for (const auto& i : a.IlsList) scenery::WriteIlsRecord(w, i);
     }
-    benchmark::DoNotOptimize(w.bytes().data());
-  }
-  bench.SetBytesProcessed(static_cast<std::int64_t>(bench.iterations()) * static_cast<std::int64_t>(w.size()));
+  });
 }
 BENCHMARK(BM_WriteAirportBlocks)->Unit(benchmark::kMillisecond);
 
@@ -71,16 +76,12 @@ void BM_WriteAirspaceHeaders(benchmark::State& bench) {
   h.TextB = "RESTRICTED AREA";
   h.TextD = "GND";
   h.TextF = "FL100";
-  RecordWriter w;
-  for (auto _ : bench) {
-    w.clear();
+  WriteImages(bench, [&](RecordWriter& w) {
     for (int n = 0; n < kRecords; ++n) {
       dafif::WriteAirspaceHeader(w, h);
       for (int p = 0; p < 4; ++p) dafif::WriteAirspacePoint(w, h.Label);
     }
-    benchmark::DoNotOptimize(w.bytes().data());
-  }
-  bench.SetBytesProcessed(static_cast<std::int64_t>(bench.iterations()) * static_cast<std::int64_t>(w.size()));
+  });
 }
 BENCHMARK(BM_WriteAirspaceHeaders)->Unit(benchmark::kMillisecond);
 
@@ -89,13 +90,9 @@ void BM_WriteRouteLegs(benchmark::State& bench) {
   leg.FixKind = "I";
   leg.FixIdent = "DF123";
   leg.FixName = "FIX NAME";
-  RecordWriter w;
-  for (auto _ : bench) {
-    w.clear();
+  WriteImages(bench, [&](RecordWriter& w) {
     for (int n = 0; n < kRecords; ++n) dafif::WriteRouteLeg(w, leg);
-    benchmark::DoNotOptimize(w.bytes().data());
-  }
-  bench.SetBytesProcessed(static_cast<std::int64_t>(bench.iterations()) * kRecords * dafif::kRouteLegRecordSize);
+  });
 }
 BENCHMARK(BM_WriteRouteLegs)->Unit(benchmark::kMillisecond);
 

@@ -49,19 +49,16 @@ bool TakeFolder(platform::FolderLock& lock, const AppState& state) {
 
 }  // namespace
 
-bool RecoverAtStart(const AppState& state) {
-  platform::FolderLock lock;
-  if (!TakeFolder(lock, state)) return false;
-  Recover(state);
-  return true;
-}
-
 std::string DriveFolderWrite(const AppState& state, const std::function<void()>& write) {
   platform::FolderLock lock;
   if (!TakeFolder(lock, state)) return kFolderBusy;
   Recover(state);
   write();
   return {};
+}
+
+bool RecoverAtStart(const AppState& state) {
+  return DriveFolderWrite(state, [] {}).empty();
 }
 
 RunReport DriveRun(AppState& state, Ui& ui, const UpdateRun& run) {

@@ -47,7 +47,7 @@ bool BlockInput::ReadBlock() {
   const std::size_t kept = bytes_.size() - at_;
   std::uint8_t* base = storage_->data();
   if (kept > 0) std::memmove(base, bytes_.data() + at_, kept);
-  const std::size_t wanted = std::min(storage_->size(), kept + (size_ - passed_ - kept)) - kept;
+  const std::size_t wanted = std::min(storage_->size(), left()) - kept;
   std::size_t got = 0;
   if (IoFaultBefore(faults_, IoCall::Read, path_) == 0) {
     got = std::fread(base + kept, 1, wanted, file_);

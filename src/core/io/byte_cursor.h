@@ -52,16 +52,14 @@ class ByteCursor {
   std::int16_t I16(const char* what = "16-bit value") { return static_cast<std::int16_t>(U16(what)); }
   std::uint16_t U16(const char* what = "16-bit value") {
     Need(2, what);
-    auto v = static_cast<std::uint16_t>(bytes_[pos_] | (bytes_[pos_ + 1] << 8));
+    const std::uint16_t v = LoadU16(bytes_.data() + pos_);
     pos_ += 2;
     return v;
   }
   std::int32_t I32(const char* what = "32-bit value") { return static_cast<std::int32_t>(U32(what)); }
   std::uint32_t U32(const char* what = "32-bit value") {
     Need(4, what);
-    std::uint32_t v = static_cast<std::uint32_t>(bytes_[pos_]) | (static_cast<std::uint32_t>(bytes_[pos_ + 1]) << 8) |
-                      (static_cast<std::uint32_t>(bytes_[pos_ + 2]) << 16) |
-                      (static_cast<std::uint32_t>(bytes_[pos_ + 3]) << 24);
+    const std::uint32_t v = LoadU32(bytes_.data() + pos_);
     pos_ += 4;
     return v;
   }

@@ -177,8 +177,9 @@ SetOutcome ReplaceDatabaseSet(const PathLayer& paths, const std::string& folder,
   paths.Remove(folder + TemporaryName(journal));
   // Only the journal's name counts (the start completes a set whose journal
   // is there, whatever it holds): it is made durable with the folder, not
-  // on its own (on Windows, which has no folder sync, by itself). One left by a set not completed stands for this one,
-  // whose temporary files have replaced that set's.
+  // on its own (on Windows, which has no folder sync, by itself). One left
+  // by a set not completed stands for this one, whose temporary files have
+  // replaced that set's.
   const bool begun =
       SyncTemporaryFiles(paths, folder, names) &&
       (paths.FileExists(journal_file) ||

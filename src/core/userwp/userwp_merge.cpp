@@ -111,12 +111,12 @@ MergeResult MergeUserFile(UserWpTables& t, const ProgramFiles& files, const std:
   if (!KeepRecordsOfImage(table, before)) return end(MergeEnd::NotValid);
   const ReplaceOutcome replaced = ReplaceDatabase(files, table);
   if (replaced == ReplaceOutcome::HeldOpen || replaced == ReplaceOutcome::Failed) table.bytes.resize(before);
+  // None when the records were taken off again.
+  result.merged = (table.bytes.size() - before) / kUserWaypointSize;
   switch (replaced) {
     case ReplaceOutcome::Done:
-      result.merged = (table.bytes.size() - before) / kUserWaypointSize;
       return end(MergeEnd::Merged);
     case ReplaceOutcome::NotSynced:
-      result.merged = (table.bytes.size() - before) / kUserWaypointSize;
       return end(MergeEnd::NotSynced);
     case ReplaceOutcome::HeldOpen:
       return end(MergeEnd::HeldOpen);

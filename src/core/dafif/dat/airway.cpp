@@ -105,12 +105,9 @@ void ReadDafifAwyFileWithOneWays(DafifTables& t, const ProgramFiles& files, Prog
   constexpr const char* kLeft =
       "the airway table is empty; fixes.kvt, dijinter.kvt, vicways.kvt and jetways.kvt are left as they are";
   BlockInput input(t.BlockStorage);
-  t.AirwayFileRead = OpenDafifInput(files, ui, "airway.dat", kLeft, input);
-  ReadAirwayRecords(t, input, ui, run_flag);
-  if (ReadBrokenOff(files, ui, "airway.dat", kLeft, input)) {
-    t.AirwayFileRead = false;
-    t.AirwaySegmentTable.clear();
-  }
+  t.AirwayFileRead =
+      ReadWholeDafifFile(files, ui, "airway.dat", kLeft, input, [&] { ReadAirwayRecords(t, input, ui, run_flag); });
+  if (!t.AirwayFileRead) t.AirwaySegmentTable.clear();
 }
 
 std::int32_t FindAirwayPoint(const DafifTables& t, std::string_view key) {

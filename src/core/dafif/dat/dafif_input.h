@@ -25,6 +25,16 @@ bool OpenDafifInput(const ProgramFiles& files, Progress& ui, std::string_view na
 // and ended the read early.
 bool ReadBrokenOff(const ProgramFiles& files, Progress& ui, std::string_view name, std::string_view left_undone,
                    const BlockInput& input);
+// Opens a working file, reads it through `read_records` (called even when the
+// file did not open, on an empty input) and gives true only when the whole
+// file was read; either warning above says what is left undone.
+template <class ReadRecords>
+bool ReadWholeDafifFile(const ProgramFiles& files, Progress& ui, std::string_view name, std::string_view left_undone,
+                        BlockInput& input, ReadRecords read_records) {
+  const bool opened = OpenDafifInput(files, ui, name, left_undone, input);
+  read_records();
+  return !ReadBrokenOff(files, ui, name, left_undone, input) && opened;
+}
 
 // Loads the program folder's magvar.swf. A missing grid gives 0 everywhere
 // (the run's start says so); one that is there but cannot be read gives a

@@ -139,10 +139,9 @@ void ReadSidStarBytes(DafifTables& t, std::span<const std::uint8_t> bytes, Progr
 void ReadSidStarFile(DafifTables& t, const ProgramFiles& files, Progress& ui, const bool* run_flag) {
   constexpr const char* kLeft = "no SIDs and STARs are read; sid.kvt and star.kvt are left as they are";
   BlockInput input(t.BlockStorage);
-  t.AirportFileRead = OpenDafifInput(files, ui, "airport.dat", kLeft, input);
-  ReadSidStarRecords(t, input, ui, run_flag);
-  if (ReadBrokenOff(files, ui, "airport.dat", kLeft, input)) {
-    t.AirportFileRead = false;
+  t.AirportFileRead =
+      ReadWholeDafifFile(files, ui, "airport.dat", kLeft, input, [&] { ReadSidStarRecords(t, input, ui, run_flag); });
+  if (!t.AirportFileRead) {
     t.StarLegs.clear();
     t.SidLegs.clear();
   }
