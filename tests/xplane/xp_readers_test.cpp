@@ -266,6 +266,39 @@ TEST(XplaneMsas, SectorsGiveTheHighestAltitudeAndLargestRadius) {
   EXPECT_EQ(ui.warnings.size(), 2u);
 }
 
+TEST(XplaneMsas, SectorFormsAndTheListsEnd) {
+  struct Case {
+    const char* line;
+    int altitude;  // 0: passed over
+    int radius;
+  };
+  const Case cases[] = {
+      {"N FFM ED EDDF A 180180 045 25 M", 4500, 25},                  // one sector, start and end bearing
+      {"N FFM ED EDDF A 000090 045 25 090000 060 20 M", 6000, 25},    // two sectors in six digits
+      {"N FFM ED EDDF A 000 045 25 000 000 0 000 070 30", 4500, 25},  // zeros close the list
+      {"N FFM ED EDDF A 000 000 0", 0, 0},                            // no sector before the zeros
+      {"N FFM ED EDDF A 361361 045 25 M", 0, 0},                      // bearings out of range
+      {"N FFM ED EDDF A 000 045 x25", 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    test::RecordingUi ui;
+    LineWarnings w(ui, "earth_msa.dat");
+    ReadCheckPoints cp(ui, nullptr);
+    std::vector<XpMsa> out;
+    ASSERT_TRUE(ReadXpMsas(Bytes(test::XpMsaFile({c.line})), out, w, cp).Read());
+    if (c.altitude == 0) {
+      EXPECT_TRUE(out.empty());
+      EXPECT_EQ(ui.warnings.size(), 1u);
+      continue;
+    }
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].altitude, c.altitude);
+    EXPECT_EQ(out[0].radius, c.radius);
+    EXPECT_TRUE(ui.warnings.empty());
+  }
+}
+
 TEST(XplaneGzip, InflatesMembersAndRefusesDamagedOrCutFiles) {
   const std::string text = test::XpNavFile(1200, test::SampleXp().navaids);
   const std::string gz = test::GzipBytes(text);

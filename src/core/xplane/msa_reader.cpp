@@ -1,10 +1,21 @@
 #include <algorithm>
+#include <string_view>
 
 #include "io/read_check_points.h"
 #include "xplane/xp_readers.h"
 #include "xplane/xp_text.h"
 
 namespace kvt::xplane {
+namespace {
+
+bool Bearing(long b) { return b >= 0 && b <= 360; }
+
+bool SectorBearing(std::string_view text, long value) {
+  if (text.size() == 6) return Bearing(value / 1000) && Bearing(value % 1000);
+  return Bearing(value);
+}
+
+}  // namespace
 
 XpReadEnd ReadXpMsas(std::span<const std::uint8_t> text, std::vector<XpMsa>& out, LineWarnings& warnings,
                      ReadCheckPoints& check_points) {
@@ -12,7 +23,10 @@ XpReadEnd ReadXpMsas(std::span<const std::uint8_t> text, std::vector<XpMsa>& out
   XpBody body(text, {1150});
   if (!body.refusal().empty()) return {body.refusal()};
   // centre type, centre, region, airport, MSA code, then per sector its
-  // bearing, altitude in hundreds of feet and radius in nautical miles.
+  // bearing, altitude in hundreds of feet and radius in nautical miles. The
+  // bearing is not kept, so both of its published forms are taken: one
+  // bearing, or start and end as six digits ("180180"). A sector of zeros
+  // closes the list, as a letter does.
   constexpr std::size_t kSectors = 5;
   XpLine line;
   while (body.Next(line)) {
@@ -31,8 +45,12 @@ XpReadEnd ReadXpMsas(std::span<const std::uint8_t> text, std::vector<XpMsa>& out
     for (std::size_t at = kSectors; at + 2 < f.size(); at += 3) {
       long bearing = 0, altitude = 0, radius = 0;
       if (!ParseInt(f[at], bearing)) break;  // a closing flag, not a sector
-      if (!ParseInt(f[at + 1], altitude) || !ParseInt(f[at + 2], radius) || bearing < 0 || bearing > 360 ||
-          altitude <= 0 || altitude > 999 || radius <= 0 || radius > 99) {
+      if (!ParseInt(f[at + 1], altitude) || !ParseInt(f[at + 2], radius)) {
+        bad = true;
+        break;
+      }
+      if (bearing == 0 && altitude == 0 && radius == 0) break;
+      if (!SectorBearing(f[at], bearing) || altitude <= 0 || altitude > 999 || radius <= 0 || radius > 99) {
         bad = true;
         break;
       }
