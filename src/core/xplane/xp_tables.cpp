@@ -52,6 +52,17 @@ std::string Key(std::string_view ident, std::string_view region) {
 // Airway point types: 2 NDB, 3 VHF navaid (VOR, VORTAC, VOR-DME, TACAN, DME).
 int AirwayTypeOf(const std::string& dafif_type) { return (dafif_type == "5" || dafif_type == "7") ? 2 : 3; }
 
+std::size_t AirwayNameCount(std::string_view names) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; at <= names.size();) {
+    std::size_t dash = names.find('-', at);
+    if (dash == std::string_view::npos) dash = names.size();
+    count += dash > at;
+    at = dash + 1;
+  }
+  return count;
+}
+
 std::string FlightLevel(int level) {
   char text[8];
   std::snprintf(text, sizeof text, "FL%03d", std::clamp(level, 0, 999));
@@ -106,40 +117,36 @@ void FillNavaidTable(const std::vector<XpNavaid>& navaids, DafifTables& t, std::
     folded[i] = true;
   }
 
-  struct Row {
-    dafif::NavaidEntry entry;
-    std::string region;
-    std::size_t source;
-  };
-  std::vector<Row> rows;
-  rows.reserve(navaids.size());
+  // FindNavaid wants the entries in ascending country and type: the order
+  // is worked out first, so that each entry is built once, in its place.
+  std::vector<std::pair<std::string, std::size_t>> order;  // type, navaid
+  order.reserve(navaids.size());
   for (std::size_t i = 0; i < navaids.size(); ++i) {
-    if (folded[i]) continue;
+    if (!folded[i]) order.emplace_back(DafifNavaidType(navaids[i], dme_of[i]), i);
+  }
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  t.Navaids.clear();
+  t.NavaidRegions.clear();
+  kept.clear();
+  t.Navaids.reserve(order.size());
+  t.NavaidRegions.reserve(order.size());
+  kept.reserve(order.size());
+  for (auto& [type, i] : order) {
     const XpNavaid& n = navaids[i];
-    dafif::NavaidEntry e;
+    dafif::NavaidEntry& e = t.Navaids.emplace_back();
     // The files give regions, not countries: every entry has the blank
     // country, and the region goes where DAFIF keeps its region code.
     e.Country = "  ";
     e.Ident = PadRight(n.ident.substr(0, std::min<std::size_t>(n.ident.size(), 4)), 4);
     e.Name = std::string(Trim(n.name.substr(0, std::min<std::size_t>(n.name.size(), 38))));
-    e.Type = DafifNavaidType(n, dme_of[i]);
+    e.Type = std::move(type);
     e.Freq = static_cast<float>(n.freq);
     e.Lat = static_cast<float>(n.lat);
     e.Lon = static_cast<float>(n.lon);
     e.MagVar = MagVarAt(t.MagVar, e.Lat, e.Lon);
     e.Elevation = n.elevation;
-    rows.push_back({std::move(e), PadRight(n.region.substr(0, std::min<std::size_t>(n.region.size(), 4)), 4), i});
-  }
-  // FindNavaid wants the entries in ascending country and type.
-  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.entry.Type < b.entry.Type; });
-  t.Navaids.clear();
-  t.NavaidRegions.clear();
-  kept.clear();
-  t.Navaids.reserve(rows.size());
-  for (Row& r : rows) {
-    t.Navaids.push_back(std::move(r.entry));
-    t.NavaidRegions.push_back(std::move(r.region));
-    kept.push_back(r.source);
+    t.NavaidRegions.push_back(PadRight(n.region.substr(0, std::min<std::size_t>(n.region.size(), 4)), 4));
+    kept.push_back(i);
   }
   dafif::RebuildNavaidIndex(t);
   t.NavaidFileRead = true;
@@ -265,7 +272,14 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   std::vector<bool>& on_airway = points.on_airway;
   on_airway.assign(slots.size(), false);
   t.AirwaySegmentTable.clear();
-  t.AirwaySegmentTable.reserve(data.segments.size() * 2);
+  // As many entries as are made: two for a segment both ways, one for a
+  // one-way segment, per airway that shares it.
+  std::size_t entries = 0;
+  for (std::size_t i = 0; i < data.segments.size(); ++i) {
+    if (from[i] && to[i])
+      entries += AirwayNameCount(data.segments[i].names) * (data.segments[i].direction == 'N' ? 2 : 1);
+  }
+  t.AirwaySegmentTable.reserve(entries);
   std::unordered_map<std::string, int> sequence;  // segments so far per airway
   std::size_t passed_over = 0;
   std::string example;
@@ -354,7 +368,8 @@ dafif::FixEntry XpPointEntry(const XpPoints& points, const DafifTables& t, std::
   const XpFix& x = fixes[i];
   e.Ident = x.ident;
   e.Country = x.region;
-  e.Name = x.name_size > 0 ? Trim(fixes.Name(x)) : x.ident.view();
+  const std::string_view name = fixes.Name(i);
+  e.Name = !name.empty() ? Trim(name) : x.ident.view();
   e.Lat = x.lat;
   e.Lon = x.lon;
   e.MagVar = MagVarAt(t.MagVar, e.Lat, e.Lon);
