@@ -197,14 +197,25 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   auto navaid_end = [&](std::size_t i) {
     return End{Trim(t.Navaids[i].Ident), Trim(t.NavaidRegions[i]), static_cast<std::int32_t>(i)};
   };
+  // A segment mostly starts where the one before it ended: that point's
+  // answer is kept instead of searched for again.
+  struct LastKey {
+    bool valid = false;
+    std::uint64_t key = 0;
+    std::int64_t found = -1;
+  };
+  LastKey last_fix;
   auto resolve = [&](const XpAirwayEnd& e) -> std::optional<End> {
-    const std::string ident(Trim(e.ident.view()));
     if (e.type == 11) {
       const std::uint64_t key = dafif::PackPointKey(e.ident, e.region);
-      auto it = first_at_or_after(key);
-      if (it != slots.end() && it->key == key) return End{e.ident, e.region};
+      if (!last_fix.valid || last_fix.key != key) {
+        auto it = first_at_or_after(key);
+        last_fix = {true, key, it != slots.end() && it->key == key ? 1 : -1};
+      }
+      if (last_fix.found >= 0) return End{e.ident, e.region};
       return std::nullopt;
     }
+    const std::string ident(Trim(e.ident.view()));
     if (e.type != 0) {
       auto it = navaid_by_key.find(Key(ident, Trim(e.region.view())) + static_cast<char>('0' + e.type));
       if (it != navaid_by_key.end()) return navaid_end(it->second);
@@ -263,11 +274,15 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
       return Point{Trim(t.Navaids[i].Ident), Trim(t.NavaidRegions[i]), t.Navaids[i].Lat, t.Navaids[i].Lon};
     return Point{fixes[i].ident, fixes[i].region, fixes[i].lat, fixes[i].lon};
   };
+  LastKey last_point;
   auto point_of = [&](const std::optional<End>& e) -> std::int32_t {
     if (!e) return -1;
     const std::uint64_t key = dafif::PackPointKey(e->ident, e->region);
-    const auto it = first_at_or_after(key);
-    return it != slots.end() && it->key == key ? static_cast<std::int32_t>(it - slots.begin()) : -1;
+    if (!last_point.valid || last_point.key != key) {
+      const auto it = first_at_or_after(key);
+      last_point = {true, key, it != slots.end() && it->key == key ? it - slots.begin() : -1};
+    }
+    return static_cast<std::int32_t>(last_point.found);
   };
   std::vector<bool>& on_airway = points.on_airway;
   on_airway.assign(slots.size(), false);

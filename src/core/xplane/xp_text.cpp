@@ -1,5 +1,6 @@
 #include "xplane/xp_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -10,8 +11,14 @@ namespace kvt::xplane {
 
 namespace {
 
-// Blank, tab, CR, FF and VT: 9 to 13 but the line feed, and 32.
-bool IsBlank(char c) { return c == ' ' || (static_cast<unsigned char>(c - '\t') <= 4 && c != '\n'); }
+// Blank, tab, CR, FF and VT.
+constexpr std::array<bool, 256> kBlanks = [] {
+  std::array<bool, 256> blanks{};
+  for (unsigned char c : {' ', '\t', '\r', '\f', '\v'}) blanks[c] = true;
+  return blanks;
+}();
+
+bool IsBlank(char c) { return kBlanks[static_cast<unsigned char>(c)]; }
 
 std::string_view TrimBlanks(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -106,13 +113,14 @@ bool XpBody::Next(XpLine& line) {
 }
 
 XpFields::XpFields(std::string_view line) : line_(line) {
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && IsBlank(line[i])) ++i;
-    std::size_t start = i;
-    while (i < line.size() && !IsBlank(line[i])) ++i;
-    if (i == start) continue;
-    const std::string_view field = line.substr(start, i - start);
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  while (p < end) {
+    while (p < end && IsBlank(*p)) ++p;
+    const char* const start = p;
+    while (p < end && !IsBlank(*p)) ++p;
+    if (p == start) continue;
+    const std::string_view field(start, static_cast<std::size_t>(p - start));
     if (size_ < kHeld)
       held_[size_] = field;
     else
@@ -134,27 +142,26 @@ namespace {
 // ten, and one division rounds as from_chars does. Else false.
 bool ParsePlainDecimal(std::string_view text, double& value) {
   constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-  std::size_t i = 0;
-  const bool negative = text[0] == '-';
-  if (negative) ++i;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = *p == '-';
+  if (negative) ++p;
   std::uint64_t digits = 0;
-  std::size_t count = 0, fraction = 0;
-  bool point = false, any = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c >= '0' && c <= '9') {
-      digits = digits * 10 + static_cast<unsigned>(c - '0');
-      ++count;
-      fraction += point;
-      any = true;
-    } else if (c == '.' && !point && any) {
-      point = true;
-      any = false;
-    } else {
-      return false;
-    }
+  auto run = [&] {
+    const char* const from = p;
+    while (p < end && static_cast<unsigned char>(*p - '0') <= 9)
+      digits = digits * 10 + static_cast<unsigned>(*p++ - '0');
+    return static_cast<std::size_t>(p - from);
+  };
+  const std::size_t whole = run();
+  std::size_t fraction = 0;
+  if (whole == 0) return false;
+  if (p < end && *p == '.') {
+    ++p;
+    fraction = run();
+    if (fraction == 0) return false;
   }
-  if (!any || count > 15) return false;
+  if (p != end || whole + fraction > 15) return false;
   value = static_cast<double>(digits) / kPowers[fraction];
   if (negative) value = -value;
   return true;
