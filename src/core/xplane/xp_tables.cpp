@@ -63,10 +63,12 @@ std::size_t AirwayNameCount(std::string_view names) {
   return count;
 }
 
-std::string FlightLevel(int level) {
-  char text[8];
-  std::snprintf(text, sizeof text, "FL%03d", std::clamp(level, 0, 999));
-  return text;
+// "FL050": as "FL%03d" gives it, without a format string for each segment.
+dafif::PaddedText<5> FlightLevel(int level) {
+  const int l = std::clamp(level, 0, 999);
+  const char text[5] = {'F', 'L', static_cast<char>('0' + l / 100), static_cast<char>('0' + l / 10 % 10),
+                        static_cast<char>('0' + l % 10)};
+  return std::string_view(text, 5);
 }
 
 }  // namespace
@@ -312,13 +314,14 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
     const Point pa = point_at(a);
     const Point pb = point_at(b);
     const auto distance = static_cast<float>(geo::GetGreatCircleDistance(pa.Lat, pa.Lon, pb.Lat, pb.Lon));
+    const dafif::PaddedText<5> base = FlightLevel(s.base), top = FlightLevel(s.top);
     for (const std::string& name : AirwayNames(s.names)) {
       const int n = ++sequence[name];
       AirwaySegment seg;
       seg.Airway = name;
       seg.Level = s.high ? "H" : "L";
-      seg.SegText1 = FlightLevel(s.base);
-      seg.SegText2 = FlightLevel(s.top);
+      seg.SegText1 = base;
+      seg.SegText2 = top;
       seg.Distance = distance;
       const bool backward = s.direction == 'B';
       const Point& first = backward ? pb : pa;
