@@ -52,16 +52,28 @@ std::string Key(std::string_view ident, std::string_view region) {
 // Airway point types: 2 NDB, 3 VHF navaid (VOR, VORTAC, VOR-DME, TACAN, DME).
 int AirwayTypeOf(const std::string& dafif_type) { return (dafif_type == "5" || dafif_type == "7") ? 2 : 3; }
 
-std::size_t AirwayNameCount(std::string_view names) {
-  std::size_t count = 0;
+// The airways of a segment's names field, as AirwayNames gives them.
+template <class Each>
+void ForEachAirwayName(std::string_view names, Each each) {
   for (std::size_t at = 0; at <= names.size();) {
     std::size_t dash = names.find('-', at);
     if (dash == std::string_view::npos) dash = names.size();
-    count += dash > at;
+    if (dash > at) each(names.substr(at, dash - at));
     at = dash + 1;
   }
+}
+
+std::size_t AirwayNameCount(std::string_view names) {
+  std::size_t count = 0;
+  ForEachAirwayName(names, [&](std::string_view) { ++count; });
   return count;
 }
+
+// Airway names looked up as they stand in the names field, without a copy.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
 
 // "FL050": as "FL%03d" gives it, without a format string for each segment.
 dafif::PaddedText<5> FlightLevel(int level) {
@@ -190,11 +202,13 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   }
   std::vector<XpNavaid>().swap(data.navaids);  // nothing reads them after these maps
 
-  // An end found: the key of its point, and the navaid when it is one.
+  // An end found: the key of its point, the navaid when it is one, and
+  // where its key is among the fixes when that was searched for already.
   struct End {
     dafif::PaddedText<5> ident;
     dafif::PaddedText<2> region;
     std::int32_t navaid = -1;
+    std::int32_t fix_at = -1;
   };
   auto navaid_end = [&](std::size_t i) {
     return End{Trim(t.Navaids[i].Ident), Trim(t.NavaidRegions[i]), static_cast<std::int32_t>(i)};
@@ -212,9 +226,9 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
       const std::uint64_t key = dafif::PackPointKey(e.ident, e.region);
       if (!last_fix.valid || last_fix.key != key) {
         auto it = first_at_or_after(key);
-        last_fix = {true, key, it != slots.end() && it->key == key ? 1 : -1};
+        last_fix = {true, key, it != slots.end() && it->key == key ? it - slots.begin() : -1};
       }
-      if (last_fix.found >= 0) return End{e.ident, e.region};
+      if (last_fix.found >= 0) return End{e.ident, e.region, -1, static_cast<std::int32_t>(last_fix.found)};
       return std::nullopt;
     }
     const std::string ident(Trim(e.ident.view()));
@@ -259,31 +273,40 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
                                            dafif::PaddedText<2>(Trim(t.NavaidRegions[i]))),
                        static_cast<std::uint32_t>(i)});
   }
-  std::sort(slots.begin() + static_cast<std::ptrdiff_t>(fix_slots), slots.end());
-  std::inplace_merge(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(fix_slots), slots.end());
+  const auto navaid_slots = slots.begin() + static_cast<std::ptrdiff_t>(fix_slots);
+  std::sort(navaid_slots, slots.end());
 
   // The segments, each end found by its key as the DAFIF readers find
-  // them: a key's first slot is its point.
+  // them: a key's first slot is its point. The navaid points are merged in
+  // after: a key's place among all points is its place among the fixes and
+  // among the few navaid points added up, without a search of them all.
   struct Point {
     dafif::PaddedText<5> Ident;
     dafif::PaddedText<2> Country;
     float Lat = 0, Lon = 0;
   };
-  auto point_at = [&](std::int32_t at) {
-    const Slot& a = slots[static_cast<std::size_t>(at)];
+  auto point_at = [&](const Slot& a) {
     const std::size_t i = a.tag & kIndexMask;
     if ((a.tag >> kIndexBits) == 0)
       return Point{Trim(t.Navaids[i].Ident), Trim(t.NavaidRegions[i]), t.Navaids[i].Lat, t.Navaids[i].Lon};
     return Point{fixes[i].ident, fixes[i].region, fixes[i].lat, fixes[i].lon};
   };
+  auto below = [](const Slot& a, std::uint64_t k) { return a.key < k; };
   LastKey last_point;
-  auto point_of = [&](const std::optional<End>& e) -> std::int32_t {
+  const Slot* last_slot = nullptr;
+  auto point_of = [&](const std::optional<End>& e, const Slot*& slot) -> std::int32_t {
     if (!e) return -1;
     const std::uint64_t key = dafif::PackPointKey(e->ident, e->region);
     if (!last_point.valid || last_point.key != key) {
-      const auto it = first_at_or_after(key);
-      last_point = {true, key, it != slots.end() && it->key == key ? it - slots.begin() : -1};
+      const auto fix =
+          e->fix_at >= 0 ? slots.begin() + e->fix_at : std::lower_bound(slots.begin(), navaid_slots, key, below);
+      const auto navaid = std::lower_bound(navaid_slots, slots.end(), key, below);
+      last_slot = navaid != slots.end() && navaid->key == key ? &*navaid
+                  : fix != navaid_slots && fix->key == key    ? &*fix
+                                                              : nullptr;
+      last_point = {true, key, last_slot ? (fix - slots.begin()) + (navaid - navaid_slots) : -1};
     }
+    slot = last_slot;
     return static_cast<std::int32_t>(last_point.found);
   };
   std::vector<bool>& on_airway = points.on_airway;
@@ -297,13 +320,15 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
       entries += AirwayNameCount(data.segments[i].names) * (data.segments[i].direction == 'N' ? 2 : 1);
   }
   t.AirwaySegmentTable.reserve(entries);
-  std::unordered_map<std::string, int> sequence;  // segments so far per airway
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> sequence;  // segments so far per airway
   std::size_t passed_over = 0;
   std::string example;
   for (std::size_t i = 0; i < data.segments.size(); ++i) {
     const XpAirwaySegment& s = data.segments[i];
-    const std::int32_t a = point_of(from[i]);
-    const std::int32_t b = point_of(to[i]);
+    const Slot* slot_a = nullptr;
+    const Slot* slot_b = nullptr;
+    const std::int32_t a = point_of(from[i], slot_a);
+    const std::int32_t b = point_of(to[i], slot_b);
     if (a >= 0) on_airway[static_cast<std::size_t>(a)] = true;
     if (b >= 0) on_airway[static_cast<std::size_t>(b)] = true;
     if (a < 0 || b < 0) {
@@ -311,12 +336,14 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
       ++passed_over;
       continue;
     }
-    const Point pa = point_at(a);
-    const Point pb = point_at(b);
+    const Point pa = point_at(*slot_a);
+    const Point pb = point_at(*slot_b);
     const auto distance = static_cast<float>(geo::GetGreatCircleDistance(pa.Lat, pa.Lon, pb.Lat, pb.Lon));
     const dafif::PaddedText<5> base = FlightLevel(s.base), top = FlightLevel(s.top);
-    for (const std::string& name : AirwayNames(s.names)) {
-      const int n = ++sequence[name];
+    ForEachAirwayName(s.names, [&](std::string_view name) {
+      auto it = sequence.find(name);
+      if (it == sequence.end()) it = sequence.emplace(std::string(name), 0).first;
+      const int n = ++it->second;
       AirwaySegment seg;
       seg.Airway = name;
       seg.Level = s.high ? "H" : "L";
@@ -349,8 +376,9 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
         seg.Sequence = static_cast<std::int16_t>(std::min(n, 4999));
         t.AirwaySegmentTable.push_back(std::move(seg));
       }
-    }
+    });
   }
+  std::inplace_merge(slots.begin(), navaid_slots, slots.end());
   points.fixes = std::move(data.fixes);  // taken over
   data.fixes = XpFixList();
   t.IntersectionFileRead = true;
