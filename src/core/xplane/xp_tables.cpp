@@ -202,17 +202,10 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   }
   std::vector<XpNavaid>().swap(data.navaids);  // nothing reads them after these maps
 
-  // An end found: the key of its point, the navaid when it is one, and
-  // where its key is among the fixes when that was searched for already.
-  struct End {
-    dafif::PaddedText<5> ident;
-    dafif::PaddedText<2> region;
-    std::int32_t navaid = -1;
-    std::int32_t fix_at = -1;
-  };
-  auto navaid_end = [&](std::size_t i) {
-    return End{Trim(t.Navaids[i].Ident), Trim(t.NavaidRegions[i]), static_cast<std::int32_t>(i)};
-  };
+  // An end found, in four bytes: the slot of a fix of its key (from 0 on),
+  // or navaid i as -2 - i; kNoEnd when not found.
+  constexpr std::int32_t kNoEnd = -1;
+  auto navaid_end = [](std::size_t i) { return -2 - static_cast<std::int32_t>(i); };
   // A segment mostly starts where the one before it ended: that point's
   // answer is kept instead of searched for again.
   struct LastKey {
@@ -221,46 +214,44 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
     std::int64_t found = -1;
   };
   LastKey last_fix;
-  auto resolve = [&](const XpAirwayEnd& e) -> std::optional<End> {
+  auto resolve = [&](const XpAirwayEnd& e) -> std::int32_t {
     if (e.type == 11) {
       const std::uint64_t key = dafif::PackPointKey(e.ident, e.region);
       if (!last_fix.valid || last_fix.key != key) {
         auto it = first_at_or_after(key);
         last_fix = {true, key, it != slots.end() && it->key == key ? it - slots.begin() : -1};
       }
-      if (last_fix.found >= 0) return End{e.ident, e.region, -1, static_cast<std::int32_t>(last_fix.found)};
-      return std::nullopt;
+      return last_fix.found >= 0 ? static_cast<std::int32_t>(last_fix.found) : kNoEnd;
     }
     const std::string ident(Trim(e.ident.view()));
     if (e.type != 0) {
       auto it = navaid_by_key.find(Key(ident, Trim(e.region.view())) + static_cast<char>('0' + e.type));
-      if (it != navaid_by_key.end()) return navaid_end(it->second);
-      return std::nullopt;
+      return it != navaid_by_key.end() ? navaid_end(it->second) : kNoEnd;
     }
     // The point of that identifier nearest to the given place.
-    std::optional<End> best;
+    std::int32_t best = kNoEnd;
     double best_off = 0;
-    auto consider = [&](double lat, double lon, const End& end) {
+    auto consider = [&](double lat, double lon, std::int32_t end) {
       if (!SamePlace(lat, lon, e.lat, e.lon)) return;
       const double off = std::fabs(lat - e.lat) + std::fabs(lon - e.lon);
-      if (!best || off < best_off) best = end, best_off = off;
+      if (best == kNoEnd || off < best_off) best = end, best_off = off;
     };
     for (auto it = first_at_or_after(dafif::PackPointKey(e.ident, std::string_view("\0\0", 2)));
          it != slots.end() && fix_of(*it).ident == e.ident; ++it)
-      consider(fix_of(*it).lat, fix_of(*it).lon, End{fix_of(*it).ident, fix_of(*it).region});
+      consider(fix_of(*it).lat, fix_of(*it).lon, static_cast<std::int32_t>(it - slots.begin()));
     if (auto it = navaids_by_ident.find(ident); it != navaids_by_ident.end()) {
       for (std::size_t i : it->second) consider(t.Navaids[i].Lat, t.Navaids[i].Lon, navaid_end(i));
     }
     return best;
   };
 
-  std::vector<std::optional<End>> from(data.segments.size()), to(data.segments.size());
+  std::vector<std::int32_t> from(data.segments.size()), to(data.segments.size());
   std::vector<bool> navaid_point(t.Navaids.size(), false);
   for (std::size_t i = 0; i < data.segments.size(); ++i) {
     from[i] = resolve(data.segments[i].from);
     to[i] = resolve(data.segments[i].to);
-    for (const auto& p : {from[i], to[i]}) {
-      if (p && p->navaid >= 0) navaid_point[static_cast<std::size_t>(p->navaid)] = true;
+    for (std::int32_t p : {from[i], to[i]}) {
+      if (p <= -2) navaid_point[static_cast<std::size_t>(-2 - p)] = true;
     }
   }
 
@@ -294,12 +285,21 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   auto below = [](const Slot& a, std::uint64_t k) { return a.key < k; };
   LastKey last_point;
   const Slot* last_slot = nullptr;
-  auto point_of = [&](const std::optional<End>& e, const Slot*& slot) -> std::int32_t {
-    if (!e) return -1;
-    const std::uint64_t key = dafif::PackPointKey(e->ident, e->region);
+  auto point_of = [&](std::int32_t end, const Slot*& slot) -> std::int32_t {
+    if (end == kNoEnd) return -1;
+    const std::size_t navaid_index = static_cast<std::size_t>(-2 - end);
+    const std::uint64_t key = end >= 0 ? slots[static_cast<std::size_t>(end)].key
+                                       : dafif::PackPointKey(dafif::PaddedText<5>(Trim(t.Navaids[navaid_index].Ident)),
+                                                             dafif::PaddedText<2>(Trim(t.NavaidRegions[navaid_index])));
     if (!last_point.valid || last_point.key != key) {
-      const auto fix =
-          e->fix_at >= 0 ? slots.begin() + e->fix_at : std::lower_bound(slots.begin(), navaid_slots, key, below);
+      auto fix = slots.begin();
+      if (end >= 0) {
+        // The first fix of the key: a fix found by place may have others of its key before it.
+        fix += end;
+        while (fix != slots.begin() && (fix - 1)->key == key) --fix;
+      } else {
+        fix = std::lower_bound(slots.begin(), navaid_slots, key, below);
+      }
       const auto navaid = std::lower_bound(navaid_slots, slots.end(), key, below);
       last_slot = navaid != slots.end() && navaid->key == key ? &*navaid
                   : fix != navaid_slots && fix->key == key    ? &*fix
@@ -316,7 +316,7 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   // one-way segment, per airway that shares it.
   std::size_t entries = 0;
   for (std::size_t i = 0; i < data.segments.size(); ++i) {
-    if (from[i] && to[i])
+    if (from[i] != kNoEnd && to[i] != kNoEnd)
       entries += AirwayNameCount(data.segments[i].names) * (data.segments[i].direction == 'N' ? 2 : 1);
   }
   t.AirwaySegmentTable.reserve(entries);

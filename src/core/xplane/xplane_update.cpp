@@ -73,8 +73,8 @@ class Run {
               [&](auto text, auto& w, auto& cp) { return ReadXpFixes(text, data_.fixes, w, cp); }))
       return end_;
     ui_.SetBar(20);
-    if (!ReadWhole(paths[2], "Reading X-Plane Airway File...", "ReadXPlaneAirways",
-                   [&](auto text, auto& w, auto& cp) { return ReadXpAirways(text, data_.segments, w, cp); }))
+    if (!Read(paths[2], "Reading X-Plane Airway File...", "ReadXPlaneAirways",
+              [&](auto text, auto& w, auto& cp) { return ReadXpAirways(text, data_.segments, w, cp); }))
       return end_;
     ui_.SetBar(30);
     if (data_.msa_file && !ReadWhole(paths[3], "Reading X-Plane MSA File...", "ReadXPlaneMsa",
