@@ -122,7 +122,7 @@ XpFields::XpFields(std::string_view line) : line_(line) {
     if (p == start) continue;
     const std::string_view field(start, static_cast<std::size_t>(p - start));
     if (size_ < kHeld)
-      held_[size_] = field;
+      held_[size_] = {field.data(), field.size()};
     else
       more_.push_back(field);
     ++size_;

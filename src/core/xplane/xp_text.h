@@ -80,14 +80,23 @@ class XpFields {
  public:
   explicit XpFields(std::string_view line);
   std::size_t size() const { return size_; }
-  std::string_view operator[](std::size_t i) const { return i < kHeld ? held_[i] : more_[i - kHeld]; }
+  // Empty past the last field.
+  std::string_view operator[](std::size_t i) const {
+    if (i >= size_) return {};
+    return i < kHeld ? std::string_view(held_[i].data, held_[i].size) : more_[i - kHeld];
+  }
   // From field i to the end of the line, inner blanks kept; empty past the end.
   std::string_view Rest(std::size_t i) const;
 
  private:
   static constexpr std::size_t kHeld = 24;
+  // Left unset past size_: a line costs no clearing of all of them.
+  struct Field {
+    const char* data;
+    std::size_t size;
+  };
   std::string_view line_;
-  std::array<std::string_view, kHeld> held_;
+  std::array<Field, kHeld> held_;
   std::vector<std::string_view> more_;  // the fields after the first kHeld
   std::size_t size_ = 0;
 };
