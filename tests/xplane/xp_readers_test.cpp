@@ -2,11 +2,13 @@
 // are passed over, gzip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "dafif/dafif_tables.h"
+#include "dafif/point_index.h"
 #include "io/path_layer.h"
 #include "io/read_check_points.h"
 #include "support/recording_ui.h"
@@ -367,6 +369,32 @@ TEST(XplaneFileSource, ReadsAcrossBlocksAndMembersAsFromMemory) {
   }
   XpFileSource missing(paths, (t / "none.dat").string());
   EXPECT_EQ(missing.error(), "cannot be read");
+}
+
+TEST(XplanePoints, ManyFixesComeInKeyOrderThenFileOrder) {
+  // Many keys that share their first bytes, and keys given more than once.
+  XpData d;
+  test::RecordingUi ui;
+  LineWarnings w(ui, "earth_fix.dat");
+  ReadCheckPoints cp(ui, nullptr);
+  const std::string text = ManyFixes(30000);
+  ASSERT_TRUE(ReadXpFixes(Bytes(text), d.fixes, w, cp).Read());
+  std::vector<std::pair<std::uint64_t, std::size_t>> expected;
+  for (std::size_t i = 0; i < d.fixes.size(); ++i)
+    expected.emplace_back(dafif::PackPointKey(d.fixes[i].ident, d.fixes[i].region), i);
+  std::sort(expected.begin(), expected.end());
+  dafif::DafifTables t;
+  std::vector<std::size_t> kept;
+  FillNavaidTable(d.navaids, t, kept);
+  XpPoints points;
+  FillPointTables(d, kept, t, points, ui);
+  ASSERT_EQ(points.slots.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    if (points.slots[i].key != expected[i].first || (points.slots[i].tag & ((1u << 30) - 1)) != expected[i].second) {
+      ADD_FAILURE() << "slot " << i;
+      break;
+    }
+  }
 }
 
 }  // namespace

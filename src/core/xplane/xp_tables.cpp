@@ -1,6 +1,7 @@
 #include "xplane/xp_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -81,6 +82,42 @@ dafif::PaddedText<5> FlightLevel(int level) {
   const char text[5] = {'F', 'L', static_cast<char>('0' + l / 100), static_cast<char>('0' + l / 10 % 10),
                         static_cast<char>('0' + l % 10)};
   return std::string_view(text, 5);
+}
+
+// The slots in key order, as std::sort gives it (the order is total: the
+// tags differ): the first three bytes of the keys by one pass each that moves
+// the slots in place, the runs left by std::sort. No storage beside them,
+// and a quarter million keys sorted in far fewer steps.
+void SortSlots(XpPoints::Slot* first, XpPoints::Slot* last, int byte) {
+  constexpr int kRadixBytes = 3;
+  if (last - first < 64 || byte == kRadixBytes) {
+    std::sort(first, last);
+    return;
+  }
+  const int shift = 56 - 8 * byte;
+  auto digit = [shift](const XpPoints::Slot& s) { return static_cast<std::size_t>((s.key >> shift) & 0xff); };
+  std::array<std::size_t, 256> count{};
+  for (const XpPoints::Slot* p = first; p != last; ++p) ++count[digit(*p)];
+  std::array<XpPoints::Slot*, 256> head{}, end{};
+  XpPoints::Slot* at = first;
+  for (std::size_t b = 0; b < 256; ++b) {
+    head[b] = at;
+    at += count[b];
+    end[b] = at;
+  }
+  for (std::size_t b = 0; b < 256; ++b) {
+    while (head[b] != end[b]) {
+      XpPoints::Slot v = *head[b];
+      // Each slot taken out goes to its bucket, and what stood there on.
+      for (std::size_t d = digit(v); d != b; d = digit(v)) std::swap(v, *head[d]++);
+      *head[b]++ = v;
+    }
+  }
+  at = first;
+  for (std::size_t b = 0; b < 256; ++b) {
+    SortSlots(at, at + count[b], byte + 1);
+    at += count[b];
+  }
 }
 
 }  // namespace
@@ -181,7 +218,7 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
     slots.push_back(
         {dafif::PackPointKey(x.ident, x.region), (x.terminal ? 2u : 1u) << kIndexBits | static_cast<std::uint32_t>(i)});
   }
-  std::sort(slots.begin(), slots.end());
+  SortSlots(slots.data(), slots.data() + slots.size(), 0);
   auto first_at_or_after = [&](std::uint64_t key) {
     return std::lower_bound(slots.begin(), slots.end(), key, [](const Slot& a, std::uint64_t k) { return a.key < k; });
   };
