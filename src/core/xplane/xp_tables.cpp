@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -170,10 +171,10 @@ void FillNavaidTable(const std::vector<XpNavaid>& navaids, DafifTables& t, std::
 
   // FindNavaid wants the entries in ascending country and type: the order
   // is worked out first, so that each entry is built once, in its place.
-  std::vector<std::pair<std::string, std::size_t>> order;  // type, navaid
+  std::vector<std::pair<char, std::uint32_t>> order;  // type (one character), navaid
   order.reserve(navaids.size());
   for (std::size_t i = 0; i < navaids.size(); ++i) {
-    if (!folded[i]) order.emplace_back(DafifNavaidType(navaids[i], dme_of[i]), i);
+    if (!folded[i]) order.emplace_back(DafifNavaidType(navaids[i], dme_of[i])[0], static_cast<std::uint32_t>(i));
   }
   std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   t.Navaids.clear();
@@ -188,15 +189,15 @@ void FillNavaidTable(const std::vector<XpNavaid>& navaids, DafifTables& t, std::
     // The files give regions, not countries: every entry has the blank
     // country, and the region goes where DAFIF keeps its region code.
     e.Country = "  ";
-    e.Ident = PadRight(n.ident.substr(0, std::min<std::size_t>(n.ident.size(), 4)), 4);
-    e.Name = std::string(Trim(n.name.substr(0, std::min<std::size_t>(n.name.size(), 38))));
-    e.Type = std::move(type);
+    e.Ident = PadRight(std::string_view(n.ident).substr(0, 4), 4);
+    e.Name = std::string(Trim(std::string_view(n.name).substr(0, 38)));
+    e.Type = std::string(1, type);
     e.Freq = static_cast<float>(n.freq);
     e.Lat = static_cast<float>(n.lat);
     e.Lon = static_cast<float>(n.lon);
     e.MagVar = MagVarAt(t.MagVar, e.Lat, e.Lon);
     e.Elevation = n.elevation;
-    t.NavaidRegions.push_back(PadRight(n.region.substr(0, std::min<std::size_t>(n.region.size(), 4)), 4));
+    t.NavaidRegions.push_back(PadRight(std::string_view(n.region).substr(0, 4), 4));
     kept.push_back(i);
   }
   dafif::RebuildNavaidIndex(t);
@@ -496,9 +497,17 @@ void FillMsaTable(const XpData& data, const DafifTables& t, std::vector<dafif::M
     return dafif::PackPointKey(dafif::PaddedText<5>(m.center), dafif::PaddedText<2>(m.region));
   };
   std::unordered_map<std::uint64_t, std::size_t> fix_at;
-  for (const XpMsa& m : data.msas) fix_at.emplace(centre_key(m), kNone);
+  // A bit per hash of the centres' keys: most fixes are passed by one test.
+  auto bit_of = [](std::uint64_t key) { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 48); };
+  std::bitset<std::size_t{1} << 16> maybe;
+  for (const XpMsa& m : data.msas) {
+    fix_at.emplace(centre_key(m), kNone);
+    maybe.set(bit_of(centre_key(m)));
+  }
   for (std::size_t i = 0; i < data.fixes.size() && !fix_at.empty(); ++i) {
-    auto it = fix_at.find(dafif::PackPointKey(data.fixes[i].ident, data.fixes[i].region));
+    const std::uint64_t key = dafif::PackPointKey(data.fixes[i].ident, data.fixes[i].region);
+    if (!maybe.test(bit_of(key))) continue;
+    auto it = fix_at.find(key);
     if (it != fix_at.end() && it->second == kNone) it->second = i;
   }
   std::unordered_map<std::string, int> per_airport;
