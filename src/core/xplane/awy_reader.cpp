@@ -97,7 +97,8 @@ XpReadEnd ReadXpAirways(XpInput text, std::vector<XpAirwaySegment>& out, LineWar
   if (!body.refusal().empty()) return {body.refusal()};
   const bool by_position = body.version() == 640;
   // One segment a line: no growth of the table beside its own copy. A file
-  // read as it is parsed has lines of some 40 bytes and more.
+  // read as it is parsed is sized by its bytes, at 24 a line: its lines
+  // take some 40, and the pages never filled cost nothing.
   out.reserve(text.source
                   ? body.size() / 24
                   : static_cast<std::size_t>(std::count(text.bytes.begin(), text.bytes.end(), std::uint8_t{'\n'})));

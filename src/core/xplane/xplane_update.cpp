@@ -192,7 +192,7 @@ class Run {
     return Ended(e, path, name, warnings);
   }
 
-  // A file read whole, then parsed: its table sized by its lines.
+  // A small file read whole, then parsed.
   template <class Reader>
   bool ReadWhole(const std::string& path, const char* status, const char* name, Reader reader) {
     ui_.SetStatus(status);
