@@ -2,13 +2,17 @@
 // are passed over, gzip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "dafif/dafif_tables.h"
+#include "dafif/point_index.h"
+#include "io/path_layer.h"
 #include "io/read_check_points.h"
 #include "support/recording_ui.h"
+#include "support/temp_folder.h"
 #include "support/xplane_builder.h"
 #include "xplane/xp_files.h"
 #include "xplane/xp_readers.h"
@@ -195,7 +199,7 @@ TEST(XplaneFixes, EveryVersionReadsItsColumns) {
     EXPECT_EQ(out[1].ident, "ANEKI");
     EXPECT_EQ(out[1].terminal, version >= 1100);
     EXPECT_EQ(out[1].region, version >= 1100 ? "ED" : "  ");
-    EXPECT_EQ(out.Name(out[6]), version >= 1200 ? "STUTTGART NORTH VFR" : "");
+    EXPECT_EQ(out.Name(6), version >= 1200 ? "STUTTGART NORTH VFR" : "");
     EXPECT_FLOAT_EQ(out[6].lat, 48.5f);
   }
   test::RecordingUi ui;
@@ -318,6 +322,112 @@ TEST(XplaneGzip, InflatesMembersAndRefusesDamagedOrCutFiles) {
   EXPECT_NE(Gunzip(Bytes(damaged), out), "");
   EXPECT_EQ(Gunzip(Bytes(text), out), "is not a gzip file");
   EXPECT_NE(Gunzip(Bytes(gz), out, 100).find("inflates to more than"), std::string::npos);
+}
+
+// Fixes of many blocks, with names; lines of varied text, so that even the
+// compressed file is longer than a block.
+std::string ManyFixes(int count) {
+  std::string text = "I\n1200 Version\n";
+  std::uint32_t r = 7;
+  for (int i = 0; i < count; ++i) {
+    r = r * 1103515245u + 12345u;
+    const std::uint32_t n = r >> 8;
+    text += std::to_string(static_cast<int>(n % 90)) + "." + std::to_string(n % 99991) + " -" +
+            std::to_string(static_cast<int>(n % 170)) + "." + std::to_string(n % 9973) + " " +
+            std::string(1, static_cast<char>('A' + n % 26)) + std::to_string(i % 10000) + " ENRT " +
+            std::string(1, static_cast<char>('A' + (n >> 5) % 26)) + "X 2105430 NAME " + std::to_string(n) + "\n";
+  }
+  return text + "99\n";
+}
+
+TEST(XplaneFileSource, ReadsAcrossBlocksAndMembersAsFromMemory) {
+  const std::string text = ManyFixes(60000);
+  ASSERT_GT(text.size(), 4 * BlockInput::kBlockSize);
+  auto read = [](XpInput in, XpFixList& out) {
+    test::RecordingUi ui;
+    LineWarnings w(ui, "earth_fix.dat");
+    ReadCheckPoints cp(ui, nullptr);
+    return ReadXpFixes(in, out, w, cp).Read() && ui.warnings.empty();
+  };
+  XpFixList whole;
+  ASSERT_TRUE(read(Bytes(text), whole));
+  ASSERT_EQ(whole.size(), 60000u);
+
+  const test::TempFolder t;
+  // Two members, split inside a line.
+  const std::string gz = test::GzipBytes(text.substr(0, 1000003)) + test::GzipBytes(text.substr(1000003));
+  ASSERT_GT(gz.size(), BlockInput::kBlockSize);
+  test::WriteFile(t / "earth_fix.dat", text);
+  test::WriteFile(t / "earth_fix.dat.gz", gz);
+  const PathLayer paths;
+  for (const char* name : {"earth_fix.dat", "earth_fix.dat.gz"}) {
+    SCOPED_TRACE(name);
+    XpFileSource source(paths, (t / name).string());
+    XpFixList streamed;
+    ASSERT_TRUE(read(source, streamed));
+    source.ReadToEnd();
+    EXPECT_EQ(source.error(), "");
+    ASSERT_EQ(streamed.size(), whole.size());
+    EXPECT_EQ(streamed.names, whole.names);
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      if (streamed[i].ident != whole[i].ident || streamed[i].lat != whole[i].lat || streamed.Name(i) != whole.Name(i)) {
+        ADD_FAILURE() << "fix " << i;
+        break;
+      }
+    }
+  }
+
+  // A fault past the closing line is still a fault of the file.
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* error;
+  };
+  std::string damaged = gz;
+  damaged[gz.size() * 3 / 4] = static_cast<char>(damaged[gz.size() * 3 / 4] ^ 0x55);
+  const Case cases[] = {
+      {"cut in its trailer", gz.substr(0, gz.size() - 3), "is not a complete gzip file"},
+      {"cut in its data", gz.substr(0, gz.size() * 2 / 3), "is not a complete gzip file"},
+      {"damaged", damaged, "is not a readable gzip file"},
+      {"not gzip", text, "is not a gzip file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::WriteFile(t / "bad.dat.gz", c.bytes);
+    XpFileSource source(paths, (t / "bad.dat.gz").string());
+    XpFixList streamed;
+    read(source, streamed);
+    source.ReadToEnd();
+    EXPECT_NE(source.error().find(c.error), std::string::npos) << source.error();
+  }
+  XpFileSource missing(paths, (t / "none.dat").string());
+  EXPECT_EQ(missing.error(), "cannot be read");
+}
+
+TEST(XplanePoints, ManyFixesComeInKeyOrderThenFileOrder) {
+  // Many keys that share their first bytes, and keys given more than once.
+  XpData d;
+  test::RecordingUi ui;
+  LineWarnings w(ui, "earth_fix.dat");
+  ReadCheckPoints cp(ui, nullptr);
+  const std::string text = ManyFixes(30000);
+  ASSERT_TRUE(ReadXpFixes(Bytes(text), d.fixes, w, cp).Read());
+  std::vector<std::pair<std::uint64_t, std::size_t>> expected;
+  for (std::size_t i = 0; i < d.fixes.size(); ++i)
+    expected.emplace_back(dafif::PackPointKey(d.fixes[i].ident, d.fixes[i].region), i);
+  std::sort(expected.begin(), expected.end());
+  dafif::DafifTables t;
+  std::vector<std::size_t> kept;
+  FillNavaidTable(d.navaids, t, kept);
+  XpPoints points;
+  FillPointTables(d, kept, t, points, ui);
+  ASSERT_EQ(points.slots.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    if (points.slots[i].key != expected[i].first || (points.slots[i].tag & ((1u << 30) - 1)) != expected[i].second) {
+      ADD_FAILURE() << "slot " << i;
+      break;
+    }
+  }
 }
 
 }  // namespace

@@ -200,6 +200,38 @@ TEST(XplaneUpdate, RefusalsChangeNothing) {
   }
 }
 
+TEST(XplaneUpdate, AFileFoundDamagedFarInWarnsOfNoLineBeforeTheDamage) {
+  const test::XpSample s = test::SampleXp();
+  // A line passed over first, then fixes enough for many blocks.
+  std::string text = test::XpFixFile(1200, s.fixes);
+  text.insert(text.find('\n', text.find('\n') + 1) + 1, "91.0 8.0 BADLY ENRT ED 2105430 BAD\n");
+  std::string more;
+  for (int i = 0; i < 80000; ++i)
+    more += "50." + std::to_string(i) + " 8.5 X" + std::to_string(i % 9999) + " ENRT ED 2105430 NAME\n";
+  text.insert(text.rfind("99\n"), more);
+  const std::string gz = test::GzipBytes(text);
+  for (std::size_t keep : {gz.size() / 2, gz.size() - 3}) {
+    SCOPED_TRACE(keep);
+    XpHome h;
+    test::WriteXpFolder(h.Xp(), s);
+    fs::remove(h.Xp() / "earth_fix.dat");
+    WriteFile(h.Xp() / "earth_fix.dat.gz", gz.substr(0, keep));
+    EXPECT_EQ(h.Run(), RunEnd::Refused);
+    EXPECT_NE(h.state.run_refusal.find("earth_fix.dat.gz is not a complete gzip file"), std::string::npos)
+        << h.state.run_refusal;
+    ASSERT_EQ(h.ui.warnings.size(), 1u) << h.ui.warnings.front();
+    EXPECT_NE(h.ui.warnings[0].find("not a complete gzip file"), std::string::npos);
+  }
+  // Whole, the line is passed over with its warning.
+  XpHome h;
+  test::WriteXpFolder(h.Xp(), s);
+  fs::remove(h.Xp() / "earth_fix.dat");
+  WriteFile(h.Xp() / "earth_fix.dat.gz", gz);
+  EXPECT_EQ(h.Run(), RunEnd::Completed);
+  ASSERT_FALSE(h.ui.warnings.empty());
+  EXPECT_NE(h.ui.warnings[0].find("earth_fix.dat.gz line 3: no valid position"), std::string::npos) << h.ui.warnings[0];
+}
+
 TEST(XplaneUpdate, CancelAtAnyCheckPointLeavesEachGroupWholeOrFormer) {
   XpHome clean;
   test::WriteXpFolder(clean.Xp(), test::SampleXp());

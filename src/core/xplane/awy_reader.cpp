@@ -90,14 +90,18 @@ bool Parse1100(const XpFields& f, XpAirwaySegment& s, std::string& why) {
 
 }  // namespace
 
-XpReadEnd ReadXpAirways(std::span<const std::uint8_t> text, std::vector<XpAirwaySegment>& out, LineWarnings& warnings,
+XpReadEnd ReadXpAirways(XpInput text, std::vector<XpAirwaySegment>& out, LineWarnings& warnings,
                         ReadCheckPoints& check_points) {
   out.clear();
   XpBody body(text, {640, 1100, 1101});
   if (!body.refusal().empty()) return {body.refusal()};
   const bool by_position = body.version() == 640;
-  // One segment a line: no growth of the table beside its own copy.
-  out.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), std::uint8_t{'\n'})));
+  // One segment a line: no growth of the table beside its own copy. A file
+  // read as it is parsed is sized by its bytes, at 24 a line: its lines
+  // take some 40, and the pages never filled cost nothing.
+  out.reserve(text.source
+                  ? body.size() / 24
+                  : static_cast<std::size_t>(std::count(text.bytes.begin(), text.bytes.end(), std::uint8_t{'\n'})));
   XpLine line;
   std::string why;
   while (body.Next(line)) {

@@ -6,8 +6,7 @@
 
 namespace kvt::xplane {
 
-XpReadEnd ReadXpFixes(std::span<const std::uint8_t> text, XpFixList& out, LineWarnings& warnings,
-                      ReadCheckPoints& check_points) {
+XpReadEnd ReadXpFixes(XpInput text, XpFixList& out, LineWarnings& warnings, ReadCheckPoints& check_points) {
   out.clear();
   XpBody body(text, {600, 1100, 1101, 1200});
   if (!body.refusal().empty()) return {body.refusal()};
@@ -37,10 +36,9 @@ XpReadEnd ReadXpFixes(std::span<const std::uint8_t> text, XpFixList& out, LineWa
       x.terminal = f[3] != "ENRT";
       x.region = f[4];
     }
+    x.name_at = static_cast<std::uint32_t>(out.names.size());
     if (v >= 1200) {
       const std::string_view name = f.Rest(6).substr(0, 25);  // the tables keep 25
-      x.name_at = static_cast<std::uint32_t>(out.names.size());
-      x.name_size = static_cast<std::uint16_t>(name.size());
       if (out.names.size() + name.size() > UINT32_MAX) {
         warnings.PassOver(line.number, "more names than a file of fixes holds");
         continue;

@@ -21,7 +21,7 @@ bool IsOtherKnownRow(long code) { return (code >= 4 && code <= 9) || (code >= 14
 
 }  // namespace
 
-XpReadEnd ReadXpNavaids(std::span<const std::uint8_t> text, std::vector<XpNavaid>& out, LineWarnings& warnings,
+XpReadEnd ReadXpNavaids(XpInput text, std::vector<XpNavaid>& out, LineWarnings& warnings,
                         ReadCheckPoints& check_points) {
   out.clear();
   XpBody body(text, {810, 1100, 1150, 1200});

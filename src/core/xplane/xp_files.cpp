@@ -1,12 +1,10 @@
 #include "xplane/xp_files.h"
 
-#include <zlib.h>
-
-#include <array>
-#include <climits>
+#include <cstdint>
 
 #include "io/path_layer.h"
 #include "io/text.h"
+#include "xplane/xp_gunzip.h"
 
 namespace kvt::xplane {
 
@@ -65,45 +63,73 @@ std::string FindXpFile(const PathLayer& paths, std::string_view folder, XpKind k
 
 std::string Gunzip(std::span<const std::uint8_t> in, std::vector<std::uint8_t>& out, std::size_t limit) {
   out.clear();
-  if (in.size() < 2 || in[0] != 0x1f || in[1] != 0x8b) return "is not a gzip file";
-  z_stream z{};
-  // 16 + window bits: a gzip header and trailer, checked.
-  if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) return "cannot be inflated (no memory)";
+  GunzipStream stream(limit);
+  const auto put = [&](std::span<const std::uint8_t> bytes) { out.insert(out.end(), bytes.begin(), bytes.end()); };
   std::size_t used = 0;
-  std::string error;
-  std::array<std::uint8_t, 1 << 16> chunk{};
-  while (error.empty()) {
-    const std::size_t left = in.size() - used;
-    z.next_in = const_cast<Bytef*>(in.data() + used);
-    z.avail_in = static_cast<uInt>(left < UINT_MAX ? left : UINT_MAX);
-    z.next_out = chunk.data();
-    z.avail_out = static_cast<uInt>(chunk.size());
-    const uInt avail_before = z.avail_in;
-    const int rc = inflate(&z, Z_NO_FLUSH);
-    used += avail_before - z.avail_in;
-    const std::size_t produced = chunk.size() - z.avail_out;
-    if (out.size() + produced > limit) {
-      error = "inflates to more than " + std::to_string(limit >> 20) + " MB";
-      break;
+  while (!stream.done()) used += stream.Step(in.subspan(used), true, SIZE_MAX, put);
+  if (!stream.error().empty()) out.clear();
+  return stream.error();
+}
+
+XpFileSource::XpFileSource(const PathLayer& paths, const std::string& path) {
+  if (!input_.Open(paths, path)) {
+    Fail("cannot be read");
+    return;
+  }
+  hint_ = input_.left();
+  if (EndsWithGz(path)) {
+    gunzip_ = std::make_unique<GunzipStream>(kGunzipLimit);
+    hint_ *= 4;  // about what the navigation files inflate to
+  }
+}
+
+XpFileSource::~XpFileSource() = default;
+
+bool XpFileSource::Fail(std::string why) {
+  error_ = std::move(why);
+  ended_ = true;
+  return false;
+}
+
+bool XpFileSource::Append(std::string& out) {
+  constexpr std::size_t kBlock = BlockInput::kBlockSize;
+  if (ended_) return false;
+  if (!gunzip_) {
+    const std::span<const std::uint8_t> bytes = input_.Peek(kBlock);
+    if (input_.failed()) return Fail("cannot be read");
+    if (bytes.empty()) {
+      ended_ = true;
+      return false;
     }
-    out.insert(out.end(), chunk.data(), chunk.data() + produced);
-    if (rc == Z_STREAM_END) {
-      // Another member may follow, as concatenated gzip files give.
-      if (used + 2 <= in.size() && in[used] == 0x1f && in[used + 1] == 0x8b) {
-        if (inflateReset(&z) != Z_OK) error = "cannot be inflated";
-        continue;
-      }
+    out.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    input_.Skip(bytes.size());
+    return true;
+  }
+  const std::size_t before = out.size();
+  const auto put = [&](std::span<const std::uint8_t> bytes) {
+    out.append(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  };
+  while (out.size() == before) {
+    // The rest of the block first; the next block only once it is used up.
+    const std::span<const std::uint8_t> bytes = input_.Peek(pending_ == 0 || stalled_ ? kBlock : pending_);
+    if (input_.failed()) return Fail("cannot be read");
+    const bool last = bytes.size() == input_.left();
+    const std::size_t used = gunzip_->Step(bytes, last, kBlock, put);
+    input_.Skip(used);
+    pending_ = bytes.size() - used;
+    stalled_ = out.size() == before;
+    if (!gunzip_->error().empty()) return Fail(gunzip_->error());
+    if (gunzip_->done()) {
+      ended_ = true;
       break;
-    }
-    if (rc == Z_BUF_ERROR && used == in.size() && produced == 0) {
-      error = "is not a complete gzip file: it ends inside its compressed data";
-    } else if (rc != Z_OK && rc != Z_BUF_ERROR) {
-      error = std::string("is not a readable gzip file: ") + (z.msg ? z.msg : "damaged data");
     }
   }
-  inflateEnd(&z);
-  if (!error.empty()) out.clear();
-  return error;
+  return out.size() > before;
+}
+
+void XpFileSource::ReadToEnd() {
+  std::string rest;
+  while (Append(rest)) rest.clear();
 }
 
 std::string ReadXpFile(const PathLayer& paths, const std::string& path, std::vector<std::uint8_t>& text) {

@@ -1,21 +1,20 @@
 #pragma once
-// The readers of the four X-Plane files. Each reads the bytes of one
-// (inflated) file; a line it cannot use is passed over with a warning, a
-// file it cannot read at all is refused whole.
+// The readers of the four X-Plane files. Each reads the text of one
+// (inflated) file, in memory or as it is read; a line it cannot use is
+// passed over with a warning, a file it cannot read at all is refused whole.
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "xplane/xp_records.h"
+#include "xplane/xp_text.h"
 
 namespace kvt {
 class ReadCheckPoints;
 }
 
 namespace kvt::xplane {
-
-class LineWarnings;
 
 struct XpReadEnd {
   std::string refusal;   // why nothing of the file can be used; empty when read
@@ -27,16 +26,15 @@ struct XpReadEnd {
 // The localizer, glideslope, marker and approach rows are not navaids of
 // these databases and are passed over without a word; so are the DMEs of
 // an ILS.
-XpReadEnd ReadXpNavaids(std::span<const std::uint8_t> text, std::vector<XpNavaid>& out, LineWarnings& warnings,
+XpReadEnd ReadXpNavaids(XpInput text, std::vector<XpNavaid>& out, LineWarnings& warnings,
                         ReadCheckPoints& check_points);
 // Versions 600, 1100, 1101 and 1200.
-XpReadEnd ReadXpFixes(std::span<const std::uint8_t> text, XpFixList& out, LineWarnings& warnings,
-                      ReadCheckPoints& check_points);
+XpReadEnd ReadXpFixes(XpInput text, XpFixList& out, LineWarnings& warnings, ReadCheckPoints& check_points);
 // The airways a segment's names field gives ("J13-J15": J13 and J15).
 std::vector<std::string> AirwayNames(std::string_view names);
 // Version 640 (ends by position) and 1100 (ends by identifier, region and
 // type; the 1101 files say "1100 Version").
-XpReadEnd ReadXpAirways(std::span<const std::uint8_t> text, std::vector<XpAirwaySegment>& out, LineWarnings& warnings,
+XpReadEnd ReadXpAirways(XpInput text, std::vector<XpAirwaySegment>& out, LineWarnings& warnings,
                         ReadCheckPoints& check_points);
 // Version 1150.
 XpReadEnd ReadXpMsas(std::span<const std::uint8_t> text, std::vector<XpMsa>& out, LineWarnings& warnings,

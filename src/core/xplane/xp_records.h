@@ -30,17 +30,19 @@ struct XpFix {
   dafif::PaddedText<2> region;  // blanks in version 600
   bool terminal = false;        // belongs to an airport's terminal area
   float lat = 0, lon = 0;
-  std::uint32_t name_at = 0;  // in XpFixList::names (version 1200)
-  std::uint16_t name_size = 0;
+  std::uint32_t name_at = 0;  // in XpFixList::names (version 1200); it ends where the next fix's begins
 };
 
 struct XpFixList {
   std::vector<XpFix> items;
-  std::string names;  // the names of version 1200, one after another
+  std::string names;  // the names of version 1200, one after another, in the order of the fixes
 
   std::size_t size() const { return items.size(); }
   const XpFix& operator[](std::size_t i) const { return items[i]; }
-  std::string_view Name(const XpFix& f) const { return std::string_view(names).substr(f.name_at, f.name_size); }
+  std::string_view Name(std::size_t i) const {
+    const std::size_t end = i + 1 < items.size() ? items[i + 1].name_at : names.size();
+    return std::string_view(names).substr(items[i].name_at, end - items[i].name_at);
+  }
   void clear() {
     items.clear();
     names.clear();

@@ -1,6 +1,8 @@
 #include "xplane/xp_tables.h"
 
 #include <algorithm>
+#include <array>
+#include <bitset>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -52,10 +54,71 @@ std::string Key(std::string_view ident, std::string_view region) {
 // Airway point types: 2 NDB, 3 VHF navaid (VOR, VORTAC, VOR-DME, TACAN, DME).
 int AirwayTypeOf(const std::string& dafif_type) { return (dafif_type == "5" || dafif_type == "7") ? 2 : 3; }
 
-std::string FlightLevel(int level) {
-  char text[8];
-  std::snprintf(text, sizeof text, "FL%03d", std::clamp(level, 0, 999));
-  return text;
+// The airways of a segment's names field, as AirwayNames gives them.
+template <class Each>
+void ForEachAirwayName(std::string_view names, Each each) {
+  for (std::size_t at = 0; at <= names.size();) {
+    std::size_t dash = names.find('-', at);
+    if (dash == std::string_view::npos) dash = names.size();
+    if (dash > at) each(names.substr(at, dash - at));
+    at = dash + 1;
+  }
+}
+
+std::size_t AirwayNameCount(std::string_view names) {
+  std::size_t count = 0;
+  ForEachAirwayName(names, [&](std::string_view) { ++count; });
+  return count;
+}
+
+// Airway names looked up as they stand in the names field, without a copy.
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+
+// "FL050": as "FL%03d" gives it, without a format string for each segment.
+dafif::PaddedText<5> FlightLevel(int level) {
+  const int l = std::clamp(level, 0, 999);
+  const char text[5] = {'F', 'L', static_cast<char>('0' + l / 100), static_cast<char>('0' + l / 10 % 10),
+                        static_cast<char>('0' + l % 10)};
+  return std::string_view(text, 5);
+}
+
+// The slots in key order, as std::sort gives it (the order is total: the
+// tags differ): the first three bytes of the keys by one pass each that moves
+// the slots in place, the runs left by std::sort. No storage beside them,
+// and a quarter million keys sorted in far fewer steps.
+void SortSlots(XpPoints::Slot* first, XpPoints::Slot* last, int byte) {
+  constexpr int kRadixBytes = 3;
+  if (last - first < 64 || byte == kRadixBytes) {
+    std::sort(first, last);
+    return;
+  }
+  const int shift = 56 - 8 * byte;
+  auto digit = [shift](const XpPoints::Slot& s) { return static_cast<std::size_t>((s.key >> shift) & 0xff); };
+  std::array<std::size_t, 256> count{};
+  for (const XpPoints::Slot* p = first; p != last; ++p) ++count[digit(*p)];
+  std::array<XpPoints::Slot*, 256> head{}, end{};
+  XpPoints::Slot* at = first;
+  for (std::size_t b = 0; b < 256; ++b) {
+    head[b] = at;
+    at += count[b];
+    end[b] = at;
+  }
+  for (std::size_t b = 0; b < 256; ++b) {
+    while (head[b] != end[b]) {
+      XpPoints::Slot v = *head[b];
+      // Each slot taken out goes to its bucket, and what stood there on.
+      for (std::size_t d = digit(v); d != b; d = digit(v)) std::swap(v, *head[d]++);
+      *head[b]++ = v;
+    }
+  }
+  at = first;
+  for (std::size_t b = 0; b < 256; ++b) {
+    SortSlots(at, at + count[b], byte + 1);
+    at += count[b];
+  }
 }
 
 }  // namespace
@@ -106,40 +169,36 @@ void FillNavaidTable(const std::vector<XpNavaid>& navaids, DafifTables& t, std::
     folded[i] = true;
   }
 
-  struct Row {
-    dafif::NavaidEntry entry;
-    std::string region;
-    std::size_t source;
-  };
-  std::vector<Row> rows;
-  rows.reserve(navaids.size());
+  // FindNavaid wants the entries in ascending country and type: the order
+  // is worked out first, so that each entry is built once, in its place.
+  std::vector<std::pair<char, std::uint32_t>> order;  // type (one character), navaid
+  order.reserve(navaids.size());
   for (std::size_t i = 0; i < navaids.size(); ++i) {
-    if (folded[i]) continue;
+    if (!folded[i]) order.emplace_back(DafifNavaidType(navaids[i], dme_of[i])[0], static_cast<std::uint32_t>(i));
+  }
+  std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  t.Navaids.clear();
+  t.NavaidRegions.clear();
+  kept.clear();
+  t.Navaids.reserve(order.size());
+  t.NavaidRegions.reserve(order.size());
+  kept.reserve(order.size());
+  for (auto& [type, i] : order) {
     const XpNavaid& n = navaids[i];
-    dafif::NavaidEntry e;
+    dafif::NavaidEntry& e = t.Navaids.emplace_back();
     // The files give regions, not countries: every entry has the blank
     // country, and the region goes where DAFIF keeps its region code.
     e.Country = "  ";
-    e.Ident = PadRight(n.ident.substr(0, std::min<std::size_t>(n.ident.size(), 4)), 4);
-    e.Name = std::string(Trim(n.name.substr(0, std::min<std::size_t>(n.name.size(), 38))));
-    e.Type = DafifNavaidType(n, dme_of[i]);
+    e.Ident = PadRight(std::string_view(n.ident).substr(0, 4), 4);
+    e.Name = std::string(Trim(std::string_view(n.name).substr(0, 38)));
+    e.Type = std::string(1, type);
     e.Freq = static_cast<float>(n.freq);
     e.Lat = static_cast<float>(n.lat);
     e.Lon = static_cast<float>(n.lon);
     e.MagVar = MagVarAt(t.MagVar, e.Lat, e.Lon);
     e.Elevation = n.elevation;
-    rows.push_back({std::move(e), PadRight(n.region.substr(0, std::min<std::size_t>(n.region.size(), 4)), 4), i});
-  }
-  // FindNavaid wants the entries in ascending country and type.
-  std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.entry.Type < b.entry.Type; });
-  t.Navaids.clear();
-  t.NavaidRegions.clear();
-  kept.clear();
-  t.Navaids.reserve(rows.size());
-  for (Row& r : rows) {
-    t.Navaids.push_back(std::move(r.entry));
-    t.NavaidRegions.push_back(std::move(r.region));
-    kept.push_back(r.source);
+    t.NavaidRegions.push_back(PadRight(std::string_view(n.region).substr(0, 4), 4));
+    kept.push_back(i);
   }
   dafif::RebuildNavaidIndex(t);
   t.NavaidFileRead = true;
@@ -160,7 +219,7 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
     slots.push_back(
         {dafif::PackPointKey(x.ident, x.region), (x.terminal ? 2u : 1u) << kIndexBits | static_cast<std::uint32_t>(i)});
   }
-  std::sort(slots.begin(), slots.end());
+  SortSlots(slots.data(), slots.data() + slots.size(), 0);
   auto first_at_or_after = [&](std::uint64_t key) {
     return std::lower_bound(slots.begin(), slots.end(), key, [](const Slot& a, std::uint64_t k) { return a.key < k; });
   };
@@ -181,52 +240,56 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   }
   std::vector<XpNavaid>().swap(data.navaids);  // nothing reads them after these maps
 
-  // An end found: the key of its point, and the navaid when it is one.
-  struct End {
-    dafif::PaddedText<5> ident;
-    dafif::PaddedText<2> region;
-    std::int32_t navaid = -1;
+  // An end found, in four bytes: the slot of a fix of its key (from 0 on),
+  // or navaid i as -2 - i; kNoEnd when not found.
+  constexpr std::int32_t kNoEnd = -1;
+  auto navaid_end = [](std::size_t i) { return -2 - static_cast<std::int32_t>(i); };
+  // A segment mostly starts where the one before it ended: that point's
+  // answer is kept instead of searched for again.
+  struct LastKey {
+    bool valid = false;
+    std::uint64_t key = 0;
+    std::int64_t found = -1;
   };
-  auto navaid_end = [&](std::size_t i) {
-    return End{Trim(t.Navaids[i].Ident), Trim(t.NavaidRegions[i]), static_cast<std::int32_t>(i)};
-  };
-  auto resolve = [&](const XpAirwayEnd& e) -> std::optional<End> {
-    const std::string ident(Trim(e.ident.view()));
+  LastKey last_fix;
+  auto resolve = [&](const XpAirwayEnd& e) -> std::int32_t {
     if (e.type == 11) {
       const std::uint64_t key = dafif::PackPointKey(e.ident, e.region);
-      auto it = first_at_or_after(key);
-      if (it != slots.end() && it->key == key) return End{e.ident, e.region};
-      return std::nullopt;
+      if (!last_fix.valid || last_fix.key != key) {
+        auto it = first_at_or_after(key);
+        last_fix = {true, key, it != slots.end() && it->key == key ? it - slots.begin() : -1};
+      }
+      return last_fix.found >= 0 ? static_cast<std::int32_t>(last_fix.found) : kNoEnd;
     }
+    const std::string ident(Trim(e.ident.view()));
     if (e.type != 0) {
       auto it = navaid_by_key.find(Key(ident, Trim(e.region.view())) + static_cast<char>('0' + e.type));
-      if (it != navaid_by_key.end()) return navaid_end(it->second);
-      return std::nullopt;
+      return it != navaid_by_key.end() ? navaid_end(it->second) : kNoEnd;
     }
     // The point of that identifier nearest to the given place.
-    std::optional<End> best;
+    std::int32_t best = kNoEnd;
     double best_off = 0;
-    auto consider = [&](double lat, double lon, const End& end) {
+    auto consider = [&](double lat, double lon, std::int32_t end) {
       if (!SamePlace(lat, lon, e.lat, e.lon)) return;
       const double off = std::fabs(lat - e.lat) + std::fabs(lon - e.lon);
-      if (!best || off < best_off) best = end, best_off = off;
+      if (best == kNoEnd || off < best_off) best = end, best_off = off;
     };
     for (auto it = first_at_or_after(dafif::PackPointKey(e.ident, std::string_view("\0\0", 2)));
          it != slots.end() && fix_of(*it).ident == e.ident; ++it)
-      consider(fix_of(*it).lat, fix_of(*it).lon, End{fix_of(*it).ident, fix_of(*it).region});
+      consider(fix_of(*it).lat, fix_of(*it).lon, static_cast<std::int32_t>(it - slots.begin()));
     if (auto it = navaids_by_ident.find(ident); it != navaids_by_ident.end()) {
       for (std::size_t i : it->second) consider(t.Navaids[i].Lat, t.Navaids[i].Lon, navaid_end(i));
     }
     return best;
   };
 
-  std::vector<std::optional<End>> from(data.segments.size()), to(data.segments.size());
+  std::vector<std::int32_t> from(data.segments.size()), to(data.segments.size());
   std::vector<bool> navaid_point(t.Navaids.size(), false);
   for (std::size_t i = 0; i < data.segments.size(); ++i) {
     from[i] = resolve(data.segments[i].from);
     to[i] = resolve(data.segments[i].to);
-    for (const auto& p : {from[i], to[i]}) {
-      if (p && p->navaid >= 0) navaid_point[static_cast<std::size_t>(p->navaid)] = true;
+    for (std::int32_t p : {from[i], to[i]}) {
+      if (p <= -2) navaid_point[static_cast<std::size_t>(-2 - p)] = true;
     }
   }
 
@@ -239,40 +302,71 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
                                            dafif::PaddedText<2>(Trim(t.NavaidRegions[i]))),
                        static_cast<std::uint32_t>(i)});
   }
-  std::sort(slots.begin() + static_cast<std::ptrdiff_t>(fix_slots), slots.end());
-  std::inplace_merge(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(fix_slots), slots.end());
+  const auto navaid_slots = slots.begin() + static_cast<std::ptrdiff_t>(fix_slots);
+  std::sort(navaid_slots, slots.end());
 
   // The segments, each end found by its key as the DAFIF readers find
-  // them: a key's first slot is its point.
+  // them: a key's first slot is its point. The navaid points are merged in
+  // after: a key's place among all points is its place among the fixes and
+  // among the few navaid points added up, without a search of them all.
   struct Point {
     dafif::PaddedText<5> Ident;
     dafif::PaddedText<2> Country;
     float Lat = 0, Lon = 0;
   };
-  auto point_at = [&](std::int32_t at) {
-    const Slot& a = slots[static_cast<std::size_t>(at)];
+  auto point_at = [&](const Slot& a) {
     const std::size_t i = a.tag & kIndexMask;
     if ((a.tag >> kIndexBits) == 0)
       return Point{Trim(t.Navaids[i].Ident), Trim(t.NavaidRegions[i]), t.Navaids[i].Lat, t.Navaids[i].Lon};
     return Point{fixes[i].ident, fixes[i].region, fixes[i].lat, fixes[i].lon};
   };
-  auto point_of = [&](const std::optional<End>& e) -> std::int32_t {
-    if (!e) return -1;
-    const std::uint64_t key = dafif::PackPointKey(e->ident, e->region);
-    const auto it = first_at_or_after(key);
-    return it != slots.end() && it->key == key ? static_cast<std::int32_t>(it - slots.begin()) : -1;
+  auto below = [](const Slot& a, std::uint64_t k) { return a.key < k; };
+  LastKey last_point;
+  const Slot* last_slot = nullptr;
+  auto point_of = [&](std::int32_t end, const Slot*& slot) -> std::int32_t {
+    if (end == kNoEnd) return -1;
+    const std::size_t navaid_index = static_cast<std::size_t>(-2 - end);
+    const std::uint64_t key = end >= 0 ? slots[static_cast<std::size_t>(end)].key
+                                       : dafif::PackPointKey(dafif::PaddedText<5>(Trim(t.Navaids[navaid_index].Ident)),
+                                                             dafif::PaddedText<2>(Trim(t.NavaidRegions[navaid_index])));
+    if (!last_point.valid || last_point.key != key) {
+      auto fix = slots.begin();
+      if (end >= 0) {
+        // The first fix of the key: a fix found by place may have others of its key before it.
+        fix += end;
+        while (fix != slots.begin() && (fix - 1)->key == key) --fix;
+      } else {
+        fix = std::lower_bound(slots.begin(), navaid_slots, key, below);
+      }
+      const auto navaid = std::lower_bound(navaid_slots, slots.end(), key, below);
+      last_slot = navaid != slots.end() && navaid->key == key ? &*navaid
+                  : fix != navaid_slots && fix->key == key    ? &*fix
+                                                              : nullptr;
+      last_point = {true, key, last_slot ? (fix - slots.begin()) + (navaid - navaid_slots) : -1};
+    }
+    slot = last_slot;
+    return static_cast<std::int32_t>(last_point.found);
   };
   std::vector<bool>& on_airway = points.on_airway;
   on_airway.assign(slots.size(), false);
   t.AirwaySegmentTable.clear();
-  t.AirwaySegmentTable.reserve(data.segments.size() * 2);
-  std::unordered_map<std::string, int> sequence;  // segments so far per airway
+  // As many entries as are made: two for a segment both ways, one for a
+  // one-way segment, per airway that shares it.
+  std::size_t entries = 0;
+  for (std::size_t i = 0; i < data.segments.size(); ++i) {
+    if (from[i] != kNoEnd && to[i] != kNoEnd)
+      entries += AirwayNameCount(data.segments[i].names) * (data.segments[i].direction == 'N' ? 2 : 1);
+  }
+  t.AirwaySegmentTable.reserve(entries);
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> sequence;  // segments so far per airway
   std::size_t passed_over = 0;
   std::string example;
   for (std::size_t i = 0; i < data.segments.size(); ++i) {
     const XpAirwaySegment& s = data.segments[i];
-    const std::int32_t a = point_of(from[i]);
-    const std::int32_t b = point_of(to[i]);
+    const Slot* slot_a = nullptr;
+    const Slot* slot_b = nullptr;
+    const std::int32_t a = point_of(from[i], slot_a);
+    const std::int32_t b = point_of(to[i], slot_b);
     if (a >= 0) on_airway[static_cast<std::size_t>(a)] = true;
     if (b >= 0) on_airway[static_cast<std::size_t>(b)] = true;
     if (a < 0 || b < 0) {
@@ -280,16 +374,19 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
       ++passed_over;
       continue;
     }
-    const Point pa = point_at(a);
-    const Point pb = point_at(b);
+    const Point pa = point_at(*slot_a);
+    const Point pb = point_at(*slot_b);
     const auto distance = static_cast<float>(geo::GetGreatCircleDistance(pa.Lat, pa.Lon, pb.Lat, pb.Lon));
-    for (const std::string& name : AirwayNames(s.names)) {
-      const int n = ++sequence[name];
+    const dafif::PaddedText<5> base = FlightLevel(s.base), top = FlightLevel(s.top);
+    ForEachAirwayName(s.names, [&](std::string_view name) {
+      auto it = sequence.find(name);
+      if (it == sequence.end()) it = sequence.emplace(std::string(name), 0).first;
+      const int n = ++it->second;
       AirwaySegment seg;
       seg.Airway = name;
       seg.Level = s.high ? "H" : "L";
-      seg.SegText1 = FlightLevel(s.base);
-      seg.SegText2 = FlightLevel(s.top);
+      seg.SegText1 = base;
+      seg.SegText2 = top;
       seg.Distance = distance;
       const bool backward = s.direction == 'B';
       const Point& first = backward ? pb : pa;
@@ -317,8 +414,9 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
         seg.Sequence = static_cast<std::int16_t>(std::min(n, 4999));
         t.AirwaySegmentTable.push_back(std::move(seg));
       }
-    }
+    });
   }
+  std::inplace_merge(slots.begin(), navaid_slots, slots.end());
   points.fixes = std::move(data.fixes);  // taken over
   data.fixes = XpFixList();
   t.IntersectionFileRead = true;
@@ -354,7 +452,8 @@ dafif::FixEntry XpPointEntry(const XpPoints& points, const DafifTables& t, std::
   const XpFix& x = fixes[i];
   e.Ident = x.ident;
   e.Country = x.region;
-  e.Name = x.name_size > 0 ? Trim(fixes.Name(x)) : x.ident.view();
+  const std::string_view name = fixes.Name(i);
+  e.Name = !name.empty() ? Trim(name) : x.ident.view();
   e.Lat = x.lat;
   e.Lon = x.lon;
   e.MagVar = MagVarAt(t.MagVar, e.Lat, e.Lon);
@@ -398,9 +497,17 @@ void FillMsaTable(const XpData& data, const DafifTables& t, std::vector<dafif::M
     return dafif::PackPointKey(dafif::PaddedText<5>(m.center), dafif::PaddedText<2>(m.region));
   };
   std::unordered_map<std::uint64_t, std::size_t> fix_at;
-  for (const XpMsa& m : data.msas) fix_at.emplace(centre_key(m), kNone);
+  // A bit per hash of the centres' keys: most fixes are passed by one test.
+  auto bit_of = [](std::uint64_t key) { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 48); };
+  std::bitset<std::size_t{1} << 16> maybe;
+  for (const XpMsa& m : data.msas) {
+    fix_at.emplace(centre_key(m), kNone);
+    maybe.set(bit_of(centre_key(m)));
+  }
   for (std::size_t i = 0; i < data.fixes.size() && !fix_at.empty(); ++i) {
-    auto it = fix_at.find(dafif::PackPointKey(data.fixes[i].ident, data.fixes[i].region));
+    const std::uint64_t key = dafif::PackPointKey(data.fixes[i].ident, data.fixes[i].region);
+    if (!maybe.test(bit_of(key))) continue;
+    auto it = fix_at.find(key);
     if (it != fix_at.end() && it->second == kNone) it->second = i;
   }
   std::unordered_map<std::string, int> per_airport;

@@ -31,11 +31,14 @@ void FillNavaidTable(const std::vector<XpNavaid>& navaids, dafif::DafifTables& t
 // key order, and which keys an airway leads to. Small entries instead of
 // the full intersection table: only the entries that stay are built.
 struct XpPoints {
+  // Twelve bytes, not sixteen: a quarter million of them.
+#pragma pack(push, 4)
   struct Slot {
     std::uint64_t key;
     std::uint32_t tag;  // rank << 30 | index: 0 navaid, 1 enroute fix, 2 terminal fix
     bool operator<(const Slot& o) const { return key != o.key ? key < o.key : tag < o.tag; }
   };
+#pragma pack(pop)
   std::vector<Slot> slots;      // sorted; a key's first slot is its point
   std::vector<bool> on_airway;  // per slot: a segment starts or ends at this point
   XpFixList fixes;

@@ -1,7 +1,9 @@
 #include "xplane/xp_text.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 #include "io/progress.h"
 
@@ -9,7 +11,14 @@ namespace kvt::xplane {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
+// Blank, tab, CR, FF and VT.
+constexpr std::array<bool, 256> kBlanks = [] {
+  std::array<bool, 256> blanks{};
+  for (unsigned char c : {' ', '\t', '\r', '\f', '\v'}) blanks[c] = true;
+  return blanks;
+}();
+
+bool IsBlank(char c) { return kBlanks[static_cast<unsigned char>(c)]; }
 
 std::string_view TrimBlanks(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -25,8 +34,12 @@ std::string AcceptedList(std::initializer_list<int> accepted) {
 
 }  // namespace
 
-XpBody::XpBody(std::span<const std::uint8_t> bytes, std::initializer_list<int> accepted)
-    : text_(reinterpret_cast<const char*>(bytes.data()), bytes.size()) {
+XpBody::XpBody(XpInput input, std::initializer_list<int> accepted)
+    : source_(input.source), text_(reinterpret_cast<const char*>(input.bytes.data()), input.bytes.size()) {
+  if (source_) {
+    while (block_.size() < 3 && !source_ended_) source_ended_ = !source_->Append(block_);
+    text_ = block_;
+  }
   // A byte order mark some editors add is no part of the first line.
   if (text_.substr(0, 3) == "\xEF\xBB\xBF") at_ = 3;
   XpLine first, second;
@@ -59,14 +72,25 @@ XpBody::XpBody(std::span<const std::uint8_t> bytes, std::initializer_list<int> a
 }
 
 bool XpBody::RawLine(XpLine& line) {
-  if (at_ >= text_.size()) return false;
-  std::size_t end = text_.find('\n', at_);
-  if (end == std::string_view::npos) end = text_.size();
-  std::string_view raw = text_.substr(at_, end - at_);
-  if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-  at_ = end + 1;
-  line = {++line_no_, raw};
-  return true;
+  for (;;) {
+    if (at_ >= text_.size() && (!source_ || source_ended_)) return false;
+    const char* start = text_.data() + at_;
+    const std::size_t left = text_.size() - at_;
+    const void* feed = left > 0 ? std::memchr(start, '\n', left) : nullptr;
+    if (feed || !source_ || source_ended_) {
+      const std::size_t length = feed ? static_cast<std::size_t>(static_cast<const char*>(feed) - start) : left;
+      std::string_view raw(start, length);
+      if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+      at_ += length + 1;
+      line = {++line_no_, raw};
+      return true;
+    }
+    // The line goes on in the next block: what is left moves to the front.
+    block_.erase(0, at_);
+    at_ = 0;
+    source_ended_ = !source_->Append(block_);
+    text_ = block_;
+  }
 }
 
 bool XpBody::Next(XpLine& line) {
@@ -89,15 +113,16 @@ bool XpBody::Next(XpLine& line) {
 }
 
 XpFields::XpFields(std::string_view line) : line_(line) {
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && IsBlank(line[i])) ++i;
-    std::size_t start = i;
-    while (i < line.size() && !IsBlank(line[i])) ++i;
-    if (i == start) continue;
-    const std::string_view field = line.substr(start, i - start);
+  const char* p = line.data();
+  const char* const end = p + line.size();
+  while (p < end) {
+    while (p < end && IsBlank(*p)) ++p;
+    const char* const start = p;
+    while (p < end && !IsBlank(*p)) ++p;
+    if (p == start) continue;
+    const std::string_view field(start, static_cast<std::size_t>(p - start));
     if (size_ < kHeld)
-      held_[size_] = field;
+      held_[size_] = {field.data(), field.size()};
     else
       more_.push_back(field);
     ++size_;
@@ -110,9 +135,44 @@ std::string_view XpFields::Rest(std::size_t i) const {
   return TrimBlanks(line_.substr(start));
 }
 
+namespace {
+
+// The plain decimal forms the files are written in ("-12.34567890"), when
+// at most 15 digits: the digits are exact in a double and so is the power of
+// ten, and one division rounds as from_chars does. Else false.
+bool ParsePlainDecimal(std::string_view text, double& value) {
+  constexpr double kPowers[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const bool negative = *p == '-';
+  if (negative) ++p;
+  std::uint64_t digits = 0;
+  auto run = [&] {
+    const char* const from = p;
+    while (p < end && static_cast<unsigned char>(*p - '0') <= 9)
+      digits = digits * 10 + static_cast<unsigned>(*p++ - '0');
+    return static_cast<std::size_t>(p - from);
+  };
+  const std::size_t whole = run();
+  std::size_t fraction = 0;
+  if (whole == 0) return false;
+  if (p < end && *p == '.') {
+    ++p;
+    fraction = run();
+    if (fraction == 0) return false;
+  }
+  if (p != end || whole + fraction > 15) return false;
+  value = static_cast<double>(digits) / kPowers[fraction];
+  if (negative) value = -value;
+  return true;
+}
+
+}  // namespace
+
 bool ParseDouble(std::string_view text, double& value) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return false;
+  if (ParsePlainDecimal(text, value)) return true;
   const char* end = text.data() + text.size();
   auto r = std::from_chars(text.data(), end, value);
   return r.ec == std::errc() && r.ptr == end && std::isfinite(value);
@@ -132,11 +192,22 @@ bool ParseLatLon(std::string_view lat_text, std::string_view lon_text, double& l
 }
 
 void LineWarnings::PassOver(std::size_t line, std::string_view reason) {
-  if (++count_ <= kNamed)
-    ui_.Warn(file_ + " line " + std::to_string(line) + ": " + std::string(reason) + "; passed over");
+  if (++count_ > kNamed) return;
+  std::string text = file_ + " line " + std::to_string(line) + ": " + std::string(reason) + "; passed over";
+  if (hold_)
+    held_.push_back(std::move(text));
+  else
+    ui_.Warn(text);
+}
+
+void LineWarnings::Release() {
+  for (const std::string& w : held_) ui_.Warn(w);
+  held_.clear();
+  hold_ = false;
 }
 
 void LineWarnings::Finish() {
+  Release();
   if (count_ > kNamed)
     ui_.Warn(file_ + ": " + std::to_string(count_ - kNamed) + " more lines passed over (" + std::to_string(count_) +
              " in all)");

@@ -19,7 +19,27 @@ namespace kvt::xplane {
 
 struct XpLine {
   std::size_t number = 0;  // 1-based
-  std::string_view text;   // without its line end
+  std::string_view text;   // without its line end; valid until the next line is asked for
+};
+
+// Text that comes a block at a time, as a file is read: a large file is
+// parsed as it is read instead of held whole.
+class XpSource {
+ public:
+  virtual ~XpSource() = default;
+  // Appends the next bytes of the text to `out`; false once there are no
+  // more, at the end or at a fault (the source keeps why).
+  virtual bool Append(std::string& out) = 0;
+  // About how many bytes the whole text has, to size the tables.
+  virtual std::size_t SizeHint() const = 0;
+};
+
+// What a reader reads: bytes in memory, or a source.
+struct XpInput {
+  XpInput(std::span<const std::uint8_t> b) : bytes(b) {}
+  XpInput(XpSource& s) : source(&s) {}
+  std::span<const std::uint8_t> bytes;
+  XpSource* source = nullptr;
 };
 
 // The data lines of one file, after its two header lines.
@@ -28,7 +48,7 @@ class XpBody {
   // Checks the header; `accepted` lists the versions the caller reads.
   // Empty `refusal` on success, else why the file cannot be read
   // ("version 1000 is not read here (810, 1100, 1150, 1200)").
-  XpBody(std::span<const std::uint8_t> bytes, std::initializer_list<int> accepted);
+  XpBody(XpInput input, std::initializer_list<int> accepted);
 
   const std::string& refusal() const { return refusal_; }
   int version() const { return version_; }
@@ -36,17 +56,21 @@ class XpBody {
   // ends without its "99" line leaves `truncated()` true.
   bool Next(XpLine& line);
   bool truncated() const { return truncated_; }
-  std::size_t size() const { return text_.size(); }
+  // The size of the whole text (about, for a source).
+  std::size_t size() const { return source_ ? source_->SizeHint() : text_.size(); }
 
  private:
   bool RawLine(XpLine& line);
 
+  XpSource* source_ = nullptr;
+  std::string block_;  // of a source: the text not yet passed
   std::string_view text_;
   std::size_t at_ = 0;
   std::size_t line_no_ = 0;
   int version_ = 0;
   bool truncated_ = false;
   bool ended_ = false;
+  bool source_ended_ = false;
   std::string refusal_;
 };
 
@@ -56,14 +80,23 @@ class XpFields {
  public:
   explicit XpFields(std::string_view line);
   std::size_t size() const { return size_; }
-  std::string_view operator[](std::size_t i) const { return i < kHeld ? held_[i] : more_[i - kHeld]; }
+  // Empty past the last field.
+  std::string_view operator[](std::size_t i) const {
+    if (i >= size_) return {};
+    return i < kHeld ? std::string_view(held_[i].data, held_[i].size) : more_[i - kHeld];
+  }
   // From field i to the end of the line, inner blanks kept; empty past the end.
   std::string_view Rest(std::size_t i) const;
 
  private:
   static constexpr std::size_t kHeld = 24;
+  // Left unset past size_: a line costs no clearing of all of them.
+  struct Field {
+    const char* data;
+    std::size_t size;
+  };
   std::string_view line_;
-  std::array<std::string_view, kHeld> held_;
+  std::array<Field, kHeld> held_;
   std::vector<std::string_view> more_;  // the fields after the first kHeld
   std::size_t size_ = 0;
 };
@@ -80,9 +113,15 @@ class LineWarnings {
  public:
   LineWarnings(Progress& ui, std::string file) : ui_(ui), file_(std::move(file)) {}
   void PassOver(std::size_t line, std::string_view reason);
-  // The summary of the lines not named one by one.
+  // The held warnings, then the summary of the lines not named one by one.
   void Finish();
   std::size_t count() const { return count_; }
+
+  // From here on the named warnings wait for Release or Drop: a file that
+  // turns out unreadable further on warns of no line in it.
+  void Hold() { hold_ = true; }
+  void Release();
+  void Drop() { held_.clear(); }
 
   static constexpr std::size_t kNamed = 20;
 
@@ -90,6 +129,8 @@ class LineWarnings {
   Progress& ui_;
   std::string file_;
   std::size_t count_ = 0;
+  bool hold_ = false;
+  std::vector<std::string> held_;
 };
 
 }  // namespace kvt::xplane

@@ -77,8 +77,8 @@ class Run {
               [&](auto text, auto& w, auto& cp) { return ReadXpAirways(text, data_.segments, w, cp); }))
       return end_;
     ui_.SetBar(30);
-    if (data_.msa_file && !Read(paths[3], "Reading X-Plane MSA File...", "ReadXPlaneMsa",
-                                [&](auto text, auto& w, auto& cp) { return ReadXpMsas(text, data_.msas, w, cp); }))
+    if (data_.msa_file && !ReadWhole(paths[3], "Reading X-Plane MSA File...", "ReadXPlaneMsa",
+                                     [&](auto text, auto& w, auto& cp) { return ReadXpMsas(text, data_.msas, w, cp); }))
       return end_;
 
     // From here on the databases are written, group after group.
@@ -169,8 +169,32 @@ class Run {
     return true;
   }
 
+  // A file parsed as it is read. A fault anywhere in it refuses the run as
+  // a fault found before the parse would: the warnings of its lines are
+  // held until the whole file was read.
   template <class Reader>
   bool Read(const std::string& path, const char* status, const char* name, Reader reader) {
+    ui_.SetStatus(status);
+    XpFileSource source(r_.files.paths, path);
+    if (!source.error().empty()) {
+      end_ = Refuse(path + " " + source.error());
+      return false;
+    }
+    LineWarnings warnings(ui_, NameIn(path));
+    warnings.Hold();
+    ReadCheckPoints check_points(ui_, &f_.AirwayGroupInProgress);
+    const XpReadEnd e = reader(XpInput(source), warnings, check_points);
+    if (!e.stopped) source.ReadToEnd();
+    if (!source.error().empty() && !e.stopped) {
+      end_ = Refuse(path + " " + source.error());
+      return false;
+    }
+    return Ended(e, path, name, warnings);
+  }
+
+  // A small file read whole, then parsed.
+  template <class Reader>
+  bool ReadWhole(const std::string& path, const char* status, const char* name, Reader reader) {
     ui_.SetStatus(status);
     std::vector<std::uint8_t> text;
     if (std::string why = ReadXpFile(r_.files.paths, path, text); !why.empty()) {
@@ -179,7 +203,11 @@ class Run {
     }
     LineWarnings warnings(ui_, NameIn(path));
     ReadCheckPoints check_points(ui_, &f_.AirwayGroupInProgress);
-    const XpReadEnd e = reader(std::span<const std::uint8_t>(text), warnings, check_points);
+    return Ended(reader(std::span<const std::uint8_t>(text), warnings, check_points), path, name, warnings);
+  }
+
+  bool Ended(const XpReadEnd& e, const std::string& path, const char* name, LineWarnings& warnings) {
+    warnings.Release();
     if (e.stopped) {
       end_ = Stopped();
       return false;
