@@ -152,6 +152,7 @@ RunEnd UpdateAirports(AirportRun& run, Progress& ui) {
       ui.SetBar(BarPercent(100.0 * static_cast<double>(files_done) / static_cast<double>(files_total)));
     }
   }
+  bytes = ByteBuffer();  // the largest file's room, given back to the stages after the reading
   if (!unreadable.empty()) return RefuseRun(run, ui, UnreadableFiles(unreadable));
   if (files_read == 0) return RefuseRun(run, ui, "No scenery file could be read from the scenery library");
   // A library without a single airport is a wrong or fresh simulator folder, not an empty world.

@@ -275,7 +275,12 @@ void AssignIls2Airport(SceneryTables& t, OutFile& ils_db, Progress& ui) {
     t.IlsTable[i].Link = last_claim[i];
   }
 
+  // The image in one write, its size known beforehand.
+  std::size_t unclaimed = 0;
+  for (const IlsEntry& ils : t.IlsTable)
+    if (ils.Link == -1) ++unclaimed;
   RecordWriter out;
+  out.Reserve(unclaimed * kIlsRecordSize);
   for (const IlsEntry& ils : t.IlsTable)
     if (ils.Link == -1) WriteIlsRecord(out, ils);
   ils_db.Write(out);
