@@ -236,6 +236,11 @@ bool PathLayer::ReadInto(std::string_view text, ByteBuffer& bytes) const {
   return AppendWhole(Native(text), bytes, faults_);
 }
 
+bool PathLayer::ReadNativeInto(const fs::path& native, ByteBuffer& bytes) const {
+  bytes.clear();
+  return AppendWhole(native, bytes, faults_);
+}
+
 bool PathLayer::AppendAll(std::string_view text, ByteBuffer& out) const {
   return AppendWhole(Native(text), out, faults_);
 }

@@ -1,9 +1,11 @@
 #include "scenery/airport_update.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "io/path_layer.h"
+#include "io/platform/native_text.h"
 #include "io/progress.h"
 #include "io/run_log.h"
 #include "io/text.h"
@@ -59,6 +61,7 @@ bool GoOn(AirportRun& run, Progress& ui) {
 struct AreaFiles {
   int slot = 0;  // 0-based slot of the area list: layer - 1
   std::string folder;
+  std::filesystem::path native;  // the folder as the path layer finds it, looked up once for its files
   bool stock = false;
   std::vector<std::string> files;
 };
@@ -72,8 +75,8 @@ std::vector<AreaFiles> ListAreaFiles(AirportRun& run, Progress& ui, const AreaLi
       ui.Warn("Scenery area folder not found: " + folder);
       continue;
     }
-    list.push_back(
-        {i, folder, ContainsIgnoreCase(UpperCase(folder), run.StockScenery), run.paths.ListFiles(folder, "*.bgl")});
+    list.push_back({i, folder, run.paths.Native(folder), ContainsIgnoreCase(UpperCase(folder), run.StockScenery),
+                    run.paths.ListFiles(folder, "*.bgl")});
   }
   return list;
 }
@@ -92,9 +95,9 @@ void AirportRunState::Undo(const PathLayer& paths, const ProgramFolder& folder) 
   AirportInProgress = false;
 }
 
-bool ReadBglFile(AirportRun& run, Progress& ui, const std::string& path, const std::string& file_name,
-                 std::int32_t area_number, bool is_stock_area, ByteBuffer& bytes) {
-  if (!run.paths.ReadInto(path, bytes)) {
+bool ReadBglFile(AirportRun& run, Progress& ui, const std::string& path, const std::filesystem::path& native,
+                 const std::string& file_name, std::int32_t area_number, bool is_stock_area, ByteBuffer& bytes) {
+  if (!run.paths.ReadNativeInto(native, bytes)) {
     ui.Warn("Cannot read " + path);
     return false;
   }
@@ -142,7 +145,9 @@ RunEnd UpdateAirports(AirportRun& run, Progress& ui) {
       // Before every file but the run's first, across areas too.
       if (files_done > 0 && !GoOn(run, ui)) return StopAfterCancel(run.log, ui);
       const std::string path = area.folder + file;
-      if (ReadBglFile(run, ui, path, file, area.slot + 1, area.stock, bytes))
+      // A listed name is spelled as it stands in the folder: no look-up of its own.
+      if (ReadBglFile(run, ui, path, area.native / platform::PathFromUtf8(file), file, area.slot + 1, area.stock,
+                      bytes))
         ++files_read;
       else
         unreadable.push_back(path);
