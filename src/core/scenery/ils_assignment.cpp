@@ -110,9 +110,22 @@ struct RunwayIlsEnds {
   }
 };
 
+constexpr std::size_t kRunwaysAhead = 8;
+
+inline void PrefetchRead(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(p);
+#else
+  (void)p;
+#endif
+}
+
 RunwayIlsEnds CollectRunwayIlsEnds(const SceneryTables& t) {
   RunwayIlsEnds list;
   for (std::size_t a = 0; a < t.AirportTable.size(); ++a) {
+    // Each airport's runways stand in a block of their own: asked for a few
+    // airports ahead, they are at hand when the walk gets there.
+    if (a + kRunwaysAhead < t.AirportTable.size()) PrefetchRead(t.AirportTable[a + kRunwaysAhead].Runways.data());
     const AirportEntry& airport = t.AirportTable[a];
     auto airport_index = static_cast<std::int32_t>(a);
     for (std::size_t r = 0; r < UsedCount(airport.RunwayCount, airport.Runways.size()); ++r) {
