@@ -16,6 +16,7 @@
 #include "scenery/ils_doubles.h"
 #include "scenery/kvt/airport_databases.h"
 #include "scenery/kvt/airport_writer.h"
+#include "scenery/place_tables_ahead.h"
 #include "scenery/region_tables.h"
 #include "scenery/scenery_library.h"
 
@@ -183,19 +184,21 @@ RunEnd UpdateAirports(AirportRun& run, Progress& ui) {
     WriteLog(run.log, kExclamations);
     if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
   }
+  // The place tables are made while Airport.kvt is written.
+  PlaceTablesAhead places(t);
   WriteAirports2File(t, dbs[kAirport], ui);
   WriteLog(run.log, "WriteAirports2File successfull");
   if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
   FillRegionTable(t, dbs[kRegion], ui);
   WriteLog(run.log, "FillRegionTable successfull");
   if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
-  FillCountryTable(t, dbs[kCountry], ui);
+  WriteCountryTable(t, places.Images().country, dbs[kCountry], ui);
   WriteLog(run.log, "FillCountryTable successfull");
   if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
-  FillStateTable(t, dbs[kState], ui);
+  WriteStateTable(t, places.Images().state, dbs[kState], ui);
   WriteLog(run.log, "FillStateTable successfull");
   if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
-  FillCityTable(t, dbs[kCity], ui);
+  WriteCityTable(t, places.Images().city, dbs[kCity], ui);
   WriteLog(run.log, "FillCityTable successfull");
   if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
 

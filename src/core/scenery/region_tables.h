@@ -4,6 +4,7 @@
 // entries, the merged-away ones ("#" Icao) included.
 #include "io/out_file.h"
 #include "io/progress.h"
+#include "io/record_writer.h"
 #include "scenery/scenery_tables.h"
 
 namespace kvt::scenery {
@@ -19,5 +20,15 @@ void FillStateTable(const SceneryTables& t, OutFile& db, Progress& ui);
 // City + state + country of every airport, sorted by character codes,
 // repeats dropped; header = AirportLast. Hides the progress bar.
 void FillCityTable(const SceneryTables& t, OutFile& db, Progress& ui);
+
+// Each Fill...Table in two halves: the database image, worked out from the
+// airport table alone (no Ui, no file), and its stage shown on `ui` and
+// written, as the Fill...Table does.
+RecordWriter CountryTableImage(const SceneryTables& t);
+RecordWriter StateTableImage(const SceneryTables& t);
+RecordWriter CityTableImage(const SceneryTables& t);
+void WriteCountryTable(const SceneryTables& t, const RecordWriter& image, OutFile& db, Progress& ui);
+void WriteStateTable(const SceneryTables& t, const RecordWriter& image, OutFile& db, Progress& ui);
+void WriteCityTable(const SceneryTables& t, const RecordWriter& image, OutFile& db, Progress& ui);
 
 }  // namespace kvt::scenery
