@@ -192,13 +192,13 @@ RunEnd UpdateAirports(AirportRun& run, Progress& ui) {
   FillRegionTable(t, dbs[kRegion], ui);
   WriteLog(run.log, "FillRegionTable successfull");
   if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
-  WriteCountryTable(t, places.Images().country, dbs[kCountry], ui);
+  WriteCountryTable(t, places.Contents().country, dbs[kCountry], ui);
   WriteLog(run.log, "FillCountryTable successfull");
   if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
-  WriteStateTable(t, places.Images().state, dbs[kState], ui);
+  WriteStateTable(t, places.Contents().state, dbs[kState], ui);
   WriteLog(run.log, "FillStateTable successfull");
   if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
-  WriteCityTable(t, places.Images().city, dbs[kCity], ui);
+  WriteCityTable(t, places.Contents().cities, dbs[kCity], ui);
   WriteLog(run.log, "FillCityTable successfull");
   if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
 

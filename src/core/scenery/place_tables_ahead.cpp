@@ -21,20 +21,20 @@ PlaceTablesAhead::~PlaceTablesAhead() {
 
 void PlaceTablesAhead::Make() noexcept {
   try {
-    images_.country = CountryTableImage(t_);
-    images_.state = StateTableImage(t_);
-    images_.city = CityTableImage(t_);
+    contents_.country = CountryTableImage(t_);
+    contents_.state = StateTableImage(t_);
+    contents_.cities = CityTableOrder(t_);
   } catch (...) {
     fault_ = std::current_exception();
   }
   made_ = true;
 }
 
-const PlaceTableImages& PlaceTablesAhead::Images() {
+const PlaceTableContents& PlaceTablesAhead::Contents() {
   if (worker_.joinable()) worker_.join();
   if (!made_) Make();
   if (fault_) std::rethrow_exception(fault_);
-  return images_;
+  return contents_;
 }
 
 }  // namespace kvt::scenery

@@ -109,7 +109,7 @@ RecordWriter StateTableImage(const SceneryTables& t) {
   return out;
 }
 
-RecordWriter CityTableImage(const SceneryTables& t) {
+std::vector<std::uint32_t> CityTableOrder(const SceneryTables& t) {
   const auto& airports = t.AirportTable;
   const std::int32_t last = t.AirportLast();
 
@@ -163,14 +163,10 @@ RecordWriter CityTableImage(const SceneryTables& t) {
     return compare(x.airport, y.airport) < 0;
   });
 
-  RecordWriter out;
-  out.Reserve(kPlaceTableHeaderSize + order.size() * kCityRecordSize);
-  WritePlaceTableHeader(out, {last});
-  for (const KeyOrder& o : order) {
-    const AirportEntry& airport = airports[o.airport];
-    WriteCityRecord(out, {airport.City, airport.State, airport.Country});
-  }
-  return out;
+  std::vector<std::uint32_t> cities;
+  cities.reserve(order.size());
+  for (const KeyOrder& o : order) cities.push_back(o.airport);
+  return cities;
 }
 
 void WriteCountryTable(const SceneryTables& t, const RecordWriter& image, OutFile& db, Progress& ui) {
@@ -186,10 +182,23 @@ void WriteStateTable(const SceneryTables& t, const RecordWriter& image, OutFile&
   db.Write(image);
 }
 
-void WriteCityTable(const SceneryTables& t, const RecordWriter& image, OutFile& db, Progress& ui) {
+void WriteCityTable(const SceneryTables& t, const std::vector<std::uint32_t>& cities, OutFile& db, Progress& ui) {
   ui.SetStatus("   ...writing city table ");
   ShowStage(ui, t.AirportLast());
-  db.Write(image);
+  // Written in parts: a buffer the size of the table would be fresh memory.
+  constexpr std::size_t kPart = 64 * 1024;
+  RecordWriter out;
+  out.Reserve(kPart + kCityRecordSize);
+  WritePlaceTableHeader(out, {t.AirportLast()});
+  for (std::uint32_t a : cities) {
+    const AirportEntry& airport = t.AirportTable[a];
+    WriteCityRecord(out, {airport.City, airport.State, airport.Country});
+    if (out.size() >= kPart) {
+      db.Write(out);
+      out.clear();
+    }
+  }
+  db.Write(out);
   ui.SetBarVisible(false);
 }
 
@@ -201,6 +210,6 @@ void FillStateTable(const SceneryTables& t, OutFile& db, Progress& ui) {
   WriteStateTable(t, StateTableImage(t), db, ui);
 }
 
-void FillCityTable(const SceneryTables& t, OutFile& db, Progress& ui) { WriteCityTable(t, CityTableImage(t), db, ui); }
+void FillCityTable(const SceneryTables& t, OutFile& db, Progress& ui) { WriteCityTable(t, CityTableOrder(t), db, ui); }
 
 }  // namespace kvt::scenery
