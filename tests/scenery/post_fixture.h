@@ -117,7 +117,7 @@ struct PostFixture {
   }
 
   SceneryTables& tables() { return state.scenery; }
-  std::vector<AirportEntry>& airports() { return state.scenery.AirportTable; }
+  ChunkedTable<AirportEntry>& airports() { return state.scenery.AirportTable; }
 
   // Closes the database and returns its bytes.
   Image File(AirportDb db) {

@@ -10,6 +10,7 @@
 #include "post_fixture.h"
 #include "scenery/field_image.h"
 #include "scenery/kvt/region_records.h"
+#include "scenery/place_tables_ahead.h"
 
 namespace kvt::scenery {
 namespace {
@@ -179,6 +180,37 @@ TEST(PlaceTables, ProgressRunsOverTheLastIndex) {
   // 100 / (25 / 10) and 100 / (25 / 20), in each of the three stages.
   EXPECT_EQ(f.ui.bar_values, (std::vector<int>{40, 80, 40, 80, 40, 80}));
   EXPECT_EQ(f.File(kCity).size(), 4 + 26 * kCityRecordSize);
+}
+
+// The tables made on a second thread while Airport.kvt is written (which
+// renumbers the entries and clamps their counts) come out as the stages
+// make them: the same bytes, bar values and calls in the same order.
+TEST(PlaceTables, MadeAheadTheyAreWrittenAsTheStagesWriteThem) {
+  auto fill = [](PostFixture& f) {
+    for (int k = 0; k < 300; ++k)
+      AddPlace(f, "City " + std::to_string(k % 70), k % 3 ? "0" : "State " + std::to_string(k % 7),
+               "Country " + std::to_string(k % 11));
+  };
+  PostFixture staged, ahead;
+  fill(staged);
+  fill(ahead);
+  FillCountryTable(staged.state.scenery, staged.state.airport_run.dbs[kCountry], staged.ui);
+  FillStateTable(staged.state.scenery, staged.state.airport_run.dbs[kState], staged.ui);
+  FillCityTable(staged.state.scenery, staged.state.airport_run.dbs[kCity], staged.ui);
+
+  const SceneryTables& t = ahead.state.scenery;
+  PlaceTablesAhead places(t);
+  for (AirportEntry& a : ahead.airports()) {
+    a.Index = 7;
+    a.RunwayCount = 0;
+  }
+  WriteCountryTable(t, places.Contents().country, ahead.state.airport_run.dbs[kCountry], ahead.ui);
+  WriteStateTable(t, places.Contents().state, ahead.state.airport_run.dbs[kState], ahead.ui);
+  WriteCityTable(t, places.Contents().cities, ahead.state.airport_run.dbs[kCity], ahead.ui);
+
+  for (AirportDb db : {kCountry, kState, kCity}) EXPECT_EQ(ahead.File(db).bytes, staged.File(db).bytes) << db;
+  EXPECT_EQ(ahead.ui.calls, staged.ui.calls);
+  EXPECT_EQ(ahead.ui.bar_values, staged.ui.bar_values);
 }
 
 }  // namespace

@@ -190,8 +190,9 @@ std::vector<std::string> PathLayer::ListFiles(std::string_view folder_text, std:
   for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
     std::string name = platform::Utf8FromPath(it->path().filename());
     if (name.empty() || name[0] == '.') continue;
+    // The entry's own type where the listing gave it; links are still followed.
     std::error_code ec2;
-    if (!fs::is_regular_file(it->path(), ec2)) continue;
+    if (!it->is_regular_file(ec2)) continue;
     if (WildcardMatch(pattern, name)) names.push_back(name);
   }
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) { return NameLess(a, b); });
@@ -233,6 +234,11 @@ std::optional<std::vector<std::uint8_t>> PathLayer::ReadAll(std::string_view tex
 bool PathLayer::ReadInto(std::string_view text, ByteBuffer& bytes) const {
   bytes.clear();
   return AppendWhole(Native(text), bytes, faults_);
+}
+
+bool PathLayer::ReadNativeInto(const fs::path& native, ByteBuffer& bytes) const {
+  bytes.clear();
+  return AppendWhole(native, bytes, faults_);
 }
 
 bool PathLayer::AppendAll(std::string_view text, ByteBuffer& out) const {

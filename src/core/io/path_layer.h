@@ -56,6 +56,9 @@ class PathLayer {
   // zeroed before the read. False, with `bytes` emptied, where ReadAll gives
   // nothing.
   bool ReadInto(std::string_view text, ByteBuffer& bytes) const;
+  // ReadInto of a native path the caller has already (the files of one
+  // listed folder, whose path is looked up once for all of them).
+  bool ReadNativeInto(const std::filesystem::path& native, ByteBuffer& bytes) const;
   // The whole file appended to `out`; false, with `out` as it was, where
   // ReadAll gives nothing.
   bool AppendAll(std::string_view text, ByteBuffer& out) const;

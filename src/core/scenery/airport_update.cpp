@@ -1,9 +1,11 @@
 #include "scenery/airport_update.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "io/path_layer.h"
+#include "io/platform/native_text.h"
 #include "io/progress.h"
 #include "io/run_log.h"
 #include "io/text.h"
@@ -14,6 +16,7 @@
 #include "scenery/ils_doubles.h"
 #include "scenery/kvt/airport_databases.h"
 #include "scenery/kvt/airport_writer.h"
+#include "scenery/place_tables_ahead.h"
 #include "scenery/region_tables.h"
 #include "scenery/scenery_library.h"
 
@@ -59,6 +62,7 @@ bool GoOn(AirportRun& run, Progress& ui) {
 struct AreaFiles {
   int slot = 0;  // 0-based slot of the area list: layer - 1
   std::string folder;
+  std::filesystem::path native;  // the folder as the path layer finds it, looked up once for its files
   bool stock = false;
   std::vector<std::string> files;
 };
@@ -72,8 +76,8 @@ std::vector<AreaFiles> ListAreaFiles(AirportRun& run, Progress& ui, const AreaLi
       ui.Warn("Scenery area folder not found: " + folder);
       continue;
     }
-    list.push_back(
-        {i, folder, ContainsIgnoreCase(UpperCase(folder), run.StockScenery), run.paths.ListFiles(folder, "*.bgl")});
+    list.push_back({i, folder, run.paths.Native(folder), ContainsIgnoreCase(UpperCase(folder), run.StockScenery),
+                    run.paths.ListFiles(folder, "*.bgl")});
   }
   return list;
 }
@@ -92,9 +96,9 @@ void AirportRunState::Undo(const PathLayer& paths, const ProgramFolder& folder) 
   AirportInProgress = false;
 }
 
-bool ReadBglFile(AirportRun& run, Progress& ui, const std::string& path, const std::string& file_name,
-                 std::int32_t area_number, bool is_stock_area, ByteBuffer& bytes) {
-  if (!run.paths.ReadInto(path, bytes)) {
+bool ReadBglFile(AirportRun& run, Progress& ui, const std::string& path, const std::filesystem::path& native,
+                 const std::string& file_name, std::int32_t area_number, bool is_stock_area, ByteBuffer& bytes) {
+  if (!run.paths.ReadNativeInto(native, bytes)) {
     ui.Warn("Cannot read " + path);
     return false;
   }
@@ -142,7 +146,9 @@ RunEnd UpdateAirports(AirportRun& run, Progress& ui) {
       // Before every file but the run's first, across areas too.
       if (files_done > 0 && !GoOn(run, ui)) return StopAfterCancel(run.log, ui);
       const std::string path = area.folder + file;
-      if (ReadBglFile(run, ui, path, file, area.slot + 1, area.stock, bytes))
+      // A listed name is spelled as it stands in the folder: no look-up of its own.
+      if (ReadBglFile(run, ui, path, area.native / platform::PathFromUtf8(file), file, area.slot + 1, area.stock,
+                      bytes))
         ++files_read;
       else
         unreadable.push_back(path);
@@ -152,6 +158,7 @@ RunEnd UpdateAirports(AirportRun& run, Progress& ui) {
       ui.SetBar(BarPercent(100.0 * static_cast<double>(files_done) / static_cast<double>(files_total)));
     }
   }
+  bytes = ByteBuffer();  // the largest file's room, given back to the stages after the reading
   if (!unreadable.empty()) return RefuseRun(run, ui, UnreadableFiles(unreadable));
   if (files_read == 0) return RefuseRun(run, ui, "No scenery file could be read from the scenery library");
   // A library without a single airport is a wrong or fresh simulator folder, not an empty world.
@@ -177,19 +184,21 @@ RunEnd UpdateAirports(AirportRun& run, Progress& ui) {
     WriteLog(run.log, kExclamations);
     if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
   }
+  // The place tables are made while Airport.kvt is written.
+  PlaceTablesAhead places(t);
   WriteAirports2File(t, dbs[kAirport], ui);
   WriteLog(run.log, "WriteAirports2File successfull");
   if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
   FillRegionTable(t, dbs[kRegion], ui);
   WriteLog(run.log, "FillRegionTable successfull");
   if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
-  FillCountryTable(t, dbs[kCountry], ui);
+  WriteCountryTable(t, places.Contents().country, dbs[kCountry], ui);
   WriteLog(run.log, "FillCountryTable successfull");
   if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
-  FillStateTable(t, dbs[kState], ui);
+  WriteStateTable(t, places.Contents().state, dbs[kState], ui);
   WriteLog(run.log, "FillStateTable successfull");
   if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
-  FillCityTable(t, dbs[kCity], ui);
+  WriteCityTable(t, places.Contents().cities, dbs[kCity], ui);
   WriteLog(run.log, "FillCityTable successfull");
   if (!GoOn(run, ui)) return StopAfterCancel(run.log, ui);
 

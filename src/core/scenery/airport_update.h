@@ -4,6 +4,7 @@
 // A run that could read no BGL file, or not every one it found, leaves the
 // former databases as they were.
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "io/byte_buffer.h"
@@ -20,8 +21,9 @@ RunEnd UpdateAirports(AirportRun& run, Progress& ui);
 
 // Opens one BGL file and hands it to the reader; logs the path and an empty
 // line when the reader took the file. False when it could not be read.
+// `native` is the file `path` names, as the path layer resolves it.
 // `bytes` holds the file while it is read; its storage serves the next one.
-bool ReadBglFile(AirportRun& run, Progress& ui, const std::string& path, const std::string& file_name,
-                 std::int32_t area_number, bool is_stock_area, ByteBuffer& bytes);
+bool ReadBglFile(AirportRun& run, Progress& ui, const std::string& path, const std::filesystem::path& native,
+                 const std::string& file_name, std::int32_t area_number, bool is_stock_area, ByteBuffer& bytes);
 
 }  // namespace kvt::scenery

@@ -56,7 +56,6 @@ void MergeDoubleAirports(SceneryTables& t, Progress& /*ui*/) {
     auto found = by_icao.find(FieldKey(t.AirportTable[static_cast<std::size_t>(a)].Icao, kIcaoWidth));
     if (found != by_icao.end()) found->second.push_back(a);
   }
-  t.AirportTable.reserve(t.AirportTable.size() + t.DoubleAirports.size());
 
   for (const std::string& double_icao : t.DoubleAirports) {
     AirportEntry merged;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -46,6 +47,47 @@ std::uint64_t IdentKey(const ShortText<5>& text) {
 
 std::size_t KeyLength(std::uint64_t key) { return static_cast<std::size_t>(key & 0xFF); }
 
+// Items grouped by a key, each group in item order: all groups in one
+// array and one look-up per item, instead of a vector per key.
+class KeyGroups {
+ public:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  // Items must come in ascending order.
+  void Add(std::uint64_t key, std::size_t item) {
+    auto [at, added] = group_of_.try_emplace(key, keys_.size());
+    if (added) keys_.push_back(key);
+    added_.push_back({at->second, item});
+  }
+  // After the last Add.
+  void Finish() {
+    starts_.assign(keys_.size() + 1, 0);
+    for (const auto& [group, item] : added_) ++starts_[group + 1];
+    for (std::size_t g = 0; g < keys_.size(); ++g) starts_[g + 1] += starts_[g];
+    std::vector<std::size_t> next(starts_.begin(), starts_.end() - 1);
+    items_.resize(added_.size());
+    for (const auto& [group, item] : added_) items_[next[group]++] = item;
+    added_ = {};
+  }
+
+  std::size_t size() const { return keys_.size(); }
+  std::uint64_t Key(std::size_t group) const { return keys_[group]; }
+  std::size_t Find(std::uint64_t key) const {
+    auto at = group_of_.find(key);
+    return at == group_of_.end() ? kNone : at->second;
+  }
+  std::span<const std::size_t> Items(std::size_t group) const {
+    return {items_.data() + starts_[group], starts_[group + 1] - starts_[group]};
+  }
+
+ private:
+  std::unordered_map<std::uint64_t, std::size_t> group_of_;
+  std::vector<std::uint64_t> keys_;                         // by group, in order of first appearance
+  std::vector<std::pair<std::size_t, std::size_t>> added_;  // group, item
+  std::vector<std::size_t> starts_;
+  std::vector<std::size_t> items_;
+};
+
 // A runway end that names an ILS.
 struct RunwayIlsEnd {
   std::int32_t Airport = 0;
@@ -57,20 +99,33 @@ struct RunwayIlsEnd {
 // (trimmed, upper case) the positions of the ends that name it, in that order.
 struct RunwayIlsEnds {
   std::vector<RunwayIlsEnd> ends;
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> by_ident;
+  KeyGroups by_ident;
 
   void Add(std::int32_t airport, const ShortText<5>& ils, const ShortText<5>& end, const RunwayEntry& runway) {
     // A single character names no ILS (most ends name none at all).
     const std::uint64_t key = IdentKey(ils);
     if (KeyLength(key) < 2) return;
-    by_ident[key].push_back(ends.size());
+    by_ident.Add(key, ends.size());
     ends.push_back({airport, end, runway.Lat, runway.Lon});
   }
 };
 
+constexpr std::size_t kRunwaysAhead = 8;
+
+inline void PrefetchRead(const void* p) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(p);
+#else
+  (void)p;
+#endif
+}
+
 RunwayIlsEnds CollectRunwayIlsEnds(const SceneryTables& t) {
   RunwayIlsEnds list;
   for (std::size_t a = 0; a < t.AirportTable.size(); ++a) {
+    // Each airport's runways stand in a block of their own: asked for a few
+    // airports ahead, they are at hand when the walk gets there.
+    if (a + kRunwaysAhead < t.AirportTable.size()) PrefetchRead(t.AirportTable[a + kRunwaysAhead].Runways.data());
     const AirportEntry& airport = t.AirportTable[a];
     auto airport_index = static_cast<std::int32_t>(a);
     for (std::size_t r = 0; r < UsedCount(airport.RunwayCount, airport.Runways.size()); ++r) {
@@ -79,6 +134,7 @@ RunwayIlsEnds CollectRunwayIlsEnds(const SceneryTables& t) {
       list.Add(airport_index, runway.SecondaryIls, runway.SecondaryEnd, runway);
     }
   }
+  list.by_ident.Finish();
   return list;
 }
 
@@ -136,8 +192,8 @@ struct Claim {
 // it and stopping at the first within reach: the same airport in many
 // versions, each a little away from the others, costs a few distances per
 // place instead of one per pair of places.
-void ClaimsOfIdent(const SceneryTables& t, const RunwayIlsEnds& list, const std::vector<std::size_t>& ils_items,
-                   const std::vector<std::size_t>& end_items, std::vector<std::int32_t>& last_claim,
+void ClaimsOfIdent(const SceneryTables& t, const RunwayIlsEnds& list, std::span<const std::size_t> ils_items,
+                   std::span<const std::size_t> end_items, std::vector<std::int32_t>& last_claim,
                    std::vector<Claim>& claims) {
   if (ils_items.size() == 1) {
     // One ILS, as most identifiers have: each end within reach claims it,
@@ -258,16 +314,18 @@ void AssignIls2Airport(SceneryTables& t, OutFile& ils_db, Progress& ui) {
   ui.SetBarVisible(true);
 
   const std::size_t ils_count = t.IlsTable.size();
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> ils_by_ident;
+  // The ILS by the group of runway ends that names them.
+  KeyGroups ils_by_ends;
   for (std::size_t i = 0; i < ils_count; ++i) {
-    const std::uint64_t key = IdentKey(t.IlsTable[i].Ident);
-    if (list.by_ident.contains(key)) ils_by_ident[key].push_back(i);
+    const std::size_t ends = list.by_ident.Find(IdentKey(t.IlsTable[i].Ident));
+    if (ends != KeyGroups::kNone) ils_by_ends.Add(ends, i);
   }
+  ils_by_ends.Finish();
   std::vector<std::int32_t> last_claim(ils_count, -1);
   std::vector<Claim> claims;
-  for (const auto& [key, ils_items] : ils_by_ident)
-    ClaimsOfIdent(t, list, ils_items, list.by_ident.at(key), last_claim, claims);
-  ils_by_ident.clear();
+  for (std::size_t g = 0; g < ils_by_ends.size(); ++g)
+    ClaimsOfIdent(t, list, ils_by_ends.Items(g), list.by_ident.Items(ils_by_ends.Key(g)), last_claim, claims);
+  ils_by_ends = {};
   AttachClaims(t, list, claims);
 
   for (std::size_t i = 0; i < ils_count; ++i) {
@@ -275,7 +333,12 @@ void AssignIls2Airport(SceneryTables& t, OutFile& ils_db, Progress& ui) {
     t.IlsTable[i].Link = last_claim[i];
   }
 
+  // The image in one write, its size known beforehand.
+  std::size_t unclaimed = 0;
+  for (const IlsEntry& ils : t.IlsTable)
+    if (ils.Link == -1) ++unclaimed;
   RecordWriter out;
+  out.Reserve(unclaimed * kIlsRecordSize);
   for (const IlsEntry& ils : t.IlsTable)
     if (ils.Link == -1) WriteIlsRecord(out, ils);
   ils_db.Write(out);

@@ -57,6 +57,11 @@ std::size_t ImageHash(const OptText& text) {
   return std::hash<std::string_view>{}(image);
 }
 
+// The bar over a stage that goes through every airport entry.
+void ShowStage(Progress& ui, std::int32_t last) {
+  for (std::int32_t a = 0; a <= last; ++a) ShowStageProgress(ui, last, a);
+}
+
 // Two trimmed keys in one, unambiguous whatever bytes they hold.
 std::string PairKey(const std::string& a, const std::string& b) { return std::to_string(a.size()) + ':' + a + b; }
 
@@ -68,35 +73,30 @@ void FillRegionTable(const SceneryTables& /*t*/, OutFile& db, Progress& /*ui*/) 
   db.Write(out);
 }
 
-void FillCountryTable(const SceneryTables& t, OutFile& db, Progress& ui) {
-  ui.SetStatus("   ...filling country table!  ");
+RecordWriter CountryTableImage(const SceneryTables& t) {
   const auto& airports = t.AirportTable;
   const std::int32_t last = t.AirportLast();
 
   std::vector<const OptText*> countries;
   std::unordered_set<std::string> seen;
   for (std::int32_t a = 0; a <= last; ++a) {
-    ShowStageProgress(ui, last, a);
     const OptText& country = airports[static_cast<std::size_t>(a)].Country;
     if (seen.insert(FieldKey(country, kNameWidth)).second) countries.push_back(&country);
   }
 
-  ui.SetStatus("   ...writing results! ");
   RecordWriter out;
   WritePlaceTableHeader(out, {static_cast<std::int32_t>(countries.size()) - 1});
   for (const OptText* country : countries) WriteCountryRecord(out, {*country, kWorldRegion});
-  db.Write(out);
+  return out;
 }
 
-void FillStateTable(const SceneryTables& t, OutFile& db, Progress& ui) {
-  ui.SetStatus("   ...filling state table!   ");
+RecordWriter StateTableImage(const SceneryTables& t) {
   const auto& airports = t.AirportTable;
   const std::int32_t last = t.AirportLast();
 
   std::vector<const AirportEntry*> pairs;  // the airport that brought each pair
   std::unordered_set<std::string> seen;
   for (std::int32_t a = 0; a <= last; ++a) {
-    ShowStageProgress(ui, last, a);
     const AirportEntry& airport = airports[static_cast<std::size_t>(a)];
     if (seen.insert(PairKey(FieldKey(airport.State, kNameWidth), FieldKey(airport.Country, kNameWidth))).second)
       pairs.push_back(&airport);
@@ -106,11 +106,10 @@ void FillStateTable(const SceneryTables& t, OutFile& db, Progress& ui) {
   WritePlaceTableHeader(out, {static_cast<std::int32_t>(pairs.size()) - 1});
   for (const AirportEntry* p : pairs)
     if (Trim(FieldImage(p->State, kNameWidth)) != "0") WriteStateRecord(out, {p->State, p->Country});
-  db.Write(out);
+  return out;
 }
 
-void FillCityTable(const SceneryTables& t, OutFile& db, Progress& ui) {
-  ui.SetStatus("   ...writing city table ");
+std::vector<std::uint32_t> CityTableOrder(const SceneryTables& t) {
   const auto& airports = t.AirportTable;
   const std::int32_t last = t.AirportLast();
 
@@ -132,7 +131,6 @@ void FillCityTable(const SceneryTables& t, OutFile& db, Progress& ui) {
   std::unordered_multimap<std::size_t, std::uint32_t> more_of_hash;
   first_of_hash.reserve(static_cast<std::size_t>(last + 1));
   for (std::int32_t a = 0; a <= last; ++a) {
-    ShowStageProgress(ui, last, a);
     const AirportEntry& airport = airports[static_cast<std::size_t>(a)];
     const std::size_t hash =
         ImageHash(airport.City) ^ (ImageHash(airport.State) * 31) ^ (ImageHash(airport.Country) * 1000003);
@@ -165,13 +163,35 @@ void FillCityTable(const SceneryTables& t, OutFile& db, Progress& ui) {
     return compare(x.airport, y.airport) < 0;
   });
 
+  std::vector<std::uint32_t> cities;
+  cities.reserve(order.size());
+  for (const KeyOrder& o : order) cities.push_back(o.airport);
+  return cities;
+}
+
+void WriteCountryTable(const SceneryTables& t, const RecordWriter& image, OutFile& db, Progress& ui) {
+  ui.SetStatus("   ...filling country table!  ");
+  ShowStage(ui, t.AirportLast());
+  ui.SetStatus("   ...writing results! ");
+  db.Write(image);
+}
+
+void WriteStateTable(const SceneryTables& t, const RecordWriter& image, OutFile& db, Progress& ui) {
+  ui.SetStatus("   ...filling state table!   ");
+  ShowStage(ui, t.AirportLast());
+  db.Write(image);
+}
+
+void WriteCityTable(const SceneryTables& t, const std::vector<std::uint32_t>& cities, OutFile& db, Progress& ui) {
+  ui.SetStatus("   ...writing city table ");
+  ShowStage(ui, t.AirportLast());
   // Written in parts: a buffer the size of the table would be fresh memory.
   constexpr std::size_t kPart = 64 * 1024;
   RecordWriter out;
   out.Reserve(kPart + kCityRecordSize);
-  WritePlaceTableHeader(out, {last});
-  for (const KeyOrder& o : order) {
-    const AirportEntry& airport = airports[o.airport];
+  WritePlaceTableHeader(out, {t.AirportLast()});
+  for (std::uint32_t a : cities) {
+    const AirportEntry& airport = t.AirportTable[a];
     WriteCityRecord(out, {airport.City, airport.State, airport.Country});
     if (out.size() >= kPart) {
       db.Write(out);
@@ -181,5 +201,15 @@ void FillCityTable(const SceneryTables& t, OutFile& db, Progress& ui) {
   db.Write(out);
   ui.SetBarVisible(false);
 }
+
+void FillCountryTable(const SceneryTables& t, OutFile& db, Progress& ui) {
+  WriteCountryTable(t, CountryTableImage(t), db, ui);
+}
+
+void FillStateTable(const SceneryTables& t, OutFile& db, Progress& ui) {
+  WriteStateTable(t, StateTableImage(t), db, ui);
+}
+
+void FillCityTable(const SceneryTables& t, OutFile& db, Progress& ui) { WriteCityTable(t, CityTableOrder(t), db, ui); }
 
 }  // namespace kvt::scenery

@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "scenery/chunked_table.h"
 #include "scenery/short_text.h"
 
 namespace kvt::scenery {
@@ -94,7 +95,7 @@ struct TaxiPoint {
 
 struct SceneryTables {
   // Airport table: AirportLast = size - 1.
-  std::vector<AirportEntry> AirportTable;
+  ChunkedTable<AirportEntry> AirportTable;
   std::int32_t AirportLast() const { return static_cast<std::int32_t>(AirportTable.size()) - 1; }
   std::vector<IlsEntry> IlsTable;  // IlsTableCount = size
 

@@ -1,6 +1,6 @@
 #include "scenery/bgl/bgl_reader.h"
 
-#include <vector>
+#include <unordered_set>
 
 #include "io/byte_cursor.h"
 #include "io/progress.h"
@@ -90,9 +90,10 @@ void ForEachSubsection(BglReadContext& ctx, ByteCursor& c, const Section& s, Dec
 // list of the last subsection entry, as if each entry's list were read in
 // turn; yet a list that many entries point at is decoded only once: the
 // first time, so that a fault in it ends the file's reading where it would.
-// Which offsets were decoded is kept as one bit per byte of the file.
+// The offsets decoded are kept in a set: a file has few lists, and a bit
+// per byte of the file would be cleared for every file.
 void ReadNameListSections(BglReadContext& ctx, ByteCursor& c, std::uint32_t section_count) {
-  std::vector<bool> decoded;
+  std::unordered_set<std::size_t> decoded;
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   std::size_t held = kNone;  // offset of the list the tables hold
   std::size_t last = kNone;  // offset of the last entry read
@@ -107,11 +108,7 @@ void ReadNameListSections(BglReadContext& ctx, ByteCursor& c, std::uint32_t sect
       if (s.type != kNameListSection) return;
       ForEachSubsection(ctx, c, s, [&](const Subsection& sub) {
         last = sub.first;
-        if (sub.first < ctx.bytes.size()) {
-          if (decoded.empty()) decoded.resize(ctx.bytes.size());
-          if (decoded[sub.first]) return;
-          decoded[sub.first] = true;
-        }
+        if (sub.first < ctx.bytes.size() && !decoded.insert(sub.first).second) return;
         decoding = true;
         decode(sub.first);
         decoding = false;

@@ -1,5 +1,7 @@
 #include "scenery/kvt/airport_writer.h"
 
+#include <algorithm>
+
 #include "scenery/field_image.h"
 #include "scenery/kvt/airport_databases.h"
 #include "scenery/kvt/airport_ils_records.h"
@@ -9,7 +11,8 @@ namespace kvt::scenery {
 
 namespace {
 
-constexpr std::size_t kFlushSize = 1 << 20;
+// Written in parts: a buffer the size of the database would be fresh memory.
+constexpr std::size_t kFlushSize = 64 * 1024;
 
 // The first byte of FieldImage(a.Icao, kIcaoWidth), read where it stands.
 bool IsMerged(const AirportEntry& a) { return a.Icao && !a.Icao->empty() && a.Icao->front() == '#'; }
@@ -20,6 +23,14 @@ void ClampCounts(AirportEntry& a) {
   a.ComCount = static_cast<std::int32_t>(UsedCount(a.ComCount, a.Coms.size()));
   a.IlsCount = static_cast<std::int32_t>(UsedCount(a.IlsCount, a.IlsList.size()));
   a.ParkingCount = static_cast<std::int32_t>(UsedCount(a.ParkingCount, a.Parkings.size()));
+}
+
+// The bytes WriteBlock appends for `a`.
+std::size_t BlockSize(const AirportEntry& a) {
+  return kAirportRecordSize + UsedCount(a.RunwayCount, a.Runways.size()) * kRunwayRecordSize +
+         UsedCount(a.ComCount, a.Coms.size()) * kComRecordSize +
+         UsedCount(a.ParkingCount, a.Parkings.size()) * kParkingRecordSize +
+         UsedCount(a.IlsCount, a.IlsList.size()) * kIlsRecordSize;
 }
 
 void WriteBlock(RecordWriter& out, AirportEntry& a) {
@@ -38,10 +49,16 @@ void WriteAirports2File(SceneryTables& t, OutFile& airport_db, Progress& /*ui*/)
   OutFile& file = airport_db;
 
   std::int32_t written = 0;
-  for (const AirportEntry& a : airports)
-    if (!IsMerged(a)) ++written;
+  std::size_t largest = 0;
+  for (const AirportEntry& a : airports) {
+    if (IsMerged(a)) continue;
+    ++written;
+    largest = std::max(largest, BlockSize(a));
+  }
 
+  // Room for the fullest part from the start, so the buffer never grows.
   RecordWriter out;
+  out.Reserve(kFlushSize + largest);
   WriteAirportFileHeader(out, {written - 1});
   std::int32_t number = 0;
   for (AirportEntry& a : airports) {
