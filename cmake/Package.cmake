@@ -30,6 +30,12 @@ STARs. It also merges user waypoint files.
 
 This package holds the command line program kvtdb.")
 
+# kvtdb opens cairo itself, for PNG and PDF previews only.
+get_target_property(_kvt_writes_png kvtdb KVT_WRITES_PNG)
+if(_kvt_writes_png)
+  set(CPACK_DEBIAN_KVTDB_PACKAGE_RECOMMENDS "libcairo2")
+endif()
+
 set(CPACK_DEBIAN_KVTDBMANAGER_PACKAGE_NAME kvtdbmanager)
 set(CPACK_COMPONENT_KVTDBMANAGER_DEPENDS kvtdb)
 # Qt finds its screen through a plugin that no library links.

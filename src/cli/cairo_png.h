@@ -8,7 +8,9 @@ namespace kvt::cli {
 
 enum class CairoFormat { Png, Pdf };
 
-bool PngSupported();  // PDF too: both come with cairo
+// Why PNG and PDF cannot be written here (both come with cairo); empty when
+// they can.
+std::string PngMissing();
 // False with `error` set when the file could not be written.
 bool WriteMapCairo(const readback::MapDrawing& drawing, const readback::MapView& view, const readback::LayerSet& layers,
                    const readback::ChartOptions& options, CairoFormat format, const std::string& path,

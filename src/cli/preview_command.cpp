@@ -91,8 +91,8 @@ int PreviewCommand(const AppState& state, const std::string& bbox, const std::st
                out);
     return kExitUsage;
   }
-  if ((png || pdf) && !PngSupported()) {
-    fmt::print(stderr, "kvtdb preview: this build writes SVG only; give a .svg file\n");
+  if (const std::string missing = png || pdf ? PngMissing() : ""; !missing.empty()) {
+    fmt::print(stderr, "kvtdb preview: {}; give a .svg file\n", missing);
     return kExitFailed;
   }
   readback::GeoBox box;
