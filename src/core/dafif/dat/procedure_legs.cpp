@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "dafif/chunked_work.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/dafif_input.h"
 #include "dafif/dat/dafif_record.h"
 #include "dafif/dat/intersection.h"
 #include "dafif/dat/navaid.h"
+#include "dafif/dat/record_window.h"
 #include "dafif/point_index.h"
 #include "geo/numeric.h"
 #include "io/block_input.h"
@@ -97,58 +97,21 @@ bool RepeatsFix(const ProcedureLeg& leg, const ProcedureLeg& before) {
 
 namespace {
 
-// Leg records are gathered a window at a time and parsed over the cores:
-// parsing looks up each leg's fix, and the look-ups of one thread wait on
-// memory more than on work. The legs join their tables in file order.
-constexpr std::size_t kLegsPerWindow = 32768;
-constexpr std::size_t kLegsPerChunk = 2048;
-
-class LegWindow {
- public:
-  LegWindow(DafifTables& t, const PointIndex& points) : t_(t), points_(points) {
-    records_.reserve(kLegsPerWindow * kRecordLength);
-    stars_.reserve(kLegsPerWindow);
-  }
-
-  void Add(std::string_view rec, bool star) {
-    records_.append(rec.substr(0, kRecordLength));
-    stars_.push_back(star);
-    if (stars_.size() == kLegsPerWindow) Flush();
-  }
-
-  void Flush() {
-    const std::size_t n = stars_.size();
-    parsed_.resize(n);
-    ForEachChunk(n, kLegsPerChunk, [&](std::size_t begin, std::size_t end) {
-      for (std::size_t i = begin; i < end; ++i) {
-        const std::string_view rec(records_.data() + i * kRecordLength, kRecordLength);
-        parsed_[i] = ParseProcedureLeg(t_, points_, rec, stars_[i] != 0);
-      }
-    });
-    for (std::size_t i = 0; i < n; ++i) Append(stars_[i] ? t_.StarLegs : t_.SidLegs, parsed_[i]);
-    records_.clear();
-    stars_.clear();
-  }
-
- private:
-  static void Append(std::vector<ProcedureLeg>& table, ProcedureLeg& leg) {
-    if (!table.empty() && RepeatsFix(leg, table.back())) leg.Lat = SkipLegMarker;
-    table.push_back(leg);
-  }
-
-  DafifTables& t_;
-  const PointIndex& points_;
-  std::string records_;              // whole records, one after the other
-  std::vector<std::uint8_t> stars_;  // per record: a STAR's leg, else a SID's
-  std::vector<ProcedureLeg> parsed_;
-};
-
 void ReadSidStarRecords(DafifTables& t, BlockInput& in, Progress& ui, const bool* run_flag) {
   t.StarLegs.clear();
   t.SidLegs.clear();
 
   const PointIndex points = BuildPointIndex(t.IntersectionTable);
-  LegWindow window(t, points);
+  // Parsing looks up each leg's fix, and at world size the look-ups wait on
+  // memory: the legs are parsed over the cores and join their tables in
+  // file order.
+  auto window = MakeRecordWindow<ProcedureLeg>(
+      [&](std::string_view rec) { return ParseProcedureLeg(t, points, rec, rec[14] == '1'); },
+      [&](ProcedureLeg& leg) {
+        std::vector<ProcedureLeg>& table = leg.ProcType == "1" ? t.StarLegs : t.SidLegs;
+        if (!table.empty() && RepeatsFix(leg, table.back())) leg.Lat = SkipLegMarker;
+        table.push_back(leg);
+      });
   std::size_t n = 0;
   ReadCheckPoints check_points(ui, run_flag);
   while (in.left() >= 2) {  // a lone last byte is no record type
@@ -166,7 +129,7 @@ void ReadSidStarRecords(DafifTables& t, BlockInput& in, Progress& ui, const bool
     if (type == kLegRecordType) {
       // One character: 1 or 2 is the only text that reads as that number.
       const char proc_type = rec[14];
-      if (proc_type == '1' || proc_type == '2') window.Add(rec, proc_type == '1');
+      if (proc_type == '1' || proc_type == '2') window.Add(rec);
     }
     if (type > kLegRecordType) break;
     ++n;
