@@ -234,63 +234,91 @@ void CreateAirspaceFile(const DafifRun& run) {
 
   const bool& in_progress = run.flags.AirspaceInProgress;
   AirspaceReader reader(run.tables, run.airspace_file, ui);
-  // The records are read a window at a time and parsed over the cores;
-  // then each takes its two check points and its turn with the reader in
-  // file order, as if read one by one. Where the window ends says how the
-  // loop of single records would have gone on.
+  // The records are read a window at a time and parsed over the cores,
+  // the next window while the last takes its turn: each record takes its
+  // two check points and its turn with the reader in file order, as if read
+  // one by one. Where a window ends says how the loop of single records
+  // would have gone on.
   enum class Stop { Full, End, NoRecord, NotAirspace };
-  std::string bytes;
-  bytes.reserve(kRecordsPerWindow * kRecordLength);
-  std::vector<ParsedRecord> window;
-  for (Stop stop = Stop::Full; stop == Stop::Full;) {
-    bytes.clear();
+  struct Window {
+    std::string bytes;
+    std::vector<ParsedRecord> parsed;
     std::size_t n = 0;
-    while (true) {
-      if (n == kRecordsPerWindow) break;
+    Stop stop = Stop::Full;
+  };
+  auto gather = [&in](Window& w) {
+    w.bytes.clear();
+    w.bytes.reserve(kRecordsPerWindow * kRecordLength);
+    w.n = 0;
+    w.stop = Stop::Full;
+    while (w.n < kRecordsPerWindow) {
       if (in.left() == 0) {
-        stop = Stop::End;
+        w.stop = Stop::End;
         break;
       }
       if (in.left() < 2) {  // a lone last byte is no record type
-        stop = Stop::NoRecord;
+        w.stop = Stop::NoRecord;
         break;
       }
       const std::string_view rec = AsText(in.Peek(kRecordLength));
       if (in.failed()) {
-        stop = Stop::NoRecord;
+        w.stop = Stop::NoRecord;
         break;
       }
       const double v = RecordType(rec);
       // Another type, or a last, incomplete record.
       if ((v != 1 && v != 2 && v != 3 && v != 4) || rec.size() < kRecordLength) {
-        stop = Stop::NotAirspace;
+        w.stop = Stop::NotAirspace;
         break;
       }
       in.Skip(kRecordLength);
-      bytes.append(rec);
-      ++n;
+      w.bytes.append(rec);
+      ++w.n;
     }
-    if (window.size() < n) window.resize(n);
-    for (std::size_t i = 0; i < n; ++i)
-      window[i].rec = std::string_view(bytes).substr(i * kRecordLength, kRecordLength);
-    ForEachChunk(n, kRecordsPerChunk, [&](std::size_t begin, std::size_t end) {
-      for (std::size_t i = begin; i < end; ++i) ParseRecord(window, i);
+    if (w.parsed.size() < w.n) w.parsed.resize(w.n);
+    for (std::size_t i = 0; i < w.n; ++i)
+      w.parsed[i].rec = std::string_view(w.bytes).substr(i * kRecordLength, kRecordLength);
+  };
+  auto parse = [](Window& w) {
+    ForEachChunk(w.n, kRecordsPerChunk, [&w](std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i) ParseRecord(w.parsed, i);
     });
-    for (std::size_t i = 0; i < n; ++i) {
+  };
+  // False once a cancel cleared the stage's flag.
+  auto hand_on = [&](const Window& w) {
+    for (std::size_t i = 0; i < w.n; ++i) {
       ui.Yield();
-      if (!in_progress) return;
+      if (!in_progress) return false;
       ui.Yield();
-      if (!in_progress) return;
-      reader.ProcessRecord(window[i]);
+      if (!in_progress) return false;
+      reader.ProcessRecord(w.parsed[i]);
     }
-    if (stop == Stop::NoRecord || stop == Stop::NotAirspace) {
+    if (w.stop == Stop::NoRecord || w.stop == Stop::NotAirspace) {
       ui.Yield();
-      if (!in_progress) return;
+      if (!in_progress) return false;
     }
-    if (stop == Stop::NotAirspace) {
+    if (w.stop == Stop::NotAirspace) {
       ui.Yield();
-      if (!in_progress) return;
+      if (!in_progress) return false;
     }
+    return true;
+  };
+
+  Window windows[2];
+  SideTask parsing;  // joined before the windows go
+  std::size_t at = 0;
+  gather(windows[at]);
+  parsing.Start([&w = windows[at], &parse] { parse(w); });
+  while (true) {
+    Window& w = windows[at];
+    Window& next = windows[1 - at];
+    const bool more = w.stop == Stop::Full;
+    if (more) gather(next);
+    parsing.Wait();
+    if (more) parsing.Start([&next, &parse] { parse(next); });
+    if (!hand_on(w)) return;
+    if (!more) break;
+    at = 1 - at;
   }
   if (ReadBrokenOff(run.files, ui, "airspace.dat", kLeft, in)) {
     // The former airspace.kvt stays.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <exception>
+#include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace kvt::dafif {
@@ -48,6 +50,34 @@ void ForEachChunk(std::size_t n, std::size_t min_chunk, const std::function<void
   for (std::thread& thread : threads) thread.join();
   for (const std::exception_ptr& error : errors)
     if (error) std::rethrow_exception(error);
+}
+
+SideTask::~SideTask() {
+  if (thread_.joinable()) thread_.join();
+}
+
+void SideTask::Start(std::function<void()> work) {
+  auto run = [this, work = std::move(work)] {
+    try {
+      work();
+    } catch (...) {
+      error_ = std::current_exception();
+    }
+  };
+  if (WorkThreads() > 1) {
+    try {
+      thread_ = std::thread(run);
+      return;
+    } catch (const std::system_error&) {
+      // No thread to be had: the work runs here.
+    }
+  }
+  run();
+}
+
+void SideTask::Wait() {
+  if (thread_.joinable()) thread_.join();
+  if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
 }
 
 }  // namespace kvt::dafif
