@@ -1,6 +1,7 @@
 #include "dafif/dat/airway.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dafif/dafif_tables.h"
@@ -147,13 +148,21 @@ void AssignAirways2Intersections(DafifTables& t, Progress& ui) {
   std::vector<bool> capped(t.AirwayPointTable.size(), false);
   std::size_t passed_over = 0;
   const PointIndex points = BuildPointIndex(t.AirwayPointTable);
-  LastPointLookup find{points};
+  // Each segment's ends are looked up over the cores, each chunk with its
+  // own last point; the links follow in segment order.
+  std::vector<std::pair<std::int32_t, std::int32_t>> ends(t.AirwaySegmentTable.size());
+  ForEachChunk(ends.size(), kRecordsPerChunk, [&](std::size_t begin, std::size_t end) {
+    LastPointLookup find{points};
+    for (std::size_t i = begin; i < end; ++i) {
+      AirwaySegment& s = t.AirwaySegmentTable[i];
+      s.FromIdent = PadRight(Trim(s.FromIdent), 5);
+      ends[i] = {find(s.FromIdent, s.FromCountry), find(s.ToIdent, s.ToCountry)};
+    }
+  });
   for (std::size_t i = 0; i < t.AirwaySegmentTable.size(); ++i) {
     if (i % 1000 == 0) ui.SetStatus("Assigning airways to intersections....\rRecord: " + std::to_string(i));
     AirwaySegment& s = t.AirwaySegmentTable[i];
-    s.FromIdent = PadRight(Trim(s.FromIdent), 5);
-    std::int32_t a = find(s.FromIdent, s.FromCountry);
-    std::int32_t b = find(s.ToIdent, s.ToCountry);
+    const auto [a, b] = ends[i];
     // Found in the intersection table but not here: the identifier lost its
     // leading blanks, or intersection.dat is out of order.
     if (a < 0 || b < 0) {
