@@ -337,6 +337,61 @@ TEST(CreateAirspaceFile, TruncatedAndUnknownRecordsEndReading) {
   EXPECT_EQ(out[0].points.size(), 1u);
 }
 
+// A file of many windows of records: every airspace as if converted alone,
+// also where a segment's two records lie in two windows, and two check
+// points per record.
+TEST(CreateAirspaceFile, ManyRecordsAsInSmallFiles) {
+  auto arc = [](char shape, Point c, int k) {
+    BoundarySpec s;
+    s.shape = shape;
+    s.first = Point{c.lat + 0.1, c.lon + 0.01 * (k % 9)};
+    s.second = Point{c.lat - 0.05 * (k % 5), c.lon - 0.1};
+    s.centre = c;
+    s.radius = 6 + k % 4;
+    return s;
+  };
+  std::vector<AirspaceSpec> spaces;
+  std::size_t records = 0;
+  for (int k = 0; records < 90000; ++k) {
+    const Point c{40.0 + k % 20, 5.0 + k % 30};
+    std::vector<BoundarySpec> segments;
+    for (int j = 0; j <= k % 7; ++j) {
+      const int shape = (k + j) % 4;
+      segments.push_back(shape == 0   ? arc('R', c, k + j)
+                         : shape == 1 ? arc('L', c, k + j)
+                         : shape == 2 ? CircleAt(c, 3)
+                                      : Straight(c.lat + j, c.lon));
+    }
+    records += 2 + 2 * segments.size();
+    spaces.push_back(Space("S" + std::to_string(k), segments));
+  }
+  // A lone type 1 record first, which the next header takes the place of:
+  // every segment's type 3 record then lies at an odd place, and one at the
+  // end of a window.
+  const std::string lone = test::AirspaceHeaderRecords(Space("LONE")).substr(0, 142);
+  DafifHome h;
+  auto all = Convert(h, lone + test::AirspaceFile(spaces));
+  // Two at each record and at the end record.
+  EXPECT_EQ(static_cast<std::size_t>(h.ui.yields), 2 * (1 + records + 1));
+
+  std::vector<Written> alone;
+  for (std::size_t first = 0; first < spaces.size(); first += 500) {
+    DafifHome part;
+    const std::vector<AirspaceSpec> some(
+        spaces.begin() + static_cast<std::ptrdiff_t>(first),
+        spaces.begin() + static_cast<std::ptrdiff_t>(std::min(first + 500, spaces.size())));
+    for (Written& w : Convert(part, (first == 0 ? lone : "") + test::AirspaceFile(some))) alone.push_back(std::move(w));
+  }
+  ASSERT_EQ(all.size(), spaces.size());
+  ASSERT_EQ(all.size(), alone.size());
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    ASSERT_EQ(all[i].header, alone[i].header) << i;
+    ASSERT_EQ(all[i].points.size(), alone[i].points.size()) << i;
+    for (std::size_t p = 0; p < all[i].points.size(); ++p)
+      ExpectPoint(all[i].points[p], alone[i].points[p], "airspace " + std::to_string(i));
+  }
+}
+
 TEST(CreateAirspaceFile, CancelPutsThePreviousAirspaceKvtBack) {
   DafifHome h;
   WriteFile(h.Db("airspace.kvt"), "previous airspaces");

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "dafif/dafif_tables.h"
+#include "dafif/dat/dafif_record.h"
 #include "dafif/dat/intersection.h"
 #include "dafif/dat/navaid.h"
+#include "dafif/point_index.h"
 #include "io/text.h"
 #include "support/bytes.h"
 #include "support/dafif_builder.h"
@@ -182,6 +184,49 @@ TEST(ReadSidStarBytes, RepeatedFixOfTheSameTransitionIsSkipped) {
   EXPECT_EQ(s[4].Lat, h.t.Navaids[2].Lat);
   ASSERT_EQ(h.t.StarLegs.size(), 1u);
   EXPECT_EQ(h.t.StarLegs[0].Lat, h.t.Navaids[0].Lat);
+}
+
+// Far more legs than are parsed at a time: every leg as ParseProcedureLeg
+// gives it alone, in file order, and the repeated-fix rule holds across the
+// places where one batch of legs ends and the next begins.
+TEST(ReadSidStarBytes, ManyLegsReadAsOneByOne) {
+  Tables h;
+  const ProcedureLegSpec kinds[] = {Leg('1', "FFM", "VE  ", '4'), Leg('2', "FW", "NE  ", '5'), Leg('2', "RUD", "E  R"),
+                                    Leg('1', "ABCDE", "E  R", ' ', "FR"), Leg('2', "NONE", "E  R")};
+  std::vector<ProcedureLegSpec> legs;
+  for (std::size_t i = 0; i < 100000; ++i) {
+    ProcedureLegSpec l = kinds[(i / 3 + i % 7) % 5];
+    l.sequence = static_cast<int>(i % 50) * 10;
+    if (i % 11 == 0) l.transition = "RW07";
+    legs.push_back(l);
+  }
+  h.Read(legs);
+
+  const std::string bytes = test::AirportFile(legs, {});
+  const PointIndex points = BuildPointIndex(h.t.IntersectionTable);
+  std::vector<ProcedureLeg> stars, sids;
+  for (std::size_t at = 0; at + kRecordLength <= bytes.size(); at += kRecordLength) {
+    const std::string_view rec = std::string_view(bytes).substr(at, kRecordLength);
+    if (rec.substr(0, 2) != "12") continue;
+    std::vector<ProcedureLeg>& table = rec[14] == '1' ? stars : sids;
+    ProcedureLeg leg = ParseProcedureLeg(h.t, points, rec, rec[14] == '1');
+    if (!table.empty() && RepeatsFix(leg, table.back())) leg.Lat = SkipLegMarker;
+    table.push_back(leg);
+  }
+  auto same = [](const std::vector<ProcedureLeg>& got, const std::vector<ProcedureLeg>& want, const char* what) {
+    ASSERT_EQ(got.size(), want.size()) << what;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      const ProcedureLeg &a = got[i], &b = want[i];
+      ASSERT_TRUE(a.Airport == b.Airport && a.ProcName == b.ProcName && a.Transition == b.Transition &&
+                  a.SeqNo == b.SeqNo && a.FixKind == b.FixKind && a.FixIdent == b.FixIdent && a.FixName == b.FixName &&
+                  a.Lat == b.Lat && a.Lon == b.Lon && a.Freq == b.Freq && a.MagVar == b.MagVar)
+          << what << " leg " << i;
+    }
+  };
+  ASSERT_GT(stars.size(), 30000u);
+  ASSERT_GT(sids.size(), 30000u);
+  same(h.t.StarLegs, stars, "STAR");
+  same(h.t.SidLegs, sids, "SID");
 }
 
 TEST(ReadSidStarBytes, OnlyStarAndSidLegsUpToTheFirstRecordPastTwelve) {

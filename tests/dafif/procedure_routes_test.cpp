@@ -245,6 +245,32 @@ TEST(RearrangeLegs, RepeatedFixWhereOnePieceEndsAndTheNextStarts) {
   EXPECT_EQ(r.routes[3].Lat, 50);
 }
 
+// The tables are the size they end at from the start, also when the
+// legs are counted in parts: procedures of many sizes, one of them longer
+// than a part, and some whose legs differ in letter case only.
+TEST(RearrangeLegs, TablesReservedAtTheSizeTheyEndAt) {
+  for (ProcedureKind kind : {ProcedureKind::Star, ProcedureKind::Sid}) {
+    std::vector<ProcedureLeg> in;
+    for (int p = 0; in.size() < 60000; ++p) {
+      const std::string name = "P" + std::to_string(p);
+      if (p == 7) {  // one common piece of 20,000 legs
+        for (int k = 0; k < 20000; ++k)
+          in.push_back(Leg(name, 2, "ALL", static_cast<std::int16_t>(k), "F" + std::to_string(k)));
+        continue;
+      }
+      for (int k = 0; k <= p % 13; ++k) {
+        const auto type = static_cast<std::int16_t>(1 + (k + p) % 6);
+        in.push_back(Leg(k % 5 == 4 ? "p" + std::to_string(p) : name, type, "T" + std::to_string(k % 3),
+                         static_cast<std::int16_t>(10 * (k % 4)), "F" + std::to_string(k)));
+      }
+    }
+    const Result r = Rearrange(kind, in);
+    ASSERT_GT(r.routes.size(), 20000u);
+    EXPECT_EQ(r.routes.capacity(), r.routes.size());
+    EXPECT_EQ(r.starts.capacity(), r.starts.size());
+  }
+}
+
 TEST(RearrangeLegs, ProgressEveryTenLegsAndTheBarHiddenAtTheEnd) {
   std::vector<ProcedureLeg> in;
   for (int i = 0; i < 31; ++i)

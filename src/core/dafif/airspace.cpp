@@ -5,12 +5,15 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "dafif/airspace_outline.h"
+#include "dafif/chunked_work.h"
 #include "dafif/dafif_run.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/dafif_input.h"
 #include "dafif/dat/dafif_record.h"
+#include "dafif/dat/record_window.h"
 #include "dafif/kvt/dafif_database_names.h"
 #include "geo/dafif_fields.h"
 #include "geo/numeric.h"
@@ -29,6 +32,50 @@ namespace {
 std::string Trimmed(std::string_view field) { return std::string(Trim(field)); }
 std::string FirstSix(std::string_view field) { return std::string(Trim(field).substr(0, 6)); }
 
+// One record of airspace.dat with what can be read from it alone: the
+// coordinates of a type 3 record, the radius of a type 4 record, and, for a
+// type 4 record right after its type 3 record, the segment's outline points.
+struct ParsedRecord {
+  std::string_view rec;
+  double type = 0;
+  BoundarySegment segment;  // type 3
+  float radius = 0;         // type 4
+  bool has_points = false;  // type 4: points holds the segment's points
+  std::vector<LatLon> points;
+};
+
+BoundarySegment ParseSegment(std::string_view rec) {
+  BoundarySegment segment;
+  segment.Ident = std::string(Column(rec, 8, 7));
+  std::string_view shape = Column(rec, 20, 1);
+  segment.Shape = shape.empty() ? ' ' : shape[0];
+  segment.First = {geo::ParseDafifLat(Column(rec, 22, 9)), geo::ParseDafifLon(Column(rec, 31, 10))};
+  segment.Second = {geo::ParseDafifLat(Column(rec, 41, 9)), geo::ParseDafifLon(Column(rec, 50, 10))};
+  segment.Centre = {geo::ParseDafifLat(Column(rec, 60, 9)), geo::ParseDafifLon(Column(rec, 69, 10))};
+  return segment;
+}
+
+float ParseRadius(std::string_view rec) { return geo::ParseImpliedDecimal(Column(rec, 39, 5)); }
+
+// Record i of the window, its neighbour before it already read as it is.
+void ParseRecord(std::vector<ParsedRecord>& window, std::size_t i) {
+  ParsedRecord& r = window[i];
+  r.type = RecordType(r.rec);
+  r.has_points = false;
+  r.points.clear();
+  if (r.type == 3) {
+    r.segment = ParseSegment(r.rec);
+  } else if (r.type == 4) {
+    r.radius = ParseRadius(r.rec);
+    if (i > 0 && RecordType(window[i - 1].rec) == 3) {
+      BoundarySegment segment = ParseSegment(window[i - 1].rec);
+      segment.Radius = r.radius;
+      AddSegmentPoints(r.points, segment);
+      r.has_points = true;
+    }
+  }
+}
+
 class AirspaceReader {
  public:
   AirspaceReader(DafifTables& tables, OutFile& file, Progress& ui) : file_(file), ui_(ui), t_(tables) {
@@ -36,22 +83,18 @@ class AirspaceReader {
     t_.AirspacePoints.clear();
   }
 
-  // False when reading stops (a record type other than 1 to 4).
-  bool ProcessRecord(std::string_view rec) {
-    double type = RecordType(rec);
-    if (type == 1) {
-      ReadHeader1(rec);
-    } else if (type == 2) {
-      ReadHeader2(rec);
-    } else if (type == 3) {
-      ReadSegment(rec);
-    } else if (type == 4) {
-      segment_.Radius = geo::ParseImpliedDecimal(Column(rec, 39, 5));
-      ProcessBoundarySegment();
-    } else {
-      return false;
+  // A record of type 1 to 4.
+  void ProcessRecord(const ParsedRecord& r) {
+    if (r.type == 1) {
+      ReadHeader1(r.rec);
+    } else if (r.type == 2) {
+      ReadHeader2(r.rec);
+    } else if (r.type == 3) {
+      segment_ = r.segment;
+    } else if (r.type == 4) {
+      segment_.Radius = r.radius;
+      ProcessBoundarySegment(r.has_points ? &r.points : nullptr);
     }
-    return true;
   }
 
   // The airspace in progress when the input ends.
@@ -88,15 +131,6 @@ class AirspaceReader {
     ++count_;
   }
 
-  void ReadSegment(std::string_view rec) {
-    segment_.Ident = std::string(Column(rec, 8, 7));
-    std::string_view shape = Column(rec, 20, 1);
-    segment_.Shape = shape.empty() ? ' ' : shape[0];
-    segment_.First = {geo::ParseDafifLat(Column(rec, 22, 9)), geo::ParseDafifLon(Column(rec, 31, 10))};
-    segment_.Second = {geo::ParseDafifLat(Column(rec, 41, 9)), geo::ParseDafifLon(Column(rec, 50, 10))};
-    segment_.Centre = {geo::ParseDafifLat(Column(rec, 60, 9)), geo::ParseDafifLon(Column(rec, 69, 10))};
-  }
-
   void Unindex(const std::string& ident, std::int32_t pos) {
     auto it = by_ident_.find(ident);
     if (it != by_ident_.end() && !it->second.empty() && it->second.back() == pos) it->second.pop_back();
@@ -110,7 +144,8 @@ class AirspaceReader {
     return p == it->second.end() ? -1 : *p;
   }
 
-  void ProcessBoundarySegment() {
+  // `points`: the segment's outline points when already worked out.
+  void ProcessBoundarySegment(const std::vector<LatLon>* points) {
     std::string ident = Trimmed(segment_.Ident);
     bool first = first_segment_;
     first_segment_ = false;
@@ -138,7 +173,11 @@ class AirspaceReader {
       h.Label = (segment_.Centre.Lat != 0 && segment_.Centre.Lon != 0) ? segment_.Centre : segment_.First;
       pending_ = true;
     }
-    if (pending_) AddSegmentPoints(t_.AirspacePoints, segment_);
+    if (!pending_) return;
+    if (points)
+      t_.AirspacePoints.insert(t_.AirspacePoints.end(), points->begin(), points->end());
+    else
+      AddSegmentPoints(t_.AirspacePoints, segment_);
   }
 
   // The collected airspace: its header with the point count, then its points.
@@ -195,19 +234,91 @@ void CreateAirspaceFile(const DafifRun& run) {
 
   const bool& in_progress = run.flags.AirspaceInProgress;
   AirspaceReader reader(run.tables, run.airspace_file, ui);
-  while (in.left() > 0) {
-    ui.Yield();
-    if (!in_progress) return;
-    if (in.left() < 2) break;  // a lone last byte is no record type
-    const std::string_view rec = AsText(in.Peek(kRecordLength));
-    if (in.failed()) break;
-    ui.Yield();
-    if (!in_progress) return;
-    double v = RecordType(rec);
-    if (v != 1 && v != 2 && v != 3 && v != 4) break;
-    if (rec.size() < kRecordLength) break;  // a last, incomplete record
-    in.Skip(kRecordLength);
-    if (!reader.ProcessRecord(rec)) break;
+  // The records are read a window at a time and parsed over the cores,
+  // the next window while the last takes its turn: each record takes its
+  // two check points and its turn with the reader in file order, as if read
+  // one by one. Where a window ends says how the loop of single records
+  // would have gone on.
+  enum class Stop { Full, End, NoRecord, NotAirspace };
+  struct Window {
+    std::string bytes;
+    std::vector<ParsedRecord> parsed;
+    std::size_t n = 0;
+    Stop stop = Stop::Full;
+  };
+  auto gather = [&in](Window& w) {
+    w.bytes.clear();
+    w.bytes.reserve(kRecordsPerWindow * kRecordLength);
+    w.n = 0;
+    w.stop = Stop::Full;
+    while (w.n < kRecordsPerWindow) {
+      if (in.left() == 0) {
+        w.stop = Stop::End;
+        break;
+      }
+      if (in.left() < 2) {  // a lone last byte is no record type
+        w.stop = Stop::NoRecord;
+        break;
+      }
+      const std::string_view rec = AsText(in.Peek(kRecordLength));
+      if (in.failed()) {
+        w.stop = Stop::NoRecord;
+        break;
+      }
+      const double v = RecordType(rec);
+      // Another type, or a last, incomplete record.
+      if ((v != 1 && v != 2 && v != 3 && v != 4) || rec.size() < kRecordLength) {
+        w.stop = Stop::NotAirspace;
+        break;
+      }
+      in.Skip(kRecordLength);
+      w.bytes.append(rec);
+      ++w.n;
+    }
+    if (w.parsed.size() < w.n) w.parsed.resize(w.n);
+    for (std::size_t i = 0; i < w.n; ++i)
+      w.parsed[i].rec = std::string_view(w.bytes).substr(i * kRecordLength, kRecordLength);
+  };
+  auto parse = [](Window& w) {
+    ForEachChunk(w.n, kRecordsPerChunk, [&w](std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i) ParseRecord(w.parsed, i);
+    });
+  };
+  // False once a cancel cleared the stage's flag.
+  auto hand_on = [&](const Window& w) {
+    for (std::size_t i = 0; i < w.n; ++i) {
+      ui.Yield();
+      if (!in_progress) return false;
+      ui.Yield();
+      if (!in_progress) return false;
+      reader.ProcessRecord(w.parsed[i]);
+    }
+    if (w.stop == Stop::NoRecord || w.stop == Stop::NotAirspace) {
+      ui.Yield();
+      if (!in_progress) return false;
+    }
+    if (w.stop == Stop::NotAirspace) {
+      ui.Yield();
+      if (!in_progress) return false;
+    }
+    return true;
+  };
+
+  Window windows[2];
+  SideTask parsing;  // joined before the windows go
+  std::size_t at = 0;
+  gather(windows[at]);
+  parsing.Start([&w = windows[at], &parse] { parse(w); });
+  while (true) {
+    Window& w = windows[at];
+    Window& next = windows[1 - at];
+    const bool more = w.stop == Stop::Full;
+    if (more) gather(next);
+    parsing.Wait();
+    if (more) parsing.Start([&next, &parse] { parse(next); });
+    if (!hand_on(w)) return;
+    if (!more) break;
+    at = 1 - at;
   }
   if (ReadBrokenOff(run.files, ui, "airspace.dat", kLeft, in)) {
     // The former airspace.kvt stays.

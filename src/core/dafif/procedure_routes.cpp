@@ -1,8 +1,10 @@
 #include "dafif/procedure_routes.h"
 
 #include <array>
+#include <atomic>
 #include <string>
 
+#include "dafif/chunked_work.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/procedure_legs.h"
 #include "io/progress.h"
@@ -19,6 +21,8 @@ struct Span {
 };
 
 const std::string kAll = PadRight("ALL", 5);
+
+constexpr std::size_t kLegsPerCountChunk = 8192;
 
 enum class TransitionChange { Keep, Previous, Set };
 enum class NameChange { Keep, Previous, Dotted };
@@ -251,13 +255,13 @@ void RearrangeLegs(ProcedureKind kind, const std::vector<ProcedureLeg>& legs, st
   // Each group's range runs from its first leg to its last in the input,
   // whatever lies between. A first walk counts what the second builds, so
   // that the tables are the size they end at from the start.
-  auto walk = [&](RouteBuilder& builder, bool show) {
+  auto walk = [&](RouteBuilder& builder, bool show, std::size_t first, std::size_t end) {
     std::array<Span, 3> ranges{};
     const auto last = static_cast<std::int64_t>(legs.size()) - 1;
-    for (std::size_t i = 0; i < legs.size(); ++i) {
+    for (std::size_t i = first; i < end; ++i) {
       if (show && i > 0 && i % 10 == 0)
         ui.SetBar(BarPercent(100.0 / (static_cast<double>(last) / static_cast<double>(i))));
-      if (i > 0 && !SameProcedure(legs[i - 1], legs[i])) {
+      if (i > first && !SameProcedure(legs[i - 1], legs[i])) {
         builder.Build(ranges);
         ranges = {};
       }
@@ -267,15 +271,26 @@ void RearrangeLegs(ProcedureKind kind, const std::vector<ProcedureLeg>& legs, st
       if (r.empty()) r.first = i;
       r.end = i + 1;
     }
-    if (!legs.empty()) builder.Build(ranges);
+    if (first < end) builder.Build(ranges);
   };
-  RouteBuilder counter(kind, legs, routes, starts);
-  counter.CountOnly();
-  walk(counter, false);
-  routes.reserve(counter.legs_counted());
-  starts.reserve(counter.routes_counted());
+  // The count over the cores, each chunk from the first procedure that
+  // starts in it to the first that starts in the next.
+  auto procedure_start = [&](std::size_t i) {
+    while (i > 0 && i < legs.size() && SameProcedure(legs[i - 1], legs[i])) ++i;
+    return i;
+  };
+  std::atomic<std::size_t> route_count{0}, leg_count{0};
+  ForEachChunk(legs.size(), kLegsPerCountChunk, [&](std::size_t begin, std::size_t end) {
+    RouteBuilder counter(kind, legs, routes, starts);
+    counter.CountOnly();
+    walk(counter, false, procedure_start(begin), procedure_start(end));
+    route_count += counter.routes_counted();
+    leg_count += counter.legs_counted();
+  });
+  routes.reserve(leg_count);
+  starts.reserve(route_count);
   RouteBuilder builder(kind, legs, routes, starts);
-  walk(builder, true);
+  walk(builder, true, 0, legs.size());
 
   // A fix that ends one piece and starts the next is shown once.
   for (std::size_t k = 1; k < routes.size(); ++k) {

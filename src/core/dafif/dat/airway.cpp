@@ -1,12 +1,14 @@
 #include "dafif/dat/airway.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/dafif_input.h"
 #include "dafif/dat/dafif_record.h"
 #include "dafif/dat/intersection.h"
+#include "dafif/dat/record_window.h"
 #include "dafif/point_index.h"
 #include "dafif/point_key.h"
 #include "geo/angles.h"
@@ -55,7 +57,6 @@ void ReadAirwayRecords(DafifTables& t, BlockInput& input, Progress& ui, const bo
   t.AirwaySegmentTable.reserve(input.left() / kRecordLength);
   std::size_t passed_over = 0;
   const PointIndex points = BuildPointIndex(t.IntersectionTable);
-  LastPointLookup find{points};
   // The points' positions and marks beside each other: the segments reach
   // the points in no order, and a whole entry in the cache for them is a
   // miss. The marks go to the table once reading ends.
@@ -63,26 +64,38 @@ void ReadAirwayRecords(DafifTables& t, BlockInput& input, Progress& ui, const bo
   positions.reserve(t.IntersectionTable.size());
   for (const IntersectionEntry& e : t.IntersectionTable) positions.push_back({e.Lat, e.Lon});
   std::vector<std::uint8_t> on_airway(t.IntersectionTable.size(), 0);
-  ForEachType1Record(
-      input, "airway.dat", "Reading Airway File...", ui,
-      [&](std::string_view rec) {
-        AirwaySegment s = ParseAirwayRecord(rec);
+  // The segments are parsed and their points looked up over the cores, each
+  // thread with its own last point; marks and table follow in file order.
+  struct Found {
+    AirwaySegment s;
+    std::int32_t a = -1, b = -1;
+  };
+  auto window = MakeRecordWindow<Found>(
+      [&, find = LastPointLookup{points}](std::string_view rec) mutable {
+        Found f{ParseAirwayRecord(rec)};
+        f.a = find(f.s.FromIdent, f.s.FromCountry);
+        f.b = find(f.s.ToIdent, f.s.ToCountry);
+        if (f.a >= 0 && f.b >= 0) {
+          const LatLon& pa = positions[static_cast<std::size_t>(f.a)];
+          const LatLon& pb = positions[static_cast<std::size_t>(f.b)];
+          f.s.Distance = static_cast<float>(geo::GetGreatCircleDistance(pa.Lat, pa.Lon, pb.Lat, pb.Lon));
+        }
+        return f;
+      },
+      [&](Found& f) {
         // Each end is marked on its own: a point that is found joins the route
         // graph even when the other end of its segment is missing.
-        std::int32_t a = find(s.FromIdent, s.FromCountry);
-        if (a >= 0) on_airway[static_cast<std::size_t>(a)] = 1;
-        std::int32_t b = find(s.ToIdent, s.ToCountry);
-        if (b >= 0) on_airway[static_cast<std::size_t>(b)] = 1;
-        if (a < 0 || b < 0) {
+        if (f.a >= 0) on_airway[static_cast<std::size_t>(f.a)] = 1;
+        if (f.b >= 0) on_airway[static_cast<std::size_t>(f.b)] = 1;
+        if (f.a < 0 || f.b < 0) {
           ++passed_over;
           return;
         }
-        const LatLon& pa = positions[static_cast<std::size_t>(a)];
-        const LatLon& pb = positions[static_cast<std::size_t>(b)];
-        s.Distance = static_cast<float>(geo::GetGreatCircleDistance(pa.Lat, pa.Lon, pb.Lat, pb.Lon));
-        t.AirwaySegmentTable.push_back(std::move(s));
-      },
-      run_flag);
+        t.AirwaySegmentTable.push_back(std::move(f.s));
+      });
+  ForEachType1Record(
+      input, "airway.dat", "Reading Airway File...", ui, [&](std::string_view rec) { window.Add(rec); }, run_flag);
+  window.Flush();
   for (std::size_t i = 0; i < on_airway.size(); ++i)
     if (on_airway[i]) t.IntersectionTable[i].OnAirway = true;
   ui.SetStatus("Total Number of Records: " + std::to_string(t.AirwaySegmentLast()) + "\rDone!");
@@ -135,13 +148,21 @@ void AssignAirways2Intersections(DafifTables& t, Progress& ui) {
   std::vector<bool> capped(t.AirwayPointTable.size(), false);
   std::size_t passed_over = 0;
   const PointIndex points = BuildPointIndex(t.AirwayPointTable);
-  LastPointLookup find{points};
+  // Each segment's ends are looked up over the cores, each chunk with its
+  // own last point; the links follow in segment order.
+  std::vector<std::pair<std::int32_t, std::int32_t>> ends(t.AirwaySegmentTable.size());
+  ForEachChunk(ends.size(), kRecordsPerChunk, [&](std::size_t begin, std::size_t end) {
+    LastPointLookup find{points};
+    for (std::size_t i = begin; i < end; ++i) {
+      AirwaySegment& s = t.AirwaySegmentTable[i];
+      s.FromIdent = PadRight(Trim(s.FromIdent), 5);
+      ends[i] = {find(s.FromIdent, s.FromCountry), find(s.ToIdent, s.ToCountry)};
+    }
+  });
   for (std::size_t i = 0; i < t.AirwaySegmentTable.size(); ++i) {
     if (i % 1000 == 0) ui.SetStatus("Assigning airways to intersections....\rRecord: " + std::to_string(i));
     AirwaySegment& s = t.AirwaySegmentTable[i];
-    s.FromIdent = PadRight(Trim(s.FromIdent), 5);
-    std::int32_t a = find(s.FromIdent, s.FromCountry);
-    std::int32_t b = find(s.ToIdent, s.ToCountry);
+    const auto [a, b] = ends[i];
     // Found in the intersection table but not here: the identifier lost its
     // leading blanks, or intersection.dat is out of order.
     if (a < 0 || b < 0) {

@@ -7,6 +7,7 @@
 #include "dafif/dat/dafif_input.h"
 #include "dafif/dat/dafif_record.h"
 #include "dafif/dat/navaid.h"
+#include "dafif/dat/record_window.h"
 #include "dafif/point_key.h"
 #include "geo/dafif_fields.h"
 #include "geo/numeric.h"
@@ -51,9 +52,13 @@ namespace {
 void ReadIntersectionRecords(DafifTables& t, BlockInput& input, Progress& ui, const bool* run_flag) {
   t.IntersectionTable.clear();
   t.IntersectionTable.reserve(input.left() / kRecordLength);
+  auto window =
+      MakeRecordWindow<IntersectionEntry>([&](std::string_view rec) { return ParseIntersectionRecord(t, rec); },
+                                          [&](IntersectionEntry& e) { t.IntersectionTable.push_back(e); });
   ForEachType1Record(
-      input, "intersection.dat", "Reading Intersection File...", ui,
-      [&](std::string_view rec) { t.IntersectionTable.push_back(ParseIntersectionRecord(t, rec)); }, run_flag);
+      input, "intersection.dat", "Reading Intersection File...", ui, [&](std::string_view rec) { window.Add(rec); },
+      run_flag);
+  window.Flush();
   ui.SetStatus("Total Number of Records: " + std::to_string(t.IntersectionLast()) + "\rDone!");
 }
 

@@ -1,12 +1,14 @@
 #include "dafif/dat/procedure_legs.h"
 
 #include <string>
+#include <vector>
 
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/dafif_input.h"
 #include "dafif/dat/dafif_record.h"
 #include "dafif/dat/intersection.h"
 #include "dafif/dat/navaid.h"
+#include "dafif/dat/record_window.h"
 #include "dafif/point_index.h"
 #include "geo/numeric.h"
 #include "io/block_input.h"
@@ -98,12 +100,18 @@ namespace {
 void ReadSidStarRecords(DafifTables& t, BlockInput& in, Progress& ui, const bool* run_flag) {
   t.StarLegs.clear();
   t.SidLegs.clear();
-  auto append = [&](std::vector<ProcedureLeg>& table, ProcedureLeg leg) {
-    if (!table.empty() && RepeatsFix(leg, table.back())) leg.Lat = SkipLegMarker;
-    table.push_back(std::move(leg));
-  };
 
   const PointIndex points = BuildPointIndex(t.IntersectionTable);
+  // Parsing looks up each leg's fix, and at world size the look-ups wait on
+  // memory: the legs are parsed over the cores and join their tables in
+  // file order.
+  auto window = MakeRecordWindow<ProcedureLeg>(
+      [&](std::string_view rec) { return ParseProcedureLeg(t, points, rec, rec[14] == '1'); },
+      [&](ProcedureLeg& leg) {
+        std::vector<ProcedureLeg>& table = leg.ProcType == "1" ? t.StarLegs : t.SidLegs;
+        if (!table.empty() && RepeatsFix(leg, table.back())) leg.Lat = SkipLegMarker;
+        table.push_back(leg);
+      });
   std::size_t n = 0;
   ReadCheckPoints check_points(ui, run_flag);
   while (in.left() >= 2) {  // a lone last byte is no record type
@@ -121,12 +129,12 @@ void ReadSidStarRecords(DafifTables& t, BlockInput& in, Progress& ui, const bool
     if (type == kLegRecordType) {
       // One character: 1 or 2 is the only text that reads as that number.
       const char proc_type = rec[14];
-      if (proc_type == '1') append(t.StarLegs, ParseProcedureLeg(t, points, rec, true));
-      if (proc_type == '2') append(t.SidLegs, ParseProcedureLeg(t, points, rec, false));
+      if (proc_type == '1' || proc_type == '2') window.Add(rec);
     }
     if (type > kLegRecordType) break;
     ++n;
   }
+  window.Flush();
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// Work on [0, n) cut into consecutive chunks, one per core: the calling
+// thread takes the first, the others their own threads. Each chunk writes
+// only what its range owns, so the result is the same however the chunks
+// run. With one core, or too little work to share, the calling thread does
+// it all. The threads never see the Progress: the caller's thread alone
+// talks to the Ui.
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <thread>
+
+namespace kvt::dafif {
+
+// Threads the machine offers to a chunked piece of work; at least 1.
+std::size_t WorkThreads();
+
+// Runs work(begin, end) over [0, n) in chunks of at least `min_chunk`
+// items, and returns once every chunk is done. An exception of any chunk is
+// thrown again here, after every thread has been joined.
+void ForEachChunk(std::size_t n, std::size_t min_chunk, const std::function<void(std::size_t, std::size_t)>& work);
+
+// One piece of work on a thread of its own while the caller goes on, such
+// as parsing the next window of records while the last is handed on. With
+// one core, or no thread to be had, it runs at Start. A task still running
+// is joined when the object goes.
+class SideTask {
+ public:
+  SideTask() = default;
+  SideTask(const SideTask&) = delete;
+  SideTask& operator=(const SideTask&) = delete;
+  ~SideTask();
+
+  // At most one at a time: Wait before the next.
+  void Start(std::function<void()> work);
+  // Returns once the work is done; its exception is thrown again here.
+  void Wait();
+
+ private:
+  std::thread thread_;
+  std::exception_ptr error_;
+};
+
+}  // namespace kvt::dafif
