@@ -139,6 +139,26 @@ TEST(WriteRouteBlocks, LongRoutesAreCappedAtOneHundredLegs) {
   EXPECT_EQ(b.capped[0].Legs, 129u);
 }
 
+TEST(WriteRouteBlocks, PiecesEndOnWholeBlocksAndMakeTheSameImage) {
+  std::vector<ProcedureLeg> routes;
+  for (int r = 0; r < 6; ++r)
+    for (int i = 0; i <= r; ++i) routes.push_back(Leg(static_cast<std::int16_t>(10 + i), "P" + std::to_string(r)));
+  const std::string whole = Write(routes).bytes;
+  for (std::size_t part : {std::size_t{1}, kRouteHeaderRecordSize + 2 * kRouteLegRecordSize, whole.size() + 1}) {
+    SCOPED_TRACE(part);
+    RecordWriter w;
+    std::vector<CappedRoute> capped;
+    std::string pieces;
+    WriteRouteBlocks(w, routes, {}, capped, part, [&](const RecordWriter& piece) {
+      EXPECT_GE(piece.size(), part);
+      EXPECT_FALSE(Headers(Bytes(piece)).empty());  // whole blocks only
+      pieces += Bytes(piece);
+    });
+    EXPECT_LT(w.size(), part);
+    EXPECT_EQ(pieces + Bytes(w), whole);
+  }
+}
+
 struct FilesHome : test::DafifHome {
   FilesHome() {
     DafifTables& t = state.dafif;

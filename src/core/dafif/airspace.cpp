@@ -97,8 +97,11 @@ class AirspaceReader {
     }
   }
 
-  // The airspace in progress when the input ends.
-  void Finish() { WritePending(); }
+  // The airspace in progress when the input ends, and what waits in the buffer.
+  void Finish() {
+    WritePending();
+    Flush();
+  }
 
  private:
   AirspaceHeader& HeaderAtCount() {
@@ -180,16 +183,23 @@ class AirspaceReader {
       AddSegmentPoints(t_.AirspacePoints, segment_);
   }
 
+  // The airspaces go to the file in pieces of about this size.
+  static constexpr std::size_t kPiece = 64 * 1024;
+
+  void Flush() {
+    file_.Write(out_);
+    out_.clear();
+  }
+
   // The collected airspace: its header with the point count, then its points.
   void WritePending() {
     if (pending_) {
       AirspaceHeader& h = t_.AirspaceTable[index_];
       auto n = static_cast<std::uint16_t>(t_.AirspacePoints.size() - 1);
       h.PointCount = static_cast<std::int16_t>(n);
-      out_.clear();
       WriteAirspaceHeader(out_, h);
       for (const LatLon& p : t_.AirspacePoints) WriteAirspacePoint(out_, p);
-      file_.Write(out_);
+      if (out_.size() >= kPiece) Flush();
       pending_ = false;
     }
     t_.AirspacePoints.clear();

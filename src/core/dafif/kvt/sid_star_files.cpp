@@ -44,6 +44,12 @@ void WriteRouteLeg(RecordWriter& w, const RouteLegRecord& r) {
 
 void WriteRouteBlocks(RecordWriter& w, const std::vector<ProcedureLeg>& routes, const std::vector<std::int32_t>& starts,
                       std::vector<CappedRoute>& capped) {
+  WriteRouteBlocks(w, routes, starts, capped, 0, {});
+}
+
+void WriteRouteBlocks(RecordWriter& w, const std::vector<ProcedureLeg>& routes, const std::vector<std::int32_t>& starts,
+                      std::vector<CappedRoute>& capped, std::size_t part,
+                      const std::function<void(const RecordWriter&)>& write) {
   std::vector<const ProcedureLeg*> pending;
   pending.reserve(kMaxRouteLegs);
   std::size_t to_write = 0;  // legs of the route with a position, kept or not
@@ -55,6 +61,10 @@ void WriteRouteBlocks(RecordWriter& w, const std::vector<ProcedureLeg>& routes, 
                         std::string(Trim(last.Transition)), to_write});
     pending.clear();
     to_write = 0;
+    if (write && w.size() >= part) {
+      write(w);
+      w.clear();
+    }
   };
 
   auto next_start = starts.begin();
@@ -86,11 +96,13 @@ void WriteSidStarFiles(const DafifTables& t, const DatabaseOutput& databases, Pr
 
   auto write = [&](std::size_t index, const char* name, const std::vector<ProcedureLeg>& routes,
                    const std::vector<std::int32_t>& starts) {
+    // Written in pieces of a bounded buffer, not as one image beside the
+    // routes it comes from.
+    constexpr std::size_t kPiece = 64 * 1024;
     RecordWriter w;
-    // A header and a leg record at most per leg.
-    w.Reserve(routes.size() * (kRouteHeaderRecordSize + kRouteLegRecordSize));
+    w.Reserve(kPiece + kRouteHeaderRecordSize + kMaxRouteLegs * kRouteLegRecordSize);
     std::vector<CappedRoute> capped;
-    WriteRouteBlocks(w, routes, starts, capped);
+    WriteRouteBlocks(w, routes, starts, capped, kPiece, [&](const RecordWriter& piece) { db.Write(index, piece); });
     db.Write(index, w);
     for (const CappedRoute& c : capped) {
       ui.Warn(std::string(name) + ": route " + c.Airport + " " + c.ProcName + " " + c.Transition + " has " +

@@ -1,7 +1,9 @@
 #pragma once
 // star.kvt and sid.kvt: one block per route, a route header followed by the
 // route's legs that have a position.
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +76,11 @@ struct CappedRoute {
 // SkipLegMarker are left out; past kMaxRouteLegs the rest of a route is.
 void WriteRouteBlocks(RecordWriter& w, const std::vector<ProcedureLeg>& routes, const std::vector<std::int32_t>& starts,
                       std::vector<CappedRoute>& capped);
+// As above, handing `w` to `write` and clearing it after each block that
+// brings it to `part` bytes or more; what is left stays in `w`.
+void WriteRouteBlocks(RecordWriter& w, const std::vector<ProcedureLeg>& routes, const std::vector<std::int32_t>& starts,
+                      std::vector<CappedRoute>& capped, std::size_t part,
+                      const std::function<void(const RecordWriter&)>& write);
 
 // Writes star.kvt from StarRoutes and sid.kvt from SidRoutes, each after
 // moving the previous one to its backup. When navaid.dat, intersection.dat
