@@ -289,8 +289,9 @@ void CreateAirspaceFile(const DafifRun& run) {
     for (std::size_t i = 0; i < w.n; ++i)
       w.parsed[i].rec = std::string_view(w.bytes).substr(i * kRecordLength, kRecordLength);
   };
-  auto parse = [](Window& w) {
-    ForEachChunk(w.n, kRecordsPerChunk, [&w](std::size_t begin, std::size_t end) {
+  ChunkPool pool;  // goes after the parsing that uses it
+  auto parse = [&pool](Window& w) {
+    pool.ForEachChunk(w.n, kRecordsPerChunk, [&w](std::size_t begin, std::size_t end) {
       for (std::size_t i = begin; i < end; ++i) ParseRecord(w.parsed, i);
     });
   };

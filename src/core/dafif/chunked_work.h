@@ -5,10 +5,13 @@
 // run. With one core, or too little work to share, the calling thread does
 // it all. The threads never see the Progress: the caller's thread alone
 // talks to the Ui.
+#include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace kvt::dafif {
 
@@ -19,6 +22,35 @@ std::size_t WorkThreads();
 // items, and returns once every chunk is done. An exception of any chunk is
 // thrown again here, after every thread has been joined.
 void ForEachChunk(std::size_t n, std::size_t min_chunk, const std::function<void(std::size_t, std::size_t)>& work);
+
+// ForEachChunk for work that comes again and again, as the windows of one
+// file: the threads are started at the first call that shares its work and
+// wait for the next between calls, instead of being started for each. They
+// are stopped and joined when the object goes. Used from one thread at a
+// time.
+class ChunkPool {
+ public:
+  ChunkPool() = default;
+  ChunkPool(const ChunkPool&) = delete;
+  ChunkPool& operator=(const ChunkPool&) = delete;
+  ~ChunkPool();
+
+  void ForEachChunk(std::size_t n, std::size_t min_chunk, const std::function<void(std::size_t, std::size_t)>& work);
+
+ private:
+  void Serve(std::size_t chunk);
+
+  std::mutex mutex_;
+  std::condition_variable start_;     // a new round of chunks, or the stop
+  std::condition_variable done_;      // the last chunk of the threads is done
+  std::vector<std::thread> threads_;  // thread i takes chunk i + 1
+  const std::function<void(std::size_t)>* job_ = nullptr;
+  std::size_t round_ = 0;
+  std::size_t chunks_ = 0;
+  std::size_t running_ = 0;  // chunks of this round still on the threads
+  bool stop_ = false;
+  bool started_ = false;  // the threads were started, as many as could be
+};
 
 // One piece of work on a thread of its own while the caller goes on, such
 // as parsing the next window of records while the last is handed on. With

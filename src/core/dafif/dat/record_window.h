@@ -38,7 +38,7 @@ class RecordWindow {
   // Parses and hands on the records gathered so far.
   void Flush() {
     parsed_.resize(count_);
-    ForEachChunk(count_, kRecordsPerChunk, [&](std::size_t begin, std::size_t end) {
+    pool_.ForEachChunk(count_, kRecordsPerChunk, [&](std::size_t begin, std::size_t end) {
       Parse parse = parse_;
       for (std::size_t i = begin; i < end; ++i)
         parsed_[i] = parse(std::string_view(records_.data() + i * kRecordLength, kRecordLength));
@@ -54,6 +54,7 @@ class RecordWindow {
   std::string records_;  // whole records, one after the other
   std::size_t count_ = 0;
   std::vector<Parsed> parsed_;
+  ChunkPool pool_;  // declared last: its threads stop before what they parse goes
 };
 
 template <class Parsed, class Parse, class Take>
