@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bitset>
 #include <cmath>
 #include <cstdio>
@@ -531,19 +532,33 @@ void FillMsaTable(const XpData& data, const DafifTables& t, std::vector<dafif::M
   auto centre_key = [](const XpMsa& m) {
     return dafif::PackPointKey(dafif::PaddedText<5>(m.center), dafif::PaddedText<2>(m.region));
   };
-  std::unordered_map<std::uint64_t, std::size_t> fix_at;
+  std::unordered_map<std::uint64_t, std::size_t> centre_of;  // a centre's key: its place in fix_at
   // A bit per hash of the centres' keys: most fixes are passed by one test.
   auto bit_of = [](std::uint64_t key) { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 48); };
   std::bitset<std::size_t{1} << 16> maybe;
   for (const XpMsa& m : data.msas) {
-    fix_at.emplace(centre_key(m), kNone);
+    const std::size_t next = centre_of.size();
+    centre_of.emplace(centre_key(m), next);
     maybe.set(bit_of(centre_key(m)));
   }
-  for (std::size_t i = 0; i < data.fixes.size() && !fix_at.empty(); ++i) {
-    const std::uint64_t key = dafif::PackPointKey(data.fixes[i].ident, data.fixes[i].region);
-    if (!maybe.test(bit_of(key))) continue;
-    auto it = fix_at.find(key);
-    if (it != fix_at.end() && it->second == kNone) it->second = i;
+  // The fixes in chunks side by side (the map is only read); of a key found
+  // in several, the least index stays, however the chunks run.
+  std::vector<std::atomic<std::size_t>> fix_at(centre_of.size());
+  for (std::atomic<std::size_t>& at : fix_at) at.store(kNone, std::memory_order_relaxed);
+  constexpr std::size_t kFixesPerChunk = 16384;
+  if (!centre_of.empty()) {
+    dafif::ForEachChunk(data.fixes.size(), kFixesPerChunk, [&](std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i) {
+        const std::uint64_t key = dafif::PackPointKey(data.fixes[i].ident, data.fixes[i].region);
+        if (!maybe.test(bit_of(key))) continue;
+        auto it = centre_of.find(key);
+        if (it == centre_of.end()) continue;
+        std::atomic<std::size_t>& at = fix_at[it->second];
+        std::size_t seen = at.load(std::memory_order_relaxed);
+        while (i < seen && !at.compare_exchange_weak(seen, i, std::memory_order_relaxed)) {
+        }
+      }
+    });
   }
   std::unordered_map<std::string, int> per_airport;
   std::size_t passed_over = 0;
@@ -555,7 +570,7 @@ void FillMsaTable(const XpData& data, const DafifTables& t, std::vector<dafif::M
         at = {t.Navaids[it->second].Lat, t.Navaids[it->second].Lon};
     };
     auto fix = [&] {
-      const std::size_t i = fix_at.at(centre_key(m));
+      const std::size_t i = fix_at[centre_of.at(centre_key(m))].load(std::memory_order_relaxed);
       if (i != kNone) at = {data.fixes[i].lat, data.fixes[i].lon};
     };
     if (m.center_type == 'N') {
