@@ -41,6 +41,15 @@ bool SamePlace(double lat1, double lon1, double lat2, double lon2) {
   return std::fabs(lat1 - lat2) <= kSamePlace && std::fabs(lon1 - lon2) <= kSamePlace;
 }
 
+// A hint that `p` is read soon: its cache line is fetched meanwhile.
+inline void Prefetch(const void* p) {
+#if defined(__GNUC__)
+  __builtin_prefetch(p);
+#else
+  (void)p;
+#endif
+}
+
 // The grid is looked up at whole degrees, rounded toward negative infinity.
 float MagVarAt(const geo::MagVarGrid& grid, double lat, double lon) {
   return static_cast<float>(grid.GetMagVar(static_cast<int>(std::floor(lat)), static_cast<int>(std::floor(lon))));
@@ -397,7 +406,18 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> sequence;  // segments so far per airway
   std::size_t passed_over = 0;
   std::string example;
+  // The ends' slots and fixes stand anywhere in megabytes of them: each is
+  // asked for some segments ahead, the fix once its slot is at hand.
+  constexpr std::size_t kSlotAhead = 16, kFixAhead = 8;
   for (std::size_t i = 0; i < data.segments.size(); ++i) {
+    if (i + kSlotAhead < data.segments.size()) {
+      for (std::int32_t end : {from[i + kSlotAhead], to[i + kSlotAhead]})
+        if (end >= 0) Prefetch(&slots[static_cast<std::size_t>(end)]);
+    }
+    if (i + kFixAhead < data.segments.size()) {
+      for (std::int32_t end : {from[i + kFixAhead], to[i + kFixAhead]})
+        if (end >= 0) Prefetch(&fixes.items[slots[static_cast<std::size_t>(end)].tag & kIndexMask]);
+    }
     const XpAirwaySegment& s = data.segments[i];
     const Slot* slot_a = nullptr;
     const Slot* slot_b = nullptr;
@@ -498,22 +518,42 @@ dafif::FixEntry XpPointEntry(const XpPoints& points, const DafifTables& t, std::
 
 void SeparateXpPoints(XpPoints& points, DafifTables& t, Progress& ui) {
   const std::size_t n = points.slots.size();
-  std::size_t on_airway = 0;
-  for (std::size_t i = 0; i < n; ++i) on_airway += IsXpAirwayPoint(points, i);
+  // The slots in blocks: each block's points go to their places from the
+  // counts of the blocks before it, so the blocks are done side by side and
+  // the tables come out as one pass in order gives them.
+  constexpr std::size_t kBlock = 16384;
+  const std::size_t blocks = (n + kBlock - 1) / kBlock;
+  std::vector<std::size_t> airway_before(blocks + 1, 0);
+  dafif::ForEachChunk(blocks, 1, [&](std::size_t first, std::size_t last) {
+    for (std::size_t b = first; b < last; ++b) {
+      std::size_t count = 0;
+      for (std::size_t i = b * kBlock; i < std::min(n, (b + 1) * kBlock); ++i) count += IsXpAirwayPoint(points, i);
+      airway_before[b + 1] = count;
+    }
+  });
+  for (std::size_t b = 0; b < blocks; ++b) airway_before[b + 1] += airway_before[b];
+  const std::size_t on_airway = airway_before[blocks];
   t.AirwayPointTable.clear();
   t.FixTable.clear();
-  t.AirwayPointTable.reserve(on_airway);
+  t.AirwayPointTable.resize(on_airway);
   points.fix_tags.clear();
-  points.fix_tags.reserve(n - on_airway);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i % 1000 == 0) ui.SetStatus("Reading intersections... \rRecord: " + std::to_string(i));
-    if (!IsXpAirwayPoint(points, i)) {
-      points.fix_tags.push_back(points.slots[i].tag);
-      continue;
+  points.fix_tags.resize(n - on_airway);
+  for (std::size_t i = 0; i < n; i += 1000) ui.SetStatus("Reading intersections... \rRecord: " + std::to_string(i));
+  dafif::ForEachChunk(blocks, 1, [&](std::size_t first, std::size_t last) {
+    for (std::size_t b = first; b < last; ++b) {
+      std::size_t airway = airway_before[b], fix = b * kBlock - airway;
+      for (std::size_t i = b * kBlock; i < std::min(n, (b + 1) * kBlock); ++i) {
+        const std::uint32_t tag = points.slots[i].tag;
+        if (!IsXpAirwayPoint(points, i)) {
+          points.fix_tags[fix++] = tag;
+          continue;
+        }
+        t.AirwayPointTable[airway] =
+            dafif::AirwayPointOf(XpPointEntry(points, t, tag), static_cast<std::int32_t>(airway) + 1);
+        ++airway;
+      }
     }
-    t.AirwayPointTable.push_back(dafif::AirwayPointOf(XpPointEntry(points, t, points.slots[i].tag),
-                                                      static_cast<std::int32_t>(t.AirwayPointTable.size()) + 1));
-  }
+  });
   // From here on only the fixes' order is wanted, not the keys.
   std::vector<XpPoints::Slot>().swap(points.slots);
   std::vector<bool>().swap(points.on_airway);
