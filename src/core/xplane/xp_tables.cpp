@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <bitset>
 #include <cmath>
 #include <cstdio>
@@ -518,42 +517,22 @@ dafif::FixEntry XpPointEntry(const XpPoints& points, const DafifTables& t, std::
 
 void SeparateXpPoints(XpPoints& points, DafifTables& t, Progress& ui) {
   const std::size_t n = points.slots.size();
-  // The slots in blocks: each block's points go to their places from the
-  // counts of the blocks before it, so the blocks are done side by side and
-  // the tables come out as one pass in order gives them.
-  constexpr std::size_t kBlock = 16384;
-  const std::size_t blocks = (n + kBlock - 1) / kBlock;
-  std::vector<std::size_t> airway_before(blocks + 1, 0);
-  dafif::ForEachChunk(blocks, 1, [&](std::size_t first, std::size_t last) {
-    for (std::size_t b = first; b < last; ++b) {
-      std::size_t count = 0;
-      for (std::size_t i = b * kBlock; i < std::min(n, (b + 1) * kBlock); ++i) count += IsXpAirwayPoint(points, i);
-      airway_before[b + 1] = count;
-    }
-  });
-  for (std::size_t b = 0; b < blocks; ++b) airway_before[b + 1] += airway_before[b];
-  const std::size_t on_airway = airway_before[blocks];
+  std::size_t on_airway = 0;
+  for (std::size_t i = 0; i < n; ++i) on_airway += IsXpAirwayPoint(points, i);
   t.AirwayPointTable.clear();
   t.FixTable.clear();
-  t.AirwayPointTable.resize(on_airway);
+  t.AirwayPointTable.reserve(on_airway);
   points.fix_tags.clear();
-  points.fix_tags.resize(n - on_airway);
-  for (std::size_t i = 0; i < n; i += 1000) ui.SetStatus("Reading intersections... \rRecord: " + std::to_string(i));
-  dafif::ForEachChunk(blocks, 1, [&](std::size_t first, std::size_t last) {
-    for (std::size_t b = first; b < last; ++b) {
-      std::size_t airway = airway_before[b], fix = b * kBlock - airway;
-      for (std::size_t i = b * kBlock; i < std::min(n, (b + 1) * kBlock); ++i) {
-        const std::uint32_t tag = points.slots[i].tag;
-        if (!IsXpAirwayPoint(points, i)) {
-          points.fix_tags[fix++] = tag;
-          continue;
-        }
-        t.AirwayPointTable[airway] =
-            dafif::AirwayPointOf(XpPointEntry(points, t, tag), static_cast<std::int32_t>(airway) + 1);
-        ++airway;
-      }
+  points.fix_tags.reserve(n - on_airway);
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i % 1000 == 0) ui.SetStatus("Reading intersections... \rRecord: " + std::to_string(i));
+    if (!IsXpAirwayPoint(points, i)) {
+      points.fix_tags.push_back(points.slots[i].tag);
+      continue;
     }
-  });
+    t.AirwayPointTable.push_back(dafif::AirwayPointOf(XpPointEntry(points, t, points.slots[i].tag),
+                                                      static_cast<std::int32_t>(t.AirwayPointTable.size()) + 1));
+  }
   // From here on only the fixes' order is wanted, not the keys.
   std::vector<XpPoints::Slot>().swap(points.slots);
   std::vector<bool>().swap(points.on_airway);
@@ -572,33 +551,19 @@ void FillMsaTable(const XpData& data, const DafifTables& t, std::vector<dafif::M
   auto centre_key = [](const XpMsa& m) {
     return dafif::PackPointKey(dafif::PaddedText<5>(m.center), dafif::PaddedText<2>(m.region));
   };
-  std::unordered_map<std::uint64_t, std::size_t> centre_of;  // a centre's key: its place in fix_at
+  std::unordered_map<std::uint64_t, std::size_t> fix_at;
   // A bit per hash of the centres' keys: most fixes are passed by one test.
   auto bit_of = [](std::uint64_t key) { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 48); };
   std::bitset<std::size_t{1} << 16> maybe;
   for (const XpMsa& m : data.msas) {
-    const std::size_t next = centre_of.size();
-    centre_of.emplace(centre_key(m), next);
+    fix_at.emplace(centre_key(m), kNone);
     maybe.set(bit_of(centre_key(m)));
   }
-  // The fixes in chunks side by side (the map is only read); of a key found
-  // in several, the least index stays, however the chunks run.
-  std::vector<std::atomic<std::size_t>> fix_at(centre_of.size());
-  for (std::atomic<std::size_t>& at : fix_at) at.store(kNone, std::memory_order_relaxed);
-  constexpr std::size_t kFixesPerChunk = 16384;
-  if (!centre_of.empty()) {
-    dafif::ForEachChunk(data.fixes.size(), kFixesPerChunk, [&](std::size_t begin, std::size_t end) {
-      for (std::size_t i = begin; i < end; ++i) {
-        const std::uint64_t key = dafif::PackPointKey(data.fixes[i].ident, data.fixes[i].region);
-        if (!maybe.test(bit_of(key))) continue;
-        auto it = centre_of.find(key);
-        if (it == centre_of.end()) continue;
-        std::atomic<std::size_t>& at = fix_at[it->second];
-        std::size_t seen = at.load(std::memory_order_relaxed);
-        while (i < seen && !at.compare_exchange_weak(seen, i, std::memory_order_relaxed)) {
-        }
-      }
-    });
+  for (std::size_t i = 0; i < data.fixes.size() && !fix_at.empty(); ++i) {
+    const std::uint64_t key = dafif::PackPointKey(data.fixes[i].ident, data.fixes[i].region);
+    if (!maybe.test(bit_of(key))) continue;
+    auto it = fix_at.find(key);
+    if (it != fix_at.end() && it->second == kNone) it->second = i;
   }
   std::unordered_map<std::string, int> per_airport;
   std::size_t passed_over = 0;
@@ -610,7 +575,7 @@ void FillMsaTable(const XpData& data, const DafifTables& t, std::vector<dafif::M
         at = {t.Navaids[it->second].Lat, t.Navaids[it->second].Lon};
     };
     auto fix = [&] {
-      const std::size_t i = fix_at[centre_of.at(centre_key(m))].load(std::memory_order_relaxed);
+      const std::size_t i = fix_at.at(centre_key(m));
       if (i != kNone) at = {data.fixes[i].lat, data.fixes[i].lon};
     };
     if (m.center_type == 'N') {
