@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "support/child_process.h"
 #include "support/dafif_home.h"
 #include "support/kvtdb_run.h"
+#include "support/world_xplane.h"
 #include "support/xplane_builder.h"
 #include "xplane/xplane_update.h"
 
@@ -255,6 +257,38 @@ TEST(XplaneUpdate, CancelAtAnyCheckPointLeavesEachGroupWholeOrFormer) {
       EXPECT_FALSE(airways);
     }
     EXPECT_FALSE(h.state.dafif_run.flags.Any());
+  }
+}
+
+TEST(XplaneUpdate, AWorldOfPointsComesOutInKeyOrder) {
+  // Large enough that the ends are found and the points sorted in chunks.
+  XpHome h;
+  test::WriteWorldXPlaneFolder(h.Xp(), 1);
+  ASSERT_EQ(h.Run(), RunEnd::Completed);
+  const dafif::DafifTables& t = h.state.dafif;
+  ASSERT_GT(t.AirwayPointTable.size(), 10000u);
+  // Each key once in the route graph, every segment between two of its points.
+  std::set<std::string> keys;
+  std::string last;
+  for (const auto& p : t.AirwayPointTable) {
+    const std::string key = p.Ident.str() + p.Country.str();
+    EXPECT_LT(last, key);
+    last = key;
+    keys.insert(key);
+  }
+  ASSERT_GT(t.AirwaySegmentTable.size(), 40000u);
+  for (const dafif::AirwaySegment& s : t.AirwaySegmentTable) {
+    ASSERT_TRUE(keys.count(s.FromIdent.str() + s.FromCountry.str())) << s.Airway;
+    ASSERT_TRUE(keys.count(s.ToIdent.str() + s.ToCountry.str())) << s.Airway;
+  }
+  // fixes.kvt (country 2, ident 5) in key order too.
+  const std::string fixes = h.ReadDb("fixes.kvt");
+  ASSERT_GT(fixes.size(), 100000 * 48u);
+  last.clear();
+  for (std::size_t at = 0; at < fixes.size(); at += 48) {
+    const std::string key = fixes.substr(at + 2, 5) + fixes.substr(at, 2);
+    ASSERT_LE(last, key) << at / 48;
+    last = key;
   }
 }
 

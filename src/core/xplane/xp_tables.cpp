@@ -8,6 +8,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "dafif/chunked_work.h"
 #include "dafif/dat/intersection.h"
 #include "dafif/dat/navaid.h"
 #include "dafif/point_index.h"
@@ -37,6 +38,15 @@ bool EndsWith(std::string_view s, std::string_view suffix) {
 
 bool SamePlace(double lat1, double lon1, double lat2, double lon2) {
   return std::fabs(lat1 - lat2) <= kSamePlace && std::fabs(lon1 - lon2) <= kSamePlace;
+}
+
+// A hint that `p` is read soon: its cache line is fetched meanwhile.
+inline void Prefetch(const void* p) {
+#if defined(__GNUC__)
+  __builtin_prefetch(p);
+#else
+  (void)p;
+#endif
 }
 
 // The grid is looked up at whole degrees, rounded toward negative infinity.
@@ -89,12 +99,10 @@ dafif::PaddedText<5> FlightLevel(int level) {
 // tags differ): the first three bytes of the keys by one pass each that moves
 // the slots in place, the runs left by std::sort. No storage beside them,
 // and a quarter million keys sorted in far fewer steps.
-void SortSlots(XpPoints::Slot* first, XpPoints::Slot* last, int byte) {
-  constexpr int kRadixBytes = 3;
-  if (last - first < 64 || byte == kRadixBytes) {
-    std::sort(first, last);
-    return;
-  }
+using Buckets = std::array<std::size_t, 256>;
+
+// Moves the slots into 256 buckets by that byte of their keys; the count of each.
+Buckets PartitionSlots(XpPoints::Slot* first, XpPoints::Slot* last, int byte) {
   const int shift = 56 - 8 * byte;
   auto digit = [shift](const XpPoints::Slot& s) { return static_cast<std::size_t>((s.key >> shift) & 0xff); };
   std::array<std::size_t, 256> count{};
@@ -114,11 +122,40 @@ void SortSlots(XpPoints::Slot* first, XpPoints::Slot* last, int byte) {
       *head[b]++ = v;
     }
   }
-  at = first;
+  return count;
+}
+
+void SortSlots(XpPoints::Slot* first, XpPoints::Slot* last, int byte) {
+  constexpr int kRadixBytes = 3;
+  if (last - first < 64 || byte == kRadixBytes) {
+    std::sort(first, last);
+    return;
+  }
+  const Buckets count = PartitionSlots(first, last, byte);
+  XpPoints::Slot* at = first;
   for (std::size_t b = 0; b < 256; ++b) {
     SortSlots(at, at + count[b], byte + 1);
     at += count[b];
   }
+}
+
+// The same, the buckets of the first byte sorted side by side: each bucket
+// by the chunk its first slot falls in, each apart from all others.
+void SortAllSlots(std::vector<XpPoints::Slot>& slots) {
+  constexpr std::size_t kSlotsPerChunk = 16384;
+  if (slots.size() < 2 * kSlotsPerChunk) {
+    SortSlots(slots.data(), slots.data() + slots.size(), 0);
+    return;
+  }
+  const Buckets count = PartitionSlots(slots.data(), slots.data() + slots.size(), 0);
+  Buckets start{};
+  for (std::size_t b = 1; b < 256; ++b) start[b] = start[b - 1] + count[b - 1];
+  dafif::ForEachChunk(slots.size(), kSlotsPerChunk, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t b = 0; b < 256; ++b) {
+      if (count[b] > 0 && start[b] >= begin && start[b] < end)
+        SortSlots(slots.data() + start[b], slots.data() + start[b] + count[b], 1);
+    }
+  });
 }
 
 }  // namespace
@@ -219,7 +256,7 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
     slots.push_back(
         {dafif::PackPointKey(x.ident, x.region), (x.terminal ? 2u : 1u) << kIndexBits | static_cast<std::uint32_t>(i)});
   }
-  SortSlots(slots.data(), slots.data() + slots.size(), 0);
+  SortAllSlots(slots);
   auto first_at_or_after = [&](std::uint64_t key) {
     return std::lower_bound(slots.begin(), slots.end(), key, [](const Slot& a, std::uint64_t k) { return a.key < k; });
   };
@@ -251,8 +288,7 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
     std::uint64_t key = 0;
     std::int64_t found = -1;
   };
-  LastKey last_fix;
-  auto resolve = [&](const XpAirwayEnd& e) -> std::int32_t {
+  auto resolve = [&](const XpAirwayEnd& e, LastKey& last_fix) -> std::int32_t {
     if (e.type == 11) {
       const std::uint64_t key = dafif::PackPointKey(e.ident, e.region);
       if (!last_fix.valid || last_fix.key != key) {
@@ -283,11 +319,19 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
     return best;
   };
 
+  // Each end is found on its own (the maps and slots are only read): the
+  // segments in consecutive chunks, each chunk with the last key of its own.
   std::vector<std::int32_t> from(data.segments.size()), to(data.segments.size());
+  constexpr std::size_t kSegmentsPerChunk = 4096;
+  dafif::ForEachChunk(data.segments.size(), kSegmentsPerChunk, [&](std::size_t begin, std::size_t end) {
+    LastKey last_fix;
+    for (std::size_t i = begin; i < end; ++i) {
+      from[i] = resolve(data.segments[i].from, last_fix);
+      to[i] = resolve(data.segments[i].to, last_fix);
+    }
+  });
   std::vector<bool> navaid_point(t.Navaids.size(), false);
   for (std::size_t i = 0; i < data.segments.size(); ++i) {
-    from[i] = resolve(data.segments[i].from);
-    to[i] = resolve(data.segments[i].to);
     for (std::int32_t p : {from[i], to[i]}) {
       if (p <= -2) navaid_point[static_cast<std::size_t>(-2 - p)] = true;
     }
@@ -361,7 +405,18 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> sequence;  // segments so far per airway
   std::size_t passed_over = 0;
   std::string example;
+  // The ends' slots and fixes stand anywhere in megabytes of them: each is
+  // asked for some segments ahead, the fix once its slot is at hand.
+  constexpr std::size_t kSlotAhead = 16, kFixAhead = 8;
   for (std::size_t i = 0; i < data.segments.size(); ++i) {
+    if (i + kSlotAhead < data.segments.size()) {
+      for (std::int32_t end : {from[i + kSlotAhead], to[i + kSlotAhead]})
+        if (end >= 0) Prefetch(&slots[static_cast<std::size_t>(end)]);
+    }
+    if (i + kFixAhead < data.segments.size()) {
+      for (std::int32_t end : {from[i + kFixAhead], to[i + kFixAhead]})
+        if (end >= 0) Prefetch(&fixes.items[slots[static_cast<std::size_t>(end)].tag & kIndexMask]);
+    }
     const XpAirwaySegment& s = data.segments[i];
     const Slot* slot_a = nullptr;
     const Slot* slot_b = nullptr;

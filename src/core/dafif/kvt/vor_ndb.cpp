@@ -64,14 +64,17 @@ void WriteVorNdbFiles(const DafifTables& t, const DatabaseOutput& databases, Pro
   DatabaseReplacement db(databases, ui, {kVorDatabase, kNdbDatabase});
   if (!db.Open()) return;
 
+  // The records' fields straight from the entries: no copies of their texts.
   RecordWriter vor_rec, ndb_rec;
+  constexpr std::int16_t kSpare = 0;
   for (const NavaidEntry& e : t.Navaids) {
     switch (FileForType(e.Type)) {
       case NavaidFile::Vor:
-        WriteVorRecord(vor_rec, MakeVorRecord(e));
+        WriteRecord<kVorLayout>(vor_rec, e.Ident, e.Name, e.Lat, e.Lon, e.Freq, e.MagVar, e.Elevation,
+                                FieldInt16(e.Type), kSpare, kSpare);
         break;
       case NavaidFile::Ndb:
-        WriteNdbRecord(ndb_rec, MakeNdbRecord(e));
+        WriteRecord<kNdbLayout>(ndb_rec, e.Ident, e.Name, e.Lat, e.Lon, e.Freq, e.MagVar, e.Elevation, e.Type);
         break;
       case NavaidFile::None:
         break;
