@@ -69,10 +69,10 @@ void FillAirportEntry(AirportEntry& e, const BglReadContext& ctx, std::int32_t i
   const SceneryTables& t = ctx.tables;
   e.Index = index;
   e.Icao = FieldText(Trim(t.CurrentIcao), 5);
-  e.Name = FieldText(Trim(names.Name), 40);
-  e.City = FieldText(Trim(names.City), 40);
-  e.Country = FieldText(Trim(names.Country), 40);
-  e.State = names.State.size() >= 2 ? FieldText(names.State, 40) : std::string("0");
+  e.Name = FieldText(Trim(t.Text(names.Name)), 40);
+  e.City = FieldText(Trim(t.Text(names.City)), 40);
+  e.Country = FieldText(Trim(t.Text(names.Country)), 40);
+  e.State = names.State.Size >= 2 ? FieldText(t.Text(names.State), 40) : std::string("0");
   e.Lat = ctx.ref_lat;
   e.Lon = ctx.ref_lon;
   e.Elevation = FeetRounded(altitude);
