@@ -28,6 +28,7 @@ inline double DecodeLon(std::int32_t raw) { return static_cast<double>(raw) * 36
 // identifiers that go straight into a short field.
 inline std::size_t DecodeIdentInto(std::uint32_t raw, bool shifted, char (&out)[5]) {
   std::uint32_t v = shifted ? raw >> 5 : raw;
+  if (v == 0) return 0;  // most runway ends name no ILS
   std::uint32_t digits[5];
   for (auto& d : digits) {
     d = v % 38;
