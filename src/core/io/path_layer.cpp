@@ -1,6 +1,7 @@
 #include "io/path_layer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <system_error>
 
@@ -109,6 +110,41 @@ bool AppendWhole(const fs::path& native, Buffer& bytes, IoFaults* faults) {
     bytes.resize(before);
     return false;
   }
+}
+
+// A file of a listing, whose type came with the listing: opened without a
+// look-up of its own first, its size taken from the open file. A folder put
+// in its place since fails its first byte (some systems open a folder for
+// reading), before its size is asked for. Where the size cannot be had that
+// way (beyond what ftell holds), the file is read as any other.
+bool ReadListedWhole(const fs::path& native, ByteBuffer& bytes, IoFaults* faults) {
+  std::FILE* file = platform::OpenFile(native, "rb", faults);
+  if (!file) return false;
+  std::setvbuf(file, nullptr, _IONBF, 0);
+  if (std::fgetc(file) == EOF && std::ferror(file)) {
+    std::fclose(file);
+    return false;
+  }
+  long size = -1;
+  if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+  if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
+    std::fclose(file);
+    return AppendWhole(native, bytes, faults);
+  }
+  const auto wanted = static_cast<std::size_t>(size);
+  // Storage too small is let go before the new is taken: nothing to copy over.
+  if (bytes.capacity() < wanted) ByteBuffer().swap(bytes);
+  bytes.resize(wanted);
+  bool read = false;
+  if (IoFaultBefore(faults, IoCall::Read, native) == 0) {
+    const std::size_t got = std::fread(bytes.data(), 1, wanted, file);
+    read = !std::ferror(file);
+    bytes.resize(read ? got : 0);
+  } else {
+    bytes.clear();
+  }
+  std::fclose(file);
+  return read;
 }
 
 }  // namespace
@@ -238,7 +274,7 @@ bool PathLayer::ReadInto(std::string_view text, ByteBuffer& bytes) const {
 
 bool PathLayer::ReadNativeInto(const fs::path& native, ByteBuffer& bytes) const {
   bytes.clear();
-  return AppendWhole(native, bytes, faults_);
+  return ReadListedWhole(native, bytes, faults_);
 }
 
 bool PathLayer::AppendAll(std::string_view text, ByteBuffer& out) const {
