@@ -156,6 +156,16 @@ TEST(PathLayer, ReadsAListedFileWholeAndFailsForAFolderInItsPlace) {
   EXPECT_FALSE(paths.ReadNativeInto(t / "NOW_A_FOLDER.BGL", bytes));
   EXPECT_TRUE(bytes.empty());
   EXPECT_FALSE(paths.ReadNativeInto(t / "MISSING.BGL", bytes));
+
+  // Files that fill the room a fresh buffer is first read into, or pass it.
+  for (std::size_t size : {std::size_t{64} << 10, (std::size_t{64} << 10) + 1, std::size_t{300007}}) {
+    std::string text(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>(i * 7 + i / 251);
+    WriteFile(t / "LARGE.BGL", text);
+    ByteBuffer fresh;
+    ASSERT_TRUE(paths.ReadNativeInto(t / "LARGE.BGL", fresh)) << size;
+    EXPECT_TRUE(std::string(fresh.begin(), fresh.end()) == text) << size;
+  }
 }
 
 TEST(PathLayer, RenameRemoveAndCreateFolder) {

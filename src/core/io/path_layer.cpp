@@ -112,39 +112,48 @@ bool AppendWhole(const fs::path& native, Buffer& bytes, IoFaults* faults) {
   }
 }
 
+// Room a listed file is first read into when the buffer has less.
+constexpr std::size_t kLeastRoom = std::size_t{64} << 10;
+
+enum class ListedRead { Done, Failed, SizeUnknown };
+
+// The open file from its start into `bytes`, in the room they have: a file
+// that fills it is measured and, when larger, read again into room of its
+// size, the former room let go first.
+ListedRead ReadToEnd(std::FILE* file, ByteBuffer& bytes) {
+  bytes.resize(std::max(bytes.capacity(), kLeastRoom));
+  std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+  if (std::ferror(file)) return ListedRead::Failed;
+  if (got == bytes.size()) {
+    long size = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+    if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) return ListedRead::SizeUnknown;
+    if (static_cast<std::size_t>(size) > got) {
+      ByteBuffer().swap(bytes);
+      bytes.resize(static_cast<std::size_t>(size));
+      got = std::fread(bytes.data(), 1, bytes.size(), file);
+      if (std::ferror(file)) return ListedRead::Failed;
+    }
+  }
+  bytes.resize(got);
+  return ListedRead::Done;
+}
+
 // A file of a listing, whose type came with the listing: opened without a
-// look-up of its own first, its size taken from the open file. A folder put
-// in its place since fails its first byte (some systems open a folder for
-// reading), before its size is asked for. Where the size cannot be had that
-// way (beyond what ftell holds), the file is read as any other.
+// look-up of its own first and read to its end, its size asked for only
+// when it fills the room it is read into. A folder put in its place since
+// fails its read. Where the size cannot be had that way (beyond what ftell
+// holds), the file is read as any other.
 bool ReadListedWhole(const fs::path& native, ByteBuffer& bytes, IoFaults* faults) {
   std::FILE* file = platform::OpenFile(native, "rb", faults);
   if (!file) return false;
   std::setvbuf(file, nullptr, _IONBF, 0);
-  if (std::fgetc(file) == EOF && std::ferror(file)) {
-    std::fclose(file);
-    return false;
-  }
-  long size = -1;
-  if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
-  if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
-    std::fclose(file);
-    return AppendWhole(native, bytes, faults);
-  }
-  const auto wanted = static_cast<std::size_t>(size);
-  // Storage too small is let go before the new is taken: nothing to copy over.
-  if (bytes.capacity() < wanted) ByteBuffer().swap(bytes);
-  bytes.resize(wanted);
-  bool read = false;
-  if (IoFaultBefore(faults, IoCall::Read, native) == 0) {
-    const std::size_t got = std::fread(bytes.data(), 1, wanted, file);
-    read = !std::ferror(file);
-    bytes.resize(read ? got : 0);
-  } else {
-    bytes.clear();
-  }
+  ListedRead read = ListedRead::Failed;
+  if (IoFaultBefore(faults, IoCall::Read, native) == 0) read = ReadToEnd(file, bytes);
   std::fclose(file);
-  return read;
+  if (read == ListedRead::Done) return true;
+  bytes.clear();
+  return read == ListedRead::SizeUnknown && AppendWhole(native, bytes, faults);
 }
 
 }  // namespace
