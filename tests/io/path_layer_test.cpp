@@ -138,6 +138,36 @@ TEST(PathLayer, ReadsWholeFilesAndGivesNothingForAFolderOrAMissingFile) {
   EXPECT_FALSE(paths.ReadAll((t / "missing.bin").string()));
 }
 
+// A listed file is opened without a look-up first: a folder put in its
+// place since must still fail, and a buffer larger than the file must hold
+// exactly the file afterwards.
+TEST(PathLayer, ReadsAListedFileWholeAndFailsForAFolderInItsPlace) {
+  TempFolder t;
+  WriteFile(t / "A.BGL", std::string("ab\0cd", 5));
+  WriteFile(t / "EMPTY.BGL", std::string());
+  fs::create_directories(t / "NOW_A_FOLDER.BGL");
+  PathLayer paths;
+  ByteBuffer bytes(100000, 'x');
+  ASSERT_TRUE(paths.ReadNativeInto(t / "A.BGL", bytes));
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), std::string("ab\0cd", 5));
+  ASSERT_TRUE(paths.ReadNativeInto(t / "EMPTY.BGL", bytes));
+  EXPECT_TRUE(bytes.empty());
+  bytes.assign(10, 'x');
+  EXPECT_FALSE(paths.ReadNativeInto(t / "NOW_A_FOLDER.BGL", bytes));
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_FALSE(paths.ReadNativeInto(t / "MISSING.BGL", bytes));
+
+  // Files that fill the room a fresh buffer is first read into, or pass it.
+  for (std::size_t size : {std::size_t{64} << 10, (std::size_t{64} << 10) + 1, std::size_t{300007}}) {
+    std::string text(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) text[i] = static_cast<char>(i * 7 + i / 251);
+    WriteFile(t / "LARGE.BGL", text);
+    ByteBuffer fresh;
+    ASSERT_TRUE(paths.ReadNativeInto(t / "LARGE.BGL", fresh)) << size;
+    EXPECT_TRUE(std::string(fresh.begin(), fresh.end()) == text) << size;
+  }
+}
+
 TEST(PathLayer, RenameRemoveAndCreateFolder) {
   TempFolder t;
   WriteFile(t / "Database/Airport.kvt", "new");

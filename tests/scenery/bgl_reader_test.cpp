@@ -158,7 +158,7 @@ TEST_F(BglReader, AFaultAmongSharedListsLeavesTheListsAsReadingEachInTurnWould) 
     ASSERT_EQ(ui.warnings.size(), 1u) << c.what;
     EXPECT_NE(ui.warnings[0].find("reading ended early"), std::string::npos) << c.what;
     std::vector<std::string> names;
-    for (const auto& e : tables().NameList) names.push_back(e.Name);
+    for (const auto& e : tables().NameList) names.emplace_back(tables().Text(e.Name));
     EXPECT_EQ(names, c.names) << c.what;
     EXPECT_TRUE(tables().AirportTable.empty()) << c.what;
   }
@@ -172,7 +172,7 @@ TEST_F(BglReader, AHugeNameTextSharedByEveryEntryIsKeptShort) {
   for (int k = 0; k < 2000; ++k) n.idents.push_back({.icao = "K" + std::to_string(k)});
   ReadCounted(BuildBgl(BglFileDesc().NameList(n).Airports({Airport("K7")})));
   ASSERT_EQ(tables().NameList.size(), 2000u);
-  EXPECT_LE(tables().NameList[1999].Name.size(), 255u);
+  EXPECT_LE(tables().NameList[1999].Name.Size, 255u);
   ASSERT_EQ(tables().AirportTable.size(), 1u);
   EXPECT_EQ(*tables().AirportTable[0].Name, std::string(40, 'N'));
 }
@@ -221,15 +221,15 @@ TEST_F(BglReader, NameListEntriesResolveTheirTexts) {
   const auto& list = tables().NameList;
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0].Icao, "KSEA");
-  EXPECT_EQ(list[0].Name, "  SEATTLE-TACOMA INTL ");
-  EXPECT_EQ(list[0].City, "SEATTLE");
-  EXPECT_EQ(list[0].State, "WASHINGTON");
-  EXPECT_EQ(list[0].Country, "UNITED STATES");
-  EXPECT_EQ(list[0].Region, "NORTH AMERICA");
+  EXPECT_EQ(tables().Text(list[0].Name), "  SEATTLE-TACOMA INTL ");
+  EXPECT_EQ(tables().Text(list[0].City), "SEATTLE");
+  EXPECT_EQ(tables().Text(list[0].State), "WASHINGTON");
+  EXPECT_EQ(tables().Text(list[0].Country), "UNITED STATES");
+  EXPECT_EQ(tables().Text(list[0].Region), "NORTH AMERICA");
   EXPECT_EQ(list[1].Icao, "K0S9");
-  EXPECT_EQ(list[1].Name, " ");
-  EXPECT_EQ(list[1].State, " ");
-  EXPECT_EQ(list[1].Region, " ");
+  EXPECT_EQ(tables().Text(list[1].Name), " ");
+  EXPECT_EQ(tables().Text(list[1].State), " ");
+  EXPECT_EQ(tables().Text(list[1].Region), " ");
   // First match by identifier.
   EXPECT_EQ(tables().NameListIndex.at("KSEA"), 0u);
 }
@@ -269,13 +269,13 @@ TEST_F(BglReader, NameListIndexRuleAppliesToEveryList) {
   Read(BglFileDesc().NameList(n));
   const auto& list = tables().NameList;
   ASSERT_EQ(list.size(), 2u);
-  EXPECT_EQ(list[0].Name, "NAME2");
-  EXPECT_EQ(list[0].State, "S2");
-  EXPECT_EQ(list[0].City, "");  // 12 is still outside
-  EXPECT_EQ(list[0].Country, "X2");
-  EXPECT_EQ(list[1].Region, "");  // 17 / 16 -> 1: still outside a list of one
-  EXPECT_EQ(list[1].State, "");
-  EXPECT_EQ(list[1].Name, "NAME2");
+  EXPECT_EQ(tables().Text(list[0].Name), "NAME2");
+  EXPECT_EQ(tables().Text(list[0].State), "S2");
+  EXPECT_EQ(tables().Text(list[0].City), "");  // 12 is still outside
+  EXPECT_EQ(tables().Text(list[0].Country), "X2");
+  EXPECT_EQ(tables().Text(list[1].Region), "");  // 17 / 16 -> 1: still outside a list of one
+  EXPECT_EQ(tables().Text(list[1].State), "");
+  EXPECT_EQ(tables().Text(list[1].Name), "NAME2");
 }
 
 }  // namespace

@@ -25,11 +25,11 @@ TEST_F(RealBglFiles, IlsAndNamesAsTheirSourcesSay) {
     ASSERT_EQ(tables().NameList.size(), 1u);
     const auto& n = tables().NameList[0];
     EXPECT_EQ(n.Icao, "KTST");
-    EXPECT_EQ(n.Name, "Testfield Regional");
-    EXPECT_EQ(n.City, "Testfield");
-    EXPECT_EQ(n.State, "Illinois");
-    EXPECT_EQ(n.Country, "United States");
-    EXPECT_EQ(n.Region, "North America");
+    EXPECT_EQ(tables().Text(n.Name), "Testfield Regional");
+    EXPECT_EQ(tables().Text(n.City), "Testfield");
+    EXPECT_EQ(tables().Text(n.State), "Illinois");
+    EXPECT_EQ(tables().Text(n.Country), "United States");
+    EXPECT_EQ(tables().Text(n.Region), "North America");
 
     EXPECT_TRUE(tables().AirportTable.empty());  // record id 0x00AB is not this format's airport
 

@@ -1,6 +1,7 @@
 #include "io/path_layer.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <system_error>
 
@@ -109,6 +110,50 @@ bool AppendWhole(const fs::path& native, Buffer& bytes, IoFaults* faults) {
     bytes.resize(before);
     return false;
   }
+}
+
+// Room a listed file is first read into when the buffer has less.
+constexpr std::size_t kLeastRoom = std::size_t{64} << 10;
+
+enum class ListedRead { Done, Failed, SizeUnknown };
+
+// The open file from its start into `bytes`, in the room they have: a file
+// that fills it is measured and, when larger, read again into room of its
+// size, the former room let go first.
+ListedRead ReadToEnd(std::FILE* file, ByteBuffer& bytes) {
+  bytes.resize(std::max(bytes.capacity(), kLeastRoom));
+  std::size_t got = std::fread(bytes.data(), 1, bytes.size(), file);
+  if (std::ferror(file)) return ListedRead::Failed;
+  if (got == bytes.size()) {
+    long size = -1;
+    if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
+    if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) return ListedRead::SizeUnknown;
+    if (static_cast<std::size_t>(size) > got) {
+      ByteBuffer().swap(bytes);
+      bytes.resize(static_cast<std::size_t>(size));
+      got = std::fread(bytes.data(), 1, bytes.size(), file);
+      if (std::ferror(file)) return ListedRead::Failed;
+    }
+  }
+  bytes.resize(got);
+  return ListedRead::Done;
+}
+
+// A file of a listing, whose type came with the listing: opened without a
+// look-up of its own first and read to its end, its size asked for only
+// when it fills the room it is read into. A folder put in its place since
+// fails its read. Where the size cannot be had that way (beyond what ftell
+// holds), the file is read as any other.
+bool ReadListedWhole(const fs::path& native, ByteBuffer& bytes, IoFaults* faults) {
+  std::FILE* file = platform::OpenFile(native, "rb", faults);
+  if (!file) return false;
+  std::setvbuf(file, nullptr, _IONBF, 0);
+  ListedRead read = ListedRead::Failed;
+  if (IoFaultBefore(faults, IoCall::Read, native) == 0) read = ReadToEnd(file, bytes);
+  std::fclose(file);
+  if (read == ListedRead::Done) return true;
+  bytes.clear();
+  return read == ListedRead::SizeUnknown && AppendWhole(native, bytes, faults);
 }
 
 }  // namespace
@@ -238,7 +283,7 @@ bool PathLayer::ReadInto(std::string_view text, ByteBuffer& bytes) const {
 
 bool PathLayer::ReadNativeInto(const fs::path& native, ByteBuffer& bytes) const {
   bytes.clear();
-  return AppendWhole(native, bytes, faults_);
+  return ReadListedWhole(native, bytes, faults_);
 }
 
 bool PathLayer::AppendAll(std::string_view text, ByteBuffer& out) const {

@@ -57,7 +57,8 @@ class PathLayer {
   // nothing.
   bool ReadInto(std::string_view text, ByteBuffer& bytes) const;
   // ReadInto of a native path the caller has already (the files of one
-  // listed folder, whose path is looked up once for all of them).
+  // listed folder, whose path is looked up once for all of them). The file
+  // is taken to be one, as the listing said: it is opened straight away.
   bool ReadNativeInto(const std::filesystem::path& native, ByteBuffer& bytes) const;
   // The whole file appended to `out`; false, with `out` as it was, where
   // ReadAll gives nothing.

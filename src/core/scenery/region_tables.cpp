@@ -57,13 +57,39 @@ std::size_t ImageHash(const OptText& text) {
   return std::hash<std::string_view>{}(image);
 }
 
+// FieldKey(text, kNameWidth) as the view of the text it is made from,
+// hashed and compared as the key would be: the tables of distinct places
+// make no key of their own for each airport.
+std::string_view KeySource(const OptText& text) {
+  static constexpr char kNuls[kNameWidth] = {};
+  return text ? Trim(std::string_view(*text).substr(0, kNameWidth)) : std::string_view(kNuls, kNameWidth);
+}
+
+std::size_t KeyHash(std::string_view s) {
+  std::uint64_t h = 14695981039346656037ull;  // FNV-1a over the upper-cased bytes
+  for (char c : s) h = (h ^ static_cast<unsigned char>(AsciiUpper(c))) * 1099511628211ull;
+  return static_cast<std::size_t>(h);
+}
+
+struct PlaceKeyHash {
+  std::size_t operator()(std::string_view s) const { return KeyHash(s); }
+  std::size_t operator()(const std::pair<std::string_view, std::string_view>& p) const {
+    return KeyHash(p.first) * 31 ^ KeyHash(p.second);
+  }
+};
+
+struct PlaceKeyEqual {
+  bool operator()(std::string_view a, std::string_view b) const { return EqualsIgnoreCase(a, b); }
+  bool operator()(const std::pair<std::string_view, std::string_view>& a,
+                  const std::pair<std::string_view, std::string_view>& b) const {
+    return EqualsIgnoreCase(a.first, b.first) && EqualsIgnoreCase(a.second, b.second);
+  }
+};
+
 // The bar over a stage that goes through every airport entry.
 void ShowStage(Progress& ui, std::int32_t last) {
   for (std::int32_t a = 0; a <= last; ++a) ShowStageProgress(ui, last, a);
 }
-
-// Two trimmed keys in one, unambiguous whatever bytes they hold.
-std::string PairKey(const std::string& a, const std::string& b) { return std::to_string(a.size()) + ':' + a + b; }
 
 }  // namespace
 
@@ -78,10 +104,10 @@ RecordWriter CountryTableImage(const SceneryTables& t) {
   const std::int32_t last = t.AirportLast();
 
   std::vector<const OptText*> countries;
-  std::unordered_set<std::string> seen;
+  std::unordered_set<std::string_view, PlaceKeyHash, PlaceKeyEqual> seen;
   for (std::int32_t a = 0; a <= last; ++a) {
     const OptText& country = airports[static_cast<std::size_t>(a)].Country;
-    if (seen.insert(FieldKey(country, kNameWidth)).second) countries.push_back(&country);
+    if (seen.insert(KeySource(country)).second) countries.push_back(&country);
   }
 
   RecordWriter out;
@@ -95,11 +121,10 @@ RecordWriter StateTableImage(const SceneryTables& t) {
   const std::int32_t last = t.AirportLast();
 
   std::vector<const AirportEntry*> pairs;  // the airport that brought each pair
-  std::unordered_set<std::string> seen;
+  std::unordered_set<std::pair<std::string_view, std::string_view>, PlaceKeyHash, PlaceKeyEqual> seen;
   for (std::int32_t a = 0; a <= last; ++a) {
     const AirportEntry& airport = airports[static_cast<std::size_t>(a)];
-    if (seen.insert(PairKey(FieldKey(airport.State, kNameWidth), FieldKey(airport.Country, kNameWidth))).second)
-      pairs.push_back(&airport);
+    if (seen.emplace(KeySource(airport.State), KeySource(airport.Country)).second) pairs.push_back(&airport);
   }
 
   RecordWriter out;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -85,8 +86,14 @@ struct AirportEntry {
   std::vector<ParkingEntry> Parkings;
 };
 
+// A text of the name list: where it stands in NameTexts.
+struct NameText {
+  std::uint32_t At = 0, Size = 0;
+};
+
 struct NameListEntry {
-  std::string Region, Country, State, City, Name, Icao;
+  NameText Region, Country, State, City, Name;
+  std::string Icao;
 };
 
 struct TaxiPoint {
@@ -101,6 +108,10 @@ struct SceneryTables {
 
   // Name list of the last file that had one (kept between files).
   std::vector<NameListEntry> NameList;
+  // The texts NameList points at, in one block: an entry holds no strings
+  // of its own, and the block keeps its room from list to list.
+  std::string NameTexts;
+  std::string_view Text(NameText t) const { return std::string_view(NameTexts).substr(t.At, t.Size); }
   // First position of each trimmed, upper-cased Icao in NameList.
   std::unordered_map<std::string, std::size_t> NameListIndex;
 

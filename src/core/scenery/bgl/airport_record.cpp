@@ -1,9 +1,12 @@
 #include "scenery/bgl/airport_record.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <span>
 #include <string_view>
 
+#include "io/byte_cursor.h"
 #include "io/run_log.h"
 #include "io/text.h"
 #include "scenery/bgl/airport_layering.h"
@@ -69,14 +72,35 @@ void FillAirportEntry(AirportEntry& e, const BglReadContext& ctx, std::int32_t i
   const SceneryTables& t = ctx.tables;
   e.Index = index;
   e.Icao = FieldText(Trim(t.CurrentIcao), 5);
-  e.Name = FieldText(Trim(names.Name), 40);
-  e.City = FieldText(Trim(names.City), 40);
-  e.Country = FieldText(Trim(names.Country), 40);
-  e.State = names.State.size() >= 2 ? FieldText(names.State, 40) : std::string("0");
+  e.Name = FieldText(Trim(t.Text(names.Name)), 40);
+  e.City = FieldText(Trim(t.Text(names.City)), 40);
+  e.Country = FieldText(Trim(t.Text(names.Country)), 40);
+  e.State = names.State.Size >= 2 ? FieldText(t.Text(names.State), 40) : std::string("0");
   e.Lat = ctx.ref_lat;
   e.Lon = ctx.ref_lon;
   e.Elevation = FeetRounded(altitude);
   e.FileName = FieldText(ctx.info.BglFileName, 15);
+}
+
+// Room for the runways and frequencies the record's subrecords declare,
+// counted by their headers alone, before any is read: the lists then never
+// grow by doubling and moving their entries. Only a hint; the walk below
+// decides what is read, and a count is never more than the record can hold.
+void ReserveLists(AirportEntry& e, std::span<const std::uint8_t> bytes, std::size_t pos, std::size_t end) {
+  std::size_t runways = 0, coms = 0;
+  end = std::min(end, bytes.size());
+  while (pos < end && end - pos >= kRecordHeaderSize) {
+    const std::uint16_t id = LoadU16(bytes.data() + pos);
+    const std::uint32_t size = LoadU32(bytes.data() + pos + 2);
+    if (size < kRecordHeaderSize || size > end - pos) break;
+    if (id == kRunway)
+      ++runways;
+    else if (id == kCom)
+      ++coms;
+    pos += size;
+  }
+  e.Runways.reserve(runways);
+  e.Coms.reserve(coms);
 }
 
 // Subrecords while the read position is more than one byte before the
@@ -154,6 +178,7 @@ void ReadAirportRecords(BglReadContext& ctx, std::size_t offset, std::uint32_t c
       }
     }
 
+    if (ctx.entry >= 0) ReserveLists(t.AirportTable.back(), ctx.bytes, c.pos(), h.end());
     WalkAirportSubrecords(ctx, c, h.end());
 
     if (t.AcceptAirport && ctx.entry < 0) WriteLog(ctx.log, "Blind Airport found at: " + std::to_string(index));

@@ -24,22 +24,30 @@ inline double DecodeLon(std::int32_t raw) { return static_cast<double>(raw) * 36
 // Five base-38 digits, lowest first; the shifted form carries 5 more bits
 // below them. Read unsigned: a shifted identifier starting with U to Z has
 // bit 31 set. Digits 0 and 1 give no character, wherever they stand.
-inline std::string DecodeIdent(std::uint32_t raw, bool shifted) {
+// The characters into `out`, their count returned: no string for the many
+// identifiers that go straight into a short field.
+inline std::size_t DecodeIdentInto(std::uint32_t raw, bool shifted, char (&out)[5]) {
   std::uint32_t v = shifted ? raw >> 5 : raw;
+  if (v == 0) return 0;  // most runway ends name no ILS
   std::uint32_t digits[5];
   for (auto& d : digits) {
     d = v % 38;
     v /= 38;
   }
-  std::string text;
+  std::size_t n = 0;
   for (int k = 4; k >= 0; --k) {
     std::uint32_t d = digits[k];
     if (d >= 2 && d <= 11)
-      text += static_cast<char>('0' + (d - 2));
+      out[n++] = static_cast<char>('0' + (d - 2));
     else if (d >= 12)
-      text += static_cast<char>('A' + (d - 12));
+      out[n++] = static_cast<char>('A' + (d - 12));
   }
-  return text;
+  return n;
+}
+
+inline std::string DecodeIdent(std::uint32_t raw, bool shifted) {
+  char text[5];
+  return std::string(text, DecodeIdentInto(raw, shifted, text));
 }
 
 // Whole metres (rounded down) in feet, rounded halves to even: airport, ILS

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 
@@ -75,28 +76,62 @@ std::vector<std::string_view> ReadTextList(ByteCursor& c, std::size_t list_start
 
 namespace {
 
-template <class Text>
-std::string ResolveIn(const std::vector<Text>& list, std::int32_t index) {
-  auto count = static_cast<std::int64_t>(list.size());
+// The position a name list index stands for, or -1 for none.
+std::int64_t ResolvedIndex(std::size_t size, std::int32_t index) {
+  auto count = static_cast<std::int64_t>(size);
   if (index > count - 1) {
     // index >= 0 here; a sixteenth, rounded halves to even.
     std::int32_t q = index / 16, r = index % 16;
     index = (r > 8 || (r == 8 && q % 2 == 1)) ? q + 1 : q;
   }
-  if (index < 0 || index >= count) return {};
-  return std::string(list[static_cast<std::size_t>(index)]);
+  if (index < 0 || index >= count) return -1;
+  return index;
+}
+
+// The texts of the lists, all views into the file or the blank that stands
+// for an empty text, copied to the tables' block: the span of the file they
+// cover, after that blank. The span is at most the file.
+struct TextBlock {
+  const char* first = nullptr;  // of the span, null when no text lies in the file
+  std::span<const std::uint8_t> file;
+
+  bool InFile(std::string_view v) const {
+    const auto* p = reinterpret_cast<const std::uint8_t*>(v.data());
+    return !file.empty() && p >= file.data() && p < file.data() + file.size();
+  }
+  NameText Place(std::string_view v) const {
+    if (!InFile(v)) return {0, 1};  // the blank
+    return {static_cast<std::uint32_t>(1 + (v.data() - first)), static_cast<std::uint32_t>(v.size())};
+  }
+};
+
+TextBlock CopyTexts(std::string& block, std::span<const std::uint8_t> file, const std::vector<std::string_view>* lists,
+                    int count) {
+  TextBlock b{nullptr, file};
+  const char* last = nullptr;
+  for (int l = 0; l < count; ++l)
+    for (std::string_view v : lists[l]) {
+      if (!b.InFile(v)) continue;
+      if (b.first == nullptr || v.data() < b.first) b.first = v.data();
+      if (last == nullptr || v.data() + v.size() > last) last = v.data() + v.size();
+    }
+  block.assign(" ");
+  if (b.first != nullptr) block.append(b.first, last);
+  return b;
 }
 
 }  // namespace
 
 std::string ResolveNameIndex(const std::vector<std::string>& list, std::int32_t index) {
-  return ResolveIn(list, index);
+  const std::int64_t at = ResolvedIndex(list.size(), index);
+  return at < 0 ? std::string() : list[static_cast<std::size_t>(at)];
 }
 
 void ReadNameList(BglReadContext& ctx, std::size_t offset) {
   SceneryTables& t = ctx.tables;
   t.NameList.clear();
   t.NameListIndex.clear();
+  t.NameTexts.clear();
 
   ByteCursor c(ctx.bytes);
   c.Seek(offset, "name list record");
@@ -110,6 +145,12 @@ void ReadNameList(BglReadContext& ctx, std::size_t offset) {
 
   std::vector<std::string_view> lists[kTextLists];
   for (int l = 0; l < kTextLists; ++l) lists[l] = ReadTextList(c, offset + offsets[l], counts[l]);
+  const TextBlock block = CopyTexts(t.NameTexts, ctx.bytes, lists, kTextLists);
+  // An index outside its list resolves to an empty text.
+  auto resolve = [&](const std::vector<std::string_view>& list, std::int32_t index) {
+    const std::int64_t at = ResolvedIndex(list.size(), index);
+    return at < 0 ? NameText{} : block.Place(list[static_cast<std::size_t>(at)]);
+  };
   const auto& [regions, countries, states, cities, names] = lists;
 
   std::int32_t idents = counts[kTextLists];
@@ -127,11 +168,11 @@ void ReadNameList(BglReadContext& ctx, std::size_t offset) {
     c.Skip(8, "identifier entry");
 
     NameListEntry e;
-    e.Region = ResolveIn(regions, region);
-    e.Country = ResolveIn(countries, country);
-    e.State = ResolveIn(states, state);
-    e.City = ResolveIn(cities, city);
-    e.Name = ResolveIn(names, name);
+    e.Region = resolve(regions, region);
+    e.Country = resolve(countries, country);
+    e.State = resolve(states, state);
+    e.City = resolve(cities, city);
+    e.Name = resolve(names, name);
     e.Icao = DecodeIdent(ident, true);
     t.NameListIndex.emplace(UpperCase(Trim(e.Icao)), t.NameList.size());
     t.NameList.push_back(std::move(e));

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "io/byte_cursor.h"
 #include "io/progress.h"
@@ -29,18 +30,31 @@ std::int16_t Feet16(BglReadContext& ctx, float metres, const char* what, std::si
   return held;
 }
 
+// RunwayEndDesignator as a short field, made where it stands.
+ShortText<5> EndDesignator(std::uint8_t number, std::uint8_t designator) {
+  char text[5];
+  std::size_t n = 0;
+  if (number >= 100) text[n++] = static_cast<char>('0' + number / 100);
+  text[n++] = static_cast<char>('0' + number / 10 % 10);
+  text[n++] = static_cast<char>('0' + number % 10);
+  if (designator == 1)
+    text[n++] = 'L';
+  else if (designator == 2)
+    text[n++] = 'R';
+  else if (designator == 3)
+    text[n++] = 'C';
+  return std::string_view(text, n);
+}
+
+ShortText<5> IlsIdent(std::uint32_t raw) {
+  char text[5];
+  return std::string_view(text, DecodeIdentInto(raw, false, text));
+}
+
 }  // namespace
 
 std::string RunwayEndDesignator(std::uint8_t number, std::uint8_t designator) {
-  // Two digits at least, as "%02u" writes them.
-  std::string end = number < 10 ? std::string{'0', static_cast<char>('0' + number)} : std::to_string(number);
-  if (designator == 1)
-    end += 'L';
-  else if (designator == 2)
-    end += 'R';
-  else if (designator == 3)
-    end += 'C';
-  return end;
+  return std::string(EndDesignator(number, designator).view());
 }
 
 void ReadRunway(BglReadContext& ctx, ByteCursor& body, const RecordHeader& sub, std::size_t parent_end) {
@@ -62,8 +76,8 @@ void ReadRunway(BglReadContext& ctx, ByteCursor& body, const RecordHeader& sub, 
 
   RunwayEntry r;
   r.Icao = FieldText(ctx.tables.CurrentIcao, 5);
-  r.PrimaryEnd = FieldText(RunwayEndDesignator(primary_number, primary_designator), 5);
-  r.SecondaryEnd = FieldText(RunwayEndDesignator(secondary_number, secondary_designator), 5);
+  r.PrimaryEnd = EndDesignator(primary_number, primary_designator);
+  r.SecondaryEnd = EndDesignator(secondary_number, secondary_designator);
   r.Lat = static_cast<float>(DecodeLat(lat));
   r.Lon = static_cast<float>(DecodeLon(lon));
   r.Heading = heading;
@@ -72,8 +86,8 @@ void ReadRunway(BglReadContext& ctx, ByteCursor& body, const RecordHeader& sub, 
   r.Length = Feet16(ctx, length, "length", at);
   r.Width = Feet16(ctx, width, "width", at);
   r.Surface = surface;
-  r.PrimaryIls = FieldText(DecodeIdent(primary_ils, false), 5);
-  r.SecondaryIls = FieldText(DecodeIdent(secondary_ils, false), 5);
+  r.PrimaryIls = IlsIdent(primary_ils);
+  r.SecondaryIls = IlsIdent(secondary_ils);
   r.Kind = "R";
 
   // The runway's own subrecords (offsets, lights and the like), up to the
