@@ -230,10 +230,12 @@ int DriveSample(const wchar_t* exe, bool airports_only) {
 // No as its default, Yes, and the end message of a cancelled run.
 int DriveCancel(const wchar_t* exe) {
   const Driven s = Start(exe);
-  Keys(s.main, {VK_MENU, 'A'});
-  const HWND cancel = GetDlgItem(s.main, IDC_CMDCANCEL);
-  WaitFor(s, "the run to enable Cancel", [&] { return IsWindowEnabled(cancel) != FALSE; });
-  Click(cancel);
+  // Both commands wait in the window's queue, in this order: the run starts,
+  // and the window asks the question as soon as it takes the next message,
+  // long before the run could pass its last check point. Waiting for Cancel
+  // to be enabled instead would lean on how fast the run is.
+  PostMessageW(s.main, WM_COMMAND, MAKEWPARAM(IDC_CMDWORLD, BN_CLICKED), 0);
+  PostMessageW(s.main, WM_COMMAND, MAKEWPARAM(IDC_CMDCANCEL, BN_CLICKED), 0);
   // The run waits at its next check point while the question is open.
   HWND question = nullptr, text = nullptr;
   WaitFor(s, "the cancel question", [&] {
