@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "dafif/airspace_outline.h"
-#include "dafif/chunked_work.h"
 #include "dafif/dafif_run.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/dafif_input.h"
@@ -18,6 +17,7 @@
 #include "geo/dafif_fields.h"
 #include "geo/numeric.h"
 #include "io/block_input.h"
+#include "io/chunked_work.h"
 #include "io/database_file.h"
 #include "io/database_swap.h"
 #include "io/out_file.h"

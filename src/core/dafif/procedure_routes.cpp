@@ -4,9 +4,9 @@
 #include <atomic>
 #include <string>
 
-#include "dafif/chunked_work.h"
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/procedure_legs.h"
+#include "io/chunked_work.h"
 #include "io/progress.h"
 #include "io/text.h"
 

@@ -5,12 +5,11 @@
 // the table's contents made. The place names of the airport table must not
 // change meanwhile (writing Airport.kvt renumbers the entries and clamps
 // their counts, nothing else). Without a second core the tables are made
-// when first asked for.
+// at once, on the run's thread.
 #include <cstdint>
-#include <exception>
-#include <thread>
 #include <vector>
 
+#include "io/chunked_work.h"
 #include "io/record_writer.h"
 
 namespace kvt::scenery {
@@ -25,8 +24,7 @@ struct PlaceTableContents {
 class PlaceTablesAhead {
  public:
   explicit PlaceTablesAhead(const SceneryTables& t);
-  // Waits for the worker: a run that ends early leaves none behind.
-  ~PlaceTablesAhead();
+  // A run that ends early leaves no worker behind: SideTask joins it.
   PlaceTablesAhead(const PlaceTablesAhead&) = delete;
   PlaceTablesAhead& operator=(const PlaceTablesAhead&) = delete;
 
@@ -34,13 +32,8 @@ class PlaceTablesAhead {
   const PlaceTableContents& Contents();
 
  private:
-  void Make() noexcept;
-
-  const SceneryTables& t_;
   PlaceTableContents contents_;
-  std::exception_ptr fault_;
-  bool made_ = false;
-  std::thread worker_;
+  SideTask making_;  // declared last: joined before the contents go
 };
 
 }  // namespace kvt::scenery

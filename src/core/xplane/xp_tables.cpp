@@ -8,11 +8,11 @@
 #include <optional>
 #include <unordered_map>
 
-#include "dafif/chunked_work.h"
 #include "dafif/dat/intersection.h"
 #include "dafif/dat/navaid.h"
 #include "dafif/point_index.h"
 #include "geo/angles.h"
+#include "io/chunked_work.h"
 #include "io/progress.h"
 #include "io/text.h"
 #include "xplane/xp_readers.h"
@@ -150,7 +150,7 @@ void SortAllSlots(std::vector<XpPoints::Slot>& slots) {
   const Buckets count = PartitionSlots(slots.data(), slots.data() + slots.size(), 0);
   Buckets start{};
   for (std::size_t b = 1; b < 256; ++b) start[b] = start[b - 1] + count[b - 1];
-  dafif::ForEachChunk(slots.size(), kSlotsPerChunk, [&](std::size_t begin, std::size_t end) {
+  ForEachChunk(slots.size(), kSlotsPerChunk, [&](std::size_t begin, std::size_t end) {
     for (std::size_t b = 0; b < 256; ++b) {
       if (count[b] > 0 && start[b] >= begin && start[b] < end)
         SortSlots(slots.data() + start[b], slots.data() + start[b] + count[b], 1);
@@ -323,7 +323,7 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   // segments in consecutive chunks, each chunk with the last key of its own.
   std::vector<std::int32_t> from(data.segments.size()), to(data.segments.size());
   constexpr std::size_t kSegmentsPerChunk = 4096;
-  dafif::ForEachChunk(data.segments.size(), kSegmentsPerChunk, [&](std::size_t begin, std::size_t end) {
+  ForEachChunk(data.segments.size(), kSegmentsPerChunk, [&](std::size_t begin, std::size_t end) {
     LastKey last_fix;
     for (std::size_t i = begin; i < end; ++i) {
       from[i] = resolve(data.segments[i].from, last_fix);

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "dafif/chunked_work.h"
 #include "dafif/dat/dafif_record.h"
+#include "io/chunked_work.h"
 
 namespace kvt::dafif {
 

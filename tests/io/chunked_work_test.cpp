@@ -1,14 +1,14 @@
 // Chunked work kept on the same threads: each round covers its range once,
 // whatever the rounds before were, and a chunk's exception comes back to
 // the caller with the threads still ready for the next round.
-#include "dafif/chunked_work.h"
+#include "io/chunked_work.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <vector>
 
-namespace kvt::dafif {
+namespace kvt {
 namespace {
 
 TEST(ChunkPool, EveryRoundCoversItsRangeOnce) {
@@ -43,4 +43,4 @@ TEST(ChunkPool, AChunksExceptionComesBackAfterTheRoundAndThePoolGoesOn) {
 }
 
 }  // namespace
-}  // namespace kvt::dafif
+}  // namespace kvt

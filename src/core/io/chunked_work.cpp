@@ -1,4 +1,4 @@
-#include "dafif/chunked_work.h"
+#include "io/chunked_work.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace kvt::dafif {
+namespace kvt {
 
 namespace {
 
@@ -24,34 +24,7 @@ std::size_t WorkThreads() {
 }
 
 void ForEachChunk(std::size_t n, std::size_t min_chunk, const std::function<void(std::size_t, std::size_t)>& work) {
-  if (n == 0) return;
-  const std::size_t chunks = std::min(WorkThreads(), std::max<std::size_t>(1, n / std::max<std::size_t>(1, min_chunk)));
-  if (chunks <= 1) {
-    work(0, n);
-    return;
-  }
-  const std::size_t size = (n + chunks - 1) / chunks;
-  std::vector<std::exception_ptr> errors(chunks);
-  auto run = [&](std::size_t c) {
-    try {
-      const std::size_t begin = std::min(n, c * size);
-      work(begin, std::min(n, begin + size));
-    } catch (...) {
-      errors[c] = std::current_exception();
-    }
-  };
-  std::vector<std::thread> threads;
-  threads.reserve(chunks - 1);
-  try {
-    for (std::size_t c = 1; c < chunks; ++c) threads.emplace_back(run, c);
-  } catch (...) {
-    // No thread to be had: the chunks not started run here.
-    for (std::size_t c = threads.size() + 1; c < chunks; ++c) run(c);
-  }
-  run(0);
-  for (std::thread& thread : threads) thread.join();
-  for (const std::exception_ptr& error : errors)
-    if (error) std::rethrow_exception(error);
+  ChunkPool().ForEachChunk(n, min_chunk, work);
 }
 
 ChunkPool::~ChunkPool() {
@@ -156,4 +129,4 @@ void SideTask::Wait() {
   if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
 }
 
-}  // namespace kvt::dafif
+}  // namespace kvt

@@ -13,14 +13,15 @@
 #include <thread>
 #include <vector>
 
-namespace kvt::dafif {
+namespace kvt {
 
 // Threads the machine offers to a chunked piece of work; at least 1.
 std::size_t WorkThreads();
 
 // Runs work(begin, end) over [0, n) in chunks of at least `min_chunk`
-// items, and returns once every chunk is done. An exception of any chunk is
-// thrown again here, after every thread has been joined.
+// items, and returns once every chunk is done: one round of a pool of its
+// own. An exception of any chunk is thrown again here, after every thread
+// has been joined.
 void ForEachChunk(std::size_t n, std::size_t min_chunk, const std::function<void(std::size_t, std::size_t)>& work);
 
 // ForEachChunk for work that comes again and again, as the windows of one
@@ -73,4 +74,4 @@ class SideTask {
   std::exception_ptr error_;
 };
 
-}  // namespace kvt::dafif
+}  // namespace kvt
