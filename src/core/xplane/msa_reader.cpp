@@ -17,8 +17,7 @@ bool SectorBearing(std::string_view text, long value) {
 
 }  // namespace
 
-XpReadEnd ReadXpMsas(std::span<const std::uint8_t> text, std::vector<XpMsa>& out, LineWarnings& warnings,
-                     ReadCheckPoints& check_points) {
+XpReadEnd ReadXpMsas(XpInput text, std::vector<XpMsa>& out, LineWarnings& warnings, ReadCheckPoints& check_points) {
   out.clear();
   XpBody body(text, {1150});
   if (!body.refusal().empty()) return {body.refusal()};

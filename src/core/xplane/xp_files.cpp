@@ -132,14 +132,4 @@ void XpFileSource::ReadToEnd() {
   while (Append(rest)) rest.clear();
 }
 
-std::string ReadXpFile(const PathLayer& paths, const std::string& path, std::vector<std::uint8_t>& text) {
-  auto bytes = paths.ReadAll(path);
-  if (!bytes) return "cannot be read";
-  if (!EndsWithGz(path)) {
-    text = std::move(*bytes);
-    return {};
-  }
-  return Gunzip(*bytes, text);
-}
-
 }  // namespace kvt::xplane

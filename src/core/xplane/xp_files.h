@@ -29,10 +29,6 @@ std::string_view WhatOf(XpKind kind);
 // NamesOf, plain before .gz, that exists in any letter case. Empty when none.
 std::string FindXpFile(const PathLayer& paths, std::string_view folder, XpKind kind);
 
-// The whole file, inflated when its name ends in .gz. Empty on success, else
-// why it could not be read ("cannot be read", "is not a complete gzip file").
-std::string ReadXpFile(const PathLayer& paths, const std::string& path, std::vector<std::uint8_t>& text);
-
 inline constexpr std::size_t kGunzipLimit = std::size_t{1} << 31;
 
 // Inflates gzip members one after another. Empty on success, else why not.
@@ -43,8 +39,8 @@ std::string Gunzip(std::span<const std::uint8_t> in, std::vector<std::uint8_t>& 
 class GunzipStream;
 
 // A file as the readers' source: read a block at a time and, when its name
-// ends in .gz, inflated as it is read. The faults are those ReadXpFile
-// gives, found where the reading meets them.
+// ends in .gz, inflated as it is read. Its faults ("cannot be read", "is not
+// a complete gzip file") are found where the reading meets them.
 class XpFileSource : public XpSource {
  public:
   XpFileSource(const PathLayer& paths, const std::string& path);

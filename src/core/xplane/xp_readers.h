@@ -37,7 +37,6 @@ std::vector<std::string> AirwayNames(std::string_view names);
 XpReadEnd ReadXpAirways(XpInput text, std::vector<XpAirwaySegment>& out, LineWarnings& warnings,
                         ReadCheckPoints& check_points);
 // Version 1150.
-XpReadEnd ReadXpMsas(std::span<const std::uint8_t> text, std::vector<XpMsa>& out, LineWarnings& warnings,
-                     ReadCheckPoints& check_points);
+XpReadEnd ReadXpMsas(XpInput text, std::vector<XpMsa>& out, LineWarnings& warnings, ReadCheckPoints& check_points);
 
 }  // namespace kvt::xplane

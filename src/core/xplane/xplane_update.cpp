@@ -77,8 +77,8 @@ class Run {
               [&](auto text, auto& w, auto& cp) { return ReadXpAirways(text, data_.segments, w, cp); }))
       return end_;
     ui_.SetBar(30);
-    if (data_.msa_file && !ReadWhole(paths[3], "Reading X-Plane MSA File...", "ReadXPlaneMsa",
-                                     [&](auto text, auto& w, auto& cp) { return ReadXpMsas(text, data_.msas, w, cp); }))
+    if (data_.msa_file && !Read(paths[3], "Reading X-Plane MSA File...", "ReadXPlaneMsa",
+                                [&](auto text, auto& w, auto& cp) { return ReadXpMsas(text, data_.msas, w, cp); }))
       return end_;
 
     // From here on the databases are written, group after group.
@@ -190,20 +190,6 @@ class Run {
       return false;
     }
     return Ended(e, path, name, warnings);
-  }
-
-  // A small file read whole, then parsed.
-  template <class Reader>
-  bool ReadWhole(const std::string& path, const char* status, const char* name, Reader reader) {
-    ui_.SetStatus(status);
-    std::vector<std::uint8_t> text;
-    if (std::string why = ReadXpFile(r_.files.paths, path, text); !why.empty()) {
-      end_ = Refuse(path + " " + why);
-      return false;
-    }
-    LineWarnings warnings(ui_, NameIn(path));
-    ReadCheckPoints check_points(ui_, &f_.AirwayGroupInProgress);
-    return Ended(reader(std::span<const std::uint8_t>(text), warnings, check_points), path, name, warnings);
   }
 
   bool Ended(const XpReadEnd& e, const std::string& path, const char* name, LineWarnings& warnings) {
