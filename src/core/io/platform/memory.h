@@ -8,6 +8,11 @@ namespace kvt::platform {
 // where the system gives them on request, make its first touch cheap.
 void AdviseLargeBuffer(void* p, std::size_t bytes);
 
+// Memory about to be filled whole, a table's next block: its pages are made
+// present in one call rather than one fault at a time as they are first
+// written. Advice only; nothing changes where the system has no such call.
+void PrepareForFilling(void* p, std::size_t bytes);
+
 // For a process that runs updates: they build large tables stage after
 // stage, and memory a stage hands back serves the next one (and the next
 // run) instead of going back to the system to be faulted in and cleared anew.

@@ -1,7 +1,9 @@
 #include "io/platform/memory.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -12,6 +14,20 @@ namespace kvt::platform {
 void AdviseLargeBuffer(void* p, std::size_t bytes) {
 #ifdef MADV_HUGEPAGE
   (void)::madvise(p, bytes, MADV_HUGEPAGE);  // advice only: a refusal changes nothing
+#else
+  (void)p;
+  (void)bytes;
+#endif
+}
+
+void PrepareForFilling(void* p, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  // Whole pages inside the block only: the pages at its ends may hold other
+  // blocks, and are faulted in as they are.
+  const std::uintptr_t page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto begin = (reinterpret_cast<std::uintptr_t>(p) + page - 1) & ~(page - 1);
+  const auto end = (reinterpret_cast<std::uintptr_t>(p) + bytes) & ~(page - 1);
+  if (end > begin) (void)::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
 #else
   (void)p;
   (void)bytes;
