@@ -13,6 +13,12 @@ void AdviseLargeBuffer(void* p, std::size_t bytes);
 // written. Advice only; nothing changes where the system has no such call.
 void PrepareForFilling(void* p, std::size_t bytes);
 
+// The heap's free top made `bytes` deep, its pages present, for the small
+// blocks a stage is about to take: they are then carved from memory that is
+// there, not faulted in a page at a time. Where the heap cannot be asked,
+// nothing changes.
+void PrepareHeapTop(std::size_t bytes);
+
 // For a process that runs updates: they build large tables stage after
 // stage, and memory a stage hands back serves the next one (and the next
 // run) instead of going back to the system to be faulted in and cleared anew.

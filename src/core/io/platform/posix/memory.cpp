@@ -34,6 +34,22 @@ void PrepareForFilling(void* p, std::size_t bytes) {
 #endif
 }
 
+void PrepareHeapTop(std::size_t bytes) {
+#ifdef __GLIBC__
+  // The top's free room, as the heap reports it.
+  const std::size_t top = ::mallinfo2().keepcost;
+  if (top >= bytes) return;
+  // A block taken from the top and given back at once joins the top again;
+  // with the trim threshold of KeepFreedMemoryForReuse it stays there.
+  void* p = std::malloc(bytes);
+  if (p == nullptr) return;
+  PrepareForFilling(p, bytes);
+  std::free(p);
+#else
+  (void)bytes;
+#endif
+}
+
 void KeepFreedMemoryForReuse() {
 #ifdef __GLIBC__
   // Large blocks come from the heap rather than from maps of their own, and

@@ -9,6 +9,9 @@ void AdviseLargeBuffer(void*, std::size_t) {}
 void PrepareForFilling(void*, std::size_t) {}
 
 // Left to the Windows heap as it is.
+void PrepareHeapTop(std::size_t) {}
+
+// Left to the Windows heap as it is.
 void KeepFreedMemoryForReuse() {}
 
 }  // namespace kvt::platform
