@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <string>
 
 #include "io/io_faults.h"
 #include "post_fixture.h"
@@ -102,12 +103,17 @@ TEST(WriteAirports2File, MergedEntriesAreNotWrittenAndTakeNoNumber) {
   EXPECT_EQ(f.airports()[1].Index, 0) << "a merged entry keeps its number";
 }
 
+// "K0042"
+std::string ManyIcao(int i) {
+  const std::string digits = std::to_string(i);
+  return "K" + std::string(4 - std::min<std::size_t>(4, digits.size()), '0') + digits;
+}
+
 // Airports enough for the image to be written in many parts: each with one
 // runway and a count that claims more, a number that is not yet its own.
 void FillManyAirports(PostFixture& f, int n) {
   for (int i = 0; i < n; ++i) {
-    char icao[8];
-    std::snprintf(icao, sizeof icao, "K%04d", i);
+    const std::string icao = ManyIcao(i);
     AirportEntry a = Airport(icao);
     AddRunway(a, Runway(icao, "16", "34", 0, 0));
     a.RunwayCount = 9;
@@ -130,10 +136,8 @@ TEST(WriteAirports2File, ManyPartsFollowTheTableOrder) {
   EXPECT_EQ(img.I32(0), n - 1);
   for (int i = 0; i < n; ++i) {
     const std::size_t at = 4 + static_cast<std::size_t>(i) * kManyBlock;
-    char icao[8];
-    std::snprintf(icao, sizeof icao, "K%04d", i);
     ASSERT_EQ(img.I32(at), i);
-    ASSERT_EQ(img.Text(at + 4, 5), icao);
+    ASSERT_EQ(img.Text(at + 4, 5), ManyIcao(i));
     ASSERT_EQ(img.I32(at + 200), 1) << "the count clamped to the runways that follow";
     ASSERT_EQ(f.airports()[static_cast<std::size_t>(i)].Index, i);
   }
