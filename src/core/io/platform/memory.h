@@ -15,8 +15,10 @@ void PrepareForFilling(void* p, std::size_t bytes);
 
 // The heap's free top made `bytes` deep, its pages present, for the small
 // blocks a stage is about to take: they are then carved from memory that is
-// there, not faulted in a page at a time. Where the heap cannot be asked,
-// nothing changes.
+// there, not faulted in a page at a time. It pays in a process set up by
+// KeepFreedMemoryForReuse, whose heap keeps its free top; elsewhere the
+// room may go straight back. Where the heap cannot be asked, nothing
+// changes.
 void PrepareHeapTop(std::size_t bytes);
 
 // For a process that runs updates: they build large tables stage after
