@@ -25,7 +25,7 @@ void WriteImages(benchmark::State& bench, Write write) {
   for (auto _ : bench) {
     w.clear();
     write(w);
-    benchmark::DoNotOptimize(w.bytes().data());
+    benchmark::DoNotOptimize(w.view().data());
   }
   bench.SetBytesProcessed(static_cast<std::int64_t>(bench.iterations()) * static_cast<std::int64_t>(w.size()));
 }

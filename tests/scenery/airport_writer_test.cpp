@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
+#include "io/io_faults.h"
 #include "post_fixture.h"
 #include "scenery/kvt/airport_ils_records.h"
 
@@ -97,6 +101,76 @@ TEST(WriteAirports2File, MergedEntriesAreNotWrittenAndTakeNoNumber) {
   EXPECT_EQ(img.I32(xyz + 181), -500);
   EXPECT_EQ(img.Text(xyz + 185, 15), Nuls(15));
   EXPECT_EQ(f.airports()[1].Index, 0) << "a merged entry keeps its number";
+}
+
+// "K0042"
+std::string ManyIcao(int i) {
+  const std::string digits = std::to_string(i);
+  return "K" + std::string(4 - std::min<std::size_t>(4, digits.size()), '0') + digits;
+}
+
+// Airports enough for the image to be written in many parts: each with one
+// runway and a count that claims more, a number that is not yet its own.
+void FillManyAirports(PostFixture& f, int n) {
+  for (int i = 0; i < n; ++i) {
+    const std::string icao = ManyIcao(i);
+    AirportEntry a = Airport(icao);
+    AddRunway(a, Runway(icao, "16", "34", 0, 0));
+    a.RunwayCount = 9;
+    a.Index = 100000 + i;
+    f.airports().push_back(std::move(a));
+  }
+}
+
+constexpr std::size_t kManyBlock = kAirportRecordSize + kRunwayRecordSize;
+
+TEST(WriteAirports2File, ManyPartsFollowTheTableOrder) {
+  PostFixture f;
+  constexpr int n = 3000;
+  FillManyAirports(f, n);
+
+  WriteAirports2File(f.state.scenery, f.state.airport_run.dbs[kAirport], f.ui);
+
+  Image img = f.File(kAirport);
+  ASSERT_EQ(img.size(), 4 + n * kManyBlock);
+  EXPECT_EQ(img.I32(0), n - 1);
+  for (int i = 0; i < n; ++i) {
+    const std::size_t at = 4 + static_cast<std::size_t>(i) * kManyBlock;
+    ASSERT_EQ(img.I32(at), i);
+    ASSERT_EQ(img.Text(at + 4, 5), ManyIcao(i));
+    ASSERT_EQ(img.I32(at + 200), 1) << "the count clamped to the runways that follow";
+    ASSERT_EQ(f.airports()[static_cast<std::size_t>(i)].Index, i);
+  }
+}
+
+// The image goes out in parts of 64 KiB: once one cannot be written, the
+// airports of the parts after it are left as they were, numbers and counts.
+TEST(WriteAirports2File, WriteErrorEndsTheStageWhereItStands) {
+  PostFixture f;
+  constexpr int n = 3000;
+  FillManyAirports(f, n);
+  IoFaults faults(IoFault{IoCall::Write, 2, EIO, false, "Airport.kvt"});
+  f.state.paths.SetFaults(&faults);
+  OutFile out;
+  ASSERT_TRUE(out.Create(f.state.paths, (f.folder / "Airport.kvt").string()));
+
+  WriteAirports2File(f.state.scenery, out, f.ui);
+
+  EXPECT_TRUE(out.failed());
+  constexpr std::size_t kPart = 64 * 1024;
+  const std::size_t first = (kPart - 4 + kManyBlock - 1) / kManyBlock;
+  const std::size_t second = (kPart + kManyBlock - 1) / kManyBlock;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(n); ++i) {
+    const AirportEntry& a = f.airports()[i];
+    if (i < first + second) {
+      ASSERT_EQ(a.Index, static_cast<std::int32_t>(i));
+      ASSERT_EQ(a.RunwayCount, 1);
+    } else {
+      ASSERT_EQ(a.Index, 100000 + static_cast<std::int32_t>(i)) << i;
+      ASSERT_EQ(a.RunwayCount, 9) << i;
+    }
+  }
+  out.Close();
 }
 
 TEST(WriteAirports2File, ExactBytesOfASmallAirport) {

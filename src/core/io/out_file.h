@@ -33,7 +33,7 @@ class OutFile {
   bool IsOpen() const { return f_ != nullptr; }
   void Write(std::span<const std::uint8_t> bytes);
   void Write(std::string_view text);
-  void Write(const RecordWriter& rec) { Write(std::span<const std::uint8_t>(rec.bytes())); }
+  void Write(const RecordWriter& rec) { Write(rec.view()); }
   // True when every write so far succeeded and the close succeeded.
   bool Close();
   bool failed() const { return failed_; }

@@ -100,7 +100,8 @@ inline void Put(std::uint8_t*& p, const T& v) {
   if constexpr (Kind == FieldKind::Text) {
     if constexpr (MaybeText<T>) {
       if (!v.has_value()) {
-        p += Width;  // the image is zeroed: a text never assigned stays NUL bytes
+        std::memset(p, 0, Width);  // a text never assigned is NUL bytes
+        p += Width;
         return;
       }
       if constexpr (requires { v.view(); })

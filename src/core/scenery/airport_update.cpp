@@ -1,10 +1,12 @@
 #include "scenery/airport_update.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "io/path_layer.h"
+#include "io/platform/memory.h"
 #include "io/platform/native_text.h"
 #include "io/progress.h"
 #include "io/run_log.h"
@@ -23,6 +25,13 @@
 namespace kvt::scenery {
 
 namespace {
+
+// About what the tables take from the heap, besides the airport table's
+// chunks, for each byte of a scenery file read: the room made present
+// ahead of a file's reading. At most a mebibyte: most large files of a
+// library are terrain and hold no airport at all.
+constexpr std::size_t kHeapPerFileByte = 1;
+constexpr std::size_t kHeapAheadMost = std::size_t{1} << 20;
 
 constexpr const char* kExclamations = "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!";
 
@@ -102,6 +111,7 @@ bool ReadBglFile(AirportRun& run, Progress& ui, const std::string& path, const s
     ui.Warn("Cannot read " + path);
     return false;
   }
+  platform::PrepareHeapTop(std::min(bytes.size() * kHeapPerFileByte, kHeapAheadMost));
   BglFileInfo info{file_name, area_number, is_stock_area};
   // A cancel inside the file ends its reading; the log keeps its lines up to there.
   if (ReadBglSections(run.tables, run.state.dbs, run.log, ui, info, path, bytes, &run.state.AirportInProgress) == 0 &&

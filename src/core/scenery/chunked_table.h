@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "io/platform/memory.h"
+
 namespace kvt::scenery {
 
 template <class T>
@@ -165,7 +167,12 @@ class ChunkedTable {
   [[noreturn]] static T& OutOfRange() { throw std::out_of_range("ChunkedTable::at"); }
 
   T* Room() {
-    if ((size_ >> kShift) == chunks_.size()) chunks_.emplace_back(static_cast<T*>(::operator new(sizeof(T) * kChunk)));
+    if ((size_ >> kShift) == chunks_.size()) {
+      chunks_.emplace_back(static_cast<T*>(::operator new(sizeof(T) * kChunk)));
+      // A chunk is filled entry by entry to its end: its pages come in one
+      // call instead of a fault each.
+      platform::PrepareForFilling(chunks_.back().get(), sizeof(T) * kChunk);
+    }
     return chunks_[size_ >> kShift].get() + (size_ & kMask);
   }
 

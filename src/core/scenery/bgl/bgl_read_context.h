@@ -10,6 +10,7 @@
 #include "io/record_writer.h"
 #include "scenery/bgl/bgl_reader.h"
 #include "scenery/kvt/marker_taxi_poly_records.h"
+#include "scenery/short_text.h"
 
 namespace kvt {
 struct AirportDatabases;
@@ -38,6 +39,7 @@ struct BglReadContext {
   ReadCheckPoints& check_points;
   BglReadWork& work;
   std::vector<TaxiPathEntry> taxi_paths;  // of the list being read, kept for its room
+  std::vector<ShortText<8>> taxi_names;   // the names that follow it, likewise
 };
 
 // Thrown at a check point once the run was cancelled: the file's reading

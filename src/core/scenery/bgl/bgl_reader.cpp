@@ -138,7 +138,8 @@ int ReadBglSections(SceneryTables& tables, AirportDatabases& dbs, RunLog& log, P
   if (FormatMark(bytes) != kBglFormatMark) return -1;
   ReadCheckPoints check_points(ui, run_flag);
   BglReadWork own_work;
-  BglReadContext ctx{tables, dbs, log, ui, info, path, bytes, -1, 0, 0, {}, check_points, work ? *work : own_work, {}};
+  BglReadContext ctx{tables, dbs, log, ui, info, path, bytes, -1, 0, 0, {}, check_points, work ? *work : own_work,
+                     {},     {}};
   ByteCursor c(bytes);
   try {
     const std::uint32_t sections = SectionCount(c);

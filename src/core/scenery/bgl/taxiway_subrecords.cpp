@@ -1,7 +1,9 @@
 #include "scenery/bgl/taxiway_subrecords.h"
 
-#include "geo/dafif_fields.h"
+#include <string_view>
+
 #include "io/byte_cursor.h"
+#include "io/text.h"
 #include "scenery/bgl/bgl_encodings.h"
 #include "scenery/bgl/bgl_guard.h"
 #include "scenery/bgl/bgl_read_context.h"
@@ -16,6 +18,7 @@ namespace {
 constexpr std::uint16_t kTaxiNamesId = 0x1D;
 constexpr std::size_t kPointSize = 12;  // flags, longitude, latitude
 constexpr std::size_t kPathSize = 20;
+constexpr std::size_t kNameSize = 8;
 constexpr std::uint8_t kPathTypeNotWritten1 = 3;
 constexpr std::uint8_t kPathTypeNotWritten2 = 0x63;
 
@@ -48,25 +51,28 @@ void ReadTaxiPoints(BglReadContext& ctx, ByteCursor& body) {
   }
 }
 
-std::optional<std::vector<std::string>> ReadTaxiNames(BglReadContext& ctx, ByteCursor& c) {
+bool ReadTaxiNames(BglReadContext& ctx, ByteCursor& c, std::vector<ShortText<8>>& names) {
   // The header is read even past the airport record's end (it is then the
   // next record's and is given back); at the file's end there is none.
-  if (c.left() < kRecordHeaderSize) return std::nullopt;
+  if (c.left() < kRecordHeaderSize) return false;
   RecordHeader h = ReadRecordHeader(c, "taxiway names subrecord");
   if (h.id != kTaxiNamesId) {
     c.Seek(h.start);  // the airport walk reads this header again
-    return std::nullopt;
+    return false;
   }
   // The count and the names are read as the count says, also past the
   // subrecord's declared size; the walk goes on where they end.
   std::int32_t m = ReadCount16(ctx, c, "taxiway names count");
-  std::vector<std::string> names;
-  names.reserve(static_cast<std::size_t>(m));
+  names.clear();
   for (std::int32_t k = 0; k < m; ++k) {
-    auto bytes = c.Bytes(8, "taxiway name");
-    names.emplace_back(bytes.begin(), bytes.end());
+    auto bytes = c.Bytes(kNameSize, "taxiway name");
+    char kept[kNameSize];
+    std::size_t n = 0;
+    for (std::uint8_t b : bytes)
+      if (b != 0) kept[n++] = static_cast<char>(b);
+    names.emplace_back(Trim(std::string_view(kept, n)));
   }
-  return names;
+  return true;
 }
 
 void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body) {
@@ -104,10 +110,10 @@ void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body) {
     }
   }
 
-  if (auto names = ReadTaxiNames(ctx, body)) {
-    for (auto& name : *names) name = geo::StripNulls(name);
+  std::vector<ShortText<8>>& names = ctx.taxi_names;
+  if (ReadTaxiNames(ctx, body, names)) {
     for (auto& path : paths)
-      if (path.NameIndex < names->size()) path.Name = (*names)[path.NameIndex];
+      if (path.NameIndex < names.size()) path.Name = names[path.NameIndex];
   }
 
   if (!t.AcceptAirport) return;

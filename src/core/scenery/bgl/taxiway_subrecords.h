@@ -2,9 +2,9 @@
 // Taxiway points (0x1A), taxiway paths (0x1C) and the taxiway names (0x1D)
 // that follow the paths; accepted paths go straight into Taxi.kvt.
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <vector>
+
+#include "scenery/short_text.h"
 
 namespace kvt {
 class ByteCursor;
@@ -21,8 +21,8 @@ void ReadTaxiPoints(BglReadContext& ctx, ByteCursor& body);
 // the names subrecord when one follows, else after the paths.
 void ReadTaxiPaths(BglReadContext& ctx, ByteCursor& body);
 
-// The names subrecord at the cursor's position, if it is one; otherwise the
-// cursor stays where it was.
-std::optional<std::vector<std::string>> ReadTaxiNames(BglReadContext& ctx, ByteCursor& c);
+// The names subrecord at the cursor's position, if it is one, into `names`
+// (NULs left out, trimmed); otherwise false, and the cursor stays where it was.
+bool ReadTaxiNames(BglReadContext& ctx, ByteCursor& c, std::vector<ShortText<8>>& names);
 
 }  // namespace kvt::scenery

@@ -6,6 +6,7 @@
 
 #include "io/record_layout.h"
 #include "io/record_writer.h"
+#include "scenery/short_text.h"
 
 namespace kvt {
 struct AirportDatabases;
@@ -32,7 +33,7 @@ struct TaxiPathEntry {
   float StartLon = 0;
   float EndLat = 0;
   float EndLon = 0;
-  std::string Name;  // text 8, blank when none
+  ShortText<8> Name = "";  // text 8, blank when none
   std::uint8_t NameIndex = 0;
   std::uint8_t PathType = 0;
 };

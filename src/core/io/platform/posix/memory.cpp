@@ -1,7 +1,9 @@
 #include "io/platform/memory.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -14,6 +16,36 @@ void AdviseLargeBuffer(void* p, std::size_t bytes) {
   (void)::madvise(p, bytes, MADV_HUGEPAGE);  // advice only: a refusal changes nothing
 #else
   (void)p;
+  (void)bytes;
+#endif
+}
+
+void PrepareForFilling(void* p, std::size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+  // Whole pages inside the block only: the pages at its ends may hold other
+  // blocks, and are faulted in as they are.
+  const std::uintptr_t page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto begin = (reinterpret_cast<std::uintptr_t>(p) + page - 1) & ~(page - 1);
+  const auto end = (reinterpret_cast<std::uintptr_t>(p) + bytes) & ~(page - 1);
+  if (end > begin) (void)::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_POPULATE_WRITE);
+#else
+  (void)p;
+  (void)bytes;
+#endif
+}
+
+void PrepareHeapTop(std::size_t bytes) {
+#ifdef __GLIBC__
+  // The top's free room, as the heap reports it.
+  const std::size_t top = ::mallinfo2().keepcost;
+  if (top >= bytes) return;
+  // A block taken from the top and given back at once joins the top again;
+  // with the trim threshold of KeepFreedMemoryForReuse it stays there.
+  void* p = std::malloc(bytes);
+  if (p == nullptr) return;
+  PrepareForFilling(p, bytes);
+  std::free(p);
+#else
   (void)bytes;
 #endif
 }
