@@ -17,6 +17,8 @@
 #include "dafif/kvt/vor_ndb.h"
 #include "dafif/msa.h"
 #include "dafif/procedure_routes.h"
+#include "dafif/recorded_progress.h"
+#include "io/chunked_work.h"
 #include "io/database_group.h"
 #include "io/progress.h"
 #include "io/run_log.h"
@@ -167,8 +169,24 @@ RunEnd UpdateFromDafif(const DafifRun& run_in) {
   if (!run.ThenCheck([&] { ReadSidStarFile(t, in, ui, &procedures); }, "ReadSidStarFile", procedures))
     return run.Stopped();
   ui.SetBar(100);
-  if (!run.Written([&] { RearrangeStars(t, ui); }, "RearrangeStars", procedures)) return run.Stopped();
-  if (!run.Written([&] { RearrangeSids(t, ui); }, "RearrangeSids", procedures)) return run.Stopped();
+  // The two rearrangements share no table and have no check point: the
+  // SIDs' runs on a side task while the STARs' runs here, and its calls of
+  // the window are made after the STARs' log line, where they came.
+  RecordedProgress sid_calls;
+  bool stars_done = false;
+  {
+    SideTask sids;
+    sids.Start([&] { RearrangeSids(t, sid_calls); });
+    stars_done = run.Written([&] { RearrangeStars(t, ui); }, "RearrangeStars", procedures);
+    try {
+      sids.Wait();
+    } catch (...) {
+      if (stars_done) sid_calls.ReplayTo(ui);
+      throw;
+    }
+  }
+  if (!stars_done) return run.Stopped();
+  if (!run.Written([&] { sid_calls.ReplayTo(ui); }, "RearrangeSids", procedures)) return run.Stopped();
   DatabaseGroup sid_star_set(out, ui, "SID and STAR", SidStarDatabaseSet());
   if (!run.Written([&] { WriteSidStarFiles(t, sid_star_set.Output(), ui); }, "WriteSidStarFiles", procedures))
     return run.Stopped();
