@@ -143,11 +143,21 @@ RunEnd UpdateFromDafif(const DafifRun& run_in) {
   // A cancel at a writer's check point drops the group's new files: the
   // group's databases are put in place together, once all are written.
   DatabaseGroup airway_set(out, ui, "airway", AirwayDatabaseSet());
+  // The drawn airways' records are built on a side task from the finished
+  // tables while dijinter.kvt and fixes.kvt are written.
+  DrawAirwayImages drawn;
+  SideTask drawing;
+  drawing.Start([&] { drawn = MakeDrawAirwayImages(t); });
   if (!run.Written([&] { MakeDijkstraFile(t, airway_set.Output(), ui); }, "MakeDijkstraFile", airways))
     return run.Stopped();
   if (!run.Written([&] { MakeFixFile(t, airway_set.Output(), ui); }, "MakeFixFile", airways)) return run.Stopped();
-  if (!run.Written([&] { GetDrawAirways(t, airway_set.Output(), ui); }, "GetDrawAirways", airways))
+  const auto drawn_images = [&] {
+    drawing.Wait();
+    return std::move(drawn);
+  };
+  if (!run.Written([&] { GetDrawAirways(t, airway_set.Output(), ui, drawn_images); }, "GetDrawAirways", airways))
     return run.Stopped();
+  drawing.Wait();
   airway_set.Finish();
   ui.SetBar(75);
 
