@@ -124,6 +124,15 @@ class AirspaceReader {
   // Where the calls of the turns that follow go.
   void CallsTo(ReaderCalls& calls) { calls_ = &calls; }
 
+  // Room for `more` headers than read so far, before their records come:
+  // the table then grows in steps of its own size at least, not moving
+  // its headers for each.
+  void ExpectHeaders(std::size_t more) {
+    std::vector<AirspaceHeader>& table = t_.AirspaceTable;
+    const std::size_t needed = count_ + 1 + more;
+    if (needed > table.capacity()) table.reserve(std::max(needed, 2 * table.capacity()));
+  }
+
   // A record of type 1 to 4.
   void ProcessRecord(const ParsedRecord& r) {
     if (r.type == 1) {
@@ -335,6 +344,9 @@ void CreateAirspaceFile(const DafifRun& run) {
     });
   };
   auto take_turns = [&reader](Window& w) {
+    reader.ExpectHeaders(
+        static_cast<std::size_t>(std::count_if(w.parsed.begin(), w.parsed.begin() + static_cast<std::ptrdiff_t>(w.n),
+                                               [](const ParsedRecord& r) { return r.type == 1; })));
     w.calls.calls.clear();
     reader.CallsTo(w.calls);
     for (std::size_t i = 0; i < w.n; ++i) {
