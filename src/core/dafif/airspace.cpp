@@ -310,6 +310,23 @@ void CreateAirspaceFile(const DafifRun& run) {
     w.n = 0;
     w.stop = Stop::Full;
     while (w.n < kRecordsPerWindow) {
+      // The whole airspace records already in memory, taken at once: as the
+      // one-by-one steps below would take them, without a read.
+      const std::size_t whole = std::min(in.held() / kRecordLength, kRecordsPerWindow - w.n);
+      if (whole > 0) {
+        const std::string_view held = AsText(in.Peek(whole * kRecordLength));
+        std::size_t k = 0;
+        for (; k < whole; ++k) {
+          const double v = RecordType(held.substr(k * kRecordLength, kRecordLength));
+          if (v != 1 && v != 2 && v != 3 && v != 4) break;
+        }
+        if (k > 0) {
+          w.bytes.append(held.substr(0, k * kRecordLength));
+          in.Skip(k * kRecordLength);
+          w.n += k;
+          continue;
+        }
+      }
       if (in.left() == 0) {
         w.stop = Stop::End;
         break;
