@@ -40,8 +40,12 @@ struct ParsedRecord {
   double type = 0;
   BoundarySegment segment;  // type 3
   float radius = 0;         // type 4
-  bool has_points = false;  // type 4: points holds the segment's points
-  std::vector<LatLon> points;
+  bool has_points = false;  // type 4: its chunk's points from points_at hold the segment's
+  std::size_t holder = 0;   // the record that holds its chunk's points
+  std::size_t points_at = 0, points_count = 0;
+  // The points of the chunk this record begins: one list for each chunk,
+  // not one for each record.
+  std::vector<LatLon> chunk_points;
 };
 
 BoundarySegment ParseSegment(std::string_view rec) {
@@ -58,11 +62,11 @@ BoundarySegment ParseSegment(std::string_view rec) {
 float ParseRadius(std::string_view rec) { return geo::ParseImpliedDecimal(Column(rec, 39, 5)); }
 
 // Record i of the window, its neighbour before it already read as it is.
-void ParseRecord(std::vector<ParsedRecord>& window, std::size_t i) {
+void ParseRecord(std::vector<ParsedRecord>& window, std::size_t i, std::size_t holder) {
   ParsedRecord& r = window[i];
+  std::vector<LatLon>& points = window[holder].chunk_points;
   r.type = RecordType(r.rec);
   r.has_points = false;
-  r.points.clear();
   if (r.type == 3) {
     r.segment = ParseSegment(r.rec);
   } else if (r.type == 4) {
@@ -70,7 +74,10 @@ void ParseRecord(std::vector<ParsedRecord>& window, std::size_t i) {
     if (i > 0 && RecordType(window[i - 1].rec) == 3) {
       BoundarySegment segment = ParseSegment(window[i - 1].rec);
       segment.Radius = r.radius;
-      AddSegmentPoints(r.points, segment);
+      r.holder = holder;
+      r.points_at = points.size();
+      AddSegmentPoints(points, segment);
+      r.points_count = points.size() - r.points_at;
       r.has_points = true;
     }
   }
@@ -133,8 +140,9 @@ class AirspaceReader {
     if (needed > table.capacity()) table.reserve(std::max(needed, 2 * table.capacity()));
   }
 
-  // A record of type 1 to 4.
-  void ProcessRecord(const ParsedRecord& r) {
+  // A record of type 1 to 4; `points`: the segment's outline points of a
+  // type 4 record, when already worked out.
+  void ProcessRecord(const ParsedRecord& r, const LatLon* points = nullptr) {
     if (r.type == 1) {
       ReadHeader1(r.rec);
     } else if (r.type == 2) {
@@ -143,7 +151,7 @@ class AirspaceReader {
       segment_ = r.segment;
     } else if (r.type == 4) {
       segment_.Radius = r.radius;
-      ProcessBoundarySegment(r.has_points ? &r.points : nullptr);
+      ProcessBoundarySegment(r.has_points ? points : nullptr, r.points_count);
     }
   }
 
@@ -197,8 +205,8 @@ class AirspaceReader {
     return p == it->second.end() ? -1 : *p;
   }
 
-  // `points`: the segment's outline points when already worked out.
-  void ProcessBoundarySegment(const std::vector<LatLon>* points) {
+  // `points`: the segment's `count` outline points when already worked out.
+  void ProcessBoundarySegment(const LatLon* points, std::size_t count) {
     std::string ident = Trimmed(segment_.Ident);
     bool first = first_segment_;
     first_segment_ = false;
@@ -228,7 +236,7 @@ class AirspaceReader {
     }
     if (!pending_) return;
     if (points)
-      t_.AirspacePoints.insert(t_.AirspacePoints.end(), points->begin(), points->end());
+      t_.AirspacePoints.insert(t_.AirspacePoints.end(), points, points + count);
     else
       AddSegmentPoints(t_.AirspacePoints, segment_);
   }
@@ -357,7 +365,8 @@ void CreateAirspaceFile(const DafifRun& run) {
   ChunkPool pool;  // goes after the parsing that uses it
   auto parse = [&pool](Window& w) {
     pool.ForEachChunk(w.n, kRecordsPerChunk, [&w](std::size_t begin, std::size_t end) {
-      for (std::size_t i = begin; i < end; ++i) ParseRecord(w.parsed, i);
+      w.parsed[begin].chunk_points.clear();
+      for (std::size_t i = begin; i < end; ++i) ParseRecord(w.parsed, i, begin);
     });
   };
   auto take_turns = [&reader](Window& w) {
@@ -368,7 +377,8 @@ void CreateAirspaceFile(const DafifRun& run) {
     reader.CallsTo(w.calls);
     for (std::size_t i = 0; i < w.n; ++i) {
       w.calls.record = i;
-      reader.ProcessRecord(w.parsed[i]);
+      const ParsedRecord& r = w.parsed[i];
+      reader.ProcessRecord(r, r.has_points ? w.parsed[r.holder].chunk_points.data() + r.points_at : nullptr);
     }
   };
   // False once a cancel cleared the stage's flag.
