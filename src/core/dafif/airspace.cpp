@@ -370,9 +370,6 @@ void CreateAirspaceFile(const DafifRun& run) {
     });
   };
   auto take_turns = [&reader](Window& w) {
-    reader.ExpectHeaders(
-        static_cast<std::size_t>(std::count_if(w.parsed.begin(), w.parsed.begin() + static_cast<std::ptrdiff_t>(w.n),
-                                               [](const ParsedRecord& r) { return r.type == 1; })));
     w.calls.calls.clear();
     reader.CallsTo(w.calls);
     for (std::size_t i = 0; i < w.n; ++i) {
@@ -417,6 +414,11 @@ void CreateAirspaceFile(const DafifRun& run) {
     if (more) gather(window(k + 1));
     parsing.Wait();
     turns.Wait();
+    // The room for the window's headers is made here, between turns: a
+    // table grown on a side task would hold its memory apart.
+    reader.ExpectHeaders(static_cast<std::size_t>(
+        std::count_if(parsed.parsed.begin(), parsed.parsed.begin() + static_cast<std::ptrdiff_t>(parsed.n),
+                      [](const ParsedRecord& r) { return r.type == 1; })));
     turns.Start([&parsed, &take_turns] { take_turns(parsed); });
     if (more) parsing.Start([&w = window(k + 1), &parse] { parse(w); });
     if (k > 0 && !hand_on(window(k - 1))) return;

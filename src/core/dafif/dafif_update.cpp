@@ -145,9 +145,9 @@ RunEnd UpdateFromDafif(const DafifRun& run_in) {
   DatabaseGroup airway_set(out, ui, "airway", AirwayDatabaseSet());
   // The drawn airways' records are built on a side task from the finished
   // tables while dijinter.kvt and fixes.kvt are written.
-  DrawAirwayImages drawn;
+  DrawAirwayImages drawn = ReservedDrawAirwayImages(t);
   SideTask drawing;
-  drawing.Start([&] { drawn = MakeDrawAirwayImages(t); });
+  drawing.Start([&] { MakeDrawAirwayImages(t, drawn); });
   if (!run.Written([&] { MakeDijkstraFile(t, airway_set.Output(), ui); }, "MakeDijkstraFile", airways))
     return run.Stopped();
   if (!run.Written([&] { MakeFixFile(t, airway_set.Output(), ui); }, "MakeFixFile", airways)) return run.Stopped();

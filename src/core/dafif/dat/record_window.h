@@ -39,6 +39,7 @@ class RecordWindow {
     if (++full.count < kRecordsPerWindow) return;
     Window* parsed = std::exchange(parsing_, nullptr);
     if (parsed) side_.Wait();
+    full.parsed.resize(full.count);  // here: grown on the side, its memory would stay apart
     parsing_ = &full;
     side_.Start([this, &full] { ParseWindow(full); });
     gathering_ = parsed ? parsed : &windows_[&full == &windows_[0] ? 1 : 0];

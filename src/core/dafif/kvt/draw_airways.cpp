@@ -23,13 +23,23 @@ void WriteDrawAirwayRecord(RecordWriter& w, const DrawAirwayRecord& r) {
   WriteRecord<kDrawAirwayLayout>(w, r.Label, r.FromNumber, r.ToNumber, r.Distance, r.SegText1, r.SegText2);
 }
 
-DrawAirwayImages MakeDrawAirwayImages(const DafifTables& t) {
+DrawAirwayImages ReservedDrawAirwayImages(const DafifTables& t) {
   DrawAirwayImages images;
+  // At most one record per segment in each; pages never written stay unused.
+  images.vic.Reserve(t.AirwaySegmentTable.size() * kDrawAirwayRecordSize);
+  images.jet.Reserve(t.AirwaySegmentTable.size() * kDrawAirwayRecordSize);
+  return images;
+}
+
+DrawAirwayImages MakeDrawAirwayImages(const DafifTables& t) {
+  DrawAirwayImages images = ReservedDrawAirwayImages(t);
+  MakeDrawAirwayImages(t, images);
+  return images;
+}
+
+void MakeDrawAirwayImages(const DafifTables& t, DrawAirwayImages& images) {
   RecordWriter& vic_rec = images.vic;
   RecordWriter& jet_rec = images.jet;
-  // At most one record per segment in each; pages never written stay unused.
-  vic_rec.Reserve(t.AirwaySegmentTable.size() * kDrawAirwayRecordSize);
-  jet_rec.Reserve(t.AirwaySegmentTable.size() * kDrawAirwayRecordSize);
   const PointIndex points = BuildPointIndex(t.AirwayPointTable);
   LastPointLookup find{points};
   // The points' numbers beside each other: the segments reach the points
@@ -51,7 +61,6 @@ DrawAirwayImages MakeDrawAirwayImages(const DafifTables& t) {
     if (s.Level == "H" || s.Level == "B") WriteDrawAirwayRecord(jet_rec, r);
     if (s.Level == "L" || s.Level == "B") WriteDrawAirwayRecord(vic_rec, r);
   }
-  return images;
 }
 
 void GetDrawAirways(const DafifTables& t, const DatabaseOutput& databases, Progress& ui) {

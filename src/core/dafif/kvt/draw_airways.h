@@ -52,6 +52,10 @@ struct DrawAirwayImages {
   RecordWriter vic, jet;
 };
 DrawAirwayImages MakeDrawAirwayImages(const DafifTables& tables);
+// The same in two steps: the images with room for every segment, then their
+// records (on a side task, into memory the caller's thread holds).
+DrawAirwayImages ReservedDrawAirwayImages(const DafifTables& tables);
+void MakeDrawAirwayImages(const DafifTables& tables, DrawAirwayImages& images);
 // GetDrawAirways with records built elsewhere from the same tables (on a
 // side task while other files were written): `images` gives them once the
 // files are open, and is not called when they cannot be written.
