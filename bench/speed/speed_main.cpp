@@ -9,7 +9,7 @@
 // AP_Europe.bgl): the same airports and ILS read many times, as add-on
 // collections have them.
 //
-//   kvtdb_speed [--scales 1,4] [--rounds 3] [--copies 3000] [--airports-only]
+//   kvtdb_speed [--scales 1,4] [--rounds 3] [--copies 3000] [--airports-only | --dafif-only]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -148,14 +148,16 @@ void MeasureLayouts(const fs::path& work, int scale, int rounds, std::vector<Row
   rows.push_back(airport);
 }
 
-void Measure(const fs::path& work, int scale, int rounds, bool airports_only, std::vector<Row>& rows) {
+void Measure(const fs::path& work, int scale, int rounds, bool airports_only, bool dafif_only, std::vector<Row>& rows) {
   const fs::path sim = work / ("sim" + std::to_string(scale));
   const fs::path dafif_home = work / ("home" + std::to_string(scale));
-  ChildSeconds({"make-sim", sim.string(), std::to_string(test::kWorldFiles * scale)}, nullptr);
-  Row airport{"airport update", scale, static_cast<double>(TotalSize(FilesUnder({sim}))) / 1e6};
-  MeasureAirports(work, sim, rounds, airport);
-  fs::remove_all(sim);
-  rows.push_back(airport);
+  if (!dafif_only) {
+    ChildSeconds({"make-sim", sim.string(), std::to_string(test::kWorldFiles * scale)}, nullptr);
+    Row airport{"airport update", scale, static_cast<double>(TotalSize(FilesUnder({sim}))) / 1e6};
+    MeasureAirports(work, sim, rounds, airport);
+    fs::remove_all(sim);
+    rows.push_back(airport);
+  }
   if (airports_only) return;
 
   ChildSeconds({"make-dafif", dafif_home.string(), std::to_string(scale)}, nullptr);
@@ -240,10 +242,12 @@ int Orchestrate(int argc, char** argv) {
   int rounds = 3;
   int copies = 3000;
   bool airports_only = false;
+  bool dafif_only = false;  // the DAFIF worlds alone
   for (int i = 1; i < argc; ++i) {
     const std::string opt = argv[i];
     if (opt == "--airports-only") airports_only = true;
-    if (i + 1 == argc || opt == "--airports-only") continue;
+    if (opt == "--dafif-only") dafif_only = true;
+    if (i + 1 == argc || opt == "--airports-only" || opt == "--dafif-only") continue;
     ++i;
     if (opt == "--rounds") rounds = std::max(1, std::atoi(argv[i]));
     if (opt == "--copies") copies = std::max(0, std::atoi(argv[i]));
@@ -260,9 +264,10 @@ int Orchestrate(int argc, char** argv) {
   std::vector<Row> rows;
   for (int scale : scales) {
     std::fprintf(stderr, "kvtdb_speed: world %dx...\n", scale);
-    Measure(work.path(), scale, rounds, airports_only, rows);
+    Measure(work.path(), scale, rounds, airports_only, dafif_only, rows);
   }
   for (int scale : scales) {
+    if (dafif_only) break;
     std::fprintf(stderr, "kvtdb_speed: layout world %dx...\n", scale);
     MeasureLayouts(work.path(), scale, rounds, rows);
   }
@@ -270,7 +275,7 @@ int Orchestrate(int argc, char** argv) {
     std::fprintf(stderr, "kvtdb_speed: DAFIF world %dx in real shapes...\n", scale);
     MeasureRealDafif(work.path(), scale, rounds, rows);
   }
-  if (copies > 0) {
+  if (copies > 0 && !dafif_only) {
     std::fprintf(stderr, "kvtdb_speed: %d copies of one file...\n", copies);
     MeasureCopies(work.path(), copies, rounds, rows);
   }

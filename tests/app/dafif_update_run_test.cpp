@@ -154,6 +154,27 @@ TEST(RunDafifUpdate, CompleteRunLogsEveryStageAndWritesTheDatabases) {
   EXPECT_EQ(first_exit, first_cancel + 1);
 }
 
+// The SIDs are rearranged beside the STARs; what their rearranging shows
+// still comes after the STARs' log line, as when one came after the other.
+TEST(RunDafifUpdate, StarsThenSidsRearrangedShowTheirProgressInTurn) {
+  RunHome h;
+  test::DafifSet set = SmallSet();
+  set.legs.clear();
+  for (int i = 0; i < 25; ++i)  // 25 STAR legs: bars at 10 and 20
+    set.legs.push_back({"EDDF", '1', "STAR" + std::to_string(i / 5), '2', "ALL", 10 + i % 5, "", "", "G   ", ' '});
+  for (int i = 0; i < 41; ++i)  // 41 SID legs: bars at 10, 20, 30 and 40
+    set.legs.push_back({"EDDF", '2', "SID" + std::to_string(i / 5), '2', "ALL", 10 + i % 5, "", "", "G   ", ' '});
+  test::WriteDafifFolder((h.folder / "Dafif").string(), set);
+  ASSERT_EQ(kvt::RunDafifUpdate(h.state, h.ui), RunEnd::Completed);
+  EXPECT_EQ(h.ui.bar_values, (std::vector<int>{25, 50, 75, 100, 42, 83, 25, 50, 75, 100}));
+  std::vector<std::string> shown;
+  for (const std::string& c : h.ui.calls)
+    if (c.rfind("bar:", 0) == 0 || c.rfind("status:Rearranging", 0) == 0) shown.push_back(c);
+  EXPECT_EQ(shown, (std::vector<std::string>{"bar:show", "bar:show", "status:Rearranging STARs...", "bar:hide",
+                                             "bar:show", "status:Rearranging SIDs...", "bar:hide"}));
+  EXPECT_EQ(h.LogLines(), test::kDafifRunLogLines);
+}
+
 TEST(RunDafifUpdate, CancelWhileTheMsaFileIsReadLeavesMsaKvtUntouched) {
   RunHome h;
   h.CancelWhen([&] { return h.state.dafif_run.flags.MsaInProgress; });

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dafif/airspace_outline.h"
 #include "geo/angles.h"
 #include "io/byte_cursor.h"
@@ -389,6 +391,53 @@ TEST(CreateAirspaceFile, ManyRecordsAsInSmallFiles) {
     ASSERT_EQ(all[i].points.size(), alone[i].points.size()) << i;
     for (std::size_t p = 0; p < all[i].points.size(); ++p)
       ExpectPoint(all[i].points[p], alone[i].points[p], "airspace " + std::to_string(i));
+  }
+}
+
+// The turns of a window's records are taken ahead of their check points;
+// what a turn shows must still come right after its record's two check
+// points, and not at all once a cancel stopped the reading before it.
+TEST(CreateAirspaceFile, WhatARecordShowsComesAfterItsCheckPointsAlsoWindowsAhead) {
+  std::string in;
+  for (int i = 0; i < 9000; ++i) in += test::AirspaceHeaderRecords(Space("S" + std::to_string(i)));
+  for (int i = 0; i < 9000; ++i) in += test::BoundaryRecords("S" + std::to_string(i), 10, Straight(1, 1));
+  // 36000 records of the airspaces, past the first window; an orphan
+  // segment at records 36000 and 36001 (its turn at the second) in the next
+  // window, more of it (left out without a word), and another orphan three
+  // windows on.
+  for (int i = 0; i < 50001; ++i) in += test::BoundaryRecords("X", 10 + i, Straight(9, 9));
+  in += test::BoundaryRecords("Y", 10, Straight(9, 9));
+  constexpr int kTurnOfX = 36001, kTurnOfY = 136003;
+  struct Case {
+    int cancel_at;  // check point (counted from 1), 0 for none
+    std::size_t warnings;
+    std::size_t statuses;  // one for each header read
+  };
+  const Case cases[] = {
+      {2 * (kTurnOfX + 1), 0, 9000},      // the second check point of X's turn
+      {2 * (kTurnOfX + 1) + 1, 1, 9000},  // the first of the record after it
+      {2 * 4501, 0, 2250},                // record 4500, a type 1: the 2250 headers before it
+      {2 * (kTurnOfY + 1), 1, 9000},
+      {0, 2, 9000},
+  };
+  for (const Case& c : cases) {
+    DafifHome h;
+    h.ui.on_yield = [&](int n) {
+      if (n == c.cancel_at) h.state.Cancel();
+    };
+    h.WriteDafif("airspace.dat", test::WithFiller(in, 142));
+    h.state.dafif_run.flags.AirspaceInProgress = true;
+    CreateAirspaceFile(h.state.Run(h.ui));
+    if (c.cancel_at > 0) {
+      EXPECT_EQ(h.ui.yields, c.cancel_at);
+    }
+    EXPECT_EQ(h.ui.warnings.size(), c.warnings) << c.cancel_at;
+    const auto statuses = std::count(h.ui.calls.begin(), h.ui.calls.end(), "status:Reading airspaces...             ");
+    EXPECT_EQ(static_cast<std::size_t>(statuses), c.statuses) << c.cancel_at;
+    // Nothing is shown after the check point that stopped the reading.
+    if (c.cancel_at > 0) {
+      EXPECT_EQ(h.ui.calls.back(), "yield") << c.cancel_at;
+    }
   }
 }
 

@@ -14,6 +14,7 @@
 #include "support/airway_group.h"
 #include "support/dafif_builder.h"
 #include "support/dafif_home.h"
+#include "support/silent_ui.h"
 
 namespace kvt::dafif {
 namespace {
@@ -284,6 +285,63 @@ TEST(AssignAirways2Intersections, SegmentsWithMissingPointsAreLeftOutOfTheGraph)
   EXPECT_EQ(t.FixLast(), 1);  // S and T
   ASSERT_EQ(h.ui.warnings.size(), 1u);
   EXPECT_NE(h.ui.warnings[0].find("1 airway segments passed over"), std::string::npos);
+}
+
+// Points in many chunks of the work, and segments between far ones: each
+// point's links in segment order and its level from all its segments.
+TEST(AssignAirways2Intersections, LinksAndLevelsAcrossManyPointsAsInSegmentOrder) {
+  DafifTables t;
+  constexpr int kPoints = 9000;
+  for (int i = 0; i < kPoints; ++i) {
+    AirwayPointEntry p;
+    p.Number = i + 1;
+    char ident[8];
+    std::snprintf(ident, sizeof ident, "P%04d", i);
+    p.Ident = ident;
+    p.Country = "GM";
+    t.AirwayPointTable.push_back(p);
+  }
+  const char* levels[] = {"L", "H", "B", "L"};
+  for (int i = 0; i < 3 * kPoints; ++i) {
+    AirwaySegment s;
+    s.Airway = "A" + std::to_string(i);
+    const int from = i % 7 == 0 ? 0 : (i * 7919) % kPoints;  // every seventh from the first point
+    s.FromIdent = t.AirwayPointTable[static_cast<std::size_t>(from)].Ident;
+    s.ToIdent = t.AirwayPointTable[static_cast<std::size_t>((i * 4099 + 4500) % kPoints)].Ident;
+    s.FromCountry = s.ToCountry = "GM";
+    s.Level = levels[i % 4 == 3 ? (i / 4) % 2 : i % 3];
+    t.AirwaySegmentTable.push_back(s);
+  }
+  // What linking one segment after the other gives.
+  std::vector<std::vector<std::int32_t>> low(kPoints), high(kPoints);
+  std::vector<std::string> level(kPoints, "X");
+  auto add_level = [&](std::string& l, const std::string& s) {
+    if (l == "X")
+      l = s;
+    else if (l != s)
+      l = "B";
+  };
+  for (const AirwaySegment& s : t.AirwaySegmentTable) {
+    const int a = std::stoi(s.FromIdent.str().substr(1)), b = std::stoi(s.ToIdent.str().substr(1));
+    add_level(level[static_cast<std::size_t>(a)], s.Level.str());
+    add_level(level[static_cast<std::size_t>(b)], s.Level.str());
+    auto& l = low[static_cast<std::size_t>(a)];
+    auto& h = high[static_cast<std::size_t>(a)];
+    if (s.Level != "H" && l.size() < kMaxLinksPerLevel) l.push_back(b + 1);
+    if (s.Level != "L" && h.size() < kMaxLinksPerLevel) h.push_back(b + 1);
+  }
+  test::SilentUi ui;
+  AssignAirways2Intersections(t, ui);
+  ASSERT_EQ(t.AirwayPointTable[0].LowLinks.size(), kMaxLinksPerLevel);  // capped, with its warning
+  for (std::size_t p = 0; p < kPoints; ++p) {
+    const AirwayPointEntry& e = t.AirwayPointTable[p];
+    std::vector<std::int32_t> got_low, got_high;
+    for (const AirwayLink& l : e.LowLinks) got_low.push_back(l.ToNumber);
+    for (const AirwayLink& l : e.HighLinks) got_high.push_back(l.ToNumber);
+    ASSERT_EQ(got_low, low[p]) << p;
+    ASSERT_EQ(got_high, high[p]) << p;
+    ASSERT_EQ(e.Level.str(), level[p]) << p;
+  }
 }
 
 TEST(FindAirwayPoint, SearchesTheAirwayPointsByKey) {

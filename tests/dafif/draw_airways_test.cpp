@@ -149,6 +149,14 @@ TEST(GetDrawAirways, MissingIntersectionFileLeavesBothFilesAsTheyAre) {
   EXPECT_FALSE(h.DbExists("jetways.kvt"));
   EXPECT_FALSE(h.DbExists("vicwayskvt.old"));
   EXPECT_EQ(h.ui.warnings.size(), 1u);  // the missing file only
+  // Records built elsewhere are not asked for.
+  bool asked = false;
+  GetDrawAirways(h.state.dafif, h.state.Databases(), h.ui, [&] {
+    asked = true;
+    return MakeDrawAirwayImages(h.state.dafif);
+  });
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(h.ReadDb("vicways.kvt"), "previous vicways");
 }
 
 }  // namespace

@@ -268,6 +268,28 @@ TEST(RearrangeLegs, TablesReservedAtTheSizeTheyEndAt) {
     ASSERT_GT(r.routes.size(), 20000u);
     EXPECT_EQ(r.routes.capacity(), r.routes.size());
     EXPECT_EQ(r.starts.capacity(), r.starts.size());
+
+    // Built in parts over the cores, the routes are those of the procedures
+    // rearranged a few at a time, one after the other.
+    std::vector<std::string> legs;
+    std::vector<std::int32_t> starts;
+    std::vector<float> lats;  // the repeated fixes' marks
+    for (std::size_t first = 0; first < in.size();) {
+      std::size_t end = std::min(in.size(), first + 700);
+      while (end < in.size() && EqualsIgnoreCase(Trim(in[end].ProcName), Trim(in[end - 1].ProcName))) ++end;
+      const Result part = Rearrange(kind, std::vector<ProcedureLeg>(in.begin() + static_cast<std::ptrdiff_t>(first),
+                                                                    in.begin() + static_cast<std::ptrdiff_t>(end)));
+      for (std::int32_t s : part.starts) starts.push_back(s + static_cast<std::int32_t>(legs.size()));
+      legs.insert(legs.end(), part.legs.begin(), part.legs.end());
+      for (const ProcedureLeg& l : part.routes) lats.push_back(l.Lat);
+      first = end;
+    }
+    EXPECT_EQ(r.starts, starts);
+    ASSERT_EQ(r.legs.size(), legs.size());
+    for (std::size_t i = 0; i < legs.size(); ++i) {
+      ASSERT_EQ(r.legs[i], legs[i]) << i;
+      ASSERT_EQ(r.routes[i].Lat, lats[i]) << i;
+    }
   }
 }
 

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dafif/dafif_tables.h"
 #include "io/byte_cursor.h"
+#include "io/io_faults.h"
 #include "io/record_writer.h"
 #include "support/airway_group.h"
 #include "support/bytes.h"
@@ -173,6 +176,48 @@ TEST(MakeDijkstraFile, LowCountMatchesTheLinksThatFollowWhenCapped) {
   EXPECT_EQ(nodes[1].number, 2);  // the walk lands on the next node
   EXPECT_EQ(nodes.back().number, 261);
   EXPECT_EQ(h.ui.warnings.size(), 1u);
+}
+
+// Many pieces of 64 KB, built apart: the bytes of the one-by-one writing,
+// and a write call wherever that writing made one.
+TEST(MakeDijkstraFile, AGraphOfManyPiecesIsWrittenAsOneByOne) {
+  DafifHome h;
+  DafifTables& t = h.state.dafif;
+  t.NavaidFileRead = t.IntersectionFileRead = t.AirwayFileRead = true;
+  for (int i = 0; i < 3000; ++i) {
+    AirwayPointEntry p;
+    p.Number = i + 1;
+    p.Ident = "P" + std::to_string(i % 10000);
+    p.LowLinks.assign(static_cast<std::size_t>(i * 37 % 256),
+                      AirwayLink{i % 2999 + 2, "V" + std::to_string(i), 1.5f, "FL195", "05000"});
+    p.HighLinks.assign(static_cast<std::size_t>(i * 11 % 200),
+                       AirwayLink{i % 2999 + 2, "J" + std::to_string(i), 2.5f, "FL245", "10000"});
+    t.AirwayPointTable.push_back(std::move(p));
+  }
+  RecordWriter expected;
+  std::size_t pieces = 0, piece = 0;
+  for (const AirwayPointEntry& p : t.AirwayPointTable) {
+    const std::size_t before = expected.size();
+    WriteRouteNodeRecord(expected, MakeRouteNodeRecord(p));
+    for (const AirwayLink& l : p.LowLinks) WriteRouteLinkRecord(expected, l);
+    for (const AirwayLink& l : p.HighLinks) WriteRouteLinkRecord(expected, l);
+    piece += expected.size() - before;
+    if (piece >= 64 * 1024) {
+      ++pieces;
+      piece = 0;
+    }
+  }
+  if (piece > 0) ++pieces;
+  ASSERT_GT(pieces, 100u);
+  IoFaults faults;
+  h.state.paths.SetFaults(&faults);
+  MakeDijkstraFile(t, h.state.Databases(), h.ui);
+  h.state.paths.SetFaults(nullptr);
+  EXPECT_EQ(h.ReadDb("dijinter.kvt"), std::string(expected.bytes().begin(), expected.bytes().end()));
+  const auto writes = std::count_if(faults.seen().begin(), faults.seen().end(), [](const IoCallSeen& c) {
+    return c.call == IoCall::Write && c.file == "dijinter.kvt.partial";
+  });
+  EXPECT_EQ(static_cast<std::size_t>(writes), pieces + 1);  // and the close's
 }
 
 TEST(MakeDijkstraFile, EmptyTableGivesAnEmptyFile) {

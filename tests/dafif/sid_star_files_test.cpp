@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "dafif/dafif_tables.h"
+#include "io/io_faults.h"
 #include "io/record_writer.h"
 #include "io/text.h"
 #include "support/dafif_home.h"
@@ -188,6 +190,44 @@ TEST(WriteSidStarFiles, WritesBothFilesAfterTheirBackups) {
   ASSERT_EQ(h.ui.warnings.size(), 2u);
   EXPECT_EQ(h.ui.warnings[0], "sid.kvt: route EDDF LONG RW09 has 101 legs; only its first 100 are written");
   EXPECT_EQ(h.state.io_failures, 0);
+}
+
+// Routes of many pieces, built apart: the bytes, warnings and write calls
+// of the one-by-one writing.
+TEST(WriteSidStarFiles, ManyPiecesAsWrittenOneByOne) {
+  FilesHome h;
+  DafifTables& t = h.state.dafif;
+  for (int r = 0; t.StarRoutes.size() < 60000; ++r) {
+    t.StarRouteStarts.push_back(static_cast<std::int32_t>(t.StarRoutes.size()));
+    const int legs = r % 97 == 0 ? 130 : 1 + r % 9;  // now and then one past the cap
+    for (int i = 0; i < legs; ++i) {
+      ProcedureLeg l = Leg(static_cast<std::int16_t>(10 + i), "F" + std::to_string(r + i), 50.5f,
+                           "RW" + std::to_string(r % 36), "P" + std::to_string(r));
+      if ((r + i) % 11 == 0) l.Lat = (r + i) % 2 ? SkipLegMarker : NoFixMarker;
+      t.StarRoutes.push_back(l);
+    }
+  }
+  RecordWriter whole;
+  std::vector<CappedRoute> capped;
+  std::size_t pieces = 0;
+  WriteRouteBlocks(whole, t.StarRoutes, t.StarRouteStarts, capped, 64 * 1024, [&](const RecordWriter&) { ++pieces; });
+  if (whole.size() > 0) ++pieces;
+  RecordWriter expected;
+  capped.clear();
+  WriteRouteBlocks(expected, t.StarRoutes, t.StarRouteStarts, capped);
+  ASSERT_GT(pieces, 40u);
+  ASSERT_GT(capped.size(), 5u);
+
+  IoFaults faults;
+  h.state.paths.SetFaults(&faults);
+  WriteSidStarFiles(t, h.state.Databases(), h.ui);
+  h.state.paths.SetFaults(nullptr);
+  EXPECT_EQ(h.ReadDb("star.kvt"), Bytes(expected));
+  EXPECT_EQ(h.ui.warnings.size(), capped.size());
+  const auto writes = std::count_if(faults.seen().begin(), faults.seen().end(), [](const IoCallSeen& c) {
+    return c.call == IoCall::Write && c.file == "star.kvt.partial";
+  });
+  EXPECT_EQ(static_cast<std::size_t>(writes), pieces + 1);  // and the close's
 }
 
 TEST(WriteSidStarFiles, EmptyTablesGiveEmptyFiles) {

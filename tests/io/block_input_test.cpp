@@ -70,6 +70,38 @@ TEST(BlockInput, BytesInMemoryAreReadAsTheyAre) {
   EXPECT_EQ(ReadAll(in, 142), bytes);
 }
 
+// What is held is what a Peek gives without a read: the rest of the block,
+// or of the input.
+TEST(BlockInput, WhatIsHeldIsPeekedWithoutARead) {
+  test::TempFolder t;
+  const std::string bytes = Records(2 * BlockInput::kBlockSize / 142);
+  test::WriteFile(t / "big.dat", bytes);
+  PathLayer paths;
+  IoFaults counter;
+  paths.SetFaults(&counter);
+  ByteBuffer storage;
+  BlockInput in(storage);
+  ASSERT_TRUE(in.Open(paths, (t / "big.dat").string()));
+  EXPECT_EQ(in.held(), BlockInput::kBlockSize);
+  EXPECT_EQ(in.Peek(in.held()).size(), BlockInput::kBlockSize);
+  in.Skip(BlockInput::kBlockSize - 100);
+  EXPECT_EQ(in.held(), 100u);
+  EXPECT_EQ(counter.calls(IoCall::Read), 1);
+  EXPECT_EQ(in.Peek(142).size(), 142u);  // across the block's end: the next block
+  EXPECT_EQ(counter.calls(IoCall::Read), 2);
+  const std::size_t held = in.held();
+  EXPECT_GE(held, 142u);
+  EXPECT_LE(held, in.left());
+  const auto bytes_held = in.Peek(held);
+  EXPECT_EQ(counter.calls(IoCall::Read), 2);
+  EXPECT_TRUE(std::string(reinterpret_cast<const char*>(bytes_held.data()), bytes_held.size()) ==
+              bytes.substr(BlockInput::kBlockSize - 100, held));
+
+  BlockInput memory(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+  memory.Skip(7);
+  EXPECT_EQ(memory.held(), bytes.size() - 7);
+}
+
 TEST(BlockInput, AReadThatFailsEndsTheInput) {
   test::TempFolder t;
   test::WriteFile(t / "big.dat", Records(3 * BlockInput::kBlockSize / 142));

@@ -40,8 +40,12 @@ struct ParsedRecord {
   double type = 0;
   BoundarySegment segment;  // type 3
   float radius = 0;         // type 4
-  bool has_points = false;  // type 4: points holds the segment's points
-  std::vector<LatLon> points;
+  bool has_points = false;  // type 4: its chunk's points from points_at hold the segment's
+  std::size_t holder = 0;   // the record that holds its chunk's points
+  std::size_t points_at = 0, points_count = 0;
+  // The points of the chunk this record begins: one list for each chunk,
+  // not one for each record.
+  std::vector<LatLon> chunk_points;
 };
 
 BoundarySegment ParseSegment(std::string_view rec) {
@@ -58,11 +62,11 @@ BoundarySegment ParseSegment(std::string_view rec) {
 float ParseRadius(std::string_view rec) { return geo::ParseImpliedDecimal(Column(rec, 39, 5)); }
 
 // Record i of the window, its neighbour before it already read as it is.
-void ParseRecord(std::vector<ParsedRecord>& window, std::size_t i) {
+void ParseRecord(std::vector<ParsedRecord>& window, std::size_t i, std::size_t holder) {
   ParsedRecord& r = window[i];
+  std::vector<LatLon>& points = window[holder].chunk_points;
   r.type = RecordType(r.rec);
   r.has_points = false;
-  r.points.clear();
   if (r.type == 3) {
     r.segment = ParseSegment(r.rec);
   } else if (r.type == 4) {
@@ -70,21 +74,75 @@ void ParseRecord(std::vector<ParsedRecord>& window, std::size_t i) {
     if (i > 0 && RecordType(window[i - 1].rec) == 3) {
       BoundarySegment segment = ParseSegment(window[i - 1].rec);
       segment.Radius = r.radius;
-      AddSegmentPoints(r.points, segment);
+      r.holder = holder;
+      r.points_at = points.size();
+      AddSegmentPoints(points, segment);
+      r.points_count = points.size() - r.points_at;
       r.has_points = true;
     }
   }
 }
 
+// What the reader's turn with a record asks of the window and of the new
+// file, kept while the turn runs on a side task; the run's thread makes
+// the calls after the record's check points, where the turn had them.
+struct ReaderCalls {
+  enum class Kind : std::uint8_t { Status, Warn, Piece };
+  struct Call {
+    std::size_t record = 0;  // of its window
+    Kind kind = Kind::Status;
+    const char* fixed = nullptr;  // a status text of the program's own
+    std::string text;
+    RecordWriter piece;
+  };
+  std::vector<Call> calls;
+  std::size_t record = 0;  // the record whose turn it is
+
+  void Status(const char* fixed) { calls.push_back({record, Kind::Status, fixed, {}, {}}); }
+  void Status(std::string text) { calls.push_back({record, Kind::Status, nullptr, std::move(text), {}}); }
+  void Warn(std::string text) { calls.push_back({record, Kind::Warn, nullptr, std::move(text), {}}); }
+  void Piece(RecordWriter& piece) {
+    calls.push_back({record, Kind::Piece, nullptr, {}, std::move(piece)});
+    piece = RecordWriter();
+  }
+};
+
+void MakeCall(const ReaderCalls::Call& c, Progress& ui, OutFile& file) {
+  switch (c.kind) {
+    case ReaderCalls::Kind::Status:
+      ui.SetStatus(c.fixed ? std::string_view(c.fixed) : std::string_view(c.text));
+      break;
+    case ReaderCalls::Kind::Warn:
+      ui.Warn(c.text);
+      break;
+    case ReaderCalls::Kind::Piece:
+      file.Write(c.piece);
+      break;
+  }
+}
+
 class AirspaceReader {
  public:
-  AirspaceReader(DafifTables& tables, OutFile& file, Progress& ui) : file_(file), ui_(ui), t_(tables) {
+  explicit AirspaceReader(DafifTables& tables) : t_(tables) {
     t_.AirspaceTable.clear();
     t_.AirspacePoints.clear();
   }
 
-  // A record of type 1 to 4.
-  void ProcessRecord(const ParsedRecord& r) {
+  // Where the calls of the turns that follow go.
+  void CallsTo(ReaderCalls& calls) { calls_ = &calls; }
+
+  // Room for `more` headers than read so far, before their records come:
+  // the table then grows in steps of its own size at least, not moving
+  // its headers for each.
+  void ExpectHeaders(std::size_t more) {
+    std::vector<AirspaceHeader>& table = t_.AirspaceTable;
+    const std::size_t needed = count_ + 1 + more;
+    if (needed > table.capacity()) table.reserve(std::max(needed, 2 * table.capacity()));
+  }
+
+  // A record of type 1 to 4; `points`: the segment's outline points of a
+  // type 4 record, when already worked out.
+  void ProcessRecord(const ParsedRecord& r, const LatLon* points = nullptr) {
     if (r.type == 1) {
       ReadHeader1(r.rec);
     } else if (r.type == 2) {
@@ -93,7 +151,7 @@ class AirspaceReader {
       segment_ = r.segment;
     } else if (r.type == 4) {
       segment_.Radius = r.radius;
-      ProcessBoundarySegment(r.has_points ? &r.points : nullptr);
+      ProcessBoundarySegment(r.has_points ? points : nullptr, r.points_count);
     }
   }
 
@@ -130,7 +188,7 @@ class AirspaceReader {
     h.TextG = std::string(Column(rec, 24, 1));
     h.TextH = Trimmed(Column(rec, 25, 10));
     h.TextI = Trimmed(Column(rec, 35, 9));
-    ui_.SetStatus("Reading airspaces...             ");
+    calls_->Status("Reading airspaces...             ");
     ++count_;
   }
 
@@ -147,8 +205,8 @@ class AirspaceReader {
     return p == it->second.end() ? -1 : *p;
   }
 
-  // `points`: the segment's outline points when already worked out.
-  void ProcessBoundarySegment(const std::vector<LatLon>* points) {
+  // `points`: the segment's `count` outline points when already worked out.
+  void ProcessBoundarySegment(const LatLon* points, std::size_t count) {
     std::string ident = Trimmed(segment_.Ident);
     bool first = first_segment_;
     first_segment_ = false;
@@ -165,11 +223,11 @@ class AirspaceReader {
       if (found < 0) {
         WritePending();
         dropped_.insert(ident);
-        ui_.Warn("airspace.dat: the boundary segments of airspace \"" + ident +
-                 "\" have no header record ahead of them and are left out");
+        calls_->Warn("airspace.dat: the boundary segments of airspace \"" + ident +
+                     "\" have no header record ahead of them and are left out");
         return;
       }
-      if (found % 100 == 0) ui_.SetStatus("Reading airspaces... " + std::to_string(found) + " found!");
+      if (found % 100 == 0) calls_->Status("Reading airspaces... " + std::to_string(found) + " found!");
       WritePending();  // the airspace at the old index
       index_ = found;
       AirspaceHeader& h = t_.AirspaceTable[index_];
@@ -178,7 +236,7 @@ class AirspaceReader {
     }
     if (!pending_) return;
     if (points)
-      t_.AirspacePoints.insert(t_.AirspacePoints.end(), points->begin(), points->end());
+      t_.AirspacePoints.insert(t_.AirspacePoints.end(), points, points + count);
     else
       AddSegmentPoints(t_.AirspacePoints, segment_);
   }
@@ -186,10 +244,7 @@ class AirspaceReader {
   // The airspaces go to the file in pieces of about this size.
   static constexpr std::size_t kPiece = 64 * 1024;
 
-  void Flush() {
-    file_.Write(out_);
-    out_.clear();
-  }
+  void Flush() { calls_->Piece(out_); }
 
   // The collected airspace: its header with the point count, then its points.
   void WritePending() {
@@ -205,8 +260,7 @@ class AirspaceReader {
     t_.AirspacePoints.clear();
   }
 
-  OutFile& file_;
-  Progress& ui_;
+  ReaderCalls* calls_ = nullptr;
   DafifTables& t_;
   std::size_t count_ = 0;    // headers read
   std::int32_t index_ = -1;  // header of the airspace in progress
@@ -243,18 +297,20 @@ void CreateAirspaceFile(const DafifRun& run) {
   run.airspace_untouched = !opened;
 
   const bool& in_progress = run.flags.AirspaceInProgress;
-  AirspaceReader reader(run.tables, run.airspace_file, ui);
-  // The records are read a window at a time and parsed over the cores,
-  // the next window while the last takes its turn: each record takes its
-  // two check points and its turn with the reader in file order, as if read
-  // one by one. Where a window ends says how the loop of single records
-  // would have gone on.
+  AirspaceReader reader(run.tables);
+  // The records are read a window at a time, parsed over the cores and
+  // given their turns with the reader on a side task while the next window
+  // is read. Here each record then takes its two check points and the calls
+  // its turn made, in file order, as if read one by one; after a cancel the
+  // calls of the records beyond are not made. Where a window ends says how
+  // the loop of single records would have gone on.
   enum class Stop { Full, End, NoRecord, NotAirspace };
   struct Window {
     std::string bytes;
     std::vector<ParsedRecord> parsed;
     std::size_t n = 0;
     Stop stop = Stop::Full;
+    ReaderCalls calls;
   };
   auto gather = [&in](Window& w) {
     w.bytes.clear();
@@ -262,6 +318,23 @@ void CreateAirspaceFile(const DafifRun& run) {
     w.n = 0;
     w.stop = Stop::Full;
     while (w.n < kRecordsPerWindow) {
+      // The whole airspace records already in memory, taken at once: as the
+      // one-by-one steps below would take them, without a read.
+      const std::size_t whole = std::min(in.held() / kRecordLength, kRecordsPerWindow - w.n);
+      if (whole > 0) {
+        const std::string_view held = AsText(in.Peek(whole * kRecordLength));
+        std::size_t k = 0;
+        for (; k < whole; ++k) {
+          const double v = RecordType(held.substr(k * kRecordLength, kRecordLength));
+          if (v != 1 && v != 2 && v != 3 && v != 4) break;
+        }
+        if (k > 0) {
+          w.bytes.append(held.substr(0, k * kRecordLength));
+          in.Skip(k * kRecordLength);
+          w.n += k;
+          continue;
+        }
+      }
       if (in.left() == 0) {
         w.stop = Stop::End;
         break;
@@ -292,17 +365,29 @@ void CreateAirspaceFile(const DafifRun& run) {
   ChunkPool pool;  // goes after the parsing that uses it
   auto parse = [&pool](Window& w) {
     pool.ForEachChunk(w.n, kRecordsPerChunk, [&w](std::size_t begin, std::size_t end) {
-      for (std::size_t i = begin; i < end; ++i) ParseRecord(w.parsed, i);
+      w.parsed[begin].chunk_points.clear();
+      for (std::size_t i = begin; i < end; ++i) ParseRecord(w.parsed, i, begin);
     });
+  };
+  auto take_turns = [&reader](Window& w) {
+    w.calls.calls.clear();
+    reader.CallsTo(w.calls);
+    for (std::size_t i = 0; i < w.n; ++i) {
+      w.calls.record = i;
+      const ParsedRecord& r = w.parsed[i];
+      reader.ProcessRecord(r, r.has_points ? w.parsed[r.holder].chunk_points.data() + r.points_at : nullptr);
+    }
   };
   // False once a cancel cleared the stage's flag.
   auto hand_on = [&](const Window& w) {
+    const std::vector<ReaderCalls::Call>& calls = w.calls.calls;
+    std::size_t next = 0;
     for (std::size_t i = 0; i < w.n; ++i) {
       ui.Yield();
       if (!in_progress) return false;
       ui.Yield();
       if (!in_progress) return false;
-      reader.ProcessRecord(w.parsed[i]);
+      for (; next < calls.size() && calls[next].record == i; ++next) MakeCall(calls[next], ui, run.airspace_file);
     }
     if (w.stop == Stop::NoRecord || w.stop == Stop::NotAirspace) {
       ui.Yield();
@@ -315,22 +400,33 @@ void CreateAirspaceFile(const DafifRun& run) {
     return true;
   };
 
-  Window windows[2];
-  SideTask parsing;  // joined before the windows go
-  std::size_t at = 0;
-  gather(windows[at]);
-  parsing.Start([&w = windows[at], &parse] { parse(w); });
+  // Window k is read here while window k - 1 is parsed and window k - 2
+  // takes its turns, and then handed on here.
+  Window windows[3];
+  SideTask parsing, turns;  // joined before the windows go
+  auto window = [&windows](std::size_t k) -> Window& { return windows[k % 3]; };
+  std::size_t k = 0;  // the window in parse
+  gather(window(0));
+  parsing.Start([&w = window(0), &parse] { parse(w); });
   while (true) {
-    Window& w = windows[at];
-    Window& next = windows[1 - at];
-    const bool more = w.stop == Stop::Full;
-    if (more) gather(next);
+    Window& parsed = window(k);
+    const bool more = parsed.stop == Stop::Full;
+    if (more) gather(window(k + 1));
     parsing.Wait();
-    if (more) parsing.Start([&next, &parse] { parse(next); });
-    if (!hand_on(w)) return;
+    turns.Wait();
+    // The room for the window's headers is made here, between turns: a
+    // table grown on a side task would hold its memory apart.
+    reader.ExpectHeaders(static_cast<std::size_t>(
+        std::count_if(parsed.parsed.begin(), parsed.parsed.begin() + static_cast<std::ptrdiff_t>(parsed.n),
+                      [](const ParsedRecord& r) { return r.type == 1; })));
+    turns.Start([&parsed, &take_turns] { take_turns(parsed); });
+    if (more) parsing.Start([&w = window(k + 1), &parse] { parse(w); });
+    if (k > 0 && !hand_on(window(k - 1))) return;
     if (!more) break;
-    at = 1 - at;
+    ++k;
   }
+  turns.Wait();
+  if (!hand_on(window(k))) return;
   if (ReadBrokenOff(run.files, ui, "airspace.dat", kLeft, in)) {
     // The former airspace.kvt stays.
     run.airspace_file.Close();
@@ -339,7 +435,10 @@ void CreateAirspaceFile(const DafifRun& run) {
     ++run.databases.failures;
     return;
   }
+  ReaderCalls last;
+  reader.CallsTo(last);
   reader.Finish();
+  for (const ReaderCalls::Call& c : last.calls) MakeCall(c, ui, run.airspace_file);
   if (opened && !FinishStageDatabase(run.databases, ui, kAirspaceDatabase, run.airspace_file))
     run.airspace_untouched = true;
   ui.SetStatus("Airspaces Finished!");

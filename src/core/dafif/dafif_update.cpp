@@ -17,6 +17,8 @@
 #include "dafif/kvt/vor_ndb.h"
 #include "dafif/msa.h"
 #include "dafif/procedure_routes.h"
+#include "dafif/recorded_progress.h"
+#include "io/chunked_work.h"
 #include "io/database_group.h"
 #include "io/progress.h"
 #include "io/run_log.h"
@@ -141,11 +143,21 @@ RunEnd UpdateFromDafif(const DafifRun& run_in) {
   // A cancel at a writer's check point drops the group's new files: the
   // group's databases are put in place together, once all are written.
   DatabaseGroup airway_set(out, ui, "airway", AirwayDatabaseSet());
+  // The drawn airways' records are built on a side task from the finished
+  // tables while dijinter.kvt and fixes.kvt are written.
+  DrawAirwayImages drawn = ReservedDrawAirwayImages(t);
+  SideTask drawing;
+  drawing.Start([&] { MakeDrawAirwayImages(t, drawn); });
   if (!run.Written([&] { MakeDijkstraFile(t, airway_set.Output(), ui); }, "MakeDijkstraFile", airways))
     return run.Stopped();
   if (!run.Written([&] { MakeFixFile(t, airway_set.Output(), ui); }, "MakeFixFile", airways)) return run.Stopped();
-  if (!run.Written([&] { GetDrawAirways(t, airway_set.Output(), ui); }, "GetDrawAirways", airways))
+  const auto drawn_images = [&] {
+    drawing.Wait();
+    return std::move(drawn);
+  };
+  if (!run.Written([&] { GetDrawAirways(t, airway_set.Output(), ui, drawn_images); }, "GetDrawAirways", airways))
     return run.Stopped();
+  drawing.Wait();
   airway_set.Finish();
   ui.SetBar(75);
 
@@ -167,8 +179,24 @@ RunEnd UpdateFromDafif(const DafifRun& run_in) {
   if (!run.ThenCheck([&] { ReadSidStarFile(t, in, ui, &procedures); }, "ReadSidStarFile", procedures))
     return run.Stopped();
   ui.SetBar(100);
-  if (!run.Written([&] { RearrangeStars(t, ui); }, "RearrangeStars", procedures)) return run.Stopped();
-  if (!run.Written([&] { RearrangeSids(t, ui); }, "RearrangeSids", procedures)) return run.Stopped();
+  // The two rearrangements share no table and have no check point: the
+  // SIDs' runs on a side task while the STARs' runs here, and its calls of
+  // the window are made after the STARs' log line, where they came.
+  RecordedProgress sid_calls;
+  bool stars_done = false;
+  {
+    SideTask sids;
+    sids.Start([&] { RearrangeSids(t, sid_calls); });
+    stars_done = run.Written([&] { RearrangeStars(t, ui); }, "RearrangeStars", procedures);
+    try {
+      sids.Wait();
+    } catch (...) {
+      if (stars_done) sid_calls.ReplayTo(ui);
+      throw;
+    }
+  }
+  if (!stars_done) return run.Stopped();
+  if (!run.Written([&] { sid_calls.ReplayTo(ui); }, "RearrangeSids", procedures)) return run.Stopped();
   DatabaseGroup sid_star_set(out, ui, "SID and STAR", SidStarDatabaseSet());
   if (!run.Written([&] { WriteSidStarFiles(t, sid_star_set.Output(), ui); }, "WriteSidStarFiles", procedures))
     return run.Stopped();

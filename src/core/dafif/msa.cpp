@@ -5,10 +5,12 @@
 #include "dafif/dafif_tables.h"
 #include "dafif/dat/dafif_input.h"
 #include "dafif/dat/dafif_record.h"
+#include "dafif/dat/record_window.h"
 #include "dafif/kvt/dafif_database_names.h"
 #include "geo/dafif_fields.h"
 #include "geo/numeric.h"
 #include "io/block_input.h"
+#include "io/chunked_work.h"
 #include "io/database_file.h"
 #include "io/progress.h"
 #include "io/record_writer.h"
@@ -51,25 +53,42 @@ void WriteMsaRecord(RecordWriter& w, const MsaEntry& e) {
 
 namespace {
 
+// The records are gathered as they are met and parsed over the cores once
+// the reading ends, however it ends: the table is the same as parsed one
+// by one, and the parse has nothing to show.
 bool ReadMsaRecords(std::vector<MsaEntry>& table, BlockInput& in, const bool& in_progress, Progress& ui) {
   table.clear();
+  std::string records;
+  std::size_t count = 0;
+  auto parse_gathered = [&] {
+    table.resize(count);
+    ForEachChunk(count, kRecordsPerChunk, [&](std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i)
+        table[i] = ParseMsaRecord(std::string_view(records).substr(i * kRecordLength, kRecordLength));
+    });
+  };
   while (in.left() >= 2) {
     const std::string_view rec = AsText(in.Peek(kRecordLength));
     if (in.failed()) break;
     const std::string_view type = rec.substr(0, 2);
-    if (table.size() % 1000 == 0) ui.SetStatus("Reading MSA File...\rRecord: " + std::to_string(table.size()));
+    if (count % 1000 == 0) ui.SetStatus("Reading MSA File...\rRecord: " + std::to_string(count));
     if (RecordType(rec) == 1) {
       if (rec.size() < kRecordLength) break;  // a last, incomplete record
       in.Skip(kRecordLength);
-      table.push_back(ParseMsaRecord(rec));
+      records.append(rec);
+      ++count;
     } else if (type == "^^") {
       break;
     } else {
       in.Skip(2);
     }
     ui.Yield();
-    if (!in_progress) return false;
+    if (!in_progress) {
+      parse_gathered();
+      return false;
+    }
   }
+  parse_gathered();
   return true;
 }
 

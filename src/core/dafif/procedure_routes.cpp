@@ -1,5 +1,6 @@
 #include "dafif/procedure_routes.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <string>
@@ -59,11 +60,15 @@ PaddedText<28> DottedName(const ProcedureLeg& leg, std::string_view tail) {
   return std::string_view(name.data(), n);
 }
 
+// Builds routes into places of the output made ready for them: legs from
+// out, route starts from starts, each start counted from `base` legs on.
+// The rules that use the previous leg come only after a route's first
+// piece, so a builder may start at any route.
 class RouteBuilder {
  public:
-  RouteBuilder(ProcedureKind kind, const std::vector<ProcedureLeg>& legs, std::vector<ProcedureLeg>& routes,
-               std::vector<std::int32_t>& starts)
-      : kind_(kind), in_(legs), out_(routes), starts_(starts) {}
+  RouteBuilder(ProcedureKind kind, const std::vector<ProcedureLeg>& legs, ProcedureLeg* out = nullptr,
+               std::int32_t* starts = nullptr, std::size_t base = 0)
+      : kind_(kind), in_(legs), out_(out), starts_(starts), base_(base) {}
 
   // Counts the routes and their legs instead of building them.
   void CountOnly() { counting_ = true; }
@@ -168,7 +173,7 @@ class RouteBuilder {
       for (const Part& part : parts) legs_counted_ += part.piece.end - part.piece.first;
       return;
     }
-    starts_.push_back(static_cast<std::int32_t>(out_.size()));
+    starts_[routes_built_++] = static_cast<std::int32_t>(base_ + legs_built_);
     for (const Part& part : parts) {
       for (std::size_t k = part.piece.first; k < part.piece.end; ++k) Append(in_[k], part.changes);
     }
@@ -176,10 +181,10 @@ class RouteBuilder {
 
   void Append(const ProcedureLeg& from, const LegChanges& c) {
     // Rules that use the previous leg come only after a route's first piece.
-    const bool after = !out_.empty();
-    out_.push_back(from);
-    ProcedureLeg& leg = out_.back();
-    const ProcedureLeg* prev = after ? &out_[out_.size() - 2] : nullptr;
+    ProcedureLeg& leg = out_[legs_built_];
+    leg = from;
+    const ProcedureLeg* prev = legs_built_ > 0 ? &out_[legs_built_ - 1] : nullptr;
+    ++legs_built_;
     if (c.renumber && prev) leg.SeqNo = static_cast<std::int16_t>(prev->SeqNo + 10);
     if (c.transition == TransitionChange::Set) leg.Transition = c.transitionText;
     if (c.transition == TransitionChange::Previous && prev) leg.Transition = prev->Transition;
@@ -189,8 +194,10 @@ class RouteBuilder {
 
   ProcedureKind kind_;
   const std::vector<ProcedureLeg>& in_;
-  std::vector<ProcedureLeg>& out_;
-  std::vector<std::int32_t>& starts_;
+  ProcedureLeg* out_;
+  std::int32_t* starts_;
+  std::size_t base_;
+  std::size_t legs_built_ = 0, routes_built_ = 0;
   bool counting_ = false;
   std::size_t routes_counted_ = 0, legs_counted_ = 0;
 };
@@ -253,14 +260,13 @@ void RearrangeLegs(ProcedureKind kind, const std::vector<ProcedureLeg>& legs, st
   starts.clear();
 
   // Each group's range runs from its first leg to its last in the input,
-  // whatever lies between. A first walk counts what the second builds, so
-  // that the tables are the size they end at from the start.
-  auto walk = [&](RouteBuilder& builder, bool show, std::size_t first, std::size_t end) {
+  // whatever lies between. The work is cut into chunks, each from the first
+  // procedure that starts in it to the first that starts in the next; a
+  // first walk counts what each builds, so that the second builds each
+  // chunk's routes in their places over the cores.
+  auto walk = [&](RouteBuilder& builder, std::size_t first, std::size_t end) {
     std::array<Span, 3> ranges{};
-    const auto last = static_cast<std::int64_t>(legs.size()) - 1;
     for (std::size_t i = first; i < end; ++i) {
-      if (show && i > 0 && i % 10 == 0)
-        ui.SetBar(BarPercent(100.0 / (static_cast<double>(last) / static_cast<double>(i))));
       if (i > first && !SameProcedure(legs[i - 1], legs[i])) {
         builder.Build(ranges);
         ranges = {};
@@ -273,29 +279,47 @@ void RearrangeLegs(ProcedureKind kind, const std::vector<ProcedureLeg>& legs, st
     }
     if (first < end) builder.Build(ranges);
   };
-  // The count over the cores, each chunk from the first procedure that
-  // starts in it to the first that starts in the next.
   auto procedure_start = [&](std::size_t i) {
     while (i > 0 && i < legs.size() && SameProcedure(legs[i - 1], legs[i])) ++i;
     return i;
   };
-  std::atomic<std::size_t> route_count{0}, leg_count{0};
-  ForEachChunk(legs.size(), kLegsPerCountChunk, [&](std::size_t begin, std::size_t end) {
-    RouteBuilder counter(kind, legs, routes, starts);
-    counter.CountOnly();
-    walk(counter, false, procedure_start(begin), procedure_start(end));
-    route_count += counter.routes_counted();
-    leg_count += counter.legs_counted();
+  const std::size_t chunks =
+      std::max<std::size_t>(1, std::min(WorkThreads(), legs.size() / std::max<std::size_t>(1, kLegsPerCountChunk)));
+  std::vector<std::size_t> bounds(chunks + 1);
+  for (std::size_t c = 0; c <= chunks; ++c) bounds[c] = procedure_start(legs.size() * c / chunks);
+  std::vector<std::size_t> route_base(chunks + 1, 0), leg_base(chunks + 1, 0);
+  ForEachChunk(chunks, 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t c = begin; c < end; ++c) {
+      RouteBuilder counter(kind, legs);
+      counter.CountOnly();
+      walk(counter, bounds[c], bounds[c + 1]);
+      route_base[c + 1] = counter.routes_counted();
+      leg_base[c + 1] = counter.legs_counted();
+    }
   });
-  routes.reserve(leg_count);
-  starts.reserve(route_count);
-  RouteBuilder builder(kind, legs, routes, starts);
-  walk(builder, true, 0, legs.size());
-
-  // A fix that ends one piece and starts the next is shown once.
-  for (std::size_t k = 1; k < routes.size(); ++k) {
-    if (RepeatsFix(routes[k], routes[k - 1])) routes[k].Lat = SkipLegMarker;
+  for (std::size_t c = 0; c < chunks; ++c) {
+    route_base[c + 1] += route_base[c];
+    leg_base[c + 1] += leg_base[c];
   }
+  // The bar as the walk through the legs one by one moved it.
+  const auto last = static_cast<std::int64_t>(legs.size()) - 1;
+  for (std::size_t i = 10; i < legs.size(); i += 10)
+    ui.SetBar(BarPercent(100.0 / (static_cast<double>(last) / static_cast<double>(i))));
+  routes.resize(leg_base[chunks]);
+  starts.resize(route_base[chunks]);
+  ForEachChunk(chunks, 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t c = begin; c < end; ++c) {
+      RouteBuilder builder(kind, legs, routes.data() + leg_base[c], starts.data() + route_base[c], leg_base[c]);
+      walk(builder, bounds[c], bounds[c + 1]);
+    }
+  });
+
+  // A fix that ends one piece and starts the next is shown once; the test
+  // looks at no position, so the marks can be set over the cores.
+  ForEachChunk(routes.size(), kLegsPerCountChunk, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t k = std::max<std::size_t>(begin, 1); k < end; ++k)
+      if (RepeatsFix(routes[k], routes[k - 1])) routes[k].Lat = SkipLegMarker;
+  });
   ui.SetBarVisible(false);
 }
 

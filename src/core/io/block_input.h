@@ -3,6 +3,7 @@
 // file, instead of whole: only the block's pages are ever fresh, and a file
 // of 80 MB costs the memory of one block. Or bytes already in memory, for
 // the tests and the fuzz targets.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -36,6 +37,9 @@ class BlockInput {
 
   // Bytes not yet passed, to the end of the input.
   std::size_t left() const { return size_ - passed_; }
+  // Of those, the bytes already in memory: a Peek of at most this many
+  // reads nothing, and its bytes stay valid until the next read.
+  std::size_t held() const { return std::min(left(), bytes_.size() - at_); }
   // The next `n` bytes (n at most a record, far less than a block), fewer
   // when fewer are left, without passing them; valid until the next call.
   std::span<const std::uint8_t> Peek(std::size_t n);

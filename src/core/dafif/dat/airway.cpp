@@ -145,7 +145,7 @@ void UpdateLevel(AirwayPointEntry& p, std::string_view level) {
 
 void AssignAirways2Intersections(DafifTables& t, Progress& ui) {
   std::vector<bool> linked(t.AirwaySegmentTable.size(), true);
-  std::vector<bool> capped(t.AirwayPointTable.size(), false);
+  std::vector<std::uint8_t> capped(t.AirwayPointTable.size(), 0);  // a byte each: set over the cores
   std::size_t passed_over = 0;
   const PointIndex points = BuildPointIndex(t.AirwayPointTable);
   // Each segment's ends are looked up over the cores, each chunk with its
@@ -159,27 +159,41 @@ void AssignAirways2Intersections(DafifTables& t, Progress& ui) {
       ends[i] = {find(s.FromIdent, s.FromCountry), find(s.ToIdent, s.ToCountry)};
     }
   });
-  for (std::size_t i = 0; i < t.AirwaySegmentTable.size(); ++i) {
-    if (i % 1000 == 0) ui.SetStatus("Assigning airways to intersections....\rRecord: " + std::to_string(i));
-    AirwaySegment& s = t.AirwaySegmentTable[i];
-    const auto [a, b] = ends[i];
-    // Found in the intersection table but not here: the identifier lost its
-    // leading blanks, or intersection.dat is out of order.
-    if (a < 0 || b < 0) {
+  for (std::size_t i = 0; i < t.AirwaySegmentTable.size(); i += 1000)
+    ui.SetStatus("Assigning airways to intersections....\rRecord: " + std::to_string(i));
+  // The links over the cores, each chunk for the points of its range: a
+  // point's links in segment order, and its level from the levels of all
+  // segments that touch it, whatever their order.
+  for (std::size_t i = 0; i < ends.size(); ++i) {
+    if (ends[i].first < 0 || ends[i].second < 0) {
       linked[i] = false;
       ++passed_over;
-      continue;
     }
-    AirwayPointEntry& pa = t.AirwayPointTable[static_cast<std::size_t>(a)];
-    AirwayPointEntry& pb = t.AirwayPointTable[static_cast<std::size_t>(b)];
-    UpdateLevel(pa, s.Level);
-    UpdateLevel(pb, s.Level);
-    AirwayLink link = MakeLink(s, pb.Number);
-    bool kept = true;
-    if (s.Level == "L" || s.Level == "B") kept = AddLink(pa.LowLinks, link) && kept;
-    if (s.Level == "H" || s.Level == "B") kept = AddLink(pa.HighLinks, link) && kept;
-    if (!kept) capped[static_cast<std::size_t>(a)] = true;
   }
+  ForEachChunk(t.AirwayPointTable.size(), kRecordsPerChunk, [&](std::size_t begin, std::size_t end) {
+    auto owned = [&](std::int32_t p) {
+      return static_cast<std::size_t>(p) >= begin && static_cast<std::size_t>(p) < end;
+    };
+    for (std::size_t i = 0; i < t.AirwaySegmentTable.size(); ++i) {
+      const auto [a, b] = ends[i];
+      // Found in the intersection table but not here: the identifier lost its
+      // leading blanks, or intersection.dat is out of order.
+      if (a < 0 || b < 0) continue;
+      const bool own_a = owned(a), own_b = owned(b);
+      if (!own_a && !own_b) continue;
+      const AirwaySegment& s = t.AirwaySegmentTable[i];
+      AirwayPointEntry& pa = t.AirwayPointTable[static_cast<std::size_t>(a)];
+      AirwayPointEntry& pb = t.AirwayPointTable[static_cast<std::size_t>(b)];
+      if (own_b) UpdateLevel(pb, s.Level);
+      if (!own_a) continue;
+      UpdateLevel(pa, s.Level);
+      AirwayLink link = MakeLink(s, pb.Number);
+      bool kept = true;
+      if (s.Level == "L" || s.Level == "B") kept = AddLink(pa.LowLinks, link) && kept;
+      if (s.Level == "H" || s.Level == "B") kept = AddLink(pa.HighLinks, link) && kept;
+      if (!kept) capped[static_cast<std::size_t>(a)] = 1;
+    }
+  });
 
   if (passed_over > 0) {
     std::size_t kept = 0;

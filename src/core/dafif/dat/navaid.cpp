@@ -1,6 +1,7 @@
 #include "dafif/dat/navaid.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -107,6 +108,7 @@ void ReadNavaidRecords(DafifTables& t, BlockInput& in, Progress& ui, const bool*
   t.NavaidRegions.reserve(in.left() / kNavaidRecordLength);
   std::size_t n = 0;
   ReadCheckPoints check_points(ui, run_flag);
+  std::string status;                         // one text for all the records' lines, not one each
   while (in.left() >= kNavaidRecordLength) {  // bytes after the last complete record are ignored
     if (!check_points.Next()) break;
     const std::string_view rec = AsText(in.Peek(kNavaidRecordLength));
@@ -114,7 +116,10 @@ void ReadNavaidRecords(DafifTables& t, BlockInput& in, Progress& ui, const bool*
     in.Skip(kNavaidRecordLength);
     std::string_view ident = Trim(Column(rec, 1, 4));
     std::string_view name = Trim(Column(rec, 10, 38));
-    ui.SetStatus(std::to_string(n) + " " + std::string(ident) + std::string(name));
+    char number[24];
+    char* end = std::to_chars(number, number + sizeof number, n).ptr;
+    status.assign(number, end).append(" ").append(ident).append(name);
+    ui.SetStatus(status);
     if (Column(rec, 6, 2) == "^^") break;
 
     NavaidEntry e;

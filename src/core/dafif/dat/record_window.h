@@ -3,7 +3,9 @@
 // cores, and handed on one by one in file order. The parse sees only its
 // record and tables that stay as they are while the window is parsed; what
 // depends on the records before (and every call of the Progress) belongs
-// to the hand-on, on the caller's thread.
+// to the hand-on, on the caller's thread, which changes nothing a parse
+// reads. A full window is parsed on a side task while the one before is
+// handed on and the next is gathered.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -24,37 +26,72 @@ template <class Parsed, class Parse, class Take>
 class RecordWindow {
  public:
   RecordWindow(Parse parse, Take take) : parse_(std::move(parse)), take_(std::move(take)) {
-    records_.reserve(kRecordsPerWindow * kRecordLength);
+    gathering_->records.reserve(kRecordsPerWindow * kRecordLength);
   }
   RecordWindow(const RecordWindow&) = delete;
   RecordWindow& operator=(const RecordWindow&) = delete;
 
-  // A whole record; the window is parsed and handed on once it is full.
+  // A whole record; once the window is full it goes to the side task, and
+  // the window parsed there before is handed on.
   void Add(std::string_view record) {
-    records_.append(record.substr(0, kRecordLength));
-    if (++count_ == kRecordsPerWindow) Flush();
+    Window& full = *gathering_;
+    full.records.append(record.substr(0, kRecordLength));
+    if (++full.count < kRecordsPerWindow) return;
+    Window* parsed = std::exchange(parsing_, nullptr);
+    if (parsed) side_.Wait();
+    full.parsed.resize(full.count);  // here: grown on the side, its memory would stay apart
+    parsing_ = &full;
+    side_.Start([this, &full] { ParseWindow(full); });
+    gathering_ = parsed ? parsed : &windows_[&full == &windows_[0] ? 1 : 0];
+    if (parsed) HandOn(*parsed);
+    gathering_->records.reserve(kRecordsPerWindow * kRecordLength);
   }
 
-  // Parses and hands on the records gathered so far.
+  // Hands on the window in parse, then parses and hands on the records
+  // gathered since.
   void Flush() {
-    parsed_.resize(count_);
-    pool_.ForEachChunk(count_, kRecordsPerChunk, [&](std::size_t begin, std::size_t end) {
-      Parse parse = parse_;
-      for (std::size_t i = begin; i < end; ++i)
-        parsed_[i] = parse(std::string_view(records_.data() + i * kRecordLength, kRecordLength));
-    });
-    for (std::size_t i = 0; i < count_; ++i) take_(parsed_[i]);
-    records_.clear();
-    count_ = 0;
+    HandOnParsing();
+    ParseWindow(*gathering_);
+    HandOn(*gathering_);
   }
 
  private:
+  struct Window {
+    std::string records;  // whole records, one after the other
+    std::size_t count = 0;
+    std::vector<Parsed> parsed;
+  };
+
+  void ParseWindow(Window& w) {
+    w.parsed.resize(w.count);
+    pool_.ForEachChunk(w.count, kRecordsPerChunk, [&](std::size_t begin, std::size_t end) {
+      Parse parse = parse_;
+      for (std::size_t i = begin; i < end; ++i)
+        w.parsed[i] = parse(std::string_view(w.records.data() + i * kRecordLength, kRecordLength));
+    });
+  }
+
+  void HandOn(Window& w) {
+    for (std::size_t i = 0; i < w.count; ++i) take_(w.parsed[i]);
+    w.records.clear();
+    w.count = 0;
+  }
+
+  // The window on the side task, once its parse is done.
+  void HandOnParsing() {
+    if (!parsing_) return;
+    Window& w = *std::exchange(parsing_, nullptr);
+    side_.Wait();
+    HandOn(w);
+  }
+
   Parse parse_;
   Take take_;
-  std::string records_;  // whole records, one after the other
-  std::size_t count_ = 0;
-  std::vector<Parsed> parsed_;
-  ChunkPool pool_;  // declared last: its threads stop before what they parse goes
+  Window windows_[2];
+  Window* gathering_ = &windows_[0];
+  Window* parsing_ = nullptr;  // on the side task
+  ChunkPool pool_;             // after what it parses: its threads stop before that goes
+  SideTask side_;              // last: joined before the pool and the windows go
 };
 
 template <class Parsed, class Parse, class Take>

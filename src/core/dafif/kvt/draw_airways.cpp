@@ -23,20 +23,23 @@ void WriteDrawAirwayRecord(RecordWriter& w, const DrawAirwayRecord& r) {
   WriteRecord<kDrawAirwayLayout>(w, r.Label, r.FromNumber, r.ToNumber, r.Distance, r.SegText1, r.SegText2);
 }
 
-void GetDrawAirways(const DafifTables& t, const DatabaseOutput& databases, Progress& ui) {
-  if (!t.NavaidFileRead || !t.IntersectionFileRead || !t.AirwayFileRead) {
-    ++databases.failures;
-    return;
-  }
-
-  enum { kVic, kJet };
-  DatabaseReplacement db(databases, ui, {kVictorAirwaysDatabase, kJetAirwaysDatabase});
-  if (!db.Open()) return;
-
-  RecordWriter vic_rec, jet_rec;
+DrawAirwayImages ReservedDrawAirwayImages(const DafifTables& t) {
+  DrawAirwayImages images;
   // At most one record per segment in each; pages never written stay unused.
-  vic_rec.Reserve(t.AirwaySegmentTable.size() * kDrawAirwayRecordSize);
-  jet_rec.Reserve(t.AirwaySegmentTable.size() * kDrawAirwayRecordSize);
+  images.vic.Reserve(t.AirwaySegmentTable.size() * kDrawAirwayRecordSize);
+  images.jet.Reserve(t.AirwaySegmentTable.size() * kDrawAirwayRecordSize);
+  return images;
+}
+
+DrawAirwayImages MakeDrawAirwayImages(const DafifTables& t) {
+  DrawAirwayImages images = ReservedDrawAirwayImages(t);
+  MakeDrawAirwayImages(t, images);
+  return images;
+}
+
+void MakeDrawAirwayImages(const DafifTables& t, DrawAirwayImages& images) {
+  RecordWriter& vic_rec = images.vic;
+  RecordWriter& jet_rec = images.jet;
   const PointIndex points = BuildPointIndex(t.AirwayPointTable);
   LastPointLookup find{points};
   // The points' numbers beside each other: the segments reach the points
@@ -44,9 +47,7 @@ void GetDrawAirways(const DafifTables& t, const DatabaseOutput& databases, Progr
   std::vector<std::int32_t> numbers;
   numbers.reserve(t.AirwayPointTable.size());
   for (const AirwayPointEntry& p : t.AirwayPointTable) numbers.push_back(p.Number);
-  for (std::size_t i = 0; i < t.AirwaySegmentTable.size(); ++i) {
-    if (i % 1000 == 0) ui.SetStatus("Writing files for drawing....\rRecord: " + std::to_string(i));
-    const AirwaySegment& s = t.AirwaySegmentTable[i];
+  for (const AirwaySegment& s : t.AirwaySegmentTable) {
     if (s.ArrowFlag == "Y" && s.Sequence >= 5000) continue;
     std::int32_t a = find(s.FromIdent, s.FromCountry);
     std::int32_t b = find(s.ToIdent, s.ToCountry);
@@ -60,8 +61,27 @@ void GetDrawAirways(const DafifTables& t, const DatabaseOutput& databases, Progr
     if (s.Level == "H" || s.Level == "B") WriteDrawAirwayRecord(jet_rec, r);
     if (s.Level == "L" || s.Level == "B") WriteDrawAirwayRecord(vic_rec, r);
   }
-  db.Write(kVic, vic_rec);
-  db.Write(kJet, jet_rec);
+}
+
+void GetDrawAirways(const DafifTables& t, const DatabaseOutput& databases, Progress& ui) {
+  GetDrawAirways(t, databases, ui, [&t] { return MakeDrawAirwayImages(t); });
+}
+
+void GetDrawAirways(const DafifTables& t, const DatabaseOutput& databases, Progress& ui,
+                    const std::function<DrawAirwayImages()>& images) {
+  if (!t.NavaidFileRead || !t.IntersectionFileRead || !t.AirwayFileRead) {
+    ++databases.failures;
+    return;
+  }
+
+  enum { kVic, kJet };
+  DatabaseReplacement db(databases, ui, {kVictorAirwaysDatabase, kJetAirwaysDatabase});
+  if (!db.Open()) return;
+  for (std::size_t i = 0; i < t.AirwaySegmentTable.size(); i += 1000)
+    ui.SetStatus("Writing files for drawing....\rRecord: " + std::to_string(i));
+  const DrawAirwayImages built = images();
+  db.Write(kVic, built.vic);
+  db.Write(kJet, built.jet);
   ui.SetStatus("Total number of records: " + std::to_string(t.AirwaySegmentTable.size()) + "  Done!");
   db.Finish();
 }

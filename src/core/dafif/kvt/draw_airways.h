@@ -3,15 +3,16 @@
 // airway segment, for drawing the airways on the map.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "dafif/padded_text.h"
 #include "io/record_layout.h"
+#include "io/record_writer.h"
 
 namespace kvt {
 struct DatabaseOutput;
 class Progress;
-class RecordWriter;
 }  // namespace kvt
 
 namespace kvt::dafif {
@@ -45,5 +46,20 @@ void WriteDrawAirwayRecord(RecordWriter& w, const DrawAirwayRecord& r);
 // to vicways.kvt, "H" to jetways.kvt, "B" to both. Left as they are when
 // intersection.dat or airway.dat could not be read.
 void GetDrawAirways(const DafifTables& tables, const DatabaseOutput& databases, Progress& ui);
+
+// The records of both files, built apart from their writing.
+struct DrawAirwayImages {
+  RecordWriter vic, jet;
+};
+DrawAirwayImages MakeDrawAirwayImages(const DafifTables& tables);
+// The same in two steps: the images with room for every segment, then their
+// records (on a side task, into memory the caller's thread holds).
+DrawAirwayImages ReservedDrawAirwayImages(const DafifTables& tables);
+void MakeDrawAirwayImages(const DafifTables& tables, DrawAirwayImages& images);
+// GetDrawAirways with records built elsewhere from the same tables (on a
+// side task while other files were written): `images` gives them once the
+// files are open, and is not called when they cannot be written.
+void GetDrawAirways(const DafifTables& tables, const DatabaseOutput& databases, Progress& ui,
+                    const std::function<DrawAirwayImages()>& images);
 
 }  // namespace kvt::dafif

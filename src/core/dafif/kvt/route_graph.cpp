@@ -1,7 +1,11 @@
 #include "dafif/kvt/route_graph.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "dafif/dafif_tables.h"
 #include "dafif/kvt/dafif_database_names.h"
+#include "io/chunked_work.h"
 #include "io/database_file.h"
 #include "io/progress.h"
 #include "io/record_writer.h"
@@ -48,22 +52,45 @@ void MakeDijkstraFile(const DafifTables& t, const DatabaseOutput& databases, Pro
   DatabaseReplacement db(databases, ui, {kRouteGraphDatabase});
   if (!db.Open()) return;
   // Written in pieces of a bounded buffer, not as one image beside the
-  // tables it comes from.
+  // tables it comes from: a piece ends with the point that takes it to
+  // kPiece bytes, and the last holds the rest (empty or not). The pieces of
+  // a batch are built over the cores, then written in order.
   constexpr std::size_t kPiece = 64 * 1024;
-  RecordWriter w;
-  w.Reserve(kPiece + kRouteNodeRecordSize + 2 * kMaxLinksPerLevel * kRouteLinkRecordSize);
-  for (const AirwayPointEntry& p : t.AirwayPointTable) {
-    RouteNodeRecord node = MakeRouteNodeRecord(p);
-    WriteRouteNodeRecord(w, node);
-    // The counts were taken from these lists: the records that follow agree.
-    for (std::size_t i = 0; i < node.LowCount; ++i) WriteRouteLinkRecord(w, p.LowLinks[i]);
-    for (std::size_t i = 0; i < node.HighCount; ++i) WriteRouteLinkRecord(w, p.HighLinks[i]);
-    if (w.size() >= kPiece) {
-      db.Write(0, w);
-      w.clear();
+  constexpr std::size_t kPiecesPerBatch = 32;
+  const std::vector<AirwayPointEntry>& points = t.AirwayPointTable;
+  std::vector<std::size_t> piece_ends;  // one past each piece's last point
+  std::size_t bytes = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const AirwayPointEntry& p = points[i];
+    bytes += kRouteNodeRecordSize + (std::size_t{p.LowCount()} + p.HighCount()) * kRouteLinkRecordSize;
+    if (bytes >= kPiece) {
+      piece_ends.push_back(i + 1);
+      bytes = 0;
     }
   }
-  db.Write(0, w);
+  piece_ends.push_back(points.size());
+  std::vector<RecordWriter> pieces(std::min(kPiecesPerBatch, piece_ends.size()));
+  ChunkPool pool;
+  for (std::size_t first = 0; first < piece_ends.size(); first += kPiecesPerBatch) {
+    const std::size_t count = std::min(kPiecesPerBatch, piece_ends.size() - first);
+    pool.ForEachChunk(count, 1, [&](std::size_t begin, std::size_t end) {
+      for (std::size_t k = begin; k < end; ++k) {
+        RecordWriter& w = pieces[k];
+        w.clear();
+        w.Reserve(kPiece + kRouteNodeRecordSize + 2 * kMaxLinksPerLevel * kRouteLinkRecordSize);
+        const std::size_t piece = first + k;
+        for (std::size_t i = piece == 0 ? 0 : piece_ends[piece - 1]; i < piece_ends[piece]; ++i) {
+          const AirwayPointEntry& p = points[i];
+          RouteNodeRecord node = MakeRouteNodeRecord(p);
+          WriteRouteNodeRecord(w, node);
+          // The counts were taken from these lists: the records that follow agree.
+          for (std::size_t l = 0; l < node.LowCount; ++l) WriteRouteLinkRecord(w, p.LowLinks[l]);
+          for (std::size_t l = 0; l < node.HighCount; ++l) WriteRouteLinkRecord(w, p.HighLinks[l]);
+        }
+      }
+    });
+    for (std::size_t k = 0; k < count; ++k) db.Write(0, pieces[k]);
+  }
   ui.SetStatus("Record: " + std::to_string(t.AirwayPointTable.size()) + "   Done!");
   db.Finish();
 }
