@@ -14,6 +14,7 @@
 #include "dafif/kvt/route_graph.h"
 #include "dafif/kvt/vor_ndb.h"
 #include "dafif/msa.h"
+#include "io/chunked_work.h"
 #include "io/database_group.h"
 #include "io/path_layer.h"
 #include "io/progress.h"
@@ -183,7 +184,7 @@ class Run {
     LineWarnings warnings(ui_, NameIn(path));
     warnings.Hold();
     ReadCheckPoints check_points(ui_, &f_.AirwayGroupInProgress);
-    const XpReadEnd e = reader(XpInput(source), warnings, check_points);
+    const XpReadEnd e = reader(XpInput(source, &parse_pool_), warnings, check_points);
     if (!e.stopped) source.ReadToEnd();
     if (!source.error().empty() && !e.stopped) {
       end_ = Refuse(path + " " + source.error());
@@ -245,6 +246,7 @@ class Run {
   dafif::DafifStageFlags& f_;
   XpData data_;
   RunEnd end_ = RunEnd::Completed;
+  ChunkPool parse_pool_;  // the files' lines parsed on it, one file after another
 };
 
 }  // namespace
