@@ -141,8 +141,9 @@ void SortSlots(XpPoints::Slot* first, XpPoints::Slot* last, int byte) {
 
 // The same, the buckets of the first byte sorted side by side: each bucket
 // by the chunk its first slot falls in, each apart from all others.
-void SortAllSlots(std::vector<XpPoints::Slot>& slots) {
-  constexpr std::size_t kSlotsPerChunk = 16384;
+constexpr std::size_t kSlotsPerChunk = 16384;
+
+void SortAllSlots(std::vector<XpPoints::Slot>& slots, ChunkPool& pool) {
   if (slots.size() < 2 * kSlotsPerChunk) {
     SortSlots(slots.data(), slots.data() + slots.size(), 0);
     return;
@@ -150,7 +151,7 @@ void SortAllSlots(std::vector<XpPoints::Slot>& slots) {
   const Buckets count = PartitionSlots(slots.data(), slots.data() + slots.size(), 0);
   Buckets start{};
   for (std::size_t b = 1; b < 256; ++b) start[b] = start[b - 1] + count[b - 1];
-  ForEachChunk(slots.size(), kSlotsPerChunk, [&](std::size_t begin, std::size_t end) {
+  pool.ForEachChunk(slots.size(), kSlotsPerChunk, [&](std::size_t begin, std::size_t end) {
     for (std::size_t b = 0; b < 256; ++b) {
       if (count[b] > 0 && start[b] >= begin && start[b] < end)
         SortSlots(slots.data() + start[b], slots.data() + start[b] + count[b], 1);
@@ -241,8 +242,10 @@ void FillNavaidTable(const std::vector<XpNavaid>& navaids, DafifTables& t, std::
   t.NavaidFileRead = true;
 }
 
-void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTables& t, XpPoints& points,
-                     Progress& ui) {
+void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTables& t, XpPoints& points, Progress& ui,
+                     ChunkPool* shared_pool) {
+  ChunkPool own_pool;
+  ChunkPool& pool = shared_pool ? *shared_pool : own_pool;
   const XpFixList& fixes = data.fixes;
   // Every point as its key and, below it, its rank among equal keys and its
   // index: navaid points (rank 0), then enroute fixes (1), then terminal
@@ -251,12 +254,15 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   std::vector<Slot>& slots = points.slots;
   slots.clear();
   slots.reserve(fixes.size() + t.Navaids.size());  // the navaid points join later
-  for (std::size_t i = 0; i < fixes.size() && i <= kIndexMask; ++i) {
-    const XpFix& x = fixes[i];
-    slots.push_back(
-        {dafif::PackPointKey(x.ident, x.region), (x.terminal ? 2u : 1u) << kIndexBits | static_cast<std::uint32_t>(i)});
-  }
-  SortAllSlots(slots);
+  slots.resize(std::min<std::size_t>(fixes.size(), kIndexMask + 1));
+  pool.ForEachChunk(slots.size(), kSlotsPerChunk, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      const XpFix& x = fixes[i];
+      slots[i] = {dafif::PackPointKey(x.ident, x.region),
+                  (x.terminal ? 2u : 1u) << kIndexBits | static_cast<std::uint32_t>(i)};
+    }
+  });
+  SortAllSlots(slots, pool);
   auto first_at_or_after = [&](std::uint64_t key) {
     return std::lower_bound(slots.begin(), slots.end(), key, [](const Slot& a, std::uint64_t k) { return a.key < k; });
   };
@@ -323,7 +329,7 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   // segments in consecutive chunks, each chunk with the last key of its own.
   std::vector<std::int32_t> from(data.segments.size()), to(data.segments.size());
   constexpr std::size_t kSegmentsPerChunk = 4096;
-  ForEachChunk(data.segments.size(), kSegmentsPerChunk, [&](std::size_t begin, std::size_t end) {
+  pool.ForEachChunk(data.segments.size(), kSegmentsPerChunk, [&](std::size_t begin, std::size_t end) {
     LastKey last_fix;
     for (std::size_t i = begin; i < end; ++i) {
       from[i] = resolve(data.segments[i].from, last_fix);
@@ -365,9 +371,14 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
     return Point{fixes[i].ident, fixes[i].region, fixes[i].lat, fixes[i].lon};
   };
   auto below = [](const Slot& a, std::uint64_t k) { return a.key < k; };
-  LastKey last_point;
-  const Slot* last_slot = nullptr;
-  auto point_of = [&](std::int32_t end, const Slot*& slot) -> std::int32_t {
+  // The last key's answer, kept by each chunk of segments for its own.
+  struct LastPoint {
+    LastKey key;
+    const Slot* slot = nullptr;
+  };
+  auto point_of = [&](std::int32_t end, const Slot*& slot, LastPoint& last) -> std::int32_t {
+    LastKey& last_point = last.key;
+    const Slot*& last_slot = last.slot;
     if (end == kNoEnd) return -1;
     const std::size_t navaid_index = static_cast<std::size_t>(-2 - end);
     const std::uint64_t key = end >= 0 ? slots[static_cast<std::size_t>(end)].key
@@ -405,23 +416,61 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> sequence;  // segments so far per airway
   std::size_t passed_over = 0;
   std::string example;
-  // The ends' slots and fixes stand anywhere in megabytes of them: each is
-  // asked for some segments ahead, the fix once its slot is at hand.
-  constexpr std::size_t kSlotAhead = 16, kFixAhead = 8;
-  for (std::size_t i = 0; i < data.segments.size(); ++i) {
-    if (i + kSlotAhead < data.segments.size()) {
-      for (std::int32_t end : {from[i + kSlotAhead], to[i + kSlotAhead]})
-        if (end >= 0) Prefetch(&slots[static_cast<std::size_t>(end)]);
+  // Each segment's points and length are found on its own (the slots are
+  // only read until the merge below), a round of segments at a time in
+  // consecutive chunks, each chunk with the last key of its own; then the
+  // round's entries are made in segment order. `from` and `to` then hold
+  // the slots of the points, -1 for none.
+  constexpr std::size_t kSegmentsPerRound = 8192, kRoundChunk = 1024;
+  std::vector<std::int32_t> point_a(kSegmentsPerRound), point_b(kSegmentsPerRound);
+  std::vector<float> distances(kSegmentsPerRound);
+  const auto find_points = [&](std::size_t first, std::size_t begin, std::size_t end) {
+    LastPoint last;
+    // The ends' slots and fixes stand anywhere in megabytes of them: each is
+    // asked for some segments ahead, the fix once its slot is at hand.
+    constexpr std::size_t kSlotAhead = 16, kFixAhead = 8;
+    for (std::size_t i = begin; i < end; ++i) {
+      if (i + kSlotAhead < end) {
+        for (std::int32_t e : {from[i + kSlotAhead], to[i + kSlotAhead]})
+          if (e >= 0) Prefetch(&slots[static_cast<std::size_t>(e)]);
+      }
+      if (i + kFixAhead < end) {
+        for (std::int32_t e : {from[i + kFixAhead], to[i + kFixAhead]})
+          if (e >= 0) Prefetch(&fixes.items[slots[static_cast<std::size_t>(e)].tag & kIndexMask]);
+      }
+      const Slot* slot_a = nullptr;
+      const Slot* slot_b = nullptr;
+      point_a[i - first] = point_of(from[i], slot_a, last);
+      point_b[i - first] = point_of(to[i], slot_b, last);
+      from[i] = slot_a ? static_cast<std::int32_t>(slot_a - slots.data()) : -1;
+      to[i] = slot_b ? static_cast<std::int32_t>(slot_b - slots.data()) : -1;
+      if (slot_a && slot_b) {
+        const Point pa = point_at(*slot_a);
+        const Point pb = point_at(*slot_b);
+        distances[i - first] = static_cast<float>(geo::GetGreatCircleDistance(pa.Lat, pa.Lon, pb.Lat, pb.Lon));
+      }
     }
-    if (i + kFixAhead < data.segments.size()) {
-      for (std::int32_t end : {from[i + kFixAhead], to[i + kFixAhead]})
-        if (end >= 0) Prefetch(&fixes.items[slots[static_cast<std::size_t>(end)].tag & kIndexMask]);
+  };
+  constexpr std::size_t kSlotAhead = 16, kFixAhead = 8;
+  std::size_t round_end = 0;
+  for (std::size_t i = 0; i < data.segments.size(); ++i) {
+    if (i == round_end) {
+      const std::size_t first = i;
+      round_end = std::min(data.segments.size(), first + kSegmentsPerRound);
+      pool.ForEachChunk(round_end - first, kRoundChunk,
+                        [&](std::size_t begin, std::size_t end) { find_points(first, first + begin, first + end); });
+    }
+    if (i + kSlotAhead < round_end) {
+      for (std::int32_t e : {from[i + kSlotAhead], to[i + kSlotAhead]})
+        if (e >= 0) Prefetch(&slots[static_cast<std::size_t>(e)]);
+    }
+    if (i + kFixAhead < round_end) {
+      for (std::int32_t e : {from[i + kFixAhead], to[i + kFixAhead]})
+        if (e >= 0) Prefetch(&fixes.items[slots[static_cast<std::size_t>(e)].tag & kIndexMask]);
     }
     const XpAirwaySegment& s = data.segments[i];
-    const Slot* slot_a = nullptr;
-    const Slot* slot_b = nullptr;
-    const std::int32_t a = point_of(from[i], slot_a);
-    const std::int32_t b = point_of(to[i], slot_b);
+    const std::int32_t a = point_a[i % kSegmentsPerRound];
+    const std::int32_t b = point_b[i % kSegmentsPerRound];
     if (a >= 0) on_airway[static_cast<std::size_t>(a)] = true;
     if (b >= 0) on_airway[static_cast<std::size_t>(b)] = true;
     if (a < 0 || b < 0) {
@@ -429,9 +478,11 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
       ++passed_over;
       continue;
     }
+    const Slot* slot_a = &slots[static_cast<std::size_t>(from[i])];
+    const Slot* slot_b = &slots[static_cast<std::size_t>(to[i])];
     const Point pa = point_at(*slot_a);
     const Point pb = point_at(*slot_b);
-    const auto distance = static_cast<float>(geo::GetGreatCircleDistance(pa.Lat, pa.Lon, pb.Lat, pb.Lon));
+    const float distance = distances[i % kSegmentsPerRound];
     const dafif::PaddedText<5> base = FlightLevel(s.base), top = FlightLevel(s.top);
     ForEachAirwayName(s.names, [&](std::string_view name) {
       auto it = sequence.find(name);

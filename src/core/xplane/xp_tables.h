@@ -10,8 +10,9 @@
 #include "xplane/xp_records.h"
 
 namespace kvt {
+class ChunkPool;
 class Progress;
-}
+}  // namespace kvt
 
 namespace kvt::xplane {
 
@@ -52,9 +53,10 @@ struct XpPoints {
 // segment starts or ends there, as the DAFIF airway reader marks them). A
 // segment with an end in neither file is passed over (one warning gives
 // how many). The navaid table must be filled. The navaids and fixes of
-// `data` are taken over: it holds none after.
+// `data` are taken over: it holds none after. The work is shared out on
+// `pool` (else on a pool of its own).
 void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, dafif::DafifTables& tables, XpPoints& points,
-                     Progress& ui);
+                     Progress& ui, ChunkPool* pool = nullptr);
 
 // AirwayPointTable: the points an airway leads to, numbered from 1, in
 // key order, as the DAFIF separation gives them. The others are the fixes

@@ -106,7 +106,7 @@ class Run {
     XpPoints points;
     if (!Stage(
             [&] {
-              FillPointTables(data_, kept, t_, points, ui_);
+              FillPointTables(data_, kept, t_, points, ui_, &pool_);
               // In the tables now.
               std::vector<XpAirwaySegment>().swap(data_.segments);
             },
@@ -184,7 +184,7 @@ class Run {
     LineWarnings warnings(ui_, NameIn(path));
     warnings.Hold();
     ReadCheckPoints check_points(ui_, &f_.AirwayGroupInProgress);
-    const XpReadEnd e = reader(XpInput(source, &parse_pool_), warnings, check_points);
+    const XpReadEnd e = reader(XpInput(source, &pool_), warnings, check_points);
     if (!e.stopped) source.ReadToEnd();
     if (!source.error().empty() && !e.stopped) {
       end_ = Refuse(path + " " + source.error());
@@ -246,7 +246,9 @@ class Run {
   dafif::DafifStageFlags& f_;
   XpData data_;
   RunEnd end_ = RunEnd::Completed;
-  ChunkPool parse_pool_;  // the files' lines parsed on it, one file after another
+  // The files' lines parsed on it, one file after another, then the point
+  // tables built: its threads started once for all.
+  ChunkPool pool_;
 };
 
 }  // namespace
