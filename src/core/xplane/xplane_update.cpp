@@ -123,15 +123,10 @@ class Run {
         return Stopped();
       if (!Stage(
               [&] {
-                // fixes.kvt as the points are walked: no fix table beside them.
-                std::size_t next = 0;
-                dafif::FixEntry entry;
+                // fixes.kvt from the points: no fix table beside them.
                 dafif::MakeFixFile(
                     t_, points.fix_tags.size(),
-                    [&]() -> const dafif::FixEntry& {
-                      entry = XpPointEntry(points, t_, points.fix_tags[next++]);
-                      return entry;
-                    },
+                    [&](std::size_t i) { return XpPointEntry(points, t_, points.fix_tags[i]); }, pool_,
                     airway_set.Output(), ui_);
                 points = XpPoints();  // its last reader
               },
