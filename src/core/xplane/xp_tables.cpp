@@ -566,24 +566,45 @@ dafif::FixEntry XpPointEntry(const XpPoints& points, const DafifTables& t, std::
   return e;
 }
 
-void SeparateXpPoints(XpPoints& points, DafifTables& t, Progress& ui) {
+void SeparateXpPoints(XpPoints& points, DafifTables& t, Progress& ui, ChunkPool* shared_pool) {
+  ChunkPool own_pool;
+  ChunkPool& pool = shared_pool ? *shared_pool : own_pool;
   const std::size_t n = points.slots.size();
-  std::size_t on_airway = 0;
-  for (std::size_t i = 0; i < n; ++i) on_airway += IsXpAirwayPoint(points, i);
+  // The slots in blocks: each block's airway points counted, then both
+  // tables filled side by side, each block in the places the counts before
+  // it leave it.
+  constexpr std::size_t kBlock = 16384;
+  const std::size_t blocks = (n + kBlock - 1) / kBlock;
+  std::vector<std::size_t> airway_before(blocks + 1, 0);
+  pool.ForEachChunk(blocks, 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t b = begin; b < end; ++b) {
+      std::size_t count = 0;
+      for (std::size_t i = b * kBlock; i < std::min(n, (b + 1) * kBlock); ++i) count += IsXpAirwayPoint(points, i);
+      airway_before[b + 1] = count;
+    }
+  });
+  for (std::size_t b = 0; b < blocks; ++b) airway_before[b + 1] += airway_before[b];
+  const std::size_t on_airway = airway_before[blocks];
   t.AirwayPointTable.clear();
   t.FixTable.clear();
-  t.AirwayPointTable.reserve(on_airway);
+  t.AirwayPointTable.resize(on_airway);
   points.fix_tags.clear();
-  points.fix_tags.reserve(n - on_airway);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i % 1000 == 0) ui.SetStatus("Reading intersections... \rRecord: " + std::to_string(i));
-    if (!IsXpAirwayPoint(points, i)) {
-      points.fix_tags.push_back(points.slots[i].tag);
-      continue;
+  points.fix_tags.resize(n - on_airway);
+  pool.ForEachChunk(blocks, 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t b = begin; b < end; ++b) {
+      std::size_t airway = airway_before[b], fix = b * kBlock - airway_before[b];
+      for (std::size_t i = b * kBlock; i < std::min(n, (b + 1) * kBlock); ++i) {
+        if (!IsXpAirwayPoint(points, i)) {
+          points.fix_tags[fix++] = points.slots[i].tag;
+          continue;
+        }
+        t.AirwayPointTable[airway] =
+            dafif::AirwayPointOf(XpPointEntry(points, t, points.slots[i].tag), static_cast<std::int32_t>(airway) + 1);
+        ++airway;
+      }
     }
-    t.AirwayPointTable.push_back(dafif::AirwayPointOf(XpPointEntry(points, t, points.slots[i].tag),
-                                                      static_cast<std::int32_t>(t.AirwayPointTable.size()) + 1));
-  }
+  });
+  for (std::size_t i = 0; i < n; i += 1000) ui.SetStatus("Reading intersections... \rRecord: " + std::to_string(i));
   // From here on only the fixes' order is wanted, not the keys.
   std::vector<XpPoints::Slot>().swap(points.slots);
   std::vector<bool>().swap(points.on_airway);

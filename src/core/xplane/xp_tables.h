@@ -63,8 +63,8 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, dafif::
 // of fixes.kvt (with the points whose key a point before them has: the
 // route graph holds one point per key); `points` keeps their tags in
 // fixes.kvt's order, for XpPointEntry to build them as they are written,
-// and no slots.
-void SeparateXpPoints(XpPoints& points, dafif::DafifTables& tables, Progress& ui);
+// and no slots. The work is shared out on `pool` (else on a pool of its own).
+void SeparateXpPoints(XpPoints& points, dafif::DafifTables& tables, Progress& ui, ChunkPool* pool = nullptr);
 
 // The slot is the point of its key and an airway leads to it.
 bool IsXpAirwayPoint(const XpPoints& points, std::size_t slot);

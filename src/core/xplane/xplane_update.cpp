@@ -114,7 +114,8 @@ class Run {
       return Stopped();
     // The update's own separation: the points go to the airway point and
     // fix tables directly, without the whole intersection table between.
-    if (!Stage([&] { SeparateXpPoints(points, t_, ui_); }, "SeparateIntersectionFromFixes", airways)) return Stopped();
+    if (!Stage([&] { SeparateXpPoints(points, t_, ui_, &pool_); }, "SeparateIntersectionFromFixes", airways))
+      return Stopped();
     if (!Stage([&] { dafif::AssignAirways2Intersections(t_, ui_); }, "AssignAirways2Intersections", airways))
       return Stopped();
     {
