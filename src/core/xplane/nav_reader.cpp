@@ -64,10 +64,9 @@ XpReadEnd ReadXpNavaids(XpInput text, std::vector<XpNavaid>& out, LineWarnings& 
       p.fault = "too few fields for a navaid";
       return p;
     }
-    ParsedNavaid& n = p;
-    n.kind = code == 2 ? XpNavKind::Ndb : (code == 3 ? XpNavKind::Vor : XpNavKind::Dme);
+    p.kind = code == 2 ? XpNavKind::Ndb : (code == 3 ? XpNavKind::Vor : XpNavKind::Dme);
     long elevation = 0, freq = 0;
-    if (!ParseLatLon(f[1], f[2], n.lat, n.lon)) {
+    if (!ParseLatLon(f[1], f[2], p.lat, p.lon)) {
       p.fault = "no valid position";
       return p;
     }
@@ -82,10 +81,10 @@ XpReadEnd ReadXpNavaids(XpInput text, std::vector<XpNavaid>& out, LineWarnings& 
     p.ident = f[7];
     if (regions) p.region = f[9];
     p.name = f.Rest(name_at);
-    if (n.kind == XpNavKind::Dme && IsIlsDme(p.name)) return p;
-    n.elevation = static_cast<std::int32_t>(elevation);
+    if (p.kind == XpNavKind::Dme && IsIlsDme(p.name)) return p;
+    p.elevation = static_cast<std::int32_t>(elevation);
     // VHF frequencies come in 10 kHz, NDB frequencies in kHz.
-    n.freq = n.kind == XpNavKind::Ndb ? static_cast<double>(freq) : static_cast<double>(freq) / 100.0;
+    p.freq = p.kind == XpNavKind::Ndb ? static_cast<double>(freq) : static_cast<double>(freq) / 100.0;
     p.navaid_made = true;
     return p;
   };

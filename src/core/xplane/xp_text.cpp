@@ -125,9 +125,14 @@ bool XpBody::MoreText(std::string& out) {
   if (ended_) return false;
   if (at_ < text_.size()) {
     out.append(text_.substr(at_));
-    at_ = 0;
-    text_ = {};
-    std::string().swap(block_);
+    if (source_) {
+      // The block read with the header is not held twice.
+      at_ = 0;
+      text_ = {};
+      std::string().swap(block_);
+    } else {
+      at_ = text_.size();
+    }
     return true;
   }
   if (!source_ || source_ended_) return false;
