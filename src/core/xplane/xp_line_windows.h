@@ -19,7 +19,7 @@
 
 namespace kvt::xplane {
 
-inline constexpr std::size_t kWindowBytes = std::size_t{1} << 20;
+inline constexpr std::size_t kWindowBytes = std::size_t{1} << 19;  // a block of the file
 inline constexpr std::size_t kLinesPerChunk = 2048;
 
 // Parse: Parsed(std::string_view data_line), copied for each chunk of a window.
