@@ -178,6 +178,22 @@ TEST(XplaneNavaids, DafifTypesFromRowNameAndTheDmeBesideIt) {
   EXPECT_FLOAT_EQ(t.Navaids[3].Freq, 114.2f);
   EXPECT_TRUE(t.NavaidFileRead);
 
+  // Stations that share identifier, region and place: a DME goes with the
+  // VOR of its frequency though an NDB comes first, the next DME with the
+  // NDB, the VOR being taken.
+  const std::vector<XpNavaid> shared = {
+      {XpNavKind::Ndb, "SHR", "ED", "SHARED NDB", 50, 8, 0, 400},
+      {XpNavKind::Vor, "SHR", "ED", "SHARED VOR", 50, 8, 0, 113.5},
+      {XpNavKind::Dme, "SHR", "ED", "SHARED DME", 50, 8, 0, 113.5},
+      {XpNavKind::Dme, "SHR", "ED", "SHARED DME", 50, 8, 0, 113.5},
+  };
+  FillNavaidTable(shared, t, kept);
+  ASSERT_EQ(t.Navaids.size(), 2u);
+  EXPECT_EQ(t.Navaids[0].Type, "4");
+  EXPECT_EQ(t.Navaids[0].Name, "SHARED VOR");
+  EXPECT_EQ(t.Navaids[1].Type, "7");
+  EXPECT_EQ(t.Navaids[1].Name, "SHARED NDB");
+
   XpNavaid vor{XpNavKind::Vor, "X", "", "SOMEWHERE VOR-DME", 0, 0, 0, 110};
   EXPECT_EQ(DafifNavaidType(vor, nullptr), "4");
   XpNavaid dme{XpNavKind::Dme, "X", "", "SOMEWHERE TACAN", 0, 0, 0, 110};

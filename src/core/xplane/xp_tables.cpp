@@ -179,9 +179,17 @@ std::string DafifNavaidType(const XpNavaid& n, const XpNavaid* dme) {
 void FillNavaidTable(const std::vector<XpNavaid>& navaids, DafifTables& t, std::vector<std::size_t>& kept) {
   // A DME stands with the VOR (same frequency) or else the NDB of its
   // identifier and region at its place: one DAFIF navaid, not two.
-  std::unordered_map<std::string, std::vector<std::size_t>> stations;
+  // The stations of a key in file order: its first and last, each linked
+  // to the next, instead of a list of its own for each key.
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> stations;  // first, last
+  std::vector<std::size_t> next_station(navaids.size(), kNone);
   for (std::size_t i = 0; i < navaids.size(); ++i) {
-    if (navaids[i].kind != XpNavKind::Dme) stations[Key(navaids[i].ident, navaids[i].region)].push_back(i);
+    if (navaids[i].kind == XpNavKind::Dme) continue;
+    auto [it, added] = stations.try_emplace(Key(navaids[i].ident, navaids[i].region), i, i);
+    if (added) continue;
+    next_station[it->second.second] = i;
+    it->second.second = i;
   }
   std::vector<const XpNavaid*> dme_of(navaids.size(), nullptr);
   std::vector<bool> folded(navaids.size(), false);
@@ -192,7 +200,7 @@ void FillNavaidTable(const std::vector<XpNavaid>& navaids, DafifTables& t, std::
     if (it == stations.end()) continue;
     std::optional<std::size_t> with;
     for (int pass = 0; pass < 2 && !with; ++pass) {
-      for (std::size_t s : it->second) {
+      for (std::size_t s = it->second.first; s != kNone; s = next_station[s]) {
         const XpNavaid& n = navaids[s];
         if (dme_of[s] || !SamePlace(n.lat, n.lon, d.lat, d.lon)) continue;
         const bool vor = n.kind == XpNavKind::Vor && std::fabs(n.freq - d.freq) < 0.005;
