@@ -495,6 +495,49 @@ TEST(XplaneFixes, ManyBlocksOfLinesKeepTheirNumbersWarningsAndCheckPoints) {
   EXPECT_EQ(ui.warnings.size(), 12u);
 }
 
+TEST(XplanePoints, AnAirwayEndAtANavaidIsTheFirstOfItsKeyAndType) {
+  // Two VORs of one identifier and region, an NDB of it between them, and
+  // one of an identifier longer than an end holds: the end of type 3 is the
+  // first VOR, and the one point of their key stands there for the end of
+  // type 2 too; an end cut to that longer identifier's first five is none.
+  XpData d;
+  d.navaids = {
+      {XpNavKind::Vor, "DUP", "ED", "DUP ONE", 50, 8, 0, 113.5},
+      {XpNavKind::Ndb, "DUP", "ED", "DUP NDB", 51, 8, 0, 400},
+      {XpNavKind::Vor, "DUP", "ED", "DUP TWO", 52, 8, 0, 114.5},
+      {XpNavKind::Vor, "LONGER", "ED", "LONGER VOR", 53, 8, 0, 115.5},
+  };
+  d.fixes.items.push_back({});
+  d.fixes.items[0].ident = "FIXA";
+  d.fixes.items[0].region = "ED";
+  d.fixes.items[0].lat = 50;
+  d.fixes.items[0].lon = 9;
+  auto segment = [](std::string_view to, std::uint8_t type) {
+    XpAirwaySegment s;
+    s.from.ident = "FIXA";
+    s.from.region = "ED";
+    s.from.type = 11;
+    s.to.ident = to;
+    s.to.region = "ED";
+    s.to.type = type;
+    s.names = "A1";
+    return s;
+  };
+  d.segments = {segment("DUP", 3), segment("DUP", 2), segment("LONGE", 3)};
+  d.awy_name = "earth_awy.dat";
+  dafif::DafifTables t;
+  std::vector<std::size_t> kept;
+  FillNavaidTable(d.navaids, t, kept);
+  XpPoints points;
+  test::RecordingUi ui;
+  FillPointTables(d, kept, t, points, ui);
+  ASSERT_EQ(t.AirwaySegmentTable.size(), 4u);                  // both ways each, the third passed over
+  EXPECT_NEAR(t.AirwaySegmentTable[0].Distance, 38.6f, 0.5f);  // 50N 9E to 50N 8E
+  EXPECT_EQ(t.AirwaySegmentTable[2].Distance, t.AirwaySegmentTable[0].Distance);
+  ASSERT_EQ(ui.warnings.size(), 1u);
+  EXPECT_NE(ui.warnings[0].find("1 airway segments passed over"), std::string::npos) << ui.warnings[0];
+}
+
 TEST(XplanePoints, ManyFixesComeInKeyOrderThenFileOrder) {
   // Many keys that share their first bytes, and keys given more than once.
   XpData d;

@@ -276,12 +276,26 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   };
   auto fix_of = [&](const Slot& a) -> const XpFix& { return fixes[a.tag & kIndexMask]; };
 
-  // The navaids by identifier, region and airway point type (2 NDB, 3 VHF).
-  std::unordered_map<std::string, std::size_t> navaid_by_key;
-  for (std::size_t i = 0; i < t.Navaids.size(); ++i) {
+  // The navaids by identifier, region and airway point type (2 NDB, 3 VHF):
+  // their packed keys in order, the first navaid of a key before the others.
+  // A navaid whose identifier or region is longer than an airway end holds
+  // is the end of none.
+  struct NavaidKey {
+    std::uint64_t key;
+    std::uint32_t type_and_index;  // type << 28 | index
+    bool operator<(const NavaidKey& o) const { return key != o.key ? key < o.key : type_and_index < o.type_and_index; }
+  };
+  constexpr int kTypeShift = 28;
+  std::vector<NavaidKey> navaid_keys;
+  navaid_keys.reserve(t.Navaids.size());
+  for (std::size_t i = 0; i < t.Navaids.size() && i < (std::size_t{1} << kTypeShift); ++i) {
     const XpNavaid& n = data.navaids[kept[i]];
-    navaid_by_key.emplace(Key(n.ident, n.region) + static_cast<char>('0' + AirwayTypeOf(t.Navaids[i].Type)), i);
+    if (n.ident.size() > 5 || n.region.size() > 2) continue;
+    const auto type = static_cast<std::uint32_t>(AirwayTypeOf(t.Navaids[i].Type));
+    navaid_keys.push_back({dafif::PackPointKey(dafif::PaddedText<5>(n.ident), dafif::PaddedText<2>(n.region)),
+                           type << kTypeShift | static_cast<std::uint32_t>(i)});
   }
+  std::sort(navaid_keys.begin(), navaid_keys.end());
   // Version 640 names its ends by identifier and place.
   std::unordered_map<std::string, std::vector<std::size_t>> navaids_by_ident;
   for (const XpAirwaySegment& s : data.segments) {
@@ -311,11 +325,14 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
       }
       return last_fix.found >= 0 ? static_cast<std::int32_t>(last_fix.found) : kNoEnd;
     }
-    const std::string ident(Trim(e.ident.view()));
     if (e.type != 0) {
-      auto it = navaid_by_key.find(Key(ident, Trim(e.region.view())) + static_cast<char>('0' + e.type));
-      return it != navaid_by_key.end() ? navaid_end(it->second) : kNoEnd;
+      const NavaidKey sought{dafif::PackPointKey(e.ident, e.region), std::uint32_t{e.type} << kTypeShift};
+      auto it = std::lower_bound(navaid_keys.begin(), navaid_keys.end(), sought);
+      const bool found = it != navaid_keys.end() && it->key == sought.key &&
+                         (it->type_and_index >> kTypeShift) == (sought.type_and_index >> kTypeShift);
+      return found ? navaid_end(it->type_and_index & ((1u << kTypeShift) - 1)) : kNoEnd;
     }
+    const std::string ident(Trim(e.ident.view()));
     // The point of that identifier nearest to the given place.
     std::int32_t best = kNoEnd;
     double best_off = 0;
