@@ -639,9 +639,20 @@ void SeparateXpPoints(XpPoints& points, DafifTables& t, Progress& ui, ChunkPool*
 
 void FillMsaTable(const XpData& data, const DafifTables& t, std::vector<dafif::MsaEntry>& out, Progress& ui) {
   out.clear();
-  std::unordered_map<std::string, std::size_t> navaid_by_key;
+  // The navaids by identifier and region, each four characters in the
+  // table: the eight packed in order, the first navaid of a key before the
+  // others. A centre or region of more than four is no navaid's.
+  auto pack = [](std::string_view ident4, std::string_view region4) {
+    std::uint64_t v = 0;
+    for (std::string_view part : {ident4, region4})
+      for (std::size_t c = 0; c < 4; ++c) v = v << 8 | static_cast<unsigned char>(c < part.size() ? part[c] : ' ');
+    return v;
+  };
+  std::vector<std::pair<std::uint64_t, std::size_t>> navaid_keys;
+  navaid_keys.reserve(t.Navaids.size());
   for (std::size_t i = 0; i < t.Navaids.size(); ++i)
-    navaid_by_key.emplace(Key(Trim(t.Navaids[i].Ident), Trim(t.NavaidRegions[i])), i);
+    navaid_keys.emplace_back(pack(t.Navaids[i].Ident, t.NavaidRegions[i]), i);
+  std::sort(navaid_keys.begin(), navaid_keys.end());
   // The fixes the MSAs are centred on, the first of each key: one pass over
   // the fixes instead of sorting them all for a few thousand look-ups.
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -665,11 +676,12 @@ void FillMsaTable(const XpData& data, const DafifTables& t, std::vector<dafif::M
   std::unordered_map<std::string, int> per_airport;
   std::size_t passed_over = 0;
   for (const XpMsa& m : data.msas) {
-    const std::string key = Key(m.center, m.region);
     std::optional<std::pair<double, double>> at;
     auto navaid = [&] {
-      if (auto it = navaid_by_key.find(key); it != navaid_by_key.end())
-        at = {t.Navaids[it->second].Lat, t.Navaids[it->second].Lon};
+      if (m.center.size() > 4 || m.region.size() > 4) return;
+      const std::uint64_t key = pack(m.center, m.region);
+      auto it = std::lower_bound(navaid_keys.begin(), navaid_keys.end(), std::pair{key, std::size_t{0}});
+      if (it != navaid_keys.end() && it->first == key) at = {t.Navaids[it->second].Lat, t.Navaids[it->second].Lon};
     };
     auto fix = [&] {
       const std::size_t i = fix_at.at(centre_key(m));
