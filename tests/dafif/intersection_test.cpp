@@ -11,6 +11,7 @@
 #include "dafif/point_key.h"
 #include "geo/dafif_fields.h"
 #include "io/byte_cursor.h"
+#include "io/chunked_work.h"
 #include "io/record_writer.h"
 #include "support/airway_group.h"
 #include "support/bytes.h"
@@ -232,6 +233,46 @@ TEST(MakeFixFile, WritesTheFixesInTableOrderAfterTheBackup) {
   EXPECT_EQ(c.F32(), h.state.dafif.FixTable[1].Lat);
   EXPECT_EQ(h.ui.status, "Writing FIX File... Record: 0");
   EXPECT_TRUE(h.ui.warnings.empty());
+}
+
+TEST(MakeFixFile, FixesGivenByPlaceAreWrittenAsFixesGivenOneByOne) {
+  // Built side by side in pieces of 4096, a few pieces a round: the same
+  // bytes and the same counts on the status line, whatever the count.
+  auto entry = [](std::size_t i) {
+    const std::string n = std::to_string(i);
+    return FixEntry{"ED", n.substr(n.size() > 5 ? n.size() - 5 : 0),    "FIX " + n,
+                    0,    50.0f + static_cast<float>(i % 1000) * 1e-3f, 8.0f,
+                    1.5f};
+  };
+  ChunkPool pool;
+  for (std::size_t count : {0, 1, 4095, 4096, 4097, 9 * 4096, 9 * 4096 + 5, 70000}) {
+    SCOPED_TRACE(count);
+    std::string bytes[2];
+    std::vector<std::string> statuses[2];
+    for (int way = 0; way < 2; ++way) {
+      SplitHome h({NamedPoint("AAA"), NamedPoint("BBB")}, {Segment("AAA", "BBB")});
+      h.ui.calls.clear();
+      if (way == 0) {
+        std::size_t next = 0;
+        FixEntry e;
+        MakeFixFile(
+            h.state.dafif, count,
+            [&]() -> const FixEntry& {
+              e = entry(next++);
+              return e;
+            },
+            h.state.Databases(), h.ui);
+      } else {
+        MakeFixFile(h.state.dafif, count, entry, pool, h.state.Databases(), h.ui);
+      }
+      bytes[way] = h.ReadDb("fixes.kvt");
+      statuses[way] = h.ui.calls;
+      EXPECT_TRUE(h.ui.warnings.empty());
+    }
+    EXPECT_EQ(bytes[1].size(), count * kFixRecordSize);
+    EXPECT_TRUE(bytes[1] == bytes[0]);
+    EXPECT_EQ(statuses[1], statuses[0]);
+  }
 }
 
 TEST(MakeFixFile, EmptyTableGivesAnEmptyFile) {

@@ -9,6 +9,7 @@
 
 #include "dafif/dafif_tables.h"
 #include "dafif/point_index.h"
+#include "io/chunked_work.h"
 #include "io/path_layer.h"
 #include "io/read_check_points.h"
 #include "support/recording_ui.h"
@@ -176,6 +177,22 @@ TEST(XplaneNavaids, DafifTypesFromRowNameAndTheDmeBesideIt) {
   EXPECT_EQ(t.Navaids[3].Name, "FRANKFURT VOR/DME");
   EXPECT_FLOAT_EQ(t.Navaids[3].Freq, 114.2f);
   EXPECT_TRUE(t.NavaidFileRead);
+
+  // Stations that share identifier, region and place: a DME goes with the
+  // VOR of its frequency though an NDB comes first, the next DME with the
+  // NDB, the VOR being taken.
+  const std::vector<XpNavaid> shared = {
+      {XpNavKind::Ndb, "SHR", "ED", "SHARED NDB", 50, 8, 0, 400},
+      {XpNavKind::Vor, "SHR", "ED", "SHARED VOR", 50, 8, 0, 113.5},
+      {XpNavKind::Dme, "SHR", "ED", "SHARED DME", 50, 8, 0, 113.5},
+      {XpNavKind::Dme, "SHR", "ED", "SHARED DME", 50, 8, 0, 113.5},
+  };
+  FillNavaidTable(shared, t, kept);
+  ASSERT_EQ(t.Navaids.size(), 2u);
+  EXPECT_EQ(t.Navaids[0].Type, "4");
+  EXPECT_EQ(t.Navaids[0].Name, "SHARED VOR");
+  EXPECT_EQ(t.Navaids[1].Type, "7");
+  EXPECT_EQ(t.Navaids[1].Name, "SHARED NDB");
 
   XpNavaid vor{XpNavKind::Vor, "X", "", "SOMEWHERE VOR-DME", 0, 0, 0, 110};
   EXPECT_EQ(DafifNavaidType(vor, nullptr), "4");
@@ -402,6 +419,123 @@ TEST(XplaneFileSource, ReadsAcrossBlocksAndMembersAsFromMemory) {
   }
   XpFileSource missing(paths, (t / "none.dat").string());
   EXPECT_EQ(missing.error(), "cannot be read");
+}
+
+TEST(XplaneFixes, ManyBlocksOfLinesKeepTheirNumbersWarningsAndCheckPoints) {
+  // Lines parsed a window at a time: blank and CR LF lines between, every
+  // thousandth line broken, lines after the closing one.
+  std::string text = "I\n1200 Version\n";
+  std::vector<std::size_t> bad_lines;
+  std::size_t line = 2;
+  constexpr int kFixLines = 60000;
+  for (int i = 0; i < kFixLines; ++i) {
+    if (i % 777 == 0) {
+      text += "   \r\n";
+      ++line;
+    }
+    ++line;
+    if (i % 1000 == 999) {
+      text += "50.0 ANEKI ENRT ED 1\n";
+      bad_lines.push_back(line);
+      continue;
+    }
+    text += "50." + std::to_string(i % 1000) + " 8.0 F" + std::to_string(i) + " ENRT ED 2105430 NAME " +
+            std::to_string(i) + (i % 3 == 0 ? "\r\n" : "\n");
+  }
+  text += "99\nno line of the file\n";
+  ASSERT_GT(text.size(), 3 * BlockInput::kBlockSize);
+  const test::TempFolder t;
+  test::WriteFile(t / "earth_fix.dat", text);
+  const PathLayer paths;
+
+  ChunkPool shared;
+  struct Way {
+    const char* what;
+    bool from_memory;
+    ChunkPool* pool;
+  };
+  for (const Way& way : {Way{"from memory", true, nullptr}, Way{"as read", false, nullptr},
+                         Way{"as read, on a pool of the run", false, &shared}}) {
+    SCOPED_TRACE(way.what);
+    XpFileSource source(paths, (t / "earth_fix.dat").string());
+    const XpInput in = way.from_memory ? XpInput(Bytes(text)) : XpInput(source, way.pool);
+    test::RecordingUi ui;
+    LineWarnings w(ui, "earth_fix.dat");
+    ReadCheckPoints cp(ui, nullptr);
+    XpFixList out;
+    ASSERT_TRUE(ReadXpFixes(in, out, w, cp).Read());
+    w.Finish();
+    ASSERT_EQ(out.size(), kFixLines - bad_lines.size());
+    EXPECT_EQ(out[998].ident.view(), "F998 ");
+    EXPECT_EQ(out[999].ident.view(), "F1000");
+    EXPECT_EQ(out.Name(out.size() - 1), "NAME " + std::to_string(kFixLines - 2));
+    EXPECT_FLOAT_EQ(out[5].lat, 50.5f);
+    EXPECT_EQ(ui.yields, kFixLines / kRecordsPerCheckPoint);
+    ASSERT_EQ(ui.warnings.size(), LineWarnings::kNamed + 1);
+    for (std::size_t i = 0; i < LineWarnings::kNamed; ++i)
+      EXPECT_EQ(ui.warnings[i],
+                "earth_fix.dat line " + std::to_string(bad_lines[i]) + ": too few fields for a fix; passed over");
+    EXPECT_EQ(ui.warnings.back(), "earth_fix.dat: 40 more lines passed over (60 in all)");
+  }
+
+  // A cancel at the third check point stops the read at its line: the
+  // fixes and warnings before it, none after.
+  XpFileSource source(paths, (t / "earth_fix.dat").string());
+  test::RecordingUi ui;
+  bool running = true;
+  ui.on_yield = [&](int n) { running = n < 3; };
+  LineWarnings w(ui, "earth_fix.dat");
+  w.Hold();
+  ReadCheckPoints cp(ui, &running);
+  XpFixList out;
+  EXPECT_TRUE(ReadXpFixes(source, out, w, cp).stopped);
+  w.Release();
+  EXPECT_EQ(ui.yields, 3);
+  EXPECT_EQ(out.size(), 3 * kRecordsPerCheckPoint - 1 - 12);
+  EXPECT_EQ(ui.warnings.size(), 12u);
+}
+
+TEST(XplanePoints, AnAirwayEndAtANavaidIsTheFirstOfItsKeyAndType) {
+  // Two VORs of one identifier and region, an NDB of it between them, and
+  // one of an identifier longer than an end holds: the end of type 3 is the
+  // first VOR, and the one point of their key stands there for the end of
+  // type 2 too; an end cut to that longer identifier's first five is none.
+  XpData d;
+  d.navaids = {
+      {XpNavKind::Vor, "DUP", "ED", "DUP ONE", 50, 8, 0, 113.5},
+      {XpNavKind::Ndb, "DUP", "ED", "DUP NDB", 51, 8, 0, 400},
+      {XpNavKind::Vor, "DUP", "ED", "DUP TWO", 52, 8, 0, 114.5},
+      {XpNavKind::Vor, "LONGER", "ED", "LONGER VOR", 53, 8, 0, 115.5},
+  };
+  d.fixes.items.push_back({});
+  d.fixes.items[0].ident = "FIXA";
+  d.fixes.items[0].region = "ED";
+  d.fixes.items[0].lat = 50;
+  d.fixes.items[0].lon = 9;
+  auto segment = [](std::string_view to, std::uint8_t type) {
+    XpAirwaySegment s;
+    s.from.ident = "FIXA";
+    s.from.region = "ED";
+    s.from.type = 11;
+    s.to.ident = to;
+    s.to.region = "ED";
+    s.to.type = type;
+    s.names = "A1";
+    return s;
+  };
+  d.segments = {segment("DUP", 3), segment("DUP", 2), segment("LONGE", 3)};
+  d.awy_name = "earth_awy.dat";
+  dafif::DafifTables t;
+  std::vector<std::size_t> kept;
+  FillNavaidTable(d.navaids, t, kept);
+  XpPoints points;
+  test::RecordingUi ui;
+  FillPointTables(d, kept, t, points, ui);
+  ASSERT_EQ(t.AirwaySegmentTable.size(), 4u);                  // both ways each, the third passed over
+  EXPECT_NEAR(t.AirwaySegmentTable[0].Distance, 38.6f, 0.5f);  // 50N 9E to 50N 8E
+  EXPECT_EQ(t.AirwaySegmentTable[2].Distance, t.AirwaySegmentTable[0].Distance);
+  ASSERT_EQ(ui.warnings.size(), 1u);
+  EXPECT_NE(ui.warnings[0].find("1 airway segments passed over"), std::string::npos) << ui.warnings[0];
 }
 
 TEST(XplanePoints, ManyFixesComeInKeyOrderThenFileOrder) {

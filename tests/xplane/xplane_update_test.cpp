@@ -272,6 +272,7 @@ TEST(XplaneUpdate, AWorldOfPointsComesOutInKeyOrder) {
   std::string last;
   for (const auto& p : t.AirwayPointTable) {
     const std::string key = p.Ident.str() + p.Country.str();
+    ASSERT_EQ(p.Number, static_cast<std::int32_t>(keys.size()) + 1) << key;  // numbered in that order
     EXPECT_LT(last, key);
     last = key;
     keys.insert(key);

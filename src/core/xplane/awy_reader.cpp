@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "io/read_check_points.h"
+#include "xplane/xp_line_windows.h"
 #include "xplane/xp_readers.h"
 #include "xplane/xp_text.h"
 
@@ -20,7 +21,16 @@ std::vector<std::string> AirwayNames(std::string_view text) {
 
 namespace {
 
-bool ParseLevels(const XpFields& f, std::size_t at, XpAirwaySegment& s, std::string& why) {
+// A line as the cores parse it: its names a view into the line, made a
+// text of the segment as it is taken.
+struct ParsedSegment {
+  const char* fault = nullptr;  // why the line is passed over
+  XpAirwaySegment segment;
+  std::string_view names;
+};
+
+bool ParseLevels(const XpFields& f, std::size_t at, ParsedSegment& p, const char*& why) {
+  XpAirwaySegment& s = p.segment;
   long level = 0, base = 0, top = 0;
   if (!ParseInt(f[at], level) || (level != 1 && level != 2)) {
     why = "level is not 1 (low) or 2 (high)";
@@ -33,8 +43,9 @@ bool ParseLevels(const XpFields& f, std::size_t at, XpAirwaySegment& s, std::str
   s.high = level == 2;
   s.base = static_cast<std::int16_t>(base);
   s.top = static_cast<std::int16_t>(top);
-  s.names = std::string(f[at + 3]);
-  if (AirwayNames(s.names).empty()) {
+  p.names = f[at + 3];
+  // No name between the dashes.
+  if (p.names.find_first_not_of('-') == std::string_view::npos) {
     why = "no airway name";
     return false;
   }
@@ -42,7 +53,8 @@ bool ParseLevels(const XpFields& f, std::size_t at, XpAirwaySegment& s, std::str
 }
 
 // 640: ident lat lon ident lat lon level base top names
-bool Parse640(const XpFields& f, XpAirwaySegment& s, std::string& why) {
+bool Parse640(const XpFields& f, ParsedSegment& p, const char*& why) {
+  XpAirwaySegment& s = p.segment;
   if (f.size() < 10) {
     why = "too few fields for an airway segment";
     return false;
@@ -58,7 +70,7 @@ bool Parse640(const XpFields& f, XpAirwaySegment& s, std::string& why) {
   s.from.lon = static_cast<float>(lon1);
   s.to.lat = static_cast<float>(lat2);
   s.to.lon = static_cast<float>(lon2);
-  return ParseLevels(f, 6, s, why);
+  return ParseLevels(f, 6, p, why);
 }
 
 bool ParseEnd(std::string_view ident, std::string_view region, std::string_view type, XpAirwayEnd& end) {
@@ -71,7 +83,8 @@ bool ParseEnd(std::string_view ident, std::string_view region, std::string_view 
 }
 
 // 1100: ident region type ident region type direction level base top names
-bool Parse1100(const XpFields& f, XpAirwaySegment& s, std::string& why) {
+bool Parse1100(const XpFields& f, ParsedSegment& p, const char*& why) {
+  XpAirwaySegment& s = p.segment;
   if (f.size() < 11) {
     why = "too few fields for an airway segment";
     return false;
@@ -85,7 +98,7 @@ bool Parse1100(const XpFields& f, XpAirwaySegment& s, std::string& why) {
     return false;
   }
   s.direction = f[6][0];
-  return ParseLevels(f, 7, s, why);
+  return ParseLevels(f, 7, p, why);
 }
 
 }  // namespace
@@ -102,18 +115,24 @@ XpReadEnd ReadXpAirways(XpInput text, std::vector<XpAirwaySegment>& out, LineWar
   out.reserve(text.source
                   ? body.size() / 24
                   : static_cast<std::size_t>(std::count(text.bytes.begin(), text.bytes.end(), std::uint8_t{'\n'})));
-  XpLine line;
-  std::string why;
-  while (body.Next(line)) {
-    if (!check_points.Next()) return {{}, true};
-    XpFields f(line.text);
-    XpAirwaySegment s;
-    if (!(by_position ? Parse640(f, s, why) : Parse1100(f, s, why))) {
-      warnings.PassOver(line.number, why);
-      continue;
+  auto parse = [by_position](std::string_view line) {
+    ParsedSegment p;
+    const XpFields f(line);
+    const char* why = nullptr;
+    if (!(by_position ? Parse640(f, p, why) : Parse1100(f, p, why))) p.fault = why;
+    return p;
+  };
+  const bool read = ForEachParsedLine<ParsedSegment>(body, parse, [&](std::size_t number, ParsedSegment& p) {
+    if (!check_points.Next()) return false;
+    if (p.fault) {
+      warnings.PassOver(number, p.fault);
+      return true;
     }
-    out.push_back(std::move(s));
-  }
+    out.push_back(p.segment);
+    out.back().names = p.names;
+    return true;
+  });
+  if (!read) return {{}, true};
   if (body.truncated()) return {"ends before its closing \"99\" line: it is truncated"};
   return {};
 }

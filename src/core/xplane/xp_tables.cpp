@@ -141,8 +141,9 @@ void SortSlots(XpPoints::Slot* first, XpPoints::Slot* last, int byte) {
 
 // The same, the buckets of the first byte sorted side by side: each bucket
 // by the chunk its first slot falls in, each apart from all others.
-void SortAllSlots(std::vector<XpPoints::Slot>& slots) {
-  constexpr std::size_t kSlotsPerChunk = 16384;
+constexpr std::size_t kSlotsPerChunk = 16384;
+
+void SortAllSlots(std::vector<XpPoints::Slot>& slots, ChunkPool& pool) {
   if (slots.size() < 2 * kSlotsPerChunk) {
     SortSlots(slots.data(), slots.data() + slots.size(), 0);
     return;
@@ -150,7 +151,7 @@ void SortAllSlots(std::vector<XpPoints::Slot>& slots) {
   const Buckets count = PartitionSlots(slots.data(), slots.data() + slots.size(), 0);
   Buckets start{};
   for (std::size_t b = 1; b < 256; ++b) start[b] = start[b - 1] + count[b - 1];
-  ForEachChunk(slots.size(), kSlotsPerChunk, [&](std::size_t begin, std::size_t end) {
+  pool.ForEachChunk(slots.size(), kSlotsPerChunk, [&](std::size_t begin, std::size_t end) {
     for (std::size_t b = 0; b < 256; ++b) {
       if (count[b] > 0 && start[b] >= begin && start[b] < end)
         SortSlots(slots.data() + start[b], slots.data() + start[b] + count[b], 1);
@@ -178,9 +179,17 @@ std::string DafifNavaidType(const XpNavaid& n, const XpNavaid* dme) {
 void FillNavaidTable(const std::vector<XpNavaid>& navaids, DafifTables& t, std::vector<std::size_t>& kept) {
   // A DME stands with the VOR (same frequency) or else the NDB of its
   // identifier and region at its place: one DAFIF navaid, not two.
-  std::unordered_map<std::string, std::vector<std::size_t>> stations;
+  // The stations of a key in file order: its first and last, each linked
+  // to the next, instead of a list of its own for each key.
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::unordered_map<std::string, std::pair<std::size_t, std::size_t>> stations;  // first, last
+  std::vector<std::size_t> next_station(navaids.size(), kNone);
   for (std::size_t i = 0; i < navaids.size(); ++i) {
-    if (navaids[i].kind != XpNavKind::Dme) stations[Key(navaids[i].ident, navaids[i].region)].push_back(i);
+    if (navaids[i].kind == XpNavKind::Dme) continue;
+    auto [it, added] = stations.try_emplace(Key(navaids[i].ident, navaids[i].region), i, i);
+    if (added) continue;
+    next_station[it->second.second] = i;
+    it->second.second = i;
   }
   std::vector<const XpNavaid*> dme_of(navaids.size(), nullptr);
   std::vector<bool> folded(navaids.size(), false);
@@ -191,7 +200,7 @@ void FillNavaidTable(const std::vector<XpNavaid>& navaids, DafifTables& t, std::
     if (it == stations.end()) continue;
     std::optional<std::size_t> with;
     for (int pass = 0; pass < 2 && !with; ++pass) {
-      for (std::size_t s : it->second) {
+      for (std::size_t s = it->second.first; s != kNone; s = next_station[s]) {
         const XpNavaid& n = navaids[s];
         if (dme_of[s] || !SamePlace(n.lat, n.lon, d.lat, d.lon)) continue;
         const bool vor = n.kind == XpNavKind::Vor && std::fabs(n.freq - d.freq) < 0.005;
@@ -241,8 +250,10 @@ void FillNavaidTable(const std::vector<XpNavaid>& navaids, DafifTables& t, std::
   t.NavaidFileRead = true;
 }
 
-void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTables& t, XpPoints& points,
-                     Progress& ui) {
+void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTables& t, XpPoints& points, Progress& ui,
+                     ChunkPool* shared_pool) {
+  ChunkPool own_pool;
+  ChunkPool& pool = shared_pool ? *shared_pool : own_pool;
   const XpFixList& fixes = data.fixes;
   // Every point as its key and, below it, its rank among equal keys and its
   // index: navaid points (rank 0), then enroute fixes (1), then terminal
@@ -251,23 +262,40 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   std::vector<Slot>& slots = points.slots;
   slots.clear();
   slots.reserve(fixes.size() + t.Navaids.size());  // the navaid points join later
-  for (std::size_t i = 0; i < fixes.size() && i <= kIndexMask; ++i) {
-    const XpFix& x = fixes[i];
-    slots.push_back(
-        {dafif::PackPointKey(x.ident, x.region), (x.terminal ? 2u : 1u) << kIndexBits | static_cast<std::uint32_t>(i)});
-  }
-  SortAllSlots(slots);
+  slots.resize(std::min<std::size_t>(fixes.size(), kIndexMask + 1));
+  pool.ForEachChunk(slots.size(), kSlotsPerChunk, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      const XpFix& x = fixes[i];
+      slots[i] = {dafif::PackPointKey(x.ident, x.region),
+                  (x.terminal ? 2u : 1u) << kIndexBits | static_cast<std::uint32_t>(i)};
+    }
+  });
+  SortAllSlots(slots, pool);
   auto first_at_or_after = [&](std::uint64_t key) {
     return std::lower_bound(slots.begin(), slots.end(), key, [](const Slot& a, std::uint64_t k) { return a.key < k; });
   };
   auto fix_of = [&](const Slot& a) -> const XpFix& { return fixes[a.tag & kIndexMask]; };
 
-  // The navaids by identifier, region and airway point type (2 NDB, 3 VHF).
-  std::unordered_map<std::string, std::size_t> navaid_by_key;
-  for (std::size_t i = 0; i < t.Navaids.size(); ++i) {
+  // The navaids by identifier, region and airway point type (2 NDB, 3 VHF):
+  // their packed keys in order, the first navaid of a key before the others.
+  // A navaid whose identifier or region is longer than an airway end holds
+  // is the end of none.
+  struct NavaidKey {
+    std::uint64_t key;
+    std::uint32_t type_and_index;  // type << 28 | index
+    bool operator<(const NavaidKey& o) const { return key != o.key ? key < o.key : type_and_index < o.type_and_index; }
+  };
+  constexpr int kTypeShift = 28;
+  std::vector<NavaidKey> navaid_keys;
+  navaid_keys.reserve(t.Navaids.size());
+  for (std::size_t i = 0; i < t.Navaids.size() && i < (std::size_t{1} << kTypeShift); ++i) {
     const XpNavaid& n = data.navaids[kept[i]];
-    navaid_by_key.emplace(Key(n.ident, n.region) + static_cast<char>('0' + AirwayTypeOf(t.Navaids[i].Type)), i);
+    if (n.ident.size() > 5 || n.region.size() > 2) continue;
+    const auto type = static_cast<std::uint32_t>(AirwayTypeOf(t.Navaids[i].Type));
+    navaid_keys.push_back({dafif::PackPointKey(dafif::PaddedText<5>(n.ident), dafif::PaddedText<2>(n.region)),
+                           type << kTypeShift | static_cast<std::uint32_t>(i)});
   }
+  std::sort(navaid_keys.begin(), navaid_keys.end());
   // Version 640 names its ends by identifier and place.
   std::unordered_map<std::string, std::vector<std::size_t>> navaids_by_ident;
   for (const XpAirwaySegment& s : data.segments) {
@@ -297,11 +325,14 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
       }
       return last_fix.found >= 0 ? static_cast<std::int32_t>(last_fix.found) : kNoEnd;
     }
-    const std::string ident(Trim(e.ident.view()));
     if (e.type != 0) {
-      auto it = navaid_by_key.find(Key(ident, Trim(e.region.view())) + static_cast<char>('0' + e.type));
-      return it != navaid_by_key.end() ? navaid_end(it->second) : kNoEnd;
+      const NavaidKey sought{dafif::PackPointKey(e.ident, e.region), std::uint32_t{e.type} << kTypeShift};
+      auto it = std::lower_bound(navaid_keys.begin(), navaid_keys.end(), sought);
+      const bool found = it != navaid_keys.end() && it->key == sought.key &&
+                         (it->type_and_index >> kTypeShift) == (sought.type_and_index >> kTypeShift);
+      return found ? navaid_end(it->type_and_index & ((1u << kTypeShift) - 1)) : kNoEnd;
     }
+    const std::string ident(Trim(e.ident.view()));
     // The point of that identifier nearest to the given place.
     std::int32_t best = kNoEnd;
     double best_off = 0;
@@ -323,7 +354,7 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   // segments in consecutive chunks, each chunk with the last key of its own.
   std::vector<std::int32_t> from(data.segments.size()), to(data.segments.size());
   constexpr std::size_t kSegmentsPerChunk = 4096;
-  ForEachChunk(data.segments.size(), kSegmentsPerChunk, [&](std::size_t begin, std::size_t end) {
+  pool.ForEachChunk(data.segments.size(), kSegmentsPerChunk, [&](std::size_t begin, std::size_t end) {
     LastKey last_fix;
     for (std::size_t i = begin; i < end; ++i) {
       from[i] = resolve(data.segments[i].from, last_fix);
@@ -365,9 +396,14 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
     return Point{fixes[i].ident, fixes[i].region, fixes[i].lat, fixes[i].lon};
   };
   auto below = [](const Slot& a, std::uint64_t k) { return a.key < k; };
-  LastKey last_point;
-  const Slot* last_slot = nullptr;
-  auto point_of = [&](std::int32_t end, const Slot*& slot) -> std::int32_t {
+  // The last key's answer, kept by each chunk of segments for its own.
+  struct LastPoint {
+    LastKey key;
+    const Slot* slot = nullptr;
+  };
+  auto point_of = [&](std::int32_t end, const Slot*& slot, LastPoint& last) -> std::int32_t {
+    LastKey& last_point = last.key;
+    const Slot*& last_slot = last.slot;
     if (end == kNoEnd) return -1;
     const std::size_t navaid_index = static_cast<std::size_t>(-2 - end);
     const std::uint64_t key = end >= 0 ? slots[static_cast<std::size_t>(end)].key
@@ -405,23 +441,61 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> sequence;  // segments so far per airway
   std::size_t passed_over = 0;
   std::string example;
-  // The ends' slots and fixes stand anywhere in megabytes of them: each is
-  // asked for some segments ahead, the fix once its slot is at hand.
-  constexpr std::size_t kSlotAhead = 16, kFixAhead = 8;
-  for (std::size_t i = 0; i < data.segments.size(); ++i) {
-    if (i + kSlotAhead < data.segments.size()) {
-      for (std::int32_t end : {from[i + kSlotAhead], to[i + kSlotAhead]})
-        if (end >= 0) Prefetch(&slots[static_cast<std::size_t>(end)]);
+  // Each segment's points and length are found on its own (the slots are
+  // only read until the merge below), a round of segments at a time in
+  // consecutive chunks, each chunk with the last key of its own; then the
+  // round's entries are made in segment order. `from` and `to` then hold
+  // the slots of the points, -1 for none.
+  constexpr std::size_t kSegmentsPerRound = 8192, kRoundChunk = 1024;
+  std::vector<std::int32_t> point_a(kSegmentsPerRound), point_b(kSegmentsPerRound);
+  std::vector<float> distances(kSegmentsPerRound);
+  const auto find_points = [&](std::size_t first, std::size_t begin, std::size_t end) {
+    LastPoint last;
+    // The ends' slots and fixes stand anywhere in megabytes of them: each is
+    // asked for some segments ahead, the fix once its slot is at hand.
+    constexpr std::size_t kSlotAhead = 16, kFixAhead = 8;
+    for (std::size_t i = begin; i < end; ++i) {
+      if (i + kSlotAhead < end) {
+        for (std::int32_t e : {from[i + kSlotAhead], to[i + kSlotAhead]})
+          if (e >= 0) Prefetch(&slots[static_cast<std::size_t>(e)]);
+      }
+      if (i + kFixAhead < end) {
+        for (std::int32_t e : {from[i + kFixAhead], to[i + kFixAhead]})
+          if (e >= 0) Prefetch(&fixes.items[slots[static_cast<std::size_t>(e)].tag & kIndexMask]);
+      }
+      const Slot* slot_a = nullptr;
+      const Slot* slot_b = nullptr;
+      point_a[i - first] = point_of(from[i], slot_a, last);
+      point_b[i - first] = point_of(to[i], slot_b, last);
+      from[i] = slot_a ? static_cast<std::int32_t>(slot_a - slots.data()) : -1;
+      to[i] = slot_b ? static_cast<std::int32_t>(slot_b - slots.data()) : -1;
+      if (slot_a && slot_b) {
+        const Point pa = point_at(*slot_a);
+        const Point pb = point_at(*slot_b);
+        distances[i - first] = static_cast<float>(geo::GetGreatCircleDistance(pa.Lat, pa.Lon, pb.Lat, pb.Lon));
+      }
     }
-    if (i + kFixAhead < data.segments.size()) {
-      for (std::int32_t end : {from[i + kFixAhead], to[i + kFixAhead]})
-        if (end >= 0) Prefetch(&fixes.items[slots[static_cast<std::size_t>(end)].tag & kIndexMask]);
+  };
+  constexpr std::size_t kSlotAhead = 16, kFixAhead = 8;
+  std::size_t round_end = 0;
+  for (std::size_t i = 0; i < data.segments.size(); ++i) {
+    if (i == round_end) {
+      const std::size_t first = i;
+      round_end = std::min(data.segments.size(), first + kSegmentsPerRound);
+      pool.ForEachChunk(round_end - first, kRoundChunk,
+                        [&](std::size_t begin, std::size_t end) { find_points(first, first + begin, first + end); });
+    }
+    if (i + kSlotAhead < round_end) {
+      for (std::int32_t e : {from[i + kSlotAhead], to[i + kSlotAhead]})
+        if (e >= 0) Prefetch(&slots[static_cast<std::size_t>(e)]);
+    }
+    if (i + kFixAhead < round_end) {
+      for (std::int32_t e : {from[i + kFixAhead], to[i + kFixAhead]})
+        if (e >= 0) Prefetch(&fixes.items[slots[static_cast<std::size_t>(e)].tag & kIndexMask]);
     }
     const XpAirwaySegment& s = data.segments[i];
-    const Slot* slot_a = nullptr;
-    const Slot* slot_b = nullptr;
-    const std::int32_t a = point_of(from[i], slot_a);
-    const std::int32_t b = point_of(to[i], slot_b);
+    const std::int32_t a = point_a[i % kSegmentsPerRound];
+    const std::int32_t b = point_b[i % kSegmentsPerRound];
     if (a >= 0) on_airway[static_cast<std::size_t>(a)] = true;
     if (b >= 0) on_airway[static_cast<std::size_t>(b)] = true;
     if (a < 0 || b < 0) {
@@ -429,9 +503,11 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
       ++passed_over;
       continue;
     }
+    const Slot* slot_a = &slots[static_cast<std::size_t>(from[i])];
+    const Slot* slot_b = &slots[static_cast<std::size_t>(to[i])];
     const Point pa = point_at(*slot_a);
     const Point pb = point_at(*slot_b);
-    const auto distance = static_cast<float>(geo::GetGreatCircleDistance(pa.Lat, pa.Lon, pb.Lat, pb.Lon));
+    const float distance = distances[i % kSegmentsPerRound];
     const dafif::PaddedText<5> base = FlightLevel(s.base), top = FlightLevel(s.top);
     ForEachAirwayName(s.names, [&](std::string_view name) {
       auto it = sequence.find(name);
@@ -515,24 +591,45 @@ dafif::FixEntry XpPointEntry(const XpPoints& points, const DafifTables& t, std::
   return e;
 }
 
-void SeparateXpPoints(XpPoints& points, DafifTables& t, Progress& ui) {
+void SeparateXpPoints(XpPoints& points, DafifTables& t, Progress& ui, ChunkPool* shared_pool) {
+  ChunkPool own_pool;
+  ChunkPool& pool = shared_pool ? *shared_pool : own_pool;
   const std::size_t n = points.slots.size();
-  std::size_t on_airway = 0;
-  for (std::size_t i = 0; i < n; ++i) on_airway += IsXpAirwayPoint(points, i);
+  // The slots in blocks: each block's airway points counted, then both
+  // tables filled side by side, each block in the places the counts before
+  // it leave it.
+  constexpr std::size_t kBlock = 16384;
+  const std::size_t blocks = (n + kBlock - 1) / kBlock;
+  std::vector<std::size_t> airway_before(blocks + 1, 0);
+  pool.ForEachChunk(blocks, 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t b = begin; b < end; ++b) {
+      std::size_t count = 0;
+      for (std::size_t i = b * kBlock; i < std::min(n, (b + 1) * kBlock); ++i) count += IsXpAirwayPoint(points, i);
+      airway_before[b + 1] = count;
+    }
+  });
+  for (std::size_t b = 0; b < blocks; ++b) airway_before[b + 1] += airway_before[b];
+  const std::size_t on_airway = airway_before[blocks];
   t.AirwayPointTable.clear();
   t.FixTable.clear();
-  t.AirwayPointTable.reserve(on_airway);
+  t.AirwayPointTable.resize(on_airway);
   points.fix_tags.clear();
-  points.fix_tags.reserve(n - on_airway);
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i % 1000 == 0) ui.SetStatus("Reading intersections... \rRecord: " + std::to_string(i));
-    if (!IsXpAirwayPoint(points, i)) {
-      points.fix_tags.push_back(points.slots[i].tag);
-      continue;
+  points.fix_tags.resize(n - on_airway);
+  pool.ForEachChunk(blocks, 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t b = begin; b < end; ++b) {
+      std::size_t airway = airway_before[b], fix = b * kBlock - airway_before[b];
+      for (std::size_t i = b * kBlock; i < std::min(n, (b + 1) * kBlock); ++i) {
+        if (!IsXpAirwayPoint(points, i)) {
+          points.fix_tags[fix++] = points.slots[i].tag;
+          continue;
+        }
+        t.AirwayPointTable[airway] =
+            dafif::AirwayPointOf(XpPointEntry(points, t, points.slots[i].tag), static_cast<std::int32_t>(airway) + 1);
+        ++airway;
+      }
     }
-    t.AirwayPointTable.push_back(dafif::AirwayPointOf(XpPointEntry(points, t, points.slots[i].tag),
-                                                      static_cast<std::int32_t>(t.AirwayPointTable.size()) + 1));
-  }
+  });
+  for (std::size_t i = 0; i < n; i += 1000) ui.SetStatus("Reading intersections... \rRecord: " + std::to_string(i));
   // From here on only the fixes' order is wanted, not the keys.
   std::vector<XpPoints::Slot>().swap(points.slots);
   std::vector<bool>().swap(points.on_airway);
@@ -542,9 +639,20 @@ void SeparateXpPoints(XpPoints& points, DafifTables& t, Progress& ui) {
 
 void FillMsaTable(const XpData& data, const DafifTables& t, std::vector<dafif::MsaEntry>& out, Progress& ui) {
   out.clear();
-  std::unordered_map<std::string, std::size_t> navaid_by_key;
+  // The navaids by identifier and region, each four characters in the
+  // table: the eight packed in order, the first navaid of a key before the
+  // others. A centre or region of more than four is no navaid's.
+  auto pack = [](std::string_view ident4, std::string_view region4) {
+    std::uint64_t v = 0;
+    for (std::string_view part : {ident4, region4})
+      for (std::size_t c = 0; c < 4; ++c) v = v << 8 | static_cast<unsigned char>(c < part.size() ? part[c] : ' ');
+    return v;
+  };
+  std::vector<std::pair<std::uint64_t, std::size_t>> navaid_keys;
+  navaid_keys.reserve(t.Navaids.size());
   for (std::size_t i = 0; i < t.Navaids.size(); ++i)
-    navaid_by_key.emplace(Key(Trim(t.Navaids[i].Ident), Trim(t.NavaidRegions[i])), i);
+    navaid_keys.emplace_back(pack(t.Navaids[i].Ident, t.NavaidRegions[i]), i);
+  std::sort(navaid_keys.begin(), navaid_keys.end());
   // The fixes the MSAs are centred on, the first of each key: one pass over
   // the fixes instead of sorting them all for a few thousand look-ups.
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
@@ -568,11 +676,12 @@ void FillMsaTable(const XpData& data, const DafifTables& t, std::vector<dafif::M
   std::unordered_map<std::string, int> per_airport;
   std::size_t passed_over = 0;
   for (const XpMsa& m : data.msas) {
-    const std::string key = Key(m.center, m.region);
     std::optional<std::pair<double, double>> at;
     auto navaid = [&] {
-      if (auto it = navaid_by_key.find(key); it != navaid_by_key.end())
-        at = {t.Navaids[it->second].Lat, t.Navaids[it->second].Lon};
+      if (m.center.size() > 4 || m.region.size() > 4) return;
+      const std::uint64_t key = pack(m.center, m.region);
+      auto it = std::lower_bound(navaid_keys.begin(), navaid_keys.end(), std::pair{key, std::size_t{0}});
+      if (it != navaid_keys.end() && it->first == key) at = {t.Navaids[it->second].Lat, t.Navaids[it->second].Lon};
     };
     auto fix = [&] {
       const std::size_t i = fix_at.at(centre_key(m));

@@ -10,8 +10,9 @@
 #include "xplane/xp_records.h"
 
 namespace kvt {
+class ChunkPool;
 class Progress;
-}
+}  // namespace kvt
 
 namespace kvt::xplane {
 
@@ -52,17 +53,18 @@ struct XpPoints {
 // segment starts or ends there, as the DAFIF airway reader marks them). A
 // segment with an end in neither file is passed over (one warning gives
 // how many). The navaid table must be filled. The navaids and fixes of
-// `data` are taken over: it holds none after.
+// `data` are taken over: it holds none after. The work is shared out on
+// `pool` (else on a pool of its own).
 void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, dafif::DafifTables& tables, XpPoints& points,
-                     Progress& ui);
+                     Progress& ui, ChunkPool* pool = nullptr);
 
 // AirwayPointTable: the points an airway leads to, numbered from 1, in
 // key order, as the DAFIF separation gives them. The others are the fixes
 // of fixes.kvt (with the points whose key a point before them has: the
 // route graph holds one point per key); `points` keeps their tags in
 // fixes.kvt's order, for XpPointEntry to build them as they are written,
-// and no slots.
-void SeparateXpPoints(XpPoints& points, dafif::DafifTables& tables, Progress& ui);
+// and no slots. The work is shared out on `pool` (else on a pool of its own).
+void SeparateXpPoints(XpPoints& points, dafif::DafifTables& tables, Progress& ui, ChunkPool* pool = nullptr);
 
 // The slot is the point of its key and an airway leads to it.
 bool IsXpAirwayPoint(const XpPoints& points, std::size_t slot);

@@ -35,7 +35,9 @@ std::string AcceptedList(std::initializer_list<int> accepted) {
 }  // namespace
 
 XpBody::XpBody(XpInput input, std::initializer_list<int> accepted)
-    : source_(input.source), text_(reinterpret_cast<const char*>(input.bytes.data()), input.bytes.size()) {
+    : source_(input.source),
+      pool_(input.pool),
+      text_(reinterpret_cast<const char*>(input.bytes.data()), input.bytes.size()) {
   if (source_) {
     while (block_.size() < 3 && !source_ended_) source_ended_ = !source_->Append(block_);
     text_ = block_;
@@ -93,6 +95,12 @@ bool XpBody::RawLine(XpLine& line) {
   }
 }
 
+XpLineKind KindOfLine(std::string_view raw, std::string_view& data) {
+  data = TrimBlanks(raw);
+  if (data.empty()) return XpLineKind::Blank;
+  return data == "99" ? XpLineKind::End : XpLineKind::Data;
+}
+
 bool XpBody::Next(XpLine& line) {
   while (!ended_) {
     if (!RawLine(line)) {
@@ -100,9 +108,10 @@ bool XpBody::Next(XpLine& line) {
       truncated_ = true;
       return false;
     }
-    std::string_view t = TrimBlanks(line.text);
-    if (t.empty()) continue;
-    if (t == "99") {
+    std::string_view t;
+    const XpLineKind kind = KindOfLine(line.text, t);
+    if (kind == XpLineKind::Blank) continue;
+    if (kind == XpLineKind::End) {
       ended_ = true;
       return false;
     }
@@ -110,6 +119,26 @@ bool XpBody::Next(XpLine& line) {
     return true;
   }
   return false;
+}
+
+bool XpBody::MoreText(std::string& out) {
+  if (ended_) return false;
+  if (at_ < text_.size()) {
+    out.append(text_.substr(at_));
+    if (source_) {
+      // The block read with the header is not held twice.
+      at_ = 0;
+      text_ = {};
+      std::string().swap(block_);
+    } else {
+      at_ = text_.size();
+    }
+    return true;
+  }
+  if (!source_ || source_ended_) return false;
+  const std::size_t before = out.size();
+  source_ended_ = !source_->Append(out);
+  return out.size() > before;
 }
 
 XpFields::XpFields(std::string_view line) : line_(line) {

@@ -12,8 +12,9 @@
 #include <vector>
 
 namespace kvt {
+class ChunkPool;
 class Progress;
-}
+}  // namespace kvt
 
 namespace kvt::xplane {
 
@@ -34,13 +35,21 @@ class XpSource {
   virtual std::size_t SizeHint() const = 0;
 };
 
-// What a reader reads: bytes in memory, or a source.
+// What a reader reads: bytes in memory, or a source; with the pool its
+// lines are parsed on when one serves several files (else its own).
 struct XpInput {
   XpInput(std::span<const std::uint8_t> b) : bytes(b) {}
-  XpInput(XpSource& s) : source(&s) {}
+  XpInput(XpSource& s, ChunkPool* p = nullptr) : source(&s), pool(p) {}
   std::span<const std::uint8_t> bytes;
   XpSource* source = nullptr;
+  ChunkPool* pool = nullptr;
 };
+
+// What a line of the body is: blank, data, or the closing "99".
+enum class XpLineKind : std::uint8_t { Blank, Data, End };
+// The kind of a line given without its line feed; `data` gets its text
+// without the blanks around it.
+XpLineKind KindOfLine(std::string_view raw, std::string_view& data);
 
 // The data lines of one file, after its two header lines.
 class XpBody {
@@ -56,13 +65,28 @@ class XpBody {
   // ends without its "99" line leaves `truncated()` true.
   bool Next(XpLine& line);
   bool truncated() const { return truncated_; }
+
+  // For a reader that cuts the lines itself, in place of Next: appends the
+  // text not yet passed (what the header left, else the next block of the
+  // source) to `out`; false once there is none. The first line of that text
+  // is line `lines_passed() + 1`.
+  bool MoreText(std::string& out);
+  std::size_t lines_passed() const { return line_no_; }
+  // Such a reader met the "99" line (true), or the text ended without it.
+  void EndLines(bool closed) {
+    ended_ = true;
+    truncated_ = !closed;
+  }
   // The size of the whole text (about, for a source).
   std::size_t size() const { return source_ ? source_->SizeHint() : text_.size(); }
+  // The pool the input came with; null for none.
+  ChunkPool* pool() const { return pool_; }
 
  private:
   bool RawLine(XpLine& line);
 
   XpSource* source_ = nullptr;
+  ChunkPool* pool_ = nullptr;
   std::string block_;  // of a source: the text not yet passed
   std::string_view text_;
   std::size_t at_ = 0;

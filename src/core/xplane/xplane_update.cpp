@@ -14,6 +14,7 @@
 #include "dafif/kvt/route_graph.h"
 #include "dafif/kvt/vor_ndb.h"
 #include "dafif/msa.h"
+#include "io/chunked_work.h"
 #include "io/database_group.h"
 #include "io/path_layer.h"
 #include "io/progress.h"
@@ -105,7 +106,7 @@ class Run {
     XpPoints points;
     if (!Stage(
             [&] {
-              FillPointTables(data_, kept, t_, points, ui_);
+              FillPointTables(data_, kept, t_, points, ui_, &pool_);
               // In the tables now.
               std::vector<XpAirwaySegment>().swap(data_.segments);
             },
@@ -113,7 +114,8 @@ class Run {
       return Stopped();
     // The update's own separation: the points go to the airway point and
     // fix tables directly, without the whole intersection table between.
-    if (!Stage([&] { SeparateXpPoints(points, t_, ui_); }, "SeparateIntersectionFromFixes", airways)) return Stopped();
+    if (!Stage([&] { SeparateXpPoints(points, t_, ui_, &pool_); }, "SeparateIntersectionFromFixes", airways))
+      return Stopped();
     if (!Stage([&] { dafif::AssignAirways2Intersections(t_, ui_); }, "AssignAirways2Intersections", airways))
       return Stopped();
     {
@@ -122,15 +124,10 @@ class Run {
         return Stopped();
       if (!Stage(
               [&] {
-                // fixes.kvt as the points are walked: no fix table beside them.
-                std::size_t next = 0;
-                dafif::FixEntry entry;
+                // fixes.kvt from the points: no fix table beside them.
                 dafif::MakeFixFile(
                     t_, points.fix_tags.size(),
-                    [&]() -> const dafif::FixEntry& {
-                      entry = XpPointEntry(points, t_, points.fix_tags[next++]);
-                      return entry;
-                    },
+                    [&](std::size_t i) { return XpPointEntry(points, t_, points.fix_tags[i]); }, pool_,
                     airway_set.Output(), ui_);
                 points = XpPoints();  // its last reader
               },
@@ -183,7 +180,7 @@ class Run {
     LineWarnings warnings(ui_, NameIn(path));
     warnings.Hold();
     ReadCheckPoints check_points(ui_, &f_.AirwayGroupInProgress);
-    const XpReadEnd e = reader(XpInput(source), warnings, check_points);
+    const XpReadEnd e = reader(XpInput(source, &pool_), warnings, check_points);
     if (!e.stopped) source.ReadToEnd();
     if (!source.error().empty() && !e.stopped) {
       end_ = Refuse(path + " " + source.error());
@@ -245,6 +242,9 @@ class Run {
   dafif::DafifStageFlags& f_;
   XpData data_;
   RunEnd end_ = RunEnd::Completed;
+  // The files' lines parsed on it, one file after another, then the point
+  // tables built: its threads started once for all.
+  ChunkPool pool_;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "io/record_layout.h"
 
 namespace kvt {
+class ChunkPool;
 struct DatabaseOutput;
 class Progress;
 class RecordWriter;
@@ -34,5 +35,10 @@ void MakeFixFile(const DafifTables& tables, const DatabaseOutput& databases, Pro
 // fixes as one table.
 void MakeFixFile(const DafifTables& tables, std::size_t count, const std::function<const FixEntry&()>& next,
                  const DatabaseOutput& databases, Progress& ui);
+// The same for `count` fixes that `entry_at` gives by their place, each
+// apart from all others: the records of a few pieces are made side by side
+// on `pool`, then counted and written in order as above.
+void MakeFixFile(const DafifTables& tables, std::size_t count, const std::function<FixEntry(std::size_t)>& entry_at,
+                 ChunkPool& pool, const DatabaseOutput& databases, Progress& ui);
 
 }  // namespace kvt::dafif
