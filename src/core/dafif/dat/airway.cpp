@@ -1,5 +1,7 @@
 #include "dafif/dat/airway.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -168,6 +170,23 @@ void AssignAirways2Intersections(DafifTables& t, Progress& ui) {
     if (ends[i].first < 0 || ends[i].second < 0) {
       linked[i] = false;
       ++passed_over;
+    }
+  }
+  // Room for each point's links, taken here on the run's thread: memory a
+  // worker takes would stay in an allocator arena of its own after the run.
+  {
+    std::vector<std::uint32_t> low(t.AirwayPointTable.size()), high(t.AirwayPointTable.size());
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+      if (!linked[i]) continue;
+      const AirwaySegment& s = t.AirwaySegmentTable[i];
+      const auto a = static_cast<std::size_t>(ends[i].first);
+      if (s.Level == "L" || s.Level == "B") ++low[a];
+      if (s.Level == "H" || s.Level == "B") ++high[a];
+    }
+    for (std::size_t p = 0; p < low.size(); ++p) {
+      AirwayPointEntry& e = t.AirwayPointTable[p];
+      if (low[p]) e.LowLinks.reserve(e.LowLinks.size() + std::min<std::size_t>(low[p], kMaxLinksPerLevel));
+      if (high[p]) e.HighLinks.reserve(e.HighLinks.size() + std::min<std::size_t>(high[p], kMaxLinksPerLevel));
     }
   }
   ForEachChunk(t.AirwayPointTable.size(), kRecordsPerChunk, [&](std::size_t begin, std::size_t end) {

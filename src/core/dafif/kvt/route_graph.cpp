@@ -69,7 +69,11 @@ void MakeDijkstraFile(const DafifTables& t, const DatabaseOutput& databases, Pro
     }
   }
   piece_ends.push_back(points.size());
+  // Their room is taken here, on the run's thread: memory a worker takes
+  // would stay in an allocator arena of its own after the run.
   std::vector<RecordWriter> pieces(std::min(kPiecesPerBatch, piece_ends.size()));
+  for (RecordWriter& w : pieces)
+    w.Reserve(kPiece + kRouteNodeRecordSize + 2 * kMaxLinksPerLevel * kRouteLinkRecordSize);
   ChunkPool pool;
   for (std::size_t first = 0; first < piece_ends.size(); first += kPiecesPerBatch) {
     const std::size_t count = std::min(kPiecesPerBatch, piece_ends.size() - first);
@@ -77,7 +81,6 @@ void MakeDijkstraFile(const DafifTables& t, const DatabaseOutput& databases, Pro
       for (std::size_t k = begin; k < end; ++k) {
         RecordWriter& w = pieces[k];
         w.clear();
-        w.Reserve(kPiece + kRouteNodeRecordSize + 2 * kMaxLinksPerLevel * kRouteLinkRecordSize);
         const std::size_t piece = first + k;
         for (std::size_t i = piece == 0 ? 0 : piece_ends[piece - 1]; i < piece_ends[piece]; ++i) {
           const AirwayPointEntry& p = points[i];
