@@ -119,6 +119,27 @@ TEST(XplaneUpdate, TablesAndDatabasesOfTheSample) {
                         "MakeFixFile successfull", "GetDrawAirways successfull", "WriteVorNdbFiles successfull"}));
 }
 
+TEST(XplaneUpdate, EachAirwayCountsItsOwnSegmentsWhereverTheyStand) {
+  // Airways interleaved, one segment shared by two, and a segment passed
+  // over between: an airway's count goes on where it left off.
+  test::XpSample s = test::SampleXp();
+  const test::XpAwyEndSpec aneki{"ANEKI", "ED", 11, 50.0, 8.0}, bombi{"BOMBI", "ED", 11, 49.9, 8.9},
+      cha{"CHA", "ED", 11, 49.6, 9.4}, ffm{"FFM", "ED", 3, 50.05361111, 8.63722222}, nope{"NOPE", "ED", 11, 49.0, 8.0};
+  s.airways = {
+      {aneki, ffm, 'F', 1, 50, 245, "A1"}, {ffm, bombi, 'F', 1, 50, 245, "A1-B2"},
+      {bombi, cha, 'F', 1, 50, 245, "B2"}, {nope, aneki, 'F', 1, 50, 245, "A1"},
+      {cha, aneki, 'F', 1, 50, 245, "A1"}, {aneki, bombi, 'F', 1, 50, 245, "B2"},
+  };
+  XpHome h;
+  test::WriteXpFolder(h.Xp(), s);
+  ASSERT_EQ(h.Run(), RunEnd::Completed);
+  std::vector<std::string> got;
+  for (const dafif::AirwaySegment& seg : h.state.dafif.AirwaySegmentTable)
+    got.push_back(seg.Airway + " " + std::to_string(seg.Sequence) + " " + seg.FromIdent.str());
+  EXPECT_EQ(got, (std::vector<std::string>{"A1 1 ANEKI", "A1 2 FFM  ", "B2 1 FFM  ", "B2 2 BOMBI", "A1 3 CHA  ",
+                                           "B2 3 ANEKI"}));
+}
+
 TEST(XplaneUpdate, EqualContentsInOtherVersionsGiveEqualDatabases) {
   // The navaids in 810 and in 1200.
   XpHome old_nav, new_nav;

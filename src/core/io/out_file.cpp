@@ -13,7 +13,12 @@ constexpr std::size_t kBufferSize = 64 * 1024;
 }  // namespace
 
 OutFile::OutFile(OutFile&& o) noexcept
-    : f_(o.f_), buffer_(std::move(o.buffer_)), failed_(o.failed_), faults_(o.faults_), path_(std::move(o.path_)) {
+    : f_(o.f_),
+      buffer_(std::move(o.buffer_)),
+      failed_(o.failed_),
+      write_back_(o.write_back_),
+      faults_(o.faults_),
+      path_(std::move(o.path_)) {
   o.f_ = nullptr;
 }
 
@@ -23,6 +28,7 @@ OutFile& OutFile::operator=(OutFile&& o) noexcept {
     f_ = o.f_;
     buffer_ = std::move(o.buffer_);
     failed_ = o.failed_;
+    write_back_ = o.write_back_;
     faults_ = o.faults_;
     path_ = std::move(o.path_);
     o.f_ = nullptr;
@@ -33,6 +39,7 @@ OutFile& OutFile::operator=(OutFile&& o) noexcept {
 bool OutFile::Open(const PathLayer& paths, std::string_view text, const char* mode, bool large_buffer) {
   Close();
   failed_ = false;
+  write_back_ = false;
   faults_ = paths.faults();
   path_ = paths.Native(text);
   f_ = platform::OpenFile(path_, mode, faults_);
@@ -43,7 +50,11 @@ bool OutFile::Open(const PathLayer& paths, std::string_view text, const char* mo
   return true;
 }
 
-bool OutFile::Create(const PathLayer& paths, std::string_view text) { return Open(paths, text, "wb"); }
+bool OutFile::Create(const PathLayer& paths, std::string_view text) {
+  if (!Open(paths, text, "wb")) return false;
+  write_back_ = true;
+  return true;
+}
 
 bool OutFile::CreateLog(const PathLayer& paths, std::string_view text) { return Open(paths, text, "wb", false); }
 
@@ -63,6 +74,13 @@ bool OutFile::Close() {
   if (!f_) return !failed_;
   // The close writes what the stream still holds.
   if (IoFaultBefore(faults_, IoCall::Write, path_)) failed_ = true;
+  // A created file is synced before its rename: its write-back can start now.
+  if (write_back_) {
+    if (std::fflush(f_) == 0)
+      platform::StartWriteBack(f_);
+    else
+      failed_ = true;
+  }
   if (std::fclose(f_) != 0) failed_ = true;
   f_ = nullptr;
   return !failed_;

@@ -44,6 +44,7 @@ class OutFile {
   std::FILE* f_ = nullptr;
   std::unique_ptr<char[]> buffer_;  // the stream's, larger than its default
   bool failed_ = false;
+  bool write_back_ = false;  // created: synced later, so its write-back may start at the close
   IoFaults* faults_ = nullptr;
   std::filesystem::path path_;  // what the fault object is told
 };

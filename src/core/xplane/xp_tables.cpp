@@ -444,11 +444,12 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
   // Each segment's points and length are found on its own (the slots are
   // only read until the merge below), a round of segments at a time in
   // consecutive chunks, each chunk with the last key of its own; then the
-  // round's entries are made in segment order. `from` and `to` then hold
-  // the slots of the points, -1 for none.
+  // round's entries are made in segment order from the points found, with
+  // no look into the slots and fixes of their own.
   constexpr std::size_t kSegmentsPerRound = 8192, kRoundChunk = 1024;
   std::vector<std::int32_t> point_a(kSegmentsPerRound), point_b(kSegmentsPerRound);
   std::vector<float> distances(kSegmentsPerRound);
+  std::vector<std::array<Point, 2>> ends_found(kSegmentsPerRound);  // both points, for the entries
   const auto find_points = [&](std::size_t first, std::size_t begin, std::size_t end) {
     LastPoint last;
     // The ends' slots and fixes stand anywhere in megabytes of them: each is
@@ -467,31 +468,24 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
       const Slot* slot_b = nullptr;
       point_a[i - first] = point_of(from[i], slot_a, last);
       point_b[i - first] = point_of(to[i], slot_b, last);
-      from[i] = slot_a ? static_cast<std::int32_t>(slot_a - slots.data()) : -1;
-      to[i] = slot_b ? static_cast<std::int32_t>(slot_b - slots.data()) : -1;
       if (slot_a && slot_b) {
         const Point pa = point_at(*slot_a);
         const Point pb = point_at(*slot_b);
         distances[i - first] = static_cast<float>(geo::GetGreatCircleDistance(pa.Lat, pa.Lon, pb.Lat, pb.Lon));
+        ends_found[i - first] = {pa, pb};
       }
     }
   };
-  constexpr std::size_t kSlotAhead = 16, kFixAhead = 8;
   std::size_t round_end = 0;
+  // Consecutive segments mostly belong to one airway: its count is kept at hand.
+  std::string_view last_name;
+  int* last_count = nullptr;
   for (std::size_t i = 0; i < data.segments.size(); ++i) {
     if (i == round_end) {
       const std::size_t first = i;
       round_end = std::min(data.segments.size(), first + kSegmentsPerRound);
       pool.ForEachChunk(round_end - first, kRoundChunk,
                         [&](std::size_t begin, std::size_t end) { find_points(first, first + begin, first + end); });
-    }
-    if (i + kSlotAhead < round_end) {
-      for (std::int32_t e : {from[i + kSlotAhead], to[i + kSlotAhead]})
-        if (e >= 0) Prefetch(&slots[static_cast<std::size_t>(e)]);
-    }
-    if (i + kFixAhead < round_end) {
-      for (std::int32_t e : {from[i + kFixAhead], to[i + kFixAhead]})
-        if (e >= 0) Prefetch(&fixes.items[slots[static_cast<std::size_t>(e)].tag & kIndexMask]);
     }
     const XpAirwaySegment& s = data.segments[i];
     const std::int32_t a = point_a[i % kSegmentsPerRound];
@@ -503,17 +497,18 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
       ++passed_over;
       continue;
     }
-    const Slot* slot_a = &slots[static_cast<std::size_t>(from[i])];
-    const Slot* slot_b = &slots[static_cast<std::size_t>(to[i])];
-    const Point pa = point_at(*slot_a);
-    const Point pb = point_at(*slot_b);
+    const auto& [pa, pb] = ends_found[i % kSegmentsPerRound];
     const float distance = distances[i % kSegmentsPerRound];
     const dafif::PaddedText<5> base = FlightLevel(s.base), top = FlightLevel(s.top);
     ForEachAirwayName(s.names, [&](std::string_view name) {
-      auto it = sequence.find(name);
-      if (it == sequence.end()) it = sequence.emplace(std::string(name), 0).first;
-      const int n = ++it->second;
-      AirwaySegment seg;
+      if (!last_count || name != last_name) {
+        auto it = sequence.find(name);
+        if (it == sequence.end()) it = sequence.emplace(std::string(name), 0).first;
+        last_name = it->first;  // a map's keys stay where they are
+        last_count = &it->second;
+      }
+      const int n = ++*last_count;
+      AirwaySegment& seg = t.AirwaySegmentTable.emplace_back();
       seg.Airway = name;
       seg.Level = s.high ? "H" : "L";
       seg.SegText1 = base;
@@ -532,18 +527,16 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
         seg.ArrowFlag = "Y";
         seg.ArrowCode = " ";
         seg.Sequence = static_cast<std::int16_t>(std::min(n, 4999));
-        AirwaySegment back = seg;
+        // Its room was reserved: the copy does not move the table under it.
+        AirwaySegment& back = t.AirwaySegmentTable.emplace_back(seg);
         std::swap(back.FromIdent, back.ToIdent);
         std::swap(back.FromCountry, back.ToCountry);
         back.Sequence = static_cast<std::int16_t>(5000 + std::min(n, 27000));
-        t.AirwaySegmentTable.push_back(std::move(seg));
-        t.AirwaySegmentTable.push_back(std::move(back));
       } else {
         // One way, drawn from its first point with the arrow after the name.
         seg.ArrowFlag = "N";
         seg.ArrowCode = "E";
         seg.Sequence = static_cast<std::int16_t>(std::min(n, 4999));
-        t.AirwaySegmentTable.push_back(std::move(seg));
       }
     });
   }

@@ -54,5 +54,9 @@ enum class LinkOutcome {
 LinkOutcome LinkFile(const std::filesystem::path& existing, const std::filesystem::path& link, IoFaults* faults);
 // Forces a closed file's bytes to the disk.
 bool SyncFile(const std::filesystem::path& path, IoFaults* faults);
+// Starts the write-back of what a flushed stream handed the system, without
+// waiting, so that a later SyncFile finds the pages on their way. Only an
+// advice: no outcome, no fault point; nothing where the system has no such call.
+void StartWriteBack(std::FILE* flushed);
 
 }  // namespace kvt::platform

@@ -124,4 +124,12 @@ bool SyncFile(const std::filesystem::path& path, IoFaults* faults) {
   return ok;
 }
 
+void StartWriteBack(std::FILE* flushed) {
+#ifdef __linux__
+  ::sync_file_range(::fileno(flushed), 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+  (void)flushed;
+#endif
+}
+
 }  // namespace kvt::platform

@@ -155,4 +155,7 @@ bool SyncFile(const std::filesystem::path& path, IoFaults* faults) {
   return ok;
 }
 
+// The close hands the bytes to the cache manager, which writes them soon enough.
+void StartWriteBack(std::FILE*) {}
+
 }  // namespace kvt::platform
