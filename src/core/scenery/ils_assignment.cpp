@@ -15,6 +15,7 @@
 #include "io/text.h"
 #include "scenery/field_image.h"
 #include "scenery/ils_doubles.h"
+#include "scenery/key_index.h"
 #include "scenery/kvt/airport_databases.h"
 #include "scenery/kvt/airport_ils_records.h"
 #include "scenery/list_counts.h"
@@ -37,78 +38,16 @@ constexpr float kLatitudeReachDeg = 1.0f;
 std::uint64_t IdentKey(const ShortText<5>& text) {
   static_assert(kIlsIdentWidth < 8);
   if (!text) return kIlsIdentWidth;  // as many NUL bytes
-  const std::string_view bytes = text.view();
-  std::size_t b = 0, e = bytes.size();
-  while (b < e && bytes[b] == ' ') ++b;
-  while (e > b && bytes[e - 1] == ' ') --e;
-  std::uint64_t packed = e - b;
-  for (std::size_t i = b; i < e; ++i)
-    packed |= std::uint64_t{static_cast<std::uint8_t>(AsciiUpper(bytes[i]))} << (8 * (i - b + 1));
-  return packed;
+  return IdentKeyOf(text.view());
 }
 
 std::size_t KeyLength(std::uint64_t key) { return static_cast<std::size_t>(key & 0xFF); }
-
-// The group of each key, in a table of its own slots: a look-up is a
-// multiplication and a few probes, with no node to allocate or follow.
-class GroupIndex {
- public:
-  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-
-  std::size_t Find(std::uint64_t key) const {
-    if (slots_.empty()) return kNone;
-    for (std::size_t at = Home(key);; at = (at + 1) & mask_) {
-      const Slot& s = slots_[at];
-      if (s.group == 0) return kNone;
-      if (s.key == key) return s.group - 1;
-    }
-  }
-  // The key's group, `next` when the key is new.
-  std::size_t FindOrAdd(std::uint64_t key, std::size_t next) {
-    if (2 * (used_ + 1) > slots_.size()) Grow();
-    for (std::size_t at = Home(key);; at = (at + 1) & mask_) {
-      Slot& s = slots_[at];
-      if (s.group == 0) {
-        s = {key, next + 1};
-        ++used_;
-        return next;
-      }
-      if (s.key == key) return s.group - 1;
-    }
-  }
-
- private:
-  struct Slot {
-    std::uint64_t key = 0;
-    std::size_t group = 0;  // 0 for a free slot, else the group + 1
-  };
-  std::size_t Home(std::uint64_t key) const {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> shift_) & mask_;
-  }
-  void Grow() {
-    std::vector<Slot> old = std::move(slots_);
-    const std::size_t size = old.empty() ? 64 : 2 * old.size();
-    slots_.assign(size, Slot{});
-    mask_ = size - 1;
-    shift_ = 64 - static_cast<unsigned>(std::countr_zero(size));
-    for (const Slot& s : old) {
-      if (s.group == 0) continue;
-      std::size_t at = Home(s.key);
-      while (slots_[at].group != 0) at = (at + 1) & mask_;
-      slots_[at] = s;
-    }
-  }
-  std::vector<Slot> slots_;
-  std::size_t mask_ = 0;
-  unsigned shift_ = 64;
-  std::size_t used_ = 0;
-};
 
 // Items grouped by a key, each group in item order: all groups in one
 // array and one look-up per item, instead of a vector per key.
 class KeyGroups {
  public:
-  static constexpr std::size_t kNone = GroupIndex::kNone;
+  static constexpr std::size_t kNone = KeyIndex::kNone;
 
   // Items must come in ascending order.
   void Add(std::uint64_t key, std::size_t item) {
@@ -135,7 +74,7 @@ class KeyGroups {
   }
 
  private:
-  GroupIndex group_of_;
+  KeyIndex group_of_;
   std::vector<std::uint64_t> keys_;                         // by group, in order of first appearance
   std::vector<std::pair<std::size_t, std::size_t>> added_;  // group, item
   std::vector<std::size_t> starts_;

@@ -170,9 +170,9 @@ void ReadAirportRecords(BglReadContext& ctx, std::size_t offset, std::uint32_t c
     // The index the new airport takes; given back when it turns out blind.
     std::int32_t index = t.AirportLast() + 1;
     if (t.AcceptAirport) {
-      auto named = t.NameListIndex.find(UpperCase(Trim(t.CurrentIcao)));
-      if (named != t.NameListIndex.end()) {
-        FillAirportEntry(t.AirportTable.emplace_back(), ctx, index, t.NameList[named->second], altitude);
+      const std::size_t named = t.NameListIndex.Find(IdentKeyOf(t.CurrentIcao));
+      if (named != KeyIndex::kNone) {
+        FillAirportEntry(t.AirportTable.emplace_back(), ctx, index, t.NameList[named], altitude);
         ctx.entry = index;
         WriteLog(ctx.log, AirportLogLine(t.AirportTable.back(), ctx.info.AreaNumber));
       }
