@@ -231,7 +231,7 @@ TEST_F(BglReader, NameListEntriesResolveTheirTexts) {
   EXPECT_EQ(tables().Text(list[1].State), " ");
   EXPECT_EQ(tables().Text(list[1].Region), " ");
   // First match by identifier.
-  EXPECT_EQ(tables().NameListIndex.at("KSEA"), 0u);
+  EXPECT_EQ(tables().NameListIndex.Find(scenery::IdentKeyOf("KSEA")), 0u);
 }
 
 TEST(NameListIndex, PastTheEndIsASixteenthRoundedHalvesToEven) {

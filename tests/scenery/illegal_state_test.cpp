@@ -54,6 +54,14 @@ TEST(RemoveIllegalState, StatesSurviveOnlyInTheCountriesOfTheKeyStates) {
       {"a key state without a country teaches the unassigned country",
        {{"Maine", std::nullopt}, {"Other", std::nullopt}, {"Third", ""}},
        {"Maine", "Other", "0"}},
+      {"countries compared as their 40-character fields",
+       {{"Ontario", std::string(40, 'C') + "anada"},
+        {"Quebec", std::string(40, 'c') + " du Nord"},
+        {"Yukon", "Canada"}},
+       {"Ontario", "Quebec", "0"}},
+      {"a field of NUL bytes compares as an unassigned one",
+       {{"Maine", std::nullopt}, {"Other", std::string(40, '\0')}, {"Third", std::string(39, '\0')}},
+       {"Maine", "Other", "0"}},
   };
   for (const auto& c : cases) EXPECT_EQ(StatesAfter(c.input), c.expected) << c.name;
 }

@@ -53,5 +53,22 @@ TEST(Check4ILSDoubles, KeepsTheFirstOfEveryIdentAndRunwayEnd) {
   for (const auto& c : cases) EXPECT_EQ(TagsAfter(c.input), c.expected) << c.name;
 }
 
+// A list longer than a few dozen entries is looked up another way: repeats
+// on either side of that length are still found.
+TEST(Check4ILSDoubles, FindsRepeatsInALongList) {
+  std::vector<IlsKey> input;
+  std::vector<std::string> expected;
+  for (int n = 0; n < 50; ++n) {
+    const std::string tag = std::to_string(n);
+    input.push_back({"I" + tag, "16R", tag});
+    expected.push_back(tag);
+    if (n == 10 || n == 40) input.push_back({"i" + std::to_string(n / 2), "16R", "again" + tag});
+  }
+  input.push_back({"I49", "16R", "last"});
+  input.push_back({"I49", "34L", "other end"});
+  expected.push_back("other end");
+  EXPECT_EQ(TagsAfter(input), expected);
+}
+
 }  // namespace
 }  // namespace kvt::scenery

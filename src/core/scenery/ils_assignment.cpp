@@ -8,7 +8,6 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "io/text.h"
 #include "scenery/field_image.h"
 #include "scenery/ils_doubles.h"
+#include "scenery/key_index.h"
 #include "scenery/kvt/airport_databases.h"
 #include "scenery/kvt/airport_ils_records.h"
 #include "scenery/list_counts.h"
@@ -38,11 +38,7 @@ constexpr float kLatitudeReachDeg = 1.0f;
 std::uint64_t IdentKey(const ShortText<5>& text) {
   static_assert(kIlsIdentWidth < 8);
   if (!text) return kIlsIdentWidth;  // as many NUL bytes
-  const std::string_view key = Trim(text.view());
-  std::uint64_t packed = key.size();
-  for (std::size_t i = 0; i < key.size(); ++i)
-    packed |= std::uint64_t{static_cast<std::uint8_t>(AsciiUpper(key[i]))} << (8 * (i + 1));
-  return packed;
+  return IdentKeyOf(text.view());
 }
 
 std::size_t KeyLength(std::uint64_t key) { return static_cast<std::size_t>(key & 0xFF); }
@@ -51,13 +47,13 @@ std::size_t KeyLength(std::uint64_t key) { return static_cast<std::size_t>(key &
 // array and one look-up per item, instead of a vector per key.
 class KeyGroups {
  public:
-  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kNone = KeyIndex::kNone;
 
   // Items must come in ascending order.
   void Add(std::uint64_t key, std::size_t item) {
-    auto [at, added] = group_of_.try_emplace(key, keys_.size());
-    if (added) keys_.push_back(key);
-    added_.push_back({at->second, item});
+    const std::size_t group = group_of_.FindOrAdd(key, keys_.size());
+    if (group == keys_.size()) keys_.push_back(key);
+    added_.push_back({group, item});
   }
   // After the last Add.
   void Finish() {
@@ -72,16 +68,13 @@ class KeyGroups {
 
   std::size_t size() const { return keys_.size(); }
   std::uint64_t Key(std::size_t group) const { return keys_[group]; }
-  std::size_t Find(std::uint64_t key) const {
-    auto at = group_of_.find(key);
-    return at == group_of_.end() ? kNone : at->second;
-  }
+  std::size_t Find(std::uint64_t key) const { return group_of_.Find(key); }
   std::span<const std::size_t> Items(std::size_t group) const {
     return {items_.data() + starts_[group], starts_[group + 1] - starts_[group]};
   }
 
  private:
-  std::unordered_map<std::uint64_t, std::size_t> group_of_;
+  KeyIndex group_of_;
   std::vector<std::uint64_t> keys_;                         // by group, in order of first appearance
   std::vector<std::pair<std::size_t, std::size_t>> added_;  // group, item
   std::vector<std::size_t> starts_;
@@ -111,6 +104,7 @@ struct RunwayIlsEnds {
 };
 
 constexpr std::size_t kRunwaysAhead = 8;
+constexpr std::size_t kCacheLine = 64;
 
 inline void PrefetchRead(const void* p) {
 #if defined(__GNUC__) || defined(__clang__)
@@ -124,8 +118,14 @@ RunwayIlsEnds CollectRunwayIlsEnds(const SceneryTables& t) {
   RunwayIlsEnds list;
   for (std::size_t a = 0; a < t.AirportTable.size(); ++a) {
     // Each airport's runways stand in a block of their own: asked for a few
-    // airports ahead, they are at hand when the walk gets there.
-    if (a + kRunwaysAhead < t.AirportTable.size()) PrefetchRead(t.AirportTable[a + kRunwaysAhead].Runways.data());
+    // airports ahead, every line of it, they are at hand when the walk gets
+    // there; the entry that holds the block's place is asked for before.
+    if (a + 2 * kRunwaysAhead < t.AirportTable.size()) PrefetchRead(&t.AirportTable[a + 2 * kRunwaysAhead].Runways);
+    if (a + kRunwaysAhead < t.AirportTable.size()) {
+      const std::vector<RunwayEntry>& ahead = t.AirportTable[a + kRunwaysAhead].Runways;
+      const auto* bytes = reinterpret_cast<const char*>(ahead.data());
+      for (std::size_t at = 0; at < ahead.size() * sizeof(RunwayEntry); at += kCacheLine) PrefetchRead(bytes + at);
+    }
     const AirportEntry& airport = t.AirportTable[a];
     auto airport_index = static_cast<std::int32_t>(a);
     for (std::size_t r = 0; r < UsedCount(airport.RunwayCount, airport.Runways.size()); ++r) {
@@ -287,17 +287,17 @@ void AttachClaims(SceneryTables& t, const RunwayIlsEnds& list, std::vector<Claim
   std::sort(claims.begin(), claims.end(), [&](const Claim& a, const Claim& b) {
     return std::tuple(airport_of(a), a.ils, a.end) < std::tuple(airport_of(b), b.ils, b.end);
   });
-  std::unordered_set<std::string> seen;
+  IlsDoubleSet seen;
   for (std::size_t c = 0; c < claims.size();) {
     AirportEntry& airport = t.AirportTable[static_cast<std::size_t>(airport_of(claims[c]))];
     airport.IlsList.resize(UsedCount(airport.IlsCount, airport.IlsList.size()));
     seen.clear();
-    for (const IlsEntry& entry : airport.IlsList) seen.insert(IlsDoubleKey(entry.Ident, entry.RunwayEnd));
+    for (const IlsEntry& entry : airport.IlsList) seen.Insert(IlsDoubleKeyOf(entry.Ident, entry.RunwayEnd));
     const std::int32_t a = airport_of(claims[c]);
     for (; c < claims.size() && airport_of(claims[c]) == a; ++c) {
       const IlsEntry& ils = t.IlsTable[claims[c].ils];
       const RunwayIlsEnd& end = list.ends[claims[c].end];
-      if (!seen.insert(IlsDoubleKey(ils.Ident, end.RunwayEnd)).second) continue;
+      if (!seen.Insert(IlsDoubleKeyOf(ils.Ident, end.RunwayEnd))) continue;
       airport.IlsList.push_back(ils);
       airport.IlsList.back().RunwayEnd = end.RunwayEnd;
       airport.IlsList.back().Link = claims[c].link;

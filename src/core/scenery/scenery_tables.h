@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "scenery/chunked_table.h"
+#include "scenery/key_index.h"
 #include "scenery/short_text.h"
 
 namespace kvt::scenery {
@@ -112,8 +113,8 @@ struct SceneryTables {
   // of its own, and the block keeps its room from list to list.
   std::string NameTexts;
   std::string_view Text(NameText t) const { return std::string_view(NameTexts).substr(t.At, t.Size); }
-  // First position of each trimmed, upper-cased Icao in NameList.
-  std::unordered_map<std::string, std::size_t> NameListIndex;
+  // First position of each Icao in NameList, by IdentKeyOf(Icao).
+  KeyIndex NameListIndex;
 
   // Layering rule: the add-on area that supplied an identifier first,
   // keyed by the trimmed, upper-cased identifier.

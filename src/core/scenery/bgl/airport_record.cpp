@@ -49,11 +49,12 @@ void AppendZeroPadded(std::string& out, std::int32_t v, int width) {
   out.append(digits, end);
 }
 
-// "00042 , 0012 , KSEA  - SEATTLE-TACOMA INTL"
-std::string AirportLogLine(const AirportEntry& e, std::int32_t area) {
+// "00042 , 0012 , KSEA  - SEATTLE-TACOMA INTL", made in `line`, whose room
+// is kept from airport to airport.
+std::string_view AirportLogLine(std::string& line, const AirportEntry& e, std::int32_t area) {
   const std::string_view icao = std::string_view(*e.Icao).substr(0, 5);
   const std::string_view name = Trim(*e.Name);
-  std::string line;
+  line.clear();
   line.reserve(24 + icao.size() + name.size());
   AppendZeroPadded(line, e.Index, 5);
   line += " , ";
@@ -170,11 +171,11 @@ void ReadAirportRecords(BglReadContext& ctx, std::size_t offset, std::uint32_t c
     // The index the new airport takes; given back when it turns out blind.
     std::int32_t index = t.AirportLast() + 1;
     if (t.AcceptAirport) {
-      auto named = t.NameListIndex.find(UpperCase(Trim(t.CurrentIcao)));
-      if (named != t.NameListIndex.end()) {
-        FillAirportEntry(t.AirportTable.emplace_back(), ctx, index, t.NameList[named->second], altitude);
+      const std::size_t named = t.NameListIndex.Find(IdentKeyOf(t.CurrentIcao));
+      if (named != KeyIndex::kNone) {
+        FillAirportEntry(t.AirportTable.emplace_back(), ctx, index, t.NameList[named], altitude);
         ctx.entry = index;
-        WriteLog(ctx.log, AirportLogLine(t.AirportTable.back(), ctx.info.AreaNumber));
+        WriteLog(ctx.log, AirportLogLine(ctx.log_line, t.AirportTable.back(), ctx.info.AreaNumber));
       }
     }
 

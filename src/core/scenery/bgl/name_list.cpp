@@ -156,7 +156,9 @@ void ReadNameList(BglReadContext& ctx, std::size_t offset) {
   std::int32_t idents = counts[kTextLists];
   // Each entry takes 20 bytes of the file: a count the file cannot hold
   // reserves no more than it can.
-  t.NameList.reserve(std::min<std::size_t>(static_cast<std::size_t>(idents), ctx.bytes.size() / 20));
+  const std::size_t room = std::min<std::size_t>(static_cast<std::size_t>(idents), ctx.bytes.size() / 20);
+  t.NameList.reserve(room);
+  t.NameListIndex.Reserve(room);
   if (idents > 0) c.Seek(offset + offsets[kTextLists], "identifier list");
   for (std::int32_t k = 0; k < idents; ++k) {
     std::uint8_t region = c.U8("identifier entry");
@@ -174,7 +176,7 @@ void ReadNameList(BglReadContext& ctx, std::size_t offset) {
     e.City = resolve(cities, city);
     e.Name = resolve(names, name);
     e.Icao = DecodeIdent(ident, true);
-    t.NameListIndex.emplace(UpperCase(Trim(e.Icao)), t.NameList.size());
+    t.NameListIndex.FindOrAdd(IdentKeyOf(e.Icao), t.NameList.size());
     t.NameList.push_back(std::move(e));
   }
 }
