@@ -7,12 +7,15 @@
 // reads. A full window is parsed on a side task while the one before is
 // handed on and the next is gathered.
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "dafif/dat/dafif_record.h"
+#include "dafif/written_later.h"
 #include "io/chunked_work.h"
 
 namespace kvt::dafif {
@@ -56,10 +59,15 @@ class RecordWindow {
   }
 
  private:
+  // Plain parsed records are sized without being set: the parse writes
+  // each, and its pages are first touched over the cores.
+  using ParsedRoom =
+      std::conditional_t<std::is_trivially_copyable_v<Parsed> && std::is_trivially_destructible_v<Parsed>,
+                         WrittenLater<Parsed>, std::allocator<Parsed>>;
   struct Window {
     std::string records;  // whole records, one after the other
     std::size_t count = 0;
-    std::vector<Parsed> parsed;
+    std::vector<Parsed, ParsedRoom> parsed;
   };
 
   void ParseWindow(Window& w) {
