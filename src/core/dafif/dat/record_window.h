@@ -7,6 +7,7 @@
 // reads. A full window is parsed on a side task while the one before is
 // handed on and the next is gathered.
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,7 +29,10 @@ inline constexpr std::size_t kRecordsPerChunk = 2048;
 template <class Parsed, class Parse, class Take>
 class RecordWindow {
  public:
-  RecordWindow(Parse parse, Take take) : parse_(std::move(parse)), take_(std::move(take)) {
+  // `ready`, when given, is called on the caller's thread before the first
+  // parse: a table the parse reads may be built on a side task till then.
+  RecordWindow(Parse parse, Take take, std::function<void()> ready = {})
+      : parse_(std::move(parse)), take_(std::move(take)), ready_(std::move(ready)) {
     gathering_->records.reserve(kRecordsPerWindow * kRecordLength);
   }
   RecordWindow(const RecordWindow&) = delete;
@@ -43,6 +47,7 @@ class RecordWindow {
     Window* parsed = std::exchange(parsing_, nullptr);
     if (parsed) side_.Wait();
     full.parsed.resize(full.count);  // here: grown on the side, its memory would stay apart
+    Ready();
     parsing_ = &full;
     side_.Start([this, &full] { ParseWindow(full); });
     gathering_ = parsed ? parsed : &windows_[&full == &windows_[0] ? 1 : 0];
@@ -54,6 +59,7 @@ class RecordWindow {
   // gathered since.
   void Flush() {
     HandOnParsing();
+    Ready();
     ParseWindow(*gathering_);
     HandOn(*gathering_);
   }
@@ -79,6 +85,10 @@ class RecordWindow {
     });
   }
 
+  void Ready() {
+    if (ready_) std::exchange(ready_, nullptr)();
+  }
+
   void HandOn(Window& w) {
     for (std::size_t i = 0; i < w.count; ++i) take_(w.parsed[i]);
     w.records.clear();
@@ -95,6 +105,7 @@ class RecordWindow {
 
   Parse parse_;
   Take take_;
+  std::function<void()> ready_;
   Window windows_[2];
   Window* gathering_ = &windows_[0];
   Window* parsing_ = nullptr;  // on the side task
@@ -103,8 +114,8 @@ class RecordWindow {
 };
 
 template <class Parsed, class Parse, class Take>
-RecordWindow<Parsed, Parse, Take> MakeRecordWindow(Parse parse, Take take) {
-  return RecordWindow<Parsed, Parse, Take>(std::move(parse), std::move(take));
+RecordWindow<Parsed, Parse, Take> MakeRecordWindow(Parse parse, Take take, std::function<void()> ready = {}) {
+  return RecordWindow<Parsed, Parse, Take>(std::move(parse), std::move(take), std::move(ready));
 }
 
 }  // namespace kvt::dafif
