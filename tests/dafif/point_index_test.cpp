@@ -46,7 +46,17 @@ void ExpectSameAsSearch(const std::vector<Point>& table, const std::string& name
     before = key;
   }
   EXPECT_EQ(last("ABC", "GM"), FindInPointIndex(index, "ABC", "GM")) << name;
+  // Built in two steps, into room taken before, it answers the same and
+  // allocates nothing.
+  PointIndexRoom room = ReservePointIndex(table.size());
+  const void* const slots = room.index.slots.data();
+  const void* const packed = room.keys.data();
+  FillPointIndex(room, table);
+  EXPECT_EQ(room.index.slots.data(), slots) << name;
+  EXPECT_EQ(room.keys.data(), packed) << name;
+  EXPECT_EQ(room.index.slots.size(), index.slots.size()) << name;
   for (const std::string& key : keys) {
+    EXPECT_EQ(FindInPointIndex(room.index, key), FindInPointIndex(index, key)) << name << " " << key;
     EXPECT_EQ(FindInPointIndex(index, key), FindPointByKey(table, key)) << name << " " << key;
     if (key.size() == 8) {
       const std::string ident = key.substr(0, 5), country = key.substr(6, 2);

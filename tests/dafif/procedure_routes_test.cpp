@@ -34,7 +34,7 @@ std::string Show(const ProcedureLeg& l) {
 struct Result {
   std::vector<std::string> legs;
   std::vector<std::int32_t> starts;
-  std::vector<ProcedureLeg> routes;
+  RouteLegs routes;
 };
 
 Result Rearrange(ProcedureKind kind, const std::vector<ProcedureLeg>& in) {
@@ -298,7 +298,7 @@ TEST(RearrangeLegs, ProgressEveryTenLegsAndTheBarHiddenAtTheEnd) {
   for (int i = 0; i < 31; ++i)
     in.push_back(Leg("P" + std::to_string(i / 4), 2, "", static_cast<std::int16_t>(10 + i % 4), "X"));
   test::RecordingUi ui;
-  std::vector<ProcedureLeg> out;
+  RouteLegs out;
   std::vector<std::int32_t> starts;
   RearrangeLegs(ProcedureKind::Star, in, out, starts, ui);
   EXPECT_EQ(ui.bar_values, (std::vector<int>{33, 67, 100}));

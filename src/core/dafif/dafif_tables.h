@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dafif/padded_text.h"
+#include "dafif/written_later.h"
 #include "geo/mag_var.h"
 #include "io/byte_buffer.h"
 
@@ -164,6 +165,9 @@ struct ProcedureLeg {
   float MagVar = 0;
 };
 
+// Legs of complete routes, every one written by the rearranging that sizes the table.
+using RouteLegs = std::vector<ProcedureLeg, WrittenLater<ProcedureLeg>>;
+
 // Lat of a leg without a position to show.
 inline constexpr float NoFixMarker = -1000;
 // Lat of a leg whose fix was not found or repeats the fix before it.
@@ -211,7 +215,7 @@ struct DafifTables {
 
   // The legs joined into complete routes, route after route, and the index
   // of the first leg of each route.
-  std::vector<ProcedureLeg> StarRoutes, SidRoutes;
+  RouteLegs StarRoutes, SidRoutes;
   std::vector<std::int32_t> StarRouteStarts, SidRouteStarts;
 
   std::vector<MsaEntry> MsaTable;  // MSA count = size

@@ -39,14 +39,37 @@ std::uint64_t PackPointKey(std::string_view ident5, std::string_view country2) {
   return (v << 16) | Pack(country2);
 }
 
+namespace {
+
+// At most three quarters full: half the memory of half full, and fewer
+// misses of the cache on the large tables.
+std::size_t SlotCount(std::size_t keys) {
+  if (keys == 0) return 0;
+  std::size_t size = 16;
+  while (3 * size < 4 * keys) size *= 2;
+  return size;
+}
+
+}  // namespace
+
+PointIndexRoom ReservePointIndex(std::size_t entries) {
+  PointIndexRoom room;
+  room.keys.reserve(entries);
+  room.index.slots.reserve(SlotCount(entries));
+  return room;
+}
+
 PointIndex BuildPointIndex(const std::vector<std::uint64_t>& keys) {
   PointIndex index;
-  if (keys.empty()) return index;
-  // At most three quarters full: half the memory of half full, and fewer
-  // misses of the cache on the large tables.
-  std::size_t size = 16;
-  while (3 * size < 4 * keys.size()) size *= 2;
-  index.slots.resize(size);
+  index.slots.reserve(SlotCount(keys.size()));
+  FillPointIndex(index, keys);
+  return index;
+}
+
+void FillPointIndex(PointIndex& index, const std::vector<std::uint64_t>& keys) {
+  const std::size_t size = SlotCount(keys.size());
+  index.slots.assign(size, PointIndex::Slot{});
+  if (keys.empty()) return;
   const std::size_t mask = size - 1;
   const auto n = static_cast<std::int32_t>(keys.size());
 
@@ -71,7 +94,6 @@ PointIndex BuildPointIndex(const std::vector<std::uint64_t>& keys) {
     });
     if (found >= 0) index.slots[s] = {key, found};
   }
-  return index;
 }
 
 std::int32_t FindInPointIndex(const PointIndex& index, std::string_view key) {

@@ -4,6 +4,7 @@
 // a binary search and a key string. The first-match rule, and the keys that
 // an out-of-order table hides, stay as the search gives them. Valid while
 // the table's keys stay as they were.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,23 @@ struct PointIndex {
 
 // From the packed keys of a table, in table order.
 PointIndex BuildPointIndex(const std::vector<std::uint64_t>& keys);
+
+// BuildPointIndex in two steps, for a side task: the room for a table of
+// that many entries taken first, on the thread that owns the memory; then
+// the index filled from the table, which allocates nothing.
+struct PointIndexRoom {
+  std::vector<std::uint64_t> keys;
+  PointIndex index;
+};
+PointIndexRoom ReservePointIndex(std::size_t entries);
+// From packed keys, into slots with room for them.
+void FillPointIndex(PointIndex& index, const std::vector<std::uint64_t>& keys);
+template <class Entry>
+void FillPointIndex(PointIndexRoom& room, const std::vector<Entry>& table) {
+  room.keys.clear();
+  for (const Entry& e : table) room.keys.push_back(PackPointKey(e.Ident, e.Country));
+  FillPointIndex(room.index, room.keys);
+}
 
 template <class Entry>
 PointIndex BuildPointIndex(const std::vector<Entry>& table) {

@@ -252,7 +252,7 @@ std::string RunwaySuffix(std::string_view transition) {
   return " (" + std::string(Trim(transition)) + ")";
 }
 
-void RearrangeLegs(ProcedureKind kind, const std::vector<ProcedureLeg>& legs, std::vector<ProcedureLeg>& routes,
+void RearrangeLegs(ProcedureKind kind, const std::vector<ProcedureLeg>& legs, RouteLegs& routes,
                    std::vector<std::int32_t>& starts, Progress& ui) {
   ui.SetBarVisible(true);
   ui.SetStatus(kind == ProcedureKind::Star ? "Rearranging STARs..." : "Rearranging SIDs...");

@@ -6,14 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "dafif/dafif_tables.h"
+
 namespace kvt {
 class Progress;
 }
 
 namespace kvt::dafif {
-
-struct DafifTables;
-struct ProcedureLeg;
 
 // Builds StarRoutes from StarLegs, route order enroute, common, runway.
 void RearrangeStars(DafifTables& tables, Progress& ui);
@@ -25,7 +24,7 @@ enum class ProcedureKind { Star, Sid };
 // The routes of a leg table. `routes` receives the legs of all routes,
 // `starts` the index of the first leg of each route (a route copied whole
 // from one range may hold several runs of rising SeqNo).
-void RearrangeLegs(ProcedureKind kind, const std::vector<ProcedureLeg>& legs, std::vector<ProcedureLeg>& routes,
+void RearrangeLegs(ProcedureKind kind, const std::vector<ProcedureLeg>& legs, RouteLegs& routes,
                    std::vector<std::int32_t>& starts, Progress& ui);
 
 // Piece groups by route type.

@@ -16,6 +16,7 @@
 #include "geo/angles.h"
 #include "geo/numeric.h"
 #include "io/block_input.h"
+#include "io/chunked_work.h"
 #include "io/progress.h"
 #include "io/text.h"
 
@@ -58,7 +59,12 @@ void ReadAirwayRecords(DafifTables& t, BlockInput& input, Progress& ui, const bo
   t.AirwaySegmentTable.clear();
   t.AirwaySegmentTable.reserve(input.left() / kRecordLength);
   std::size_t passed_over = 0;
-  const PointIndex points = BuildPointIndex(t.IntersectionTable);
+  // The points' index is built on a side task while the first window is
+  // gathered; its room is taken here.
+  PointIndexRoom room = ReservePointIndex(t.IntersectionTable.size());
+  const PointIndex& points = room.index;
+  SideTask indexing;
+  indexing.Start([&] { FillPointIndex(room, t.IntersectionTable); });
   // The points' positions and marks beside each other: the segments reach
   // the points in no order, and a whole entry in the cache for them is a
   // miss. The marks go to the table once reading ends.
@@ -94,7 +100,8 @@ void ReadAirwayRecords(DafifTables& t, BlockInput& input, Progress& ui, const bo
           return;
         }
         t.AirwaySegmentTable.push_back(std::move(f.s));
-      });
+      },
+      [&] { indexing.Wait(); });
   ForEachType1Record(
       input, "airway.dat", "Reading Airway File...", ui, [&](std::string_view rec) { window.Add(rec); }, run_flag);
   window.Flush();

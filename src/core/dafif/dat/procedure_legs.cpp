@@ -12,6 +12,7 @@
 #include "dafif/point_index.h"
 #include "geo/numeric.h"
 #include "io/block_input.h"
+#include "io/chunked_work.h"
 #include "io/progress.h"
 #include "io/read_check_points.h"
 #include "io/text.h"
@@ -101,7 +102,12 @@ void ReadSidStarRecords(DafifTables& t, BlockInput& in, Progress& ui, const bool
   t.StarLegs.clear();
   t.SidLegs.clear();
 
-  const PointIndex points = BuildPointIndex(t.IntersectionTable);
+  // The fixes' index is built on a side task while the first window is
+  // gathered; its room is taken here.
+  PointIndexRoom room = ReservePointIndex(t.IntersectionTable.size());
+  const PointIndex& points = room.index;
+  SideTask indexing;
+  indexing.Start([&] { FillPointIndex(room, t.IntersectionTable); });
   // Parsing looks up each leg's fix, and at world size the look-ups wait on
   // memory: the legs are parsed over the cores and join their tables in
   // file order.
@@ -111,7 +117,8 @@ void ReadSidStarRecords(DafifTables& t, BlockInput& in, Progress& ui, const bool
         std::vector<ProcedureLeg>& table = leg.ProcType == "1" ? t.StarLegs : t.SidLegs;
         if (!table.empty() && RepeatsFix(leg, table.back())) leg.Lat = SkipLegMarker;
         table.push_back(leg);
-      });
+      },
+      [&] { indexing.Wait(); });
   std::size_t n = 0;
   ReadCheckPoints check_points(ui, run_flag);
   while (in.left() >= 2) {  // a lone last byte is no record type

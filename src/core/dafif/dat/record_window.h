@@ -7,12 +7,16 @@
 // reads. A full window is parsed on a side task while the one before is
 // handed on and the next is gathered.
 #include <cstddef>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "dafif/dat/dafif_record.h"
+#include "dafif/written_later.h"
 #include "io/chunked_work.h"
 
 namespace kvt::dafif {
@@ -25,7 +29,10 @@ inline constexpr std::size_t kRecordsPerChunk = 2048;
 template <class Parsed, class Parse, class Take>
 class RecordWindow {
  public:
-  RecordWindow(Parse parse, Take take) : parse_(std::move(parse)), take_(std::move(take)) {
+  // `ready`, when given, is called on the caller's thread before the first
+  // parse: a table the parse reads may be built on a side task till then.
+  RecordWindow(Parse parse, Take take, std::function<void()> ready = {})
+      : parse_(std::move(parse)), take_(std::move(take)), ready_(std::move(ready)) {
     gathering_->records.reserve(kRecordsPerWindow * kRecordLength);
   }
   RecordWindow(const RecordWindow&) = delete;
@@ -40,6 +47,7 @@ class RecordWindow {
     Window* parsed = std::exchange(parsing_, nullptr);
     if (parsed) side_.Wait();
     full.parsed.resize(full.count);  // here: grown on the side, its memory would stay apart
+    Ready();
     parsing_ = &full;
     side_.Start([this, &full] { ParseWindow(full); });
     gathering_ = parsed ? parsed : &windows_[&full == &windows_[0] ? 1 : 0];
@@ -51,15 +59,21 @@ class RecordWindow {
   // gathered since.
   void Flush() {
     HandOnParsing();
+    Ready();
     ParseWindow(*gathering_);
     HandOn(*gathering_);
   }
 
  private:
+  // Plain parsed records are sized without being set: the parse writes
+  // each, and its pages are first touched over the cores.
+  using ParsedRoom =
+      std::conditional_t<std::is_trivially_copyable_v<Parsed> && std::is_trivially_destructible_v<Parsed>,
+                         WrittenLater<Parsed>, std::allocator<Parsed>>;
   struct Window {
     std::string records;  // whole records, one after the other
     std::size_t count = 0;
-    std::vector<Parsed> parsed;
+    std::vector<Parsed, ParsedRoom> parsed;
   };
 
   void ParseWindow(Window& w) {
@@ -69,6 +83,10 @@ class RecordWindow {
       for (std::size_t i = begin; i < end; ++i)
         w.parsed[i] = parse(std::string_view(w.records.data() + i * kRecordLength, kRecordLength));
     });
+  }
+
+  void Ready() {
+    if (ready_) std::exchange(ready_, nullptr)();
   }
 
   void HandOn(Window& w) {
@@ -87,6 +105,7 @@ class RecordWindow {
 
   Parse parse_;
   Take take_;
+  std::function<void()> ready_;
   Window windows_[2];
   Window* gathering_ = &windows_[0];
   Window* parsing_ = nullptr;  // on the side task
@@ -95,8 +114,8 @@ class RecordWindow {
 };
 
 template <class Parsed, class Parse, class Take>
-RecordWindow<Parsed, Parse, Take> MakeRecordWindow(Parse parse, Take take) {
-  return RecordWindow<Parsed, Parse, Take>(std::move(parse), std::move(take));
+RecordWindow<Parsed, Parse, Take> MakeRecordWindow(Parse parse, Take take, std::function<void()> ready = {}) {
+  return RecordWindow<Parsed, Parse, Take>(std::move(parse), std::move(take), std::move(ready));
 }
 
 }  // namespace kvt::dafif

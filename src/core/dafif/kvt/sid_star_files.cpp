@@ -44,12 +44,12 @@ void WriteRouteLeg(RecordWriter& w, const RouteLegRecord& r) {
                                r.Spare3);
 }
 
-void WriteRouteBlocks(RecordWriter& w, const std::vector<ProcedureLeg>& routes, const std::vector<std::int32_t>& starts,
+void WriteRouteBlocks(RecordWriter& w, std::span<const ProcedureLeg> routes, const std::vector<std::int32_t>& starts,
                       std::vector<CappedRoute>& capped) {
   WriteRouteBlocks(w, routes, starts, capped, 0, {});
 }
 
-void WriteRouteBlocks(RecordWriter& w, const std::vector<ProcedureLeg>& routes, const std::vector<std::int32_t>& starts,
+void WriteRouteBlocks(RecordWriter& w, std::span<const ProcedureLeg> routes, const std::vector<std::int32_t>& starts,
                       std::vector<CappedRoute>& capped, std::size_t part,
                       const std::function<void(const RecordWriter&)>& write) {
   std::vector<const ProcedureLeg*> pending;
@@ -95,7 +95,7 @@ struct RouteBlock {
   std::size_t first = 0, end = 0, count = 0;
 };
 
-void WriteBlock(RecordWriter& w, const std::vector<ProcedureLeg>& routes, const RouteBlock& b) {
+void WriteBlock(RecordWriter& w, std::span<const ProcedureLeg> routes, const RouteBlock& b) {
   WriteRouteHeader(w, MakeRouteHeader(routes[b.end - 1], static_cast<std::uint8_t>(b.count)));
   std::size_t written = 0;
   for (std::size_t i = b.first; i < b.end && written < b.count; ++i) {
@@ -109,7 +109,7 @@ void WriteBlock(RecordWriter& w, const std::vector<ProcedureLeg>& routes, const 
 // a first walk finds the routes, what each writes and where each piece
 // ends, as the walk that writes them one by one; then the pieces of a batch
 // are built side by side and handed to `write` in order.
-void WriteRouteBlocksOverCores(RecordWriter& w, const std::vector<ProcedureLeg>& routes,
+void WriteRouteBlocksOverCores(RecordWriter& w, std::span<const ProcedureLeg> routes,
                                const std::vector<std::int32_t>& starts, std::vector<CappedRoute>& capped,
                                std::size_t part, const std::function<void(const RecordWriter&)>& write) {
   std::vector<RouteBlock> blocks;
@@ -176,7 +176,7 @@ void WriteSidStarFiles(const DafifTables& t, const DatabaseOutput& databases, Pr
   DatabaseReplacement db(databases, ui, {kStarDatabase, kSidDatabase});
   if (!db.Open()) return;
 
-  auto write = [&](std::size_t index, const char* name, const std::vector<ProcedureLeg>& routes,
+  auto write = [&](std::size_t index, const char* name, std::span<const ProcedureLeg> routes,
                    const std::vector<std::int32_t>& starts) {
     // Written in pieces of a bounded buffer, not as one image beside the
     // routes it comes from.

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,11 +75,11 @@ struct CappedRoute {
 // The blocks of one route table. A route ends where SeqNo does not rise and
 // where `starts` begins the next one. Legs marked NoFixMarker or
 // SkipLegMarker are left out; past kMaxRouteLegs the rest of a route is.
-void WriteRouteBlocks(RecordWriter& w, const std::vector<ProcedureLeg>& routes, const std::vector<std::int32_t>& starts,
+void WriteRouteBlocks(RecordWriter& w, std::span<const ProcedureLeg> routes, const std::vector<std::int32_t>& starts,
                       std::vector<CappedRoute>& capped);
 // As above, handing `w` to `write` and clearing it after each block that
 // brings it to `part` bytes or more; what is left stays in `w`.
-void WriteRouteBlocks(RecordWriter& w, const std::vector<ProcedureLeg>& routes, const std::vector<std::int32_t>& starts,
+void WriteRouteBlocks(RecordWriter& w, std::span<const ProcedureLeg> routes, const std::vector<std::int32_t>& starts,
                       std::vector<CappedRoute>& capped, std::size_t part,
                       const std::function<void(const RecordWriter&)>& write);
 
