@@ -497,7 +497,9 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
       ++passed_over;
       continue;
     }
-    const auto& [pa, pb] = ends_found[i % kSegmentsPerRound];
+    // Named references, not a structured binding: the lambda below takes them.
+    const Point& pa = ends_found[i % kSegmentsPerRound][0];
+    const Point& pb = ends_found[i % kSegmentsPerRound][1];
     const float distance = distances[i % kSegmentsPerRound];
     const dafif::PaddedText<5> base = FlightLevel(s.base), top = FlightLevel(s.top);
     ForEachAirwayName(s.names, [&](std::string_view name) {
