@@ -61,7 +61,7 @@ BoundarySegment ParseSegment(std::string_view rec) {
 
 float ParseRadius(std::string_view rec) { return geo::ParseImpliedDecimal(Column(rec, 39, 5)); }
 
-// Record i of the window, its neighbour before it already read as it is.
+// Record i of the window in the chunk that begins at `holder`.
 void ParseRecord(std::vector<ParsedRecord>& window, std::size_t i, std::size_t holder) {
   ParsedRecord& r = window[i];
   std::vector<LatLon>& points = window[holder].chunk_points;
@@ -71,8 +71,10 @@ void ParseRecord(std::vector<ParsedRecord>& window, std::size_t i, std::size_t h
     r.segment = ParseSegment(r.rec);
   } else if (r.type == 4) {
     r.radius = ParseRadius(r.rec);
-    if (i > 0 && RecordType(window[i - 1].rec) == 3) {
-      BoundarySegment segment = ParseSegment(window[i - 1].rec);
+    // The record before, parsed already when this chunk holds it too.
+    const bool before_here = i > holder;
+    if (i > 0 && (before_here ? window[i - 1].type : RecordType(window[i - 1].rec)) == 3) {
+      BoundarySegment segment = before_here ? window[i - 1].segment : ParseSegment(window[i - 1].rec);
       segment.Radius = r.radius;
       r.holder = holder;
       r.points_at = points.size();

@@ -65,10 +65,11 @@ void ChunkPool::ForEachChunk(std::size_t n, std::size_t min_chunk,
         threads_.emplace_back([this, chunk] { Serve(chunk); });
       }
     } catch (const std::system_error&) {
-      // No more threads to be had: the chunks are as many as there are.
+      // No more threads to be had.
     }
-    chunks = std::min(chunks, threads_.size() + 1);
   }
+  // In every round as many chunks as there are threads to take them.
+  if (started_) chunks = std::min(chunks, threads_.size() + 1);
   if (chunks <= 1) {
     work(0, n);
     return;

@@ -5,7 +5,9 @@
 // an assigned empty one.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
+#include "io/text.h"
 #include "scenery/scenery_tables.h"
 
 namespace kvt::scenery {
@@ -22,5 +24,14 @@ inline constexpr std::size_t kNameWidth = 40;  // Name, Country, State, City
 inline constexpr std::size_t kFileNameWidth = 15;
 inline constexpr std::size_t kRunwayEndWidth = 5;
 inline constexpr std::size_t kIlsIdentWidth = 5;
+
+// The text FieldKey(text, kNameWidth) is made of, before its upper-casing:
+// compared without regard to case, or hashed upper-cased, it stands for
+// the key without a key made for each airport.
+inline std::string_view NameKeySource(const OptText& text) {
+  static constexpr char kNuls[kNameWidth] = {};
+  return text ? TrimRight(TrimLeft(std::string_view(*text).substr(0, kNameWidth)))
+              : std::string_view(kNuls, kNameWidth);
+}
 
 }  // namespace kvt::scenery

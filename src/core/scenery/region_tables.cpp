@@ -57,14 +57,6 @@ std::size_t ImageHash(const OptText& text) {
   return std::hash<std::string_view>{}(image);
 }
 
-// FieldKey(text, kNameWidth) as the view of the text it is made from,
-// hashed and compared as the key would be: the tables of distinct places
-// make no key of their own for each airport.
-std::string_view KeySource(const OptText& text) {
-  static constexpr char kNuls[kNameWidth] = {};
-  return text ? Trim(std::string_view(*text).substr(0, kNameWidth)) : std::string_view(kNuls, kNameWidth);
-}
-
 std::size_t KeyHash(std::string_view s) {
   std::uint64_t h = 14695981039346656037ull;  // FNV-1a over the upper-cased bytes
   for (char c : s) h = (h ^ static_cast<unsigned char>(AsciiUpper(c))) * 1099511628211ull;
@@ -107,7 +99,7 @@ RecordWriter CountryTableImage(const SceneryTables& t) {
   std::unordered_set<std::string_view, PlaceKeyHash, PlaceKeyEqual> seen;
   for (std::int32_t a = 0; a <= last; ++a) {
     const OptText& country = airports[static_cast<std::size_t>(a)].Country;
-    if (seen.insert(KeySource(country)).second) countries.push_back(&country);
+    if (seen.insert(NameKeySource(country)).second) countries.push_back(&country);
   }
 
   RecordWriter out;
@@ -124,7 +116,7 @@ RecordWriter StateTableImage(const SceneryTables& t) {
   std::unordered_set<std::pair<std::string_view, std::string_view>, PlaceKeyHash, PlaceKeyEqual> seen;
   for (std::int32_t a = 0; a <= last; ++a) {
     const AirportEntry& airport = airports[static_cast<std::size_t>(a)];
-    if (seen.emplace(KeySource(airport.State), KeySource(airport.Country)).second) pairs.push_back(&airport);
+    if (seen.emplace(NameKeySource(airport.State), NameKeySource(airport.Country)).second) pairs.push_back(&airport);
   }
 
   RecordWriter out;

@@ -9,13 +9,7 @@ namespace kvt::xplane {
 
 std::vector<std::string> AirwayNames(std::string_view text) {
   std::vector<std::string> names;
-  std::size_t at = 0;
-  while (at <= text.size()) {
-    std::size_t dash = text.find('-', at);
-    if (dash == std::string_view::npos) dash = text.size();
-    if (dash > at) names.emplace_back(text.substr(at, dash - at));
-    at = dash + 1;
-  }
+  ForEachAirwayName(text, [&](std::string_view name) { names.emplace_back(name); });
   return names;
 }
 

@@ -118,7 +118,7 @@ class XpLineWindows {
     };
     const std::size_t parts =
         std::clamp<std::size_t>(n / kLinesPerChunk, 1, std::max<std::size_t>(WorkThreads(), 2) - 1);
-    if (parts == 1 && n < 2 * kLinesPerChunk) {
+    if (n < 2 * kLinesPerChunk) {
       // Too little to share: no thread woken for it.
       beside();
       parse_lines(0, n);

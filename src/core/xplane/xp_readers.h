@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "xplane/xp_records.h"
@@ -30,7 +31,18 @@ XpReadEnd ReadXpNavaids(XpInput text, std::vector<XpNavaid>& out, LineWarnings& 
                         ReadCheckPoints& check_points);
 // Versions 600, 1100, 1101 and 1200.
 XpReadEnd ReadXpFixes(XpInput text, XpFixList& out, LineWarnings& warnings, ReadCheckPoints& check_points);
-// The airways a segment's names field gives ("J13-J15": J13 and J15).
+// The airways a segment's names field gives ("J13-J15": J13 and J15), each
+// handed to `each` as a view into the field.
+template <class Each>
+void ForEachAirwayName(std::string_view names, Each each) {
+  for (std::size_t at = 0; at <= names.size();) {
+    std::size_t dash = names.find('-', at);
+    if (dash == std::string_view::npos) dash = names.size();
+    if (dash > at) each(names.substr(at, dash - at));
+    at = dash + 1;
+  }
+}
+// The same as texts.
 std::vector<std::string> AirwayNames(std::string_view names);
 // Version 640 (ends by position) and 1100 (ends by identifier, region and
 // type; the 1101 files say "1100 Version").

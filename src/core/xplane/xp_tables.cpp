@@ -64,17 +64,6 @@ std::string Key(std::string_view ident, std::string_view region) {
 // Airway point types: 2 NDB, 3 VHF navaid (VOR, VORTAC, VOR-DME, TACAN, DME).
 int AirwayTypeOf(const std::string& dafif_type) { return (dafif_type == "5" || dafif_type == "7") ? 2 : 3; }
 
-// The airways of a segment's names field, as AirwayNames gives them.
-template <class Each>
-void ForEachAirwayName(std::string_view names, Each each) {
-  for (std::size_t at = 0; at <= names.size();) {
-    std::size_t dash = names.find('-', at);
-    if (dash == std::string_view::npos) dash = names.size();
-    if (dash > at) each(names.substr(at, dash - at));
-    at = dash + 1;
-  }
-}
-
 std::size_t AirwayNameCount(std::string_view names) {
   std::size_t count = 0;
   ForEachAirwayName(names, [&](std::string_view) { ++count; });
@@ -370,12 +359,14 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
 
   // A navaid an airway leads to is a point as DAFIF's points at navaids
   // are: its frequency tied to it.
+  // Each such navaid's key made once, for its slot and its segments' ends.
+  std::vector<std::uint64_t> navaid_key(t.Navaids.size());
   const std::size_t fix_slots = slots.size();
-  for (std::size_t i = 0; i < navaid_point.size() && i <= kIndexMask; ++i) {
-    if (navaid_point[i])
-      slots.push_back({dafif::PackPointKey(dafif::PaddedText<5>(Trim(t.Navaids[i].Ident)),
-                                           dafif::PaddedText<2>(Trim(t.NavaidRegions[i]))),
-                       static_cast<std::uint32_t>(i)});
+  for (std::size_t i = 0; i < navaid_point.size(); ++i) {
+    if (!navaid_point[i]) continue;
+    navaid_key[i] = dafif::PackPointKey(dafif::PaddedText<5>(Trim(t.Navaids[i].Ident)),
+                                        dafif::PaddedText<2>(Trim(t.NavaidRegions[i])));
+    if (i <= kIndexMask) slots.push_back({navaid_key[i], static_cast<std::uint32_t>(i)});
   }
   const auto navaid_slots = slots.begin() + static_cast<std::ptrdiff_t>(fix_slots);
   std::sort(navaid_slots, slots.end());
@@ -405,10 +396,8 @@ void FillPointTables(XpData& data, const std::vector<std::size_t>& kept, DafifTa
     LastKey& last_point = last.key;
     const Slot*& last_slot = last.slot;
     if (end == kNoEnd) return -1;
-    const std::size_t navaid_index = static_cast<std::size_t>(-2 - end);
-    const std::uint64_t key = end >= 0 ? slots[static_cast<std::size_t>(end)].key
-                                       : dafif::PackPointKey(dafif::PaddedText<5>(Trim(t.Navaids[navaid_index].Ident)),
-                                                             dafif::PaddedText<2>(Trim(t.NavaidRegions[navaid_index])));
+    const std::uint64_t key =
+        end >= 0 ? slots[static_cast<std::size_t>(end)].key : navaid_key[static_cast<std::size_t>(-2 - end)];
     if (!last_point.valid || last_point.key != key) {
       auto fix = slots.begin();
       if (end >= 0) {

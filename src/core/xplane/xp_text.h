@@ -141,11 +141,10 @@ class LineWarnings {
   void Finish();
   std::size_t count() const { return count_; }
 
-  // From here on the named warnings wait for Release or Drop: a file that
-  // turns out unreadable further on warns of no line in it.
+  // From here on the named warnings wait for Release: a file that turns out
+  // unreadable further on warns of no line in it.
   void Hold() { hold_ = true; }
   void Release();
-  void Drop() { held_.clear(); }
 
   static constexpr std::size_t kNamed = 20;
 

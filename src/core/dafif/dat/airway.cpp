@@ -170,21 +170,17 @@ void AssignAirways2Intersections(DafifTables& t, Progress& ui) {
   });
   for (std::size_t i = 0; i < t.AirwaySegmentTable.size(); i += 1000)
     ui.SetStatus("Assigning airways to intersections....\rRecord: " + std::to_string(i));
-  // The links over the cores, each chunk for the points of its range: a
-  // point's links in segment order, and its level from the levels of all
-  // segments that touch it, whatever their order.
-  for (std::size_t i = 0; i < ends.size(); ++i) {
-    if (ends[i].first < 0 || ends[i].second < 0) {
-      linked[i] = false;
-      ++passed_over;
-    }
-  }
-  // Room for each point's links, taken here on the run's thread: memory a
-  // worker takes would stay in an allocator arena of its own after the run.
+  // The segments with both ends, and the room for each point's links, taken
+  // here on the run's thread: memory a worker takes would stay in an
+  // allocator arena of its own after the run.
   {
     std::vector<std::uint32_t> low(t.AirwayPointTable.size()), high(t.AirwayPointTable.size());
     for (std::size_t i = 0; i < ends.size(); ++i) {
-      if (!linked[i]) continue;
+      if (ends[i].first < 0 || ends[i].second < 0) {
+        linked[i] = false;
+        ++passed_over;
+        continue;
+      }
       const AirwaySegment& s = t.AirwaySegmentTable[i];
       const auto a = static_cast<std::size_t>(ends[i].first);
       if (s.Level == "L" || s.Level == "B") ++low[a];
@@ -196,6 +192,9 @@ void AssignAirways2Intersections(DafifTables& t, Progress& ui) {
       if (high[p]) e.HighLinks.reserve(e.HighLinks.size() + std::min<std::size_t>(high[p], kMaxLinksPerLevel));
     }
   }
+  // The links over the cores, each chunk for the points of its range: a
+  // point's links in segment order, and its level from the levels of all
+  // segments that touch it, whatever their order.
   ForEachChunk(t.AirwayPointTable.size(), kRecordsPerChunk, [&](std::size_t begin, std::size_t end) {
     auto owned = [&](std::int32_t p) {
       return static_cast<std::size_t>(p) >= begin && static_cast<std::size_t>(p) < end;

@@ -1,6 +1,7 @@
 #include "dafif/kvt/sid_star_files.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "dafif/dafif_tables.h"
@@ -44,47 +45,6 @@ void WriteRouteLeg(RecordWriter& w, const RouteLegRecord& r) {
                                r.Spare3);
 }
 
-void WriteRouteBlocks(RecordWriter& w, std::span<const ProcedureLeg> routes, const std::vector<std::int32_t>& starts,
-                      std::vector<CappedRoute>& capped) {
-  WriteRouteBlocks(w, routes, starts, capped, 0, {});
-}
-
-void WriteRouteBlocks(RecordWriter& w, std::span<const ProcedureLeg> routes, const std::vector<std::int32_t>& starts,
-                      std::vector<CappedRoute>& capped, std::size_t part,
-                      const std::function<void(const RecordWriter&)>& write) {
-  std::vector<const ProcedureLeg*> pending;
-  pending.reserve(kMaxRouteLegs);
-  std::size_t to_write = 0;  // legs of the route with a position, kept or not
-  auto flush = [&](const ProcedureLeg& last) {
-    WriteRouteHeader(w, MakeRouteHeader(last, static_cast<std::uint8_t>(pending.size())));
-    for (const ProcedureLeg* leg : pending) WriteRouteLeg(w, MakeRouteLeg(*leg));
-    if (to_write > pending.size())
-      capped.push_back({std::string(Trim(last.Airport)), std::string(Trim(last.ProcName)),
-                        std::string(Trim(last.Transition)), to_write});
-    pending.clear();
-    to_write = 0;
-    if (write && w.size() >= part) {
-      write(w);
-      w.clear();
-    }
-  };
-
-  auto next_start = starts.begin();
-  std::int16_t prev_seq = 0;
-  for (std::size_t i = 0; i < routes.size(); ++i) {
-    const ProcedureLeg& leg = routes[i];
-    while (next_start != starts.end() && static_cast<std::size_t>(*next_start) < i) ++next_start;
-    bool starts_route = next_start != starts.end() && static_cast<std::size_t>(*next_start) == i;
-    if (i != 0 && (leg.SeqNo <= prev_seq || starts_route)) flush(routes[i - 1]);
-    if (leg.Lat != NoFixMarker && leg.Lat != SkipLegMarker) {
-      ++to_write;
-      if (pending.size() < kMaxRouteLegs) pending.push_back(&leg);
-    }
-    prev_seq = leg.SeqNo;
-  }
-  if (!routes.empty()) flush(routes.back());
-}
-
 namespace {
 
 bool HasPosition(const ProcedureLeg& leg) { return leg.Lat != NoFixMarker && leg.Lat != SkipLegMarker; }
@@ -105,13 +65,14 @@ void WriteBlock(RecordWriter& w, std::span<const ProcedureLeg> routes, const Rou
   }
 }
 
-// WriteRouteBlocks with `part` and `write`, the blocks built over the cores:
-// a first walk finds the routes, what each writes and where each piece
-// ends, as the walk that writes them one by one; then the pieces of a batch
-// are built side by side and handed to `write` in order.
-void WriteRouteBlocksOverCores(RecordWriter& w, std::span<const ProcedureLeg> routes,
-                               const std::vector<std::int32_t>& starts, std::vector<CappedRoute>& capped,
-                               std::size_t part, const std::function<void(const RecordWriter&)>& write) {
+}  // namespace
+
+// The blocks built over the cores: a first walk finds the routes, what each
+// writes and where each piece ends; then the pieces of a batch are built
+// side by side and handed to `write` in order.
+void WriteRouteBlocks(RecordWriter& w, std::span<const ProcedureLeg> routes, const std::vector<std::int32_t>& starts,
+                      std::vector<CappedRoute>& capped, std::size_t part,
+                      const std::function<void(const RecordWriter&)>& write) {
   std::vector<RouteBlock> blocks;
   std::vector<std::size_t> piece_ends;  // one past each full piece's last block
   std::size_t piece = 0, to_write = 0, first = 0;
@@ -144,7 +105,10 @@ void WriteRouteBlocksOverCores(RecordWriter& w, std::span<const ProcedureLeg> ro
   if (!routes.empty()) end_route(routes.size());
 
   constexpr std::size_t kPiecesPerBatch = 32;
+  // Their room is taken here, on the run's thread: memory a worker takes
+  // would stay in an allocator arena of its own after the run.
   std::vector<RecordWriter> pieces(std::min(kPiecesPerBatch, piece_ends.size()));
+  for (RecordWriter& pw : pieces) pw.Reserve(part + kRouteHeaderRecordSize + kMaxRouteLegs * kRouteLegRecordSize);
   ChunkPool pool;
   for (std::size_t batch = 0; batch < piece_ends.size(); batch += kPiecesPerBatch) {
     const std::size_t count = std::min(kPiecesPerBatch, piece_ends.size() - batch);
@@ -153,7 +117,6 @@ void WriteRouteBlocksOverCores(RecordWriter& w, std::span<const ProcedureLeg> ro
         const std::size_t p = batch + k;
         RecordWriter& pw = pieces[k];
         pw.clear();
-        pw.Reserve(part + kRouteHeaderRecordSize + kMaxRouteLegs * kRouteLegRecordSize);
         for (std::size_t b = p == 0 ? 0 : piece_ends[p - 1]; b < piece_ends[p]; ++b) WriteBlock(pw, routes, blocks[b]);
       }
     });
@@ -163,7 +126,10 @@ void WriteRouteBlocksOverCores(RecordWriter& w, std::span<const ProcedureLeg> ro
     WriteBlock(w, routes, blocks[b]);
 }
 
-}  // namespace
+void WriteRouteBlocks(RecordWriter& w, std::span<const ProcedureLeg> routes, const std::vector<std::int32_t>& starts,
+                      std::vector<CappedRoute>& capped) {
+  WriteRouteBlocks(w, routes, starts, capped, SIZE_MAX, [](const RecordWriter&) {});
+}
 
 void WriteSidStarFiles(const DafifTables& t, const DatabaseOutput& databases, Progress& ui) {
   // Without its inputs the routes would lose their fixes: keep what was written before.
@@ -184,8 +150,7 @@ void WriteSidStarFiles(const DafifTables& t, const DatabaseOutput& databases, Pr
     RecordWriter w;
     w.Reserve(kPiece + kRouteHeaderRecordSize + kMaxRouteLegs * kRouteLegRecordSize);
     std::vector<CappedRoute> capped;
-    WriteRouteBlocksOverCores(w, routes, starts, capped, kPiece,
-                              [&](const RecordWriter& piece) { db.Write(index, piece); });
+    WriteRouteBlocks(w, routes, starts, capped, kPiece, [&](const RecordWriter& piece) { db.Write(index, piece); });
     db.Write(index, w);
     for (const CappedRoute& c : capped) {
       ui.Warn(std::string(name) + ": route " + c.Airport + " " + c.ProcName + " " + c.Transition + " has " +

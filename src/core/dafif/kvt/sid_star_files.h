@@ -77,8 +77,8 @@ struct CappedRoute {
 // SkipLegMarker are left out; past kMaxRouteLegs the rest of a route is.
 void WriteRouteBlocks(RecordWriter& w, std::span<const ProcedureLeg> routes, const std::vector<std::int32_t>& starts,
                       std::vector<CappedRoute>& capped);
-// As above, handing `w` to `write` and clearing it after each block that
-// brings it to `part` bytes or more; what is left stays in `w`.
+// As above, handing each piece of whole blocks that comes to `part` bytes
+// or more to `write`, in order; what is left stays in `w`.
 void WriteRouteBlocks(RecordWriter& w, std::span<const ProcedureLeg> routes, const std::vector<std::int32_t>& starts,
                       std::vector<CappedRoute>& capped, std::size_t part,
                       const std::function<void(const RecordWriter&)>& write);

@@ -79,12 +79,21 @@ inline float FrequencyMHz(std::int32_t hertz) {
   return static_cast<float>(static_cast<double>(negative ? -value : value) / 1000.0);
 }
 
-// A name subrecord's bytes: every byte that is not NUL, one character each.
+// A name subrecord's bytes: every byte that is not NUL, one character each,
+// in `room`, which a reader keeps from name to name.
+inline std::string_view SubrecordTextIn(std::span<const std::uint8_t> bytes, std::string& room) {
+  room.resize(bytes.size());
+  std::size_t n = 0;
+  for (std::uint8_t b : bytes)
+    if (b != 0) room[n++] = static_cast<char>(b);
+  room.resize(n);
+  return room;
+}
+
 inline std::string SubrecordText(std::span<const std::uint8_t> bytes) {
   std::string text;
   text.reserve(bytes.size());
-  for (std::uint8_t b : bytes)
-    if (b != 0) text += static_cast<char>(b);
+  SubrecordTextIn(bytes, text);
   return text;
 }
 

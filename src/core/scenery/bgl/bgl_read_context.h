@@ -41,6 +41,7 @@ struct BglReadContext {
   std::vector<TaxiPathEntry> taxi_paths;  // of the list being read, kept for its room
   std::vector<ShortText<8>> taxi_names;   // the names that follow it, likewise
   std::string log_line;                   // each accepted airport's line of the run log, likewise
+  std::string text_room;                  // a name subrecord's text, likewise
 };
 
 // Thrown at a check point once the run was cancelled: the file's reading

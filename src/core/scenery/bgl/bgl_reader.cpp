@@ -139,7 +139,7 @@ int ReadBglSections(SceneryTables& tables, AirportDatabases& dbs, RunLog& log, P
   ReadCheckPoints check_points(ui, run_flag);
   BglReadWork own_work;
   BglReadContext ctx{tables, dbs, log, ui, info, path, bytes, -1, 0, 0, {}, check_points, work ? *work : own_work,
-                     {},     {},  {}};
+                     {},     {},  {},  {}};
   ByteCursor c(bytes);
   try {
     const std::uint32_t sections = SectionCount(c);

@@ -13,7 +13,6 @@ namespace kvt::scenery {
 
 namespace {
 constexpr std::int16_t kAtis = 1;
-constexpr std::size_t kKeptOnStack = 256;
 }  // namespace
 
 void ReadCom(BglReadContext& ctx, ByteCursor& body) {
@@ -22,21 +21,8 @@ void ReadCom(BglReadContext& ctx, ByteCursor& body) {
   AirportEntry* airport = ctx.entry < 0 ? nullptr : &ctx.tables.AirportTable[static_cast<std::size_t>(ctx.entry)];
   if (airport != nullptr && type == kAtis) airport->AtisFreq = freq;
   const auto bytes = body.Bytes(body.left(), "frequency name");
-  // The usual name kept on the stack; only its field, cut to 40, is a string.
-  char kept[kKeptOnStack];
-  std::string longer;
-  std::string_view text;
-  if (bytes.size() <= kKeptOnStack) {
-    std::size_t n = 0;
-    for (std::uint8_t b : bytes)
-      if (b != 0) kept[n++] = static_cast<char>(b);
-    text = std::string_view(kept, n);
-  } else {
-    longer = SubrecordText(bytes);
-    text = longer;
-  }
-  const std::string_view name = Trim(text);
   if (airport == nullptr) return;
+  const std::string_view name = Trim(SubrecordTextIn(bytes, ctx.text_room));
 
   ComEntry com;
   com.Icao = FieldText(ctx.tables.CurrentIcao, 5);

@@ -65,12 +65,7 @@ bool ReadTaxiNames(BglReadContext& ctx, ByteCursor& c, std::vector<ShortText<8>>
   std::int32_t m = ReadCount16(ctx, c, "taxiway names count");
   names.clear();
   for (std::int32_t k = 0; k < m; ++k) {
-    auto bytes = c.Bytes(kNameSize, "taxiway name");
-    char kept[kNameSize];
-    std::size_t n = 0;
-    for (std::uint8_t b : bytes)
-      if (b != 0) kept[n++] = static_cast<char>(b);
-    names.emplace_back(Trim(std::string_view(kept, n)));
+    names.emplace_back(Trim(SubrecordTextIn(c.Bytes(kNameSize, "taxiway name"), ctx.text_room)));
   }
   return true;
 }

@@ -36,9 +36,8 @@ void PrepareForFilling(void* p, std::size_t bytes) {
 
 void PrepareHeapTop(std::size_t bytes) {
 #ifdef __GLIBC__
-  // The top's free room, as the heap reports it.
-  const std::size_t top = ::mallinfo2().keepcost;
-  if (top >= bytes) return;
+  // Not asked of the heap first: its report walks every free block, and
+  // costs more as the heap fills than making present pages present again.
   // A block taken from the top and given back at once joins the top again;
   // with the trim threshold of KeepFreedMemoryForReuse it stays there.
   void* p = std::malloc(bytes);
